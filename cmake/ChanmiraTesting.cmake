@@ -1,0 +1,26 @@
+# chanmira_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# Builds one GoogleTest program linked with the shared test main (which starts a
+# QApplication on the offscreen platform, in a private settings folder) and
+# registers every test case with CTest.
+function(chanmira_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} chanmira_testsupport GTest::gtest Qt6::Test)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CHANMIRA_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
+               TIMEOUT 300)
+endfunction()
+
+# chanmira_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
+function(chanmira_add_benchmark name)
+  if(NOT CHANMIRA_BENCHMARKS)
+    return()
+  endif()
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()

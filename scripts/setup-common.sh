@@ -1,0 +1,31 @@
+# Shared by scripts/run and scripts/test: installs what the build needs from
+# Debian's packages when it is missing, then configures and builds a tree.
+# shellcheck shell=bash
+
+CHANMIRA_PACKAGES=(
+  g++ cmake make pkg-config
+  qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libqt6serialport6
+  libgl-dev libxkbcommon-dev
+  libgtest-dev libbenchmark-dev
+  fonts-dejavu-core
+)
+
+chanmira_install_packages() {
+  local missing=()
+  for p in "${CHANMIRA_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# chanmira_build <build dir> [cmake options...]
+chanmira_build() {
+  local dir=$1; shift
+  cmake -S "$CHANMIRA_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j "$(nproc)"
+}

@@ -1,0 +1,218 @@
+#include "Services.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QThread>
+#include <QUrl>
+
+#include <memory>
+
+namespace platform {
+namespace {
+
+constexpr int kShellOk = 42;           // any value of 32 and above
+constexpr int kShellFileNotFound = 2;  // ERROR_FILE_NOT_FOUND
+constexpr int kShellFailed = 31;       // SE_ERR_NOASSOC
+
+class QtMessageBoxes : public MessageBoxes {
+public:
+    void showOk(const QString& text) override {
+        QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle), text, QMessageBox::Ok);
+        box.exec();
+    }
+    Answer askYesNoCancel(const QString& text) override {
+        QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle), text,
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        default: return Answer::Cancel;
+        }
+    }
+private:
+    static constexpr const char* kProgramTitle = "Chanmira";
+};
+
+// "KLX-644 files (*.644)|*.644|All files (*.*)|*.*" -> Qt's ";;" filter list.
+QString qtFilter(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString pattern = parts[i + 1];
+        pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out << QStringLiteral("%1 (%2)").arg(parts[i].section(QLatin1Char('('), 0, 0).trimmed(), pattern);
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+class QtFileDialogs : public FileDialogs {
+public:
+    std::optional<QString> saveFileName(const FileDialogRequest& r) override {
+        QFileDialog dialog(nullptr, r.title, QString(), qtFilter(r.filter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        dialog.selectFile(r.fileName);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().first();
+    }
+    std::optional<QString> openFileName(const FileDialogRequest& r) override {
+        QFileDialog dialog(nullptr, r.title, QString(), qtFilter(r.filter));
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.selectFile(r.fileName);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().first();
+    }
+    bool choosePrinter() override {
+        if (QPrinterInfo::availablePrinters().isEmpty())
+            return true;  // no printer installed: the printout goes to a PDF file
+        QPrinter printer;
+        QPrintDialog dialog(&printer);
+        return dialog.exec() == QDialog::Accepted;
+    }
+};
+
+// The printer object: lines are laid out top to bottom in the chosen font; where
+// no printer is installed the document becomes "Chanmira-printout.pdf" in the
+// user's documents folder.
+class QtPrinter : public Printer {
+public:
+    void setFontName(const QString& name) override { font_.setFamily(name); }
+    void setFontSize(double points) override { font_.setPointSizeF(points); }
+    void printLine(const QString& line) override {
+        begin();
+        if (!painter_) return;
+        painter_->setFont(font_);
+        const QFontMetrics metrics(font_, printer_.get());
+        if (y_ + metrics.height() > painter_->viewport().height()) {
+            printer_->newPage();
+            y_ = 0;
+        }
+        painter_->drawText(0, y_ + metrics.ascent(), line);
+        y_ += metrics.height();
+    }
+    void newPage() override {
+        begin();
+        if (painter_) printer_->newPage();
+        y_ = 0;
+    }
+    void endDoc() override {
+        if (painter_) painter_->end();
+        painter_.reset();
+        printer_.reset();
+        y_ = 0;
+    }
+private:
+    void begin() {
+        if (painter_) return;
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (QPrinterInfo::availablePrinters().isEmpty()) {
+            printer_->setOutputFormat(QPrinter::PdfFormat);
+            QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            if (folder.isEmpty()) folder = QDir::homePath();
+            printer_->setOutputFileName(folder + QStringLiteral("/Chanmira-printout.pdf"));
+        }
+        painter_ = std::make_unique<QPainter>();
+        if (!painter_->begin(printer_.get())) {
+            painter_.reset();
+            printer_.reset();
+        }
+    }
+    QFont font_{QStringLiteral("Courier New"), 10};
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+    int y_ = 0;
+};
+
+// One INI file in the user's configuration folder, "vrk_mqb_global2.ini"; the
+// application name of a call picks nothing more than that file (all callers use
+// "vrk_mqb_global2").
+class QtSettingsStore : public SettingsStore {
+public:
+    QString value(const QString& application, const QString& section, const QString& key,
+                  const QString& defaultValue) override {
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, application);
+        return s.value(section + QLatin1Char('/') + key, defaultValue).toString();
+    }
+    bool setValue(const QString& application, const QString& section, const QString& key,
+                  const QString& value) override {
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, application);
+        s.setValue(section + QLatin1Char('/') + key, value);
+        s.sync();
+        return s.status() == QSettings::NoError;
+    }
+};
+
+class QtShell : public Shell {
+public:
+    int open(const QString& target) override {
+        if (target.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+            target.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ||
+            target.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)) {
+            return QDesktopServices::openUrl(QUrl(target)) ? kShellOk : kShellFailed;
+        }
+        const QFileInfo info(target);
+        if (!info.exists()) return kShellFileNotFound;
+        if (info.isFile() && info.isExecutable()) {
+            // A program: started by its full path with no arguments, never through a shell line.
+            return QProcess::startDetached(info.absoluteFilePath(), {}, info.absolutePath()) ? kShellOk
+                                                                                                : kShellFailed;
+        }
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())) ? kShellOk
+                                                                                         : kShellFailed;
+    }
+};
+
+class QtClock : public Clock {
+public:
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+    qint64 nowSeconds() override { return QDateTime::currentSecsSinceEpoch(); }
+    void sleepMs(int milliseconds) override {
+        if (milliseconds <= 0) QThread::yieldCurrentThread();
+        else QThread::msleep(static_cast<unsigned long>(milliseconds));
+    }
+    void pumpEvents() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+};
+
+class QtSound : public Sound {
+public:
+    void beep() override { QApplication::beep(); }
+};
+
+} // namespace
+
+Services qtServices() {
+    static QtMessageBoxes messages;
+    static QtFileDialogs dialogs;
+    static QtPrinter printer;
+    static QtSettingsStore settings;
+    static QtShell shell;
+    static QtClock clock;
+    static QtSound sound;
+    return Services{&messages, &dialogs, &printer, &settings, &shell, &clock, &sound};
+}
+
+Services& services() {
+    static Services current = qtServices();
+    return current;
+}
+
+} // namespace platform
