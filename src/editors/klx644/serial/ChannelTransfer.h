@@ -1,0 +1,128 @@
+#pragma once
+// The channel transfer with the radio: Download (marked rows of the shown band
+// to the radio, each line acknowledged by ENQ) and Upload (the radio's lines
+// into the shown band).  The engine owns the exchange on the serial line and
+// its time limits; everything it needs of the editor window goes through
+// `TransferHost`, so it runs without widgets (and against test hosts).
+
+#include "platform/serial/SerialControl.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace pattern {
+
+// A wait for the radio ends when the clock, read in whole seconds, has
+// advanced by more than this since the wait began (so it lasts 5 to 6 s).
+constexpr int kTransferTimeLimitSeconds = 5;
+// How long one poll blocks on the port while nothing has arrived.
+constexpr int kTransferPollMs = 10;
+
+constexpr char kEnq = '\x05';
+
+// "300" and 74 blanks: the last line of every download.
+QByteArray EndLine();
+
+// What the transfer engine needs of its editor window.  The engine calls these
+// from within DownloadToRadio / UploadFromRadio, on the window's thread.
+class TransferHost {
+public:
+    virtual ~TransferHost() = default;
+
+    // ---- editor state ---------------------------------------------------------
+    // The shown band (BandNumber), -1 while no band is chosen.
+    virtual int currentBand() const = 0;
+    // Sets the editor variable only (no grid switch): the upload of editors whose
+    // first line chooses the band sets -1 and later restores the band it saved.
+    virtual void setCurrentBand(int band) = 0;
+    // Number of grid rows of `band` (202 for band 0 of the KLX-644 editor).
+    virtual int bandRows(int band) const = 0;
+    virtual int currentRow() const = 0;
+    virtual void setCurrentRow(int row) = 0;
+
+    // ---- grid and records -----------------------------------------------------
+    // Stores grid row 1 into its record, whichever row is being edited (the
+    // engine has set currentRow 0; the window runs LeaveCell on row 1, columns
+    // 1 to 11).
+    virtual void commitFirstRow() = 0;
+    // The download mark of grid row `rowIndex` + 1 of the current band: true when
+    // the cell reads as the number 1, false for another number; nothing when the
+    // cell does not read as a number (the download then fails).
+    virtual std::optional<bool> downloadMark(int rowIndex) = 0;
+    // The channel line of record `rowIndex` of the current band as sent to the
+    // radio (MakeBuf for the radio; the engine has set currentRow to rowIndex),
+    // without CR.  Nothing when the line cannot be built.
+    virtual std::optional<QByteArray> channelLine(int rowIndex) = 0;
+    // One received line (without its LF; a CR before it may remain) for the
+    // line reader (ConvBuf): it sets currentRow, may choose the band, stores the
+    // row and shows it with download mark 0.
+    virtual void storeReceivedLine(const QByteArray& line) = 0;
+
+    // ---- window ---------------------------------------------------------------
+    // An OK message box; defaults to platform::services().messages.
+    virtual void showMessage(const QString& text);
+    // Runs pending window events between polls; defaults to the services' clock.
+    virtual void pumpEvents();
+
+    // ---- hooks for editors that differ from the reference pattern --------------
+    // A command sent paced right after the port is opened, before any prompt and
+    // before "dl" / "ul" (for example "rt" CR digit CR); empty for none.
+    virtual QByteArray radioTypeCommand() { return {}; }
+    // Progress of the transfer: shown with its maximum (the marked rows after
+    // "dl", the band's rows after "ul"), one step per line sent or received,
+    // hidden at every end.
+    virtual void showProgress(int /*maximum*/) {}
+    virtual void stepProgress() {}
+    virtual void hideProgress() {}
+};
+
+// The message texts of one direction.
+struct TransferTexts {
+    QString portRefused;         // the port number was refused
+    QString invalidPort;         // the port could not be opened
+    QString timeout;
+    QString complete;
+    QString communicationError;
+};
+
+// How one editor runs the protocol.  The defaults are the reference editor's.
+struct TransferStyle {
+    TransferTexts download{QStringLiteral("Download:\r\nOpening COM port Error"),
+                           QStringLiteral("Invalid COM Port"), QStringLiteral("Timeout Error"),
+                           QStringLiteral("Transfer Complete"), QStringLiteral("Communication Error")};
+    TransferTexts upload{QStringLiteral("Upload:\r\nOpening COM port Error"),
+                         QStringLiteral("Invalid COM Port"), QStringLiteral("Timeout Error"),
+                         QStringLiteral("Transfer Complete"), QStringLiteral("Communication Error")};
+    QString noRowsSelected = QStringLiteral("No channels selected for Download!");
+
+    // Shown after "ul" (or before it, see below); the editor profile's uploadPrompt.
+    QString uploadPrompt = QStringLiteral("Press ENTER on KLX-644\rto start Upload");
+    bool uploadPromptBeforeCommand = false;
+    // Shown after the radio-type command and before "dl"; empty for none.
+    QString downloadPrompt;
+    // Sent paced to start an upload ("ul" CR; some editors add a blank).
+    QByteArray uploadCommand = QByteArrayLiteral("ul\r");
+    QByteArray downloadCommand = QByteArrayLiteral("dl\r");
+
+    // Upload: right after the command the band in force is saved and the band
+    // becomes -1, so the first line chooses it; a band still -1 at the end
+    // returns to the saved one.  Otherwise a band still -1 at the end becomes 0.
+    bool uploadChoosesBand = false;
+    // When the time limit has passed, an answer (ENQ or LF) read in that same
+    // poll still counts as a time-out.  Otherwise the answer wins.
+    bool lateAnswerIsTimeout = false;
+};
+
+// Sends the marked rows of the current band to the radio on `portNumber`.
+// Leaves currentRow at the first marked row (0 when none or when the port did
+// not open).  The port is closed on every path that opened it.
+void DownloadToRadio(platform::SerialControl& comm, TransferHost& host, int portNumber,
+                     const TransferStyle& style = {});
+
+// Receives the radio's lines into the current band (or the band the first line
+// chooses).  Leaves currentRow at the last stored row.
+void UploadFromRadio(platform::SerialControl& comm, TransferHost& host, int portNumber,
+                     const TransferStyle& style = {});
+
+} // namespace pattern
