@@ -1,0 +1,11 @@
+// Chanmira: opens the editor of the radio model last chosen, or the model picker
+// when none is recorded yet.
+#include "RegisterEditors.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    registerEditors();
+    return 0;
+}

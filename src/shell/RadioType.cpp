@@ -1,0 +1,25 @@
+#include "RadioType.h"
+
+#include "platform/AppInfo.h"
+#include "platform/Services.h"
+
+namespace shell {
+
+QString RadioTypeSetting() {
+    return platform::services().settings->value(QString::fromLatin1(kSettingsApplication),
+                                                QString::fromLatin1(kRadioTypeSection),
+                                                QString::fromLatin1(kRadioTypeKey),
+                                                QString::fromLatin1(kNoRadioStored));
+}
+
+bool SaveRadioTypeSetting(const QString& value) {
+    return platform::services().settings->setValue(QString::fromLatin1(kSettingsApplication),
+                                                   QString::fromLatin1(kRadioTypeSection),
+                                                   QString::fromLatin1(kRadioTypeKey), value);
+}
+
+void StartLauncher() {
+    platform::services().shell->open(platform::programFile(platform::siblingExecutable(QStringLiteral("tunsel"))));
+}
+
+} // namespace shell

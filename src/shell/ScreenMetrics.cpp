@@ -1,0 +1,34 @@
+#include "ScreenMetrics.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace shell {
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+constexpr double kDefaultDpi = 96.0;
+
+double twipsPerPixel(bool across) {
+    double dpi = kDefaultDpi;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const double measured = across ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY();
+        if (measured > 0) dpi = measured;
+    }
+    // Single precision, as the old measure was.
+    return static_cast<double>(static_cast<float>(kTwipsPerInch / dpi));
+}
+
+int toPixels(int twips, double perPixel) {
+    return static_cast<int>(std::lround(twips / perPixel));
+}
+
+} // namespace
+
+double TwipsPerPixelX() { return twipsPerPixel(true); }
+double TwipsPerPixelY() { return twipsPerPixel(false); }
+int twipsToPixelsX(int twips) { return toPixels(twips, TwipsPerPixelX()); }
+int twipsToPixelsY(int twips) { return toPixels(twips, TwipsPerPixelY()); }
+
+} // namespace shell

@@ -1,0 +1,16 @@
+#pragma once
+// Twips (1440 to the inch) against the screen's pixels.  Window and control
+// places are given in twips; the grids report their sizes in pixels.  The
+// measure is taken anew at every call.
+
+namespace shell {
+
+// Twips in one screen pixel across / down: 1440 / logical dots per inch
+// (15 at 96 dpi, 12 at 120, 10 at 144).
+double TwipsPerPixelX();
+double TwipsPerPixelY();
+// A length in twips as whole pixels (rounded to the nearest).
+int twipsToPixelsX(int twips);
+int twipsToPixelsY(int twips);
+
+} // namespace shell
