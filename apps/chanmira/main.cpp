@@ -1,11 +1,12 @@
 // Chanmira: opens the editor of the radio model last chosen, or the model picker
 // when none is recorded yet.
 #include "RegisterEditors.h"
+#include "shell/Startup.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     registerEditors();
-    return 0;
+    return shell::runChanmira();
 }

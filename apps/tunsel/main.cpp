@@ -1,0 +1,9 @@
+// Tunsel: records the radio model on first use and starts Chanmira.
+#include "launcher/Tunsel.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return launcher::runTunsel();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Tunsel, the launcher: hands over to Chanmira at once when a model is recorded,
+// and otherwise lists the models; a click records the model and starts Chanmira.
+
+#include "shell/ModelPicker.h"
+
+namespace launcher {
+
+// True when RadioTypeSetting holds anything but exactly "0" (a value Chanmira
+// does not know counts too).
+bool IsRadioStored();
+// Starts Chanmira by its full path in Tunsel's own program folder; the result
+// is not examined.
+void StartChanmira();
+
+// The launcher window `Tunsel`.  Deleted when it closes, which ends the program.
+class Tunsel : public shell::ModelPickerWindow {
+public:
+    Tunsel();
+    // The start sequence: the list is filled while hidden; with a model recorded
+    // Chanmira is started and the window closes unseen, else it shows itself.
+    // True when the window is shown.
+    bool Load();
+
+protected:
+    // Records the entry's value, starts Chanmira and closes.
+    void chooseEntry(const shell::ModelEntry& entry) override;
+};
+
+// The whole of Tunsel's run: the start sequence, then the event loop while its
+// window is shown.  Returns the program's exit code.
+int runTunsel();
+
+} // namespace launcher

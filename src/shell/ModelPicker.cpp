@@ -1,0 +1,161 @@
+#include "ModelPicker.h"
+
+#include "ScreenMetrics.h"
+#include "WindowDrag.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTreeWidget>
+
+namespace shell {
+namespace {
+
+const QColor kPanelGrey(215, 215, 215);
+const QColor kNavy(0, 0, 128);
+
+QFont panelFont(const char* family, double points, bool bold) {
+    QFont font(QString::fromLatin1(family));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+const QList<ModelEntry>& modelNames() {
+    static const QList<ModelEntry> table = {
+        {QStringLiteral("KLX-84"), QStringLiteral("1")},
+        {QStringLiteral("KLX-780"), QStringLiteral("1")},
+        {QStringLiteral("KLX-248"), QStringLiteral("1")},
+        {QStringLiteral("KLX-11"), QStringLiteral("1")},
+        {QStringLiteral("KLX-644"), QStringLiteral("2")},
+        {QStringLiteral("KLX-664"), QStringLiteral("3")},
+        {QStringLiteral("KLX-684"), QStringLiteral("6")},
+        {QStringLiteral("KLX-684RNQ"), QStringLiteral("7")},
+        {QStringLiteral("KLX-661"), QStringLiteral("5")},
+        {QStringLiteral("KLX-611"), QStringLiteral("8")},
+        {QStringLiteral("HVN-54l"), QStringLiteral("4")},
+        {QStringLiteral("WORV-3844"), QStringLiteral("9")},
+        // Not listed.
+        {QStringLiteral("WORV-5944"), QStringLiteral("9")},
+        {QStringLiteral("WORV-5844"), QStringLiteral("9")},
+    };
+    return table;
+}
+
+const ModelEntry* findModel(const QString& text) {
+    for (const ModelEntry& entry : modelNames())
+        if (entry.text == text) return &entry;
+    return nullptr;
+}
+
+ModelPickerWindow::ModelPickerWindow(const PickerLayout& layout)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), layout_(layout) {
+    // A tool window stays out of the taskbar; it still ends the program when it
+    // is the last window to close.
+    setAttribute(Qt::WA_QuitOnClose, true);
+    setAttribute(Qt::WA_DeleteOnClose, true);
+    setWindowTitle(QStringLiteral("Form1"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kPanelGrey);
+    setPalette(pal);
+    const QRect place = toPixels(layout.window);
+    setFixedSize(place.size());
+    move(place.topLeft());
+
+    QPalette navyText;
+    navyText.setColor(QPalette::WindowText, kNavy);
+
+    label1_ = new QLabel(QStringLiteral("SELECT HVN RADIO:"), this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setFont(panelFont("Small Fonts", 6.75, true));
+    label1_->setPalette(navyText);
+    label1_->setGeometry(toPixels(layout.label1));
+
+    label2_ = new QLabel(QStringLiteral("X"), this);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    label2_->setFont(panelFont("Verdana", 8.25, false));
+    label2_->setPalette(navyText);
+    label2_->setGeometry(toPixels(layout.label2));
+    label2_->installEventFilter(this);
+
+    list_ = new QTreeWidget(this);
+    list_->setObjectName(QStringLiteral("ListView1"));
+    list_->setFont(panelFont("Arial", 8.25, false));
+    list_->setGeometry(toPixels(layout.listView1));
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setColumnCount(0);
+    list_->header()->hide();
+    list_->viewport()->installEventFilter(this);
+
+    drag_ = new MovingWindow(this, {label1_});
+}
+
+QRect ModelPickerWindow::toPixels(const QRect& t) const {
+    return QRect(twipsToPixelsX(t.x()), twipsToPixelsY(t.y()), twipsToPixelsX(t.width()),
+                 twipsToPixelsY(t.height()));
+}
+
+void ModelPickerWindow::FillModelList() {
+    // The one column, "ER(s)" with the key "c1".
+    list_->setColumnCount(1);
+    list_->setHeaderLabels({QStringLiteral("ER(s)")});
+    list_->headerItem()->setData(0, Qt::UserRole, QStringLiteral("c1"));
+    list_->header()->setStretchLastSection(true);
+    // Single border, report view.
+    list_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    list_->setLineWidth(1);
+    list_->header()->show();
+    // The listed models, in table order.
+    QPalette pal = list_->palette();
+    pal.setColor(QPalette::Base, kPanelGrey);
+    list_->setPalette(pal);
+    for (int i = 0; i < kListedModels && i < modelNames().size(); ++i)
+        new QTreeWidgetItem(list_, QStringList{modelNames()[i].text});
+}
+
+void ModelPickerWindow::ListView1Click() {
+    const QList<QTreeWidgetItem*> selected = list_->selectedItems();
+    if (selected.isEmpty()) return;
+    if (const ModelEntry* entry = findModel(selected.first()->text(0))) chooseEntry(*entry);
+}
+
+void ModelPickerWindow::Label2Click() {
+    close();
+}
+
+// A click is a left-button release; the list takes its selection on the press.
+// Presses on the "X" are kept from the window so that they drag nothing.
+bool ModelPickerWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool onList = watched == list_->viewport();
+    const bool onClose = watched == label2_;
+    if ((onList || onClose) && (event->type() == QEvent::MouseButtonPress ||
+                                event->type() == QEvent::MouseButtonRelease)) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (onClose) {
+            if (event->type() == QEvent::MouseButtonRelease && e->button() == Qt::LeftButton &&
+                label2_->rect().contains(e->position().toPoint()))
+                Label2Click();
+            return true;
+        }
+        // The window closes later (deleted on close), so the list finishes the click.
+        if (event->type() == QEvent::MouseButtonRelease && e->button() == Qt::LeftButton) ListView1Click();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ModelPickerWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    QPainter p(this);
+    p.setPen(kNavy);
+    const QRect frame = toPixels(layout_.shape1);
+    p.drawRect(frame.adjusted(0, 0, -1, -1));
+}
+
+} // namespace shell

@@ -1,0 +1,75 @@
+#pragma once
+// The model list panel that Chanmira's start-up picker and the launcher Tunsel
+// share: a small borderless grey window with a navy frame, the title "SELECT HVN
+// RADIO:", a close mark "X" and a one-column list of model names.  A click on a
+// name hands the entry to the window's own choice; the "X" closes the window.
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QTreeWidget;
+
+namespace shell {
+
+class MovingWindow;
+
+// One entry of the model table: the text shown and the RadioTypeSetting value
+// that choosing it records.
+struct ModelEntry {
+    QString text;
+    QString value;
+};
+
+// The model table in list order.  The first kListedModels entries are the ones
+// shown; the table carries two more WORV models served by the WORV-3844 editor.
+const QList<ModelEntry>& modelNames();
+inline constexpr int kListedModels = 12;
+// The entry whose text is exactly `text`, or nullptr.
+const ModelEntry* findModel(const QString& text);
+
+// Places and sizes of the panel's parts, in twips.
+struct PickerLayout {
+    QRect window;   // left, top, width, height of the client area
+    QRect shape1;   // the navy frame
+    QRect label1;   // the title
+    QRect label2;   // the "X"
+    QRect listView1;
+};
+
+class ModelPickerWindow : public QWidget {
+public:
+    explicit ModelPickerWindow(const PickerLayout& layout);
+
+    // Sets up the list: one column headed "ER(s)" (key "c1"), a single border,
+    // report view, and the listed models in table order.
+    void FillModelList();
+
+    // The list's click: the selected entry, looked up by its exact text, goes to
+    // chooseEntry; with no entry selected nothing happens.
+    void ListView1Click();
+    // The "X": closes the window.
+    void Label2Click();
+
+    QTreeWidget* listView() const { return list_; }
+    QLabel* titleLabel() const { return label1_; }
+    QLabel* closeLabel() const { return label2_; }
+
+protected:
+    virtual void chooseEntry(const ModelEntry& entry) = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect toPixels(const QRect& twips) const;
+
+    PickerLayout layout_;
+    QLabel* label1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QTreeWidget* list_ = nullptr;
+    MovingWindow* drag_ = nullptr;
+};
+
+} // namespace shell

@@ -1,0 +1,71 @@
+#include "Startup.h"
+
+#include "EditorRegistry.h"
+#include "RadioType.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace shell {
+namespace {
+
+const PickerLayout kForm1Layout{
+    QRect(4590, 2595, 2265, 3495),  // window
+    QRect(60, 60, 2175, 3405),      // Shape1
+    QRect(120, 240, 1575, 195),     // Label1
+    QRect(2070, 90, 135, 195),      // Label2, the "X"
+    QRect(120, 420, 2055, 3015),    // ListView1
+};
+
+bool anyWindowShown() {
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); });
+}
+
+} // namespace
+
+bool ShowStoredRadio() {
+    const QString value = RadioTypeSetting();
+    if (value == QLatin1String(kNoRadioStored)) return false;
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (value == QLatin1Char(digit)) {
+            openEditor(value);
+            break;
+        }
+    }
+    return true;
+}
+
+Form1::Form1() : ModelPickerWindow(kForm1Layout) {}
+
+bool Form1::Load() {
+    FillModelList();
+    // Hidden while the switch runs, so that it never flashes up before an editor.
+    setVisible(false);
+    if (ShowStoredRadio()) {
+        close();
+        return false;
+    }
+    setVisible(true);
+    return true;
+}
+
+void Form1::chooseEntry(const ModelEntry& entry) {
+    SaveRadioTypeSetting(entry.value);
+    openEditor(entry.value);
+    close();
+}
+
+int runChanmira() {
+    auto* picker = new Form1;
+    picker->Load();
+    if (!anyWindowShown()) {
+        // Nothing to show (an unknown value, or an editor that did not open): the
+        // program ends without a message.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return 0;
+    }
+    return QApplication::exec();
+}
+
+} // namespace shell

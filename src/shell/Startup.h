@@ -1,0 +1,33 @@
+#pragma once
+// Chanmira's start: the start-up switch that opens the recorded model's editor,
+// and the start-up model picker `Form1` shown while no model is recorded.
+
+#include "ModelPicker.h"
+
+namespace shell {
+
+// Reads RadioTypeSetting: "0" returns false and touches no editor; "1" to "9"
+// open that value's editor (when it is registered); every other value opens
+// nothing.  True whenever the value is not "0".
+bool ShowStoredRadio();
+
+// The start-up model picker.  Deleted when it closes.
+class Form1 : public ModelPickerWindow {
+public:
+    Form1();
+    // The start-up sequence: fills the list while hidden, runs the start-up
+    // switch and either closes unseen (a value other than "0" is stored) or
+    // shows itself and waits for a choice.  True when the picker is shown.
+    bool Load();
+
+protected:
+    // Records the entry's value, opens its editor and closes the picker.
+    void chooseEntry(const ModelEntry& entry) override;
+};
+
+// The whole of Chanmira's start once the editors are registered: runs the
+// picker's start-up and then the event loop while any window remains.  Returns
+// the program's exit code.
+int runChanmira();
+
+} // namespace shell
