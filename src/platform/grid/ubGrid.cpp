@@ -1,0 +1,366 @@
+#include "ubGrid.h"
+
+#include <QAbstractTableModel>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace platform {
+
+// ---- model: the cell texts ----------------------------------------------------
+
+class GridModel : public QAbstractTableModel {
+public:
+    explicit GridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+    void reset(int rows, int cols) {
+        beginResetModel();
+        rows_ = rows;
+        cols_ = cols;
+        cells_ = QVector<QString>(rows * cols);
+        align_ = QVector<Qt::Alignment>(cols, Qt::AlignLeft);
+        kinds_ = QVector<int>(cols, ubGrid::kKindText);
+        editable_ = QVector<bool>(cols, true);
+        dirtyFirst_ = -1;
+        dirtyLast_ = -1;
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid()) return {};
+        const QString& text = cells_[index.row() * cols_ + index.column()];
+        const bool check = kinds_[index.column()] == ubGrid::kKindCheck;
+        switch (role) {
+        case Qt::DisplayRole:
+            return check ? QVariant() : QVariant(text);
+        case Qt::EditRole:
+            return text;
+        case Qt::CheckStateRole:
+            if (!check) return {};
+            return text.trimmed() == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(align_[index.column()] | Qt::AlignVCenter);
+        default:
+            return {};
+        }
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid()) return Qt::NoItemFlags;
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (editable_[index.column()] && kinds_[index.column()] != ubGrid::kKindCheck) f |= Qt::ItemIsEditable;
+        return f;
+    }
+
+    const QString& text(int row, int col) const { return cells_[row * cols_ + col]; }
+
+    // Stores without telling the view; RepaintGrid shows it.
+    void store(int row, int col, const QString& text) {
+        QString& cell = cells_[row * cols_ + col];
+        if (cell == text) return;
+        cell = text;
+        if (dirtyFirst_ < 0 || row < dirtyFirst_) dirtyFirst_ = row;
+        if (row > dirtyLast_) dirtyLast_ = row;
+    }
+
+    // Stores and shows at once (the user's own edits).
+    void storeShown(int row, int col, const QString& text) {
+        cells_[row * cols_ + col] = text;
+        const QModelIndex i = index(row, col);
+        emit dataChanged(i, i);
+    }
+
+    bool flush() {
+        if (dirtyFirst_ < 0) return false;
+        emit dataChanged(index(dirtyFirst_, 0), index(dirtyLast_, cols_ - 1));
+        dirtyFirst_ = dirtyLast_ = -1;
+        return true;
+    }
+
+    QVector<Qt::Alignment> align_;
+    QVector<int> kinds_;
+    QVector<bool> editable_;
+
+private:
+    int rows_ = 0;
+    int cols_ = 0;
+    QVector<QString> cells_;
+    int dirtyFirst_ = -1;
+    int dirtyLast_ = -1;
+};
+
+// ---- delegate: the grid's own editors (drop-down lists and typed text) --------
+
+namespace {
+
+class GridDelegate : public QStyledItemDelegate {
+public:
+    explicit GridDelegate(ubGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        const int col = index.column() + 1;
+        const auto& items = grid_->listItems(col);
+        if (!items.isEmpty()) {
+            auto* combo = new QComboBox(parent);
+            combo->setFont(grid_->font());
+            combo->setMaxVisibleItems(10);
+            for (const auto& item : items) combo->addItem(item.first);
+            QObject::connect(combo, &QComboBox::activated, combo, [this, combo](int) {
+                auto* self = const_cast<GridDelegate*>(this);
+                emit self->commitData(combo);
+                emit self->closeEditor(combo);
+            });
+            return combo;
+        }
+        auto* line = new QLineEdit(parent);
+        line->setFont(grid_->font());
+        line->setFrame(false);
+        return line;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        const QString text = index.data(Qt::EditRole).toString();
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            const auto& items = grid_->listItems(index.column() + 1);
+            for (int i = 0; i < items.size(); ++i) {
+                if (items[i].second.trimmed() == text.trimmed()) {
+                    combo->setCurrentIndex(i);
+                    break;
+                }
+            }
+        } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            line->setText(text);
+        }
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            if (combo->currentIndex() >= 0) grid_->pickListEntry(index.row() + 1, index.column() + 1, combo->currentIndex());
+        } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            grid_->commitUserText(index.row() + 1, index.column() + 1, line->text());
+        }
+    }
+
+private:
+    ubGrid* grid_;
+};
+
+QFont gridFont() {
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setPointSizeF(8.25);
+    return f;
+}
+
+} // namespace
+
+// ---- ubGrid ---------------------------------------------------------------------
+
+ubGrid::ubGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
+    setModel(model_);
+    setItemDelegate(new GridDelegate(this));
+    setFont(gridFont());
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(kRowPixels + 1);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setWordWrap(false);
+    setShowGrid(true);
+    setGridStyle(Qt::SolidLine);
+    // Grey grid lines (8421504) on white (16777215).
+    setStyleSheet(QStringLiteral("QTableView { gridline-color: #808080; background-color: #ffffff; }"));
+}
+
+ubGrid::~ubGrid() = default;
+
+void ubGrid::SetupGrid(int rows, int cols, bool, bool, const QString& headerFormat) {
+    model_->reset(rows, cols);
+    kinds_ = QVector<int>(cols, kKindText);
+    editable_ = QVector<bool>(cols, true);
+    lists_ = QVector<QList<QPair<QString, QString>>>(cols);
+    titles_.clear();
+    const QStringList pieces = headerFormat.split(QLatin1Char('|'));
+    for (int c = 0; c < cols; ++c) {
+        QString piece = c < pieces.size() ? pieces[c] : QString();
+        Qt::Alignment a = Qt::AlignLeft;
+        if (piece.startsWith(QLatin1Char('^'))) a = Qt::AlignHCenter;
+        else if (piece.startsWith(QLatin1Char('>'))) a = Qt::AlignRight;
+        if (piece.startsWith(QLatin1Char('^')) || piece.startsWith(QLatin1Char('<')) ||
+            piece.startsWith(QLatin1Char('>')))
+            piece.remove(0, 1);
+        const int width = qMax(3, int(piece.size())) * kHeaderCharPixels + 1;
+        model_->align_[c] = a;
+        titles_ << piece.trimmed();
+        setColumnWidth(c, width);
+    }
+    for (int r = 0; r < rows; ++r) setRowHeight(r, kRowPixels + 1);
+    if (rows > 0 && cols > 0) {
+        quietMove_ = true;
+        moveCurrent(1, 1);
+        quietMove_ = false;
+    }
+}
+
+void ubGrid::AddListItem(int col, const QString& text, const QString& value) {
+    if (col < 1 || col > lists_.size()) return;
+    lists_[col - 1].append({text, value});
+}
+
+void ubGrid::ColumnKind(int col, int kind) {
+    if (col < 1 || col > kinds_.size()) return;
+    kinds_[col - 1] = kind;
+    model_->kinds_[col - 1] = kind;
+}
+
+void ubGrid::ColumnEditable(int col, bool editable) {
+    if (col < 1 || col > editable_.size()) return;
+    editable_[col - 1] = editable;
+    model_->editable_[col - 1] = editable;
+}
+
+int ubGrid::Rows() const { return model_->rowCount(); }
+int ubGrid::Cols() const { return model_->columnCount(); }
+
+QString ubGrid::CellText(int row, int col) const {
+    if (row < 1 || row > Rows() || col < 1 || col > Cols()) return {};
+    return model_->text(row - 1, col - 1);
+}
+
+void ubGrid::setCellText(int row, int col, const QString& text) {
+    if (row < 1 || row > Rows() || col < 1 || col > Cols()) return;
+    model_->store(row - 1, col - 1, text);
+}
+
+void ubGrid::setCellText(int row, int col, int number) { setCellText(row, col, QString::number(number)); }
+
+int ubGrid::CurrentRow() const { return currentIndex().isValid() ? currentIndex().row() + 1 : 0; }
+int ubGrid::CurrentCol() const { return currentIndex().isValid() ? currentIndex().column() + 1 : 0; }
+
+void ubGrid::setCurrentRow(int row) { moveCurrent(row, qMax(1, CurrentCol())); }
+void ubGrid::setCurrentCol(int col) { moveCurrent(qMax(1, CurrentRow()), col); }
+
+void ubGrid::moveCurrent(int row, int col) {
+    if (row < 1 || row > Rows() || col < 1 || col > Cols()) return;
+    selectionModel()->setCurrentIndex(model_->index(row - 1, col - 1), QItemSelectionModel::NoUpdate);
+}
+
+int ubGrid::TopRow() const {
+    const int r = rowAt(0);
+    return r < 0 ? 1 : r + 1;
+}
+
+// The grid line to the right of a column and below a row is not counted.
+int ubGrid::ColWidth(int col) const { return columnWidth(col - 1) - 1; }
+int ubGrid::RowHeight(int row) const { return rowHeight(row - 1) - 1; }
+
+void ubGrid::RepaintGrid() {
+    if (model_->flush()) ++repaints_;
+    viewport()->update();
+}
+
+QString ubGrid::columnTitle(int col) const { return titles_.value(col - 1); }
+int ubGrid::columnKind(int col) const { return kinds_.value(col - 1, kKindText); }
+bool ubGrid::columnEditable(int col) const { return editable_.value(col - 1, false); }
+
+const QList<QPair<QString, QString>>& ubGrid::listItems(int col) const {
+    static const QList<QPair<QString, QString>> none;
+    if (col < 1 || col > lists_.size()) return none;
+    return lists_[col - 1];
+}
+
+bool ubGrid::isListColumn(int col) const { return !listItems(col).isEmpty(); }
+
+void ubGrid::toggleCheck(int row, int col) {
+    const QString now = CellText(row, col);
+    commitUserText(row, col, now.trimmed() == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
+}
+
+void ubGrid::pickListEntry(int row, int col, int entry) {
+    const auto& items = listItems(col);
+    if (entry < 0 || entry >= items.size()) return;
+    commitUserText(row, col, items[entry].second);
+}
+
+void ubGrid::commitUserText(int row, int col, const QString& text) {
+    if (row < 1 || row > Rows() || col < 1 || col > Cols()) return;
+    emit BeforeEdit(row, col);
+    model_->storeShown(row - 1, col - 1, text);
+    emit AfterEdit(row, col, text);
+}
+
+void ubGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    moving_ = true;
+    QTableView::currentChanged(current, previous);
+    moving_ = false;
+    if (quietMove_ || !previous.isValid() || !current.isValid() || current == previous) return;
+    emit CellChange(previous.row() + 1, previous.column() + 1);
+}
+
+bool ubGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (!index.isValid()) return QTableView::edit(index, trigger, event);
+    const int col = index.column() + 1;
+    const bool opening = trigger == QAbstractItemView::AllEditTriggers || (editTriggers() & trigger);
+    if (!opening || trigger == QAbstractItemView::NoEditTriggers) return QTableView::edit(index, trigger, event);
+    if (columnKind(col) == kKindCheck || !columnEditable(col)) return false;
+    if (!isListColumn(col) && index == currentIndex()) emit EditStart();
+    return QTableView::edit(index, trigger, event);
+}
+
+void ubGrid::mousePressEvent(QMouseEvent* event) {
+    pressedIndex_ = indexAt(event->position().toPoint());
+    pressedWasCurrent_ = pressedIndex_.isValid() && pressedIndex_ == currentIndex();
+    QTableView::mousePressEvent(event);
+}
+
+void ubGrid::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !at.isValid() || at != pressedIndex_) return;
+    const int row = at.row() + 1;
+    const int col = at.column() + 1;
+    if (columnKind(col) == kKindCheck) {
+        toggleCheck(row, col);
+    } else if (isListColumn(col) && columnEditable(col) && pressedWasCurrent_) {
+        edit(at, QAbstractItemView::AllEditTriggers, event);
+    }
+    pressedIndex_ = QModelIndex();
+}
+
+void ubGrid::keyPressEvent(QKeyEvent* event) {
+    const int col = CurrentCol();
+    if (col >= 1 && state() != QAbstractItemView::EditingState) {
+        if (event->key() == Qt::Key_Space && columnKind(col) == kKindCheck) {
+            toggleCheck(CurrentRow(), col);
+            return;
+        }
+        const bool dropKey = event->key() == Qt::Key_F4 ||
+                             (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier));
+        if (dropKey && isListColumn(col) && columnEditable(col)) {
+            edit(currentIndex(), QAbstractItemView::AllEditTriggers, event);
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void ubGrid::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    if (!moving_) emit Reposition();
+}
+
+} // namespace platform

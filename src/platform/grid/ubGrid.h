@@ -1,0 +1,116 @@
+#pragma once
+// ubGrid: the grid control the channel editors show their tables in.
+//
+// Rows and columns count from 1.  Cells hold text exactly as written (trailing
+// spaces included).  Writes through setCellText raise no event and are shown at
+// the next RepaintGrid (or whenever the grid is drawn anyway).  The user's own
+// edits raise the events: a click on a check column toggles "1"/"0", a pick from
+// a column's drop-down list puts the entry's value text, and typing into an
+// editable text column starts the grid's own line editor; each of these raises
+// BeforeEdit before and AfterEdit after the cell changed.  CellChange follows
+// every move of the current cell with CurrentRow/CurrentCol already on the new
+// cell; Reposition follows a scroll that moves the current cell on screen
+// without moving it.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QTableView>
+#include <QVector>
+
+namespace platform {
+
+class GridModel;
+
+class ubGrid : public QTableView {
+    Q_OBJECT
+public:
+    // Column kinds of the channel editors: a check column holds "1" or "0".
+    static constexpr int kKindText = 0;
+    static constexpr int kKindFixedText = 1;
+    static constexpr int kKindTyped = 2;
+    static constexpr int kKindCheck = 4;
+    // Width in pixels of one character of the header format.
+    static constexpr int kHeaderCharPixels = 5;
+    // Row height in pixels (the grid line below a row adds one).
+    static constexpr int kRowPixels = 15;
+
+    explicit ubGrid(QWidget* parent = nullptr);
+    ~ubGrid() override;
+
+    // Sets up `rows` x `cols` empty cells.  The header format gives the columns
+    // between "|": a leading "^" centres a column, "<" aligns it left, ">" right;
+    // each column is as wide as its piece has characters.  The two options are
+    // accepted for the callers' sake and have no effect.
+    void SetupGrid(int rows, int cols, bool option1, bool option2, const QString& headerFormat);
+    // Adds an entry to the drop-down list of `col`: `text` is shown, `value` is
+    // what a pick puts into the cell.
+    void AddListItem(int col, const QString& text, const QString& value);
+    void ColumnKind(int col, int kind);
+    void ColumnEditable(int col, bool editable);
+
+    int Rows() const;
+    int Cols() const;
+    QString CellText(int row, int col) const;
+    void setCellText(int row, int col, const QString& text);
+    void setCellText(int row, int col, int number);
+
+    int CurrentRow() const;
+    int CurrentCol() const;
+    void setCurrentRow(int row);
+    void setCurrentCol(int col);
+    // First visible row.
+    int TopRow() const;
+    int ColWidth(int col) const;
+    int RowHeight(int row) const;
+    // Shows every cell written since the last repaint.
+    void RepaintGrid();
+
+    // Title of a column as the header format gives it (without its alignment mark).
+    QString columnTitle(int col) const;
+    int columnKind(int col) const;
+    bool columnEditable(int col) const;
+    // Drop-down list of a column as (text, value) pairs.
+    const QList<QPair<QString, QString>>& listItems(int col) const;
+    // Number of RepaintGrid calls that had cells to show; for measurements.
+    int repaintCount() const { return repaints_; }
+
+    // The user's own edits, as the mouse and keyboard make them (tests call
+    // them too): toggle a check cell, pick list entry `entry` (from 0), or put
+    // a typed text into a cell.  Each raises BeforeEdit and AfterEdit.
+    void toggleCheck(int row, int col);
+    void pickListEntry(int row, int col, int entry);
+    void commitUserText(int row, int col, const QString& text);
+
+signals:
+    void BeforeEdit(int row, int col);
+    void AfterEdit(int row, int col, const QString& text);
+    void EditStart();
+    void CellChange(int oldRow, int oldCol);
+    void Reposition();
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    bool isListColumn(int col) const;
+    void moveCurrent(int row, int col);
+
+    GridModel* model_;
+    QVector<int> kinds_;
+    QVector<bool> editable_;
+    QVector<QList<QPair<QString, QString>>> lists_;
+    QStringList titles_;
+    int repaints_ = 0;
+    bool moving_ = false;
+    bool quietMove_ = false;
+    QModelIndex pressedIndex_;
+    bool pressedWasCurrent_ = false;
+};
+
+} // namespace platform

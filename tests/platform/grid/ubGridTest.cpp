@@ -1,0 +1,174 @@
+#include "platform/grid/ubGrid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using platform::ubGrid;
+
+namespace {
+
+const QString kFormat = QStringLiteral(
+    "   |^Channel    |<Scan List       |<Description       |Mode  |<Rx Freq         |<Rx Tone    |<Rx Code   "
+    "|<Tx Freq         |Tx Tone    |<Tx Code ");
+
+class GridTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        grid.resize(647, 245);
+        grid.SetupGrid(202, 11, false, false, kFormat);
+        grid.AddListItem(5, QStringLiteral("wide"), QStringLiteral("w"));
+        grid.AddListItem(5, QStringLiteral("narrow"), QStringLiteral("n"));
+        grid.ColumnKind(1, ubGrid::kKindCheck);
+        grid.ColumnEditable(2, false);
+        for (int r = 1; r <= 202; ++r) {
+            grid.setCellText(r, 1, 0);
+            grid.setCellText(r, 2, QStringLiteral("%1 ").arg(r, 3, 10, QLatin1Char('0')));
+            grid.setCellText(r, 5, QStringLiteral("w "));
+        }
+        grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    }
+
+    QPoint cellCentre(int row, int col) {
+        return grid.visualRect(grid.model()->index(row - 1, col - 1)).center();
+    }
+
+    ubGrid grid;
+};
+
+TEST_F(GridTest, TextsReadBackExactlyAndWritesRaiseNoEvent) {
+    QSignalSpy before(&grid, &ubGrid::BeforeEdit), after(&grid, &ubGrid::AfterEdit),
+        change(&grid, &ubGrid::CellChange), start(&grid, &ubGrid::EditStart);
+    grid.setCellText(3, 6, QStringLiteral("157.0000 "));
+    grid.setCellText(3, 7, QStringLiteral("Off   "));
+    grid.setCellText(4, 1, 1);
+    EXPECT_EQ(grid.CellText(3, 6), QStringLiteral("157.0000 "));
+    EXPECT_EQ(grid.CellText(3, 7), QStringLiteral("Off   "));
+    EXPECT_EQ(grid.CellText(4, 1), QStringLiteral("1"));
+    EXPECT_EQ(grid.CellText(0, 1), QString());
+    EXPECT_EQ(grid.CellText(203, 1), QString());
+    EXPECT_EQ(before.count() + after.count() + change.count() + start.count(), 0);
+}
+
+TEST_F(GridTest, HeaderFormatGivesTitlesAndWidths) {
+    EXPECT_EQ(grid.columnTitle(2), QStringLiteral("Channel"));
+    EXPECT_EQ(grid.columnTitle(11), QStringLiteral("Tx Code"));
+    EXPECT_EQ(grid.ColWidth(3), 16 * ubGrid::kHeaderCharPixels);
+    EXPECT_EQ(grid.RowHeight(1), ubGrid::kRowPixels);
+    EXPECT_EQ(grid.CurrentRow(), 1);
+    EXPECT_EQ(grid.CurrentCol(), 1);
+}
+
+TEST_F(GridTest, RepaintCountsOnlyWhenCellsWereWritten) {
+    grid.RepaintGrid();
+    const int base = grid.repaintCount();
+    grid.RepaintGrid();
+    EXPECT_EQ(grid.repaintCount(), base);
+    grid.setCellText(5, 4, QStringLiteral("X"));
+    grid.RepaintGrid();
+    EXPECT_EQ(grid.repaintCount(), base + 1);
+}
+
+TEST_F(GridTest, CellChangeComesAfterTheMoveWithTheOldCell) {
+    QList<QList<int>> seen;
+    QObject::connect(&grid, &ubGrid::CellChange, &grid, [&](int oldRow, int oldCol) {
+        seen.append({oldRow, oldCol, grid.CurrentRow(), grid.CurrentCol()});
+    });
+    grid.setCurrentCol(4);
+    grid.setCurrentRow(7);
+    grid.setCurrentRow(7);  // no move, no event
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(2, 6));
+    ASSERT_EQ(seen.size(), 3);
+    EXPECT_EQ(seen[0], (QList<int>{1, 1, 1, 4}));
+    EXPECT_EQ(seen[1], (QList<int>{1, 4, 7, 4}));
+    EXPECT_EQ(seen[2], (QList<int>{7, 4, 2, 6}));
+    QTest::keyClick(grid.viewport(), Qt::Key_Down);
+    ASSERT_EQ(seen.size(), 4);
+    EXPECT_EQ(seen[3], (QList<int>{2, 6, 3, 6}));
+}
+
+TEST_F(GridTest, ClickOnCheckColumnTogglesWithEditEvents) {
+    QStringList log;
+    QObject::connect(&grid, &ubGrid::BeforeEdit, &grid, [&](int r, int c) {
+        log << QStringLiteral("before %1,%2 %3").arg(r).arg(c).arg(grid.CellText(r, c));
+    });
+    QObject::connect(&grid, &ubGrid::AfterEdit, &grid, [&](int r, int c, const QString& t) {
+        log << QStringLiteral("after %1,%2 %3 %4").arg(r).arg(c).arg(grid.CellText(r, c), t);
+    });
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(3, 1));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(3, 1));
+    EXPECT_EQ(log, (QStringList{"before 3,1 0", "after 3,1 1 1", "before 3,1 1", "after 3,1 0 0"}));
+    QTest::keyClick(grid.viewport(), Qt::Key_Space);
+    EXPECT_EQ(grid.CellText(3, 1), QStringLiteral("1"));
+    EXPECT_EQ(grid.model()->index(2, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+}
+
+TEST_F(GridTest, ListPickPutsTheValueTextWithEditEvents) {
+    QSignalSpy before(&grid, &ubGrid::BeforeEdit), after(&grid, &ubGrid::AfterEdit);
+    grid.pickListEntry(4, 5, 1);
+    EXPECT_EQ(grid.CellText(4, 5), QStringLiteral("n"));
+    ASSERT_EQ(after.count(), 1);
+    EXPECT_EQ(after[0][2].toString(), QStringLiteral("n"));
+    EXPECT_EQ(before.count(), 1);
+
+    // Through the drop-down itself: click the current cell, choose "wide".
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(4, 5));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(4, 5));
+    auto* combo = grid.viewport()->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("narrow"));
+    combo->setCurrentIndex(0);
+    emit combo->activated(0);
+    EXPECT_EQ(grid.CellText(4, 5), QStringLiteral("w"));
+    EXPECT_EQ(after.count(), 2);
+}
+
+TEST_F(GridTest, TypingIntoATextColumnRaisesEditStartFirst) {
+    grid.setCurrentCol(4);
+    grid.setCurrentRow(2);
+    grid.setCellText(2, 4, QStringLiteral("OLD"));
+    QObject::connect(&grid, &ubGrid::EditStart, &grid, [&] { grid.setCellText(grid.CurrentRow(), grid.CurrentCol(), QString()); });
+    QSignalSpy start(&grid, &ubGrid::EditStart), after(&grid, &ubGrid::AfterEdit);
+    QTest::keyClick(grid.viewport(), Qt::Key_A);
+    EXPECT_EQ(start.count(), 1);
+    auto* editor = grid.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("a"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the delegate commits on a queued call
+    ASSERT_EQ(after.count(), 1);
+    EXPECT_EQ(grid.CellText(2, 4), QStringLiteral("a"));
+}
+
+TEST_F(GridTest, LockedColumnAndCheckColumnStartNoEdit) {
+    QSignalSpy start(&grid, &ubGrid::EditStart);
+    grid.setCurrentCol(2);
+    QTest::keyClick(grid.viewport(), Qt::Key_A);
+    grid.setCurrentCol(1);
+    QTest::keyClick(grid.viewport(), Qt::Key_A);
+    EXPECT_EQ(start.count(), 0);
+    EXPECT_EQ(grid.CellText(1, 2), QStringLiteral("001 "));
+}
+
+TEST_F(GridTest, ScrollingRaisesRepositionAndMovesTopRow) {
+    QSignalSpy repos(&grid, &ubGrid::Reposition), change(&grid, &ubGrid::CellChange);
+    grid.verticalScrollBar()->setValue(20);
+    EXPECT_EQ(grid.TopRow(), 21);
+    EXPECT_GE(repos.count(), 1);
+    EXPECT_EQ(change.count(), 0);
+}
+
+TEST_F(GridTest, MovingOutOfViewScrollsWithoutReposition) {
+    QSignalSpy repos(&grid, &ubGrid::Reposition), change(&grid, &ubGrid::CellChange);
+    grid.setCurrentRow(100);
+    EXPECT_EQ(change.count(), 1);
+    EXPECT_EQ(repos.count(), 0);
+    EXPECT_LE(grid.TopRow(), 100);
+    EXPECT_GT(grid.TopRow(), 80);
+}
+
+} // namespace
