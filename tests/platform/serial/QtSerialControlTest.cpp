@@ -1,0 +1,180 @@
+#include "platform/serial/QtSerialControl.h"
+#include "support/FakeServices.h"
+#include "support/radio/SimulatedRadio.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+using platform::QtSerialControl;
+using testsupport::ScopedFakeServices;
+using testsupport::SimulatedRadio;
+
+namespace {
+
+// Reads until `count` bytes arrived or a second passed.
+QByteArray readAtLeast(QtSerialControl& comm, qsizetype count) {
+    QByteArray all;
+    QElapsedTimer timer;
+    timer.start();
+    while (all.size() < count && timer.elapsed() < 1000) {
+        QByteArray chunk;
+        if (!comm.input(chunk)) break;
+        all += chunk;
+        comm.waitForInput(10);
+    }
+    return all;
+}
+
+TEST(LineSettings, ParsesTheUsualTextsAndRefusesTheRest) {
+    const auto line = platform::parseLineSettings(QStringLiteral("9600,N,8,1"));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->baud, 9600);
+    EXPECT_EQ(line->parity, QSerialPort::NoParity);
+    EXPECT_EQ(line->dataBits, QSerialPort::Data8);
+    EXPECT_EQ(line->stopBits, QSerialPort::OneStop);
+
+    const auto other = platform::parseLineSettings(QStringLiteral("19200,e,7,2"));
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->baud, 19200);
+    EXPECT_EQ(other->parity, QSerialPort::EvenParity);
+    EXPECT_EQ(other->dataBits, QSerialPort::Data7);
+    EXPECT_EQ(other->stopBits, QSerialPort::TwoStop);
+
+    for (const char* bad : {"", "9600", "9600,N,8", "fast,N,8,1", "0,N,8,1", "9600,X,8,1", "9600,N,9,1",
+                            "9600,N,4,1", "9600,N,8,3", "9600,N,8,1,1"})
+        EXPECT_FALSE(platform::parseLineSettings(QString::fromLatin1(bad))) << bad;
+}
+
+TEST(ComPortDevice, ComesFromTheSettingsStoreOrDefaultsToTtyS) {
+    ScopedFakeServices services;
+    EXPECT_EQ(platform::ComPortDevice(1), QStringLiteral("/dev/ttyS0"));
+    EXPECT_EQ(platform::ComPortDevice(22), QStringLiteral("/dev/ttyS21"));
+    services.settings.setValue(QStringLiteral("vrk_mqb_global2"), QStringLiteral("comports"),
+                               QStringLiteral("COM3"), QStringLiteral(" /dev/ttyUSB0 "));
+    EXPECT_EQ(platform::ComPortDevice(3), QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(platform::ComPortDevice(4), QStringLiteral("/dev/ttyS3"));
+}
+
+TEST(QtSerialControl, PortNumberIsOneToTwentyTwoAndFixedWhileOpen) {
+    ScopedFakeServices services;
+    SimulatedRadio radio;
+    ASSERT_TRUE(radio.isValid());
+    radio.mapTo(5);
+    QtSerialControl comm;
+    EXPECT_EQ(comm.commPort(), 1);
+    EXPECT_FALSE(comm.setCommPort(0));
+    EXPECT_FALSE(comm.setCommPort(23));
+    EXPECT_TRUE(comm.setCommPort(22));
+    EXPECT_TRUE(comm.setCommPort(5));
+    ASSERT_TRUE(comm.setPortOpen(true));
+    EXPECT_TRUE(comm.portOpen());
+    EXPECT_FALSE(comm.setCommPort(5)) << "refused while open, even the same number";
+    EXPECT_FALSE(comm.setCommPort(6));
+    EXPECT_EQ(comm.commPort(), 5);
+    EXPECT_FALSE(comm.setPortOpen(true)) << "already open";
+    EXPECT_TRUE(comm.setPortOpen(false));
+    EXPECT_FALSE(comm.portOpen());
+    EXPECT_TRUE(comm.setCommPort(6));
+}
+
+TEST(QtSerialControl, OpeningFailsForAMissingDeviceAndForAPortInUse) {
+    ScopedFakeServices services;
+    SimulatedRadio radio;
+    ASSERT_TRUE(radio.isValid());
+    radio.mapTo(2);
+    SimulatedRadio::mapToNothing(3);
+
+    QtSerialControl missing;
+    ASSERT_TRUE(missing.setCommPort(3));
+    EXPECT_FALSE(missing.setPortOpen(true));
+    EXPECT_FALSE(missing.portOpen());
+
+    QtSerialControl first, second;
+    ASSERT_TRUE(first.setCommPort(2));
+    ASSERT_TRUE(second.setCommPort(2));
+    ASSERT_TRUE(first.setPortOpen(true));
+    EXPECT_FALSE(second.setPortOpen(true)) << "the device is held by the first control";
+    first.setPortOpen(false);
+    EXPECT_TRUE(second.setPortOpen(true)) << "free again once closed";
+}
+
+TEST(QtSerialControl, SettingsAreKeptAndRefusedWhenNotUnderstood) {
+    QtSerialControl comm;
+    EXPECT_EQ(comm.settings(), QStringLiteral("9600,N,8,1"));
+    EXPECT_FALSE(comm.setSettings(QStringLiteral("9600,Q,8,1")));
+    EXPECT_EQ(comm.settings(), QStringLiteral("9600,N,8,1"));
+    EXPECT_TRUE(comm.setSettings(QStringLiteral("19200,N,8,1")));
+    EXPECT_EQ(comm.settings(), QStringLiteral("19200,N,8,1"));
+}
+
+TEST(QtSerialControl, ExchangesBytesAndDiscardsUnreadInput) {
+    ScopedFakeServices services;
+    SimulatedRadio radio;
+    ASSERT_TRUE(radio.isValid());
+    radio.mapTo(1);
+    QtSerialControl comm;
+    QByteArray nothing;
+    EXPECT_FALSE(comm.output("x")) << "closed";
+    EXPECT_FALSE(comm.input(nothing)) << "closed";
+    EXPECT_FALSE(comm.setInBufferCount(0)) << "closed";
+    ASSERT_TRUE(comm.setSettings(QStringLiteral("9600,N,8,1")));
+    ASSERT_TRUE(comm.setPortOpen(true));
+
+    for (const char c : QByteArray("dl\r")) ASSERT_TRUE(comm.output(QByteArray(1, c)));
+    EXPECT_EQ(radio.received(), QByteArray("dl\r"));
+
+    radio.send("stale");
+    EXPECT_EQ(readAtLeast(comm, 0), QByteArray()) << "the wait returns whether or not input came";
+    QElapsedTimer timer;
+    timer.start();
+    while (comm.inBufferCount() < 5 && timer.elapsed() < 1000) comm.waitForInput(10);
+    EXPECT_EQ(comm.inBufferCount(), 5);
+    EXPECT_FALSE(comm.setInBufferCount(3));
+    EXPECT_TRUE(comm.setInBufferCount(0));
+    EXPECT_EQ(comm.inBufferCount(), 0);
+
+    radio.send(QByteArray("\x05 and more", 10));
+    EXPECT_EQ(readAtLeast(comm, 10), QByteArray("\x05 and more", 10));
+    QByteArray empty;
+    EXPECT_TRUE(comm.input(empty));
+    EXPECT_TRUE(empty.isEmpty());
+}
+
+TEST(QtSerialControl, WaitForInputReturnsAsSoonAsInputArrives) {
+    ScopedFakeServices services;
+    SimulatedRadio radio;
+    ASSERT_TRUE(radio.isValid());
+    radio.mapTo(1);
+    QtSerialControl comm;
+    ASSERT_TRUE(comm.setPortOpen(true));
+    radio.send("x");
+    QElapsedTimer timer;
+    timer.start();
+    comm.waitForInput(5000);
+    EXPECT_LT(timer.elapsed(), 4000);  // not the whole limit: the byte ended the wait
+    QByteArray got;
+    EXPECT_TRUE(comm.input(got));
+    EXPECT_EQ(got, QByteArray("x"));
+}
+
+TEST(QtSerialControl, ReadingFailsOnceTheLineIsGone) {
+    ScopedFakeServices services;
+    SimulatedRadio radio;
+    ASSERT_TRUE(radio.isValid());
+    radio.mapTo(1);
+    QtSerialControl comm;
+    ASSERT_TRUE(comm.setPortOpen(true));
+    radio.hangUp();
+    bool failed = false;
+    QElapsedTimer timer;
+    timer.start();
+    while (!failed && timer.elapsed() < 2000) {
+        QByteArray chunk;
+        failed = !comm.input(chunk);
+        comm.waitForInput(10);
+    }
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(comm.setPortOpen(false));
+}
+
+} // namespace
