@@ -53,10 +53,13 @@ public:
     }
 private:
     static std::optional<QString> next(std::deque<std::optional<QString>>& q) {
-        if (q.empty()) return std::nullopt;
-        auto a = q.front();
+        if (q.empty() || !q.front()) {
+            if (!q.empty()) q.pop_front();
+            return std::nullopt;
+        }
+        const QString chosen = *q.front();
         q.pop_front();
-        return a;
+        return chosen;
     }
 };
 

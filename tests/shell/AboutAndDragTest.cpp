@@ -1,0 +1,165 @@
+// The About box, the screen measures and the window drag.
+#include "shell/AboutBox.h"
+#include "shell/ScreenMetrics.h"
+#include "shell/Startup.h"
+#include "shell/ShellTestSupport.h"
+#include "support/FakeServices.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using testsupport::ScopedFakeServices;
+
+namespace {
+
+const QString kWebsiteKey = QStringLiteral("vrk_mqb_global2/about/website");
+
+QLabel* part(QWidget* box, const char* name) {
+    return box->findChild<QLabel*>(QString::fromLatin1(name));
+}
+
+class AboutBoxTest : public ::testing::Test {
+protected:
+    void TearDown() override { testsupport::closeAllWindows(); }
+    ScopedFakeServices fakes;
+};
+
+} // namespace
+
+TEST_F(AboutBoxTest, ShowsItsFixedTextsAndTheMakersSettings) {
+    fakes.settings.values.insert(QStringLiteral("vrk_mqb_global2/about/notice"), QStringLiteral("Made by us"));
+    shell::Dialog box;
+    EXPECT_EQ(part(&box, "Label1")->text(), QStringLiteral("Chanmira"));
+    EXPECT_EQ(part(&box, "Label3")->text(), QStringLiteral("v. 1.31          Build 111723"));
+    EXPECT_EQ(part(&box, "Label4")->text(), QStringLiteral("Made by us"));
+    EXPECT_EQ(part(&box, "Label2")->text(), QString::fromLatin1(shell::kDefaultMakerWebAddress));
+    EXPECT_EQ(part(&box, "Picture2")->pixmap().size(), QSize(200, 250));
+    EXPECT_TRUE(box.windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+TEST_F(AboutBoxTest, EveryClickButTheWebAddressClosesTheBox) {
+    for (const char* name : {"Picture2", "Label1", "Label3", "Label4"}) {
+        SCOPED_TRACE(name);
+        shell::Dialog box;
+        box.show();
+        QTest::mouseClick(part(&box, name), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_EQ(box.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(fakes.shell.opened.isEmpty());
+}
+
+TEST_F(AboutBoxTest, WebAddressOpensTheSiteAndTheBoxStaysOpen) {
+    shell::Dialog box;
+    box.show();
+    QTest::mouseClick(box.webLabel(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(fakes.shell.opened, QStringList{QString::fromLatin1(shell::kDefaultMakerWebAddress)});
+    EXPECT_TRUE(fakes.messages.shown.isEmpty());
+
+    fakes.shell.result = 2;  // the browser could not be started
+    QTest::mouseClick(box.webLabel(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(fakes.messages.shown, QStringList{QStringLiteral("Unable to shell web browser. ")});
+    fakes.shell.result = 32;  // the lowest success
+    EXPECT_TRUE(shell::openMakerWebsite(nullptr));
+    EXPECT_EQ(fakes.messages.shown.size(), 1);
+}
+
+TEST_F(AboutBoxTest, OnlyAWebAddressFromTheSettingsIsEverOpened) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://radios.example.org/support", "https://radios.example.org/support"},
+        {"http://radios.example.org", "http://radios.example.org"},
+        {"/usr/bin/xterm", shell::kDefaultMakerWebAddress},
+        {"file:///etc/passwd", shell::kDefaultMakerWebAddress},
+        {"C:\\Windows\\calc.exe", shell::kDefaultMakerWebAddress},
+        {"https://", shell::kDefaultMakerWebAddress},
+    };
+    for (const auto& [setting, opened] : cases) {
+        SCOPED_TRACE(setting);
+        fakes.settings.values.insert(kWebsiteKey, QString::fromLatin1(setting));
+        fakes.shell.opened.clear();
+        shell::openMakerWebsite(nullptr);
+        EXPECT_EQ(fakes.shell.opened, QStringList{QString::fromLatin1(opened)});
+    }
+}
+
+TEST_F(AboutBoxTest, ShowAboutBoxReturnsOnceTheModalBoxIsClosed) {
+    bool sawModalBox = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        sawModalBox = box != nullptr && box->objectName() == QLatin1String("Dialog");
+        if (box) QTest::mouseClick(part(box, "Label4"), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    });
+    shell::showAboutBox(nullptr);
+    EXPECT_TRUE(sawModalBox);
+}
+
+TEST(ScreenMetrics, TwipsFollowTheScreensLogicalDotsPerInch) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FLOAT_EQ(shell::TwipsPerPixelX() * screen->logicalDotsPerInchX(), 1440.0);
+    EXPECT_FLOAT_EQ(shell::TwipsPerPixelY() * screen->logicalDotsPerInchY(), 1440.0);
+    if (screen->logicalDotsPerInchX() == 96.0 && screen->logicalDotsPerInchY() == 96.0) {
+        EXPECT_EQ(shell::TwipsPerPixelX(), 15.0);
+        EXPECT_EQ(shell::twipsToPixelsX(1500), 100);
+        EXPECT_EQ(shell::twipsToPixelsY(3495), 233);
+    }
+}
+
+namespace {
+
+class WindowDragTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        picker = new shell::Form1;
+        ASSERT_TRUE(picker->Load());
+        start = picker->pos();
+    }
+    void TearDown() override { testsupport::closeAllWindows(); }
+
+    // Press at `at` on `target`, move the pointer by `by` holding `held`, release.
+    void drag(QWidget* target, QPoint at, QPoint by, Qt::MouseButton pressed, Qt::MouseButtons held) {
+        const QPoint global = target->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, pressed, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        for (int step = 1; step <= 2; ++step) {
+            const QPoint delta = by * step / 2;
+            QMouseEvent move(QEvent::MouseMove, at + delta, global + delta, Qt::NoButton, held, Qt::NoModifier);
+            QApplication::sendEvent(target, &move);
+        }
+        QMouseEvent release(QEvent::MouseButtonRelease, at + by, global + by, pressed, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    }
+
+    ScopedFakeServices fakes;
+    QPointer<shell::Form1> picker;
+    QPoint start;
+};
+
+} // namespace
+
+TEST_F(WindowDragTest, LeftButtonOnTheBodyOrTitleMovesTheWindow) {
+    drag(picker, QPoint(5, picker->height() - 3), QPoint(30, 20), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(picker->pos(), start + QPoint(30, 20));
+    drag(picker->titleLabel(), QPoint(3, 3), QPoint(-10, 7), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(picker->pos(), start + QPoint(20, 27));
+}
+
+TEST_F(WindowDragTest, OtherButtonsAndOtherControlsDragNothing) {
+    drag(picker, QPoint(5, 5), QPoint(30, 20), Qt::RightButton, Qt::RightButton);
+    drag(picker->titleLabel(), QPoint(3, 3), QPoint(30, 20), Qt::LeftButton, Qt::LeftButton | Qt::RightButton);
+    drag(picker->titleLabel(), QPoint(3, 3), QPoint(30, 20), Qt::MiddleButton, Qt::MiddleButton);
+    drag(picker->listView()->viewport(), QPoint(5, 5), QPoint(30, 20), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(picker->pos(), start);
+    ASSERT_FALSE(picker.isNull());
+    // A press on the "X" drags nothing (the release lands outside it).
+    drag(picker->closeLabel(), QPoint(2, 2), QPoint(30, 20), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(picker->pos(), start);
+}

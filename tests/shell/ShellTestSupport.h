@@ -1,0 +1,61 @@
+#pragma once
+// Small helpers shared by the shell and launcher tests: editors that record
+// their openings, clicks on list entries, and clean-up of the windows a test
+// left behind.
+
+#include "shell/EditorRegistry.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+#include <QTreeWidget>
+#include <QWidget>
+
+namespace testsupport {
+
+// Registers a stand-in editor for every value "1" to "9"; each opening is
+// recorded and shows a small window deleted on close.
+class RecordingEditors {
+public:
+    RecordingEditors() {
+        for (char digit = '1'; digit <= '9'; ++digit) {
+            const QString value(QLatin1Char{digit});
+            shell::registerEditor(value, [this, value] {
+                opened << value;
+                auto* window = new QWidget;
+                window->setAttribute(Qt::WA_DeleteOnClose);
+                window->setObjectName(QStringLiteral("editor") + value);
+                window->show();
+            });
+        }
+    }
+    ~RecordingEditors() { shell::clearEditors(); }
+    QStringList opened;
+};
+
+// Closes every window still open and runs the deferred deletions.
+inline void closeAllWindows() {
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+inline void runDeferredDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A left click on the list entry with the given text.
+inline bool clickEntry(QTreeWidget* list, const QString& text) {
+    const QList<QTreeWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    if (found.size() != 1) return false;
+    const QRect rect = list->visualItemRect(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    return true;
+}
+
+inline QStringList entryTexts(QTreeWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) texts << list->topLevelItem(i)->text(0);
+    return texts;
+}
+
+} // namespace testsupport

@@ -1,0 +1,213 @@
+// The model setting, the start-up switch and the start-up model picker.
+#include "shell/RadioType.h"
+#include "shell/ScreenMetrics.h"
+#include "shell/Startup.h"
+#include "shell/ShellTestSupport.h"
+#include "support/FakeServices.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using testsupport::RecordingEditors;
+using testsupport::ScopedFakeServices;
+
+namespace {
+
+const QString kSettingKey = QStringLiteral("vrk_mqb_global2/radiotype/radio");
+
+class StartupTest : public ::testing::Test {
+protected:
+    void TearDown() override { testsupport::closeAllWindows(); }
+    void store(const QString& value) { fakes.settings.values.insert(kSettingKey, value); }
+    QString stored() const { return fakes.settings.values.value(kSettingKey, QStringLiteral("<none>")); }
+
+    ScopedFakeServices fakes;
+    RecordingEditors editors;
+};
+
+// Counts the times a widget was shown.
+class ShowCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show) ++shows;
+        return false;
+    }
+    int shows = 0;
+};
+
+} // namespace
+
+TEST_F(StartupTest, SettingReadsZeroWhenAbsentAndIsWrittenUnderItsKey) {
+    EXPECT_EQ(shell::RadioTypeSetting(), QStringLiteral("0"));
+    EXPECT_TRUE(shell::SaveRadioTypeSetting(QStringLiteral("6")));
+    EXPECT_EQ(stored(), QStringLiteral("6"));
+    EXPECT_EQ(shell::RadioTypeSetting(), QStringLiteral("6"));
+    fakes.settings.failWrites = true;
+    EXPECT_FALSE(shell::SaveRadioTypeSetting(QStringLiteral("2")));
+}
+
+TEST_F(StartupTest, StartLauncherOpensTunselByItsFullPathInTheProgramFolder) {
+    shell::StartLauncher();
+    ASSERT_EQ(fakes.shell.opened.size(), 1);
+    EXPECT_EQ(fakes.shell.opened[0], QCoreApplication::applicationDirPath() + QStringLiteral("/tunsel"));
+}
+
+TEST_F(StartupTest, SwitchOpensTheEditorOfExactlyTheStoredValue) {
+    struct Case {
+        const char* stored;
+        bool result;
+        const char* opened;  // nullptr: no editor
+    };
+    const Case cases[] = {
+        {"0", false, nullptr}, {"1", true, "1"},     {"2", true, "2"},     {"4", true, "4"},
+        {"9", true, "9"},      {"10", true, nullptr}, {"02", true, nullptr}, {"", true, nullptr},
+        {" 2", true, nullptr}, {"2 ", true, nullptr}, {"X", true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        store(QString::fromLatin1(c.stored));
+        editors.opened.clear();
+        EXPECT_EQ(shell::ShowStoredRadio(), c.result);
+        EXPECT_EQ(editors.opened, c.opened ? QStringList{QString::fromLatin1(c.opened)} : QStringList{});
+        EXPECT_EQ(stored(), QString::fromLatin1(c.stored));  // never changed by reading
+        testsupport::closeAllWindows();
+    }
+    fakes.settings.values.clear();
+    EXPECT_FALSE(shell::ShowStoredRadio());
+}
+
+TEST_F(StartupTest, ValueWithoutARegisteredEditorOpensNothing) {
+    shell::clearEditors();
+    store(QStringLiteral("3"));
+    EXPECT_TRUE(shell::ShowStoredRadio());
+    EXPECT_FALSE(shell::openEditor(QStringLiteral("3")));
+    EXPECT_FALSE(shell::hasEditor(QStringLiteral("3")));
+}
+
+TEST_F(StartupTest, FirstRunShowsThePickerWithTwelveEntriesUnderOneColumn) {
+    QPointer<shell::Form1> picker = new shell::Form1;
+    EXPECT_TRUE(picker->Load());
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_TRUE(editors.opened.isEmpty());
+    QTreeWidget* list = picker->listView();
+    ASSERT_EQ(list->columnCount(), 1);
+    EXPECT_EQ(list->headerItem()->text(0), QStringLiteral("ER(s)"));
+    EXPECT_EQ(list->headerItem()->data(0, Qt::UserRole).toString(), QStringLiteral("c1"));
+    EXPECT_EQ(testsupport::entryTexts(list),
+              (QStringList{"KLX-84", "KLX-780", "KLX-248", "KLX-11", "KLX-644", "KLX-664", "KLX-684",
+                           "KLX-684RNQ", "KLX-661", "KLX-611", "HVN-54l", "WORV-3844"}));
+    EXPECT_EQ(picker->titleLabel()->text(), QStringLiteral("SELECT HVN RADIO:"));
+    EXPECT_EQ(picker->closeLabel()->text(), QStringLiteral("X"));
+    EXPECT_TRUE(picker->windowFlags().testFlag(Qt::FramelessWindowHint));
+    // Placed and sized from twips.
+    EXPECT_EQ(picker->size(), QSize(shell::twipsToPixelsX(2265), shell::twipsToPixelsY(3495)));
+    EXPECT_EQ(list->geometry(), QRect(shell::twipsToPixelsX(120), shell::twipsToPixelsY(420),
+                                      shell::twipsToPixelsX(2055), shell::twipsToPixelsY(3015)));
+    EXPECT_EQ(stored(), QStringLiteral("<none>"));
+}
+
+TEST_F(StartupTest, StoredModelOpensItsEditorAndThePickerNeverShows) {
+    for (const char* value : {"2", "10"}) {
+        SCOPED_TRACE(value);
+        store(QString::fromLatin1(value));
+        editors.opened.clear();
+        QPointer<shell::Form1> picker = new shell::Form1;
+        ShowCounter shows;
+        picker->installEventFilter(&shows);
+        EXPECT_FALSE(picker->Load());
+        EXPECT_EQ(shows.shows, 0);
+        testsupport::runDeferredDeletes();
+        EXPECT_TRUE(picker.isNull());
+        EXPECT_EQ(editors.opened, QString::fromLatin1(value) == QLatin1String("2") ? QStringList{"2"} : QStringList{});
+        EXPECT_EQ(stored(), QString::fromLatin1(value));
+        testsupport::closeAllWindows();
+    }
+}
+
+TEST_F(StartupTest, StoredZeroShowsThePicker) {
+    store(QStringLiteral("0"));
+    auto* picker = new shell::Form1;
+    EXPECT_TRUE(picker->Load());
+    EXPECT_TRUE(picker->isVisible());
+}
+
+TEST_F(StartupTest, ClickOnAnEntryRecordsItsValueOpensItsEditorAndClosesThePicker) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"KLX-84", "1"},  {"KLX-780", "1"}, {"KLX-248", "1"},    {"KLX-11", "1"},
+        {"KLX-644", "2"}, {"KLX-664", "3"}, {"KLX-684", "6"},    {"KLX-684RNQ", "7"},
+        {"KLX-661", "5"}, {"KLX-611", "8"}, {"HVN-54l", "4"},    {"WORV-3844", "9"},
+    };
+    for (const auto& [text, value] : cases) {
+        SCOPED_TRACE(text);
+        fakes.settings.values.clear();
+        editors.opened.clear();
+        QPointer<shell::Form1> picker = new shell::Form1;
+        ASSERT_TRUE(picker->Load());
+        ASSERT_TRUE(testsupport::clickEntry(picker->listView(), QString::fromLatin1(text)));
+        EXPECT_EQ(stored(), QString::fromLatin1(value));
+        EXPECT_EQ(editors.opened, QStringList{QString::fromLatin1(value)});
+        testsupport::runDeferredDeletes();
+        EXPECT_TRUE(picker.isNull());
+        // The editor is the only window left.
+        const QWidget* editor = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) { EXPECT_EQ(editor, nullptr); editor = w; }
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->objectName(), QStringLiteral("editor") + QString::fromLatin1(value));
+        testsupport::closeAllWindows();
+    }
+}
+
+TEST_F(StartupTest, ClickWithNoEntrySelectedChangesNothing) {
+    QPointer<shell::Form1> picker = new shell::Form1;
+    ASSERT_TRUE(picker->Load());
+    QTreeWidget* list = picker->listView();
+    const QRect last = list->visualItemRect(list->topLevelItem(list->topLevelItemCount() - 1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(last.center().x(), list->viewport()->height() - 2));
+    picker->ListView1Click();
+    testsupport::runDeferredDeletes();
+    ASSERT_FALSE(picker.isNull());
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_TRUE(editors.opened.isEmpty());
+    EXPECT_EQ(stored(), QStringLiteral("<none>"));
+}
+
+TEST_F(StartupTest, CloseMarkEndsThePickerAndKeepsTheSetting) {
+    store(QStringLiteral("0"));
+    QPointer<shell::Form1> picker = new shell::Form1;
+    ASSERT_TRUE(picker->Load());
+    QTest::mouseClick(picker->closeLabel(), Qt::LeftButton);
+    testsupport::runDeferredDeletes();
+    EXPECT_TRUE(picker.isNull());
+    EXPECT_EQ(stored(), QStringLiteral("0"));
+    EXPECT_TRUE(editors.opened.isEmpty());
+    EXPECT_TRUE(fakes.shell.opened.isEmpty());
+}
+
+TEST_F(StartupTest, ChanmiraEndsAtOnceWhenNothingIsShown) {
+    for (const char* value : {"10", "02", ""}) {
+        store(QString::fromLatin1(value));
+        EXPECT_EQ(shell::runChanmira(), 0);
+        EXPECT_TRUE(editors.opened.isEmpty());
+    }
+    // A value whose editor is not there yet ends the same way.
+    shell::clearEditors();
+    store(QStringLiteral("6"));
+    EXPECT_EQ(shell::runChanmira(), 0);
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(StartupTest, ChanmiraRunsWhileItsEditorIsOpen) {
+    store(QStringLiteral("2"));
+    // Closing the editor, the last window, ends the event loop.
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("editor2")) w->close();
+    });
+    EXPECT_EQ(shell::runChanmira(), 0);
+    EXPECT_EQ(editors.opened, QStringList{"2"});
+}
