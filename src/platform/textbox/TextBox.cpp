@@ -1,0 +1,324 @@
+#include "platform/textbox/TextBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QWindow>
+
+namespace platform {
+namespace {
+
+// A click on another control gives that control the focus before the control
+// sees the press; a text box whose Validate then cancels takes the focus back and
+// asks for the press (and its release) to be swallowed, so the click has no
+// effect at all.
+class ClickSwallower : public QObject {
+public:
+    using QObject::QObject;
+    bool swallowNextPress = false;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType()) return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (!swallowNextPress) return false;
+            swallowNextPress = false;
+            swallowRelease_ = true;
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (!swallowRelease_) return false;
+            swallowRelease_ = false;
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool swallowRelease_ = false;
+};
+
+ClickSwallower* clickSwallower() {
+    static QPointer<ClickSwallower> filter;
+    if (!filter && qApp) {
+        filter = new ClickSwallower(qApp);
+        qApp->installEventFilter(filter);
+    }
+    return filter;
+}
+
+bool isSingleByte(QChar c) { return c.unicode() >= 32 && c.unicode() <= 255 && c.unicode() != 127; }
+
+} // namespace
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    // Our own MaxLength governs typing; program sets are never cut.
+    QLineEdit::setMaxLength(32767);
+    setAcceptDrops(false);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (onChange) onChange();
+    });
+    clickSwallower();
+}
+
+TextBox::~TextBox() = default;
+
+int TextBox::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+
+void TextBox::setSelStart(int position) {
+    deselect();
+    setCursorPosition(qBound(0, position, int(text().size())));
+}
+
+int TextBox::SelLength() const { return int(selectedText().size()); }
+
+bool TextBox::runValidate() {
+    bool cancel = false;
+    if (onValidate) onValidate(cancel);
+    return cancel;
+}
+
+int TextBox::keyCodeOf(const QKeyEvent* event) {
+    const int key = event->key();
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return (keypad ? 96 : 48) + (key - Qt::Key_0);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Asterisk: return keypad ? 106 : 56;
+    case Qt::Key_Plus: return keypad ? 107 : 187;
+    case Qt::Key_Minus: return keypad ? 109 : 189;
+    case Qt::Key_Period: return keypad ? 110 : 190;
+    case Qt::Key_Slash: return keypad ? 111 : 191;
+    case Qt::Key_Semicolon: case Qt::Key_Colon: return 186;
+    case Qt::Key_Equal: return 187;
+    case Qt::Key_Comma: case Qt::Key_Less: return 188;
+    case Qt::Key_Underscore: return 189;
+    case Qt::Key_Greater: return 190;
+    case Qt::Key_Question: return 191;
+    case Qt::Key_QuoteLeft: case Qt::Key_AsciiTilde: return 192;
+    case Qt::Key_BracketLeft: case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_Backslash: case Qt::Key_Bar: return 220;
+    case Qt::Key_BracketRight: case Qt::Key_BraceRight: return 221;
+    case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: return 222;
+    default: break;
+    }
+    // Shifted digits and other symbols: the code of the character itself.
+    const QString t = event->text();
+    if (t.size() == 1 && t[0].unicode() > 32 && t[0].unicode() < 127) return t[0].toUpper().unicode();
+    return 0;
+}
+
+int TextBox::shiftOf(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers m = event->modifiers();
+    return (m & Qt::ShiftModifier ? kShiftMask : 0) | (m & Qt::ControlModifier ? kCtrlMask : 0) |
+           (m & Qt::AltModifier ? kAltMask : 0);
+}
+
+int TextBox::keyAsciiOf(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers m = event->modifiers();
+    const int key = event->key();
+    if (m & Qt::AltModifier) return 0;
+    if (m & Qt::ControlModifier) {
+        if (key >= Qt::Key_A && key <= Qt::Key_Z) return 1 + (key - Qt::Key_A);
+        return 0;
+    }
+    switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 0;
+    default: break;
+    }
+    const QString t = event->text();
+    if (t.isEmpty()) return 0;
+    const ushort u = t[0].unicode();
+    if (u < 32 || u == 127) return 0;
+    return u;
+}
+
+bool TextBox::roomFor(int characters) const {
+    if (maxLength_ <= 0) return true;
+    return int(text().size()) - SelLength() + characters <= maxLength_;
+}
+
+void TextBox::typeCharacter(QChar c) {
+    if (isReadOnly() || !isSingleByte(c) || !roomFor(1)) return;
+    insert(QString(c));
+}
+
+void TextBox::feedCharacter(QChar c) {
+    if (!isSingleByte(c)) return;
+    int key = c.unicode();
+    if (onKeyPress) onKeyPress(key);
+    if (key == 8) backspace();
+    else if (key > 0 && key <= 255) typeCharacter(QChar(key));
+}
+
+void TextBox::insertFromOutside(const QString& text) {
+    if (isReadOnly()) return;
+    if (filterInsertedText_) {
+        QPointer<TextBox> self(this);
+        for (QChar c : text) {
+            feedCharacter(c);
+            if (!self) return;
+        }
+        return;
+    }
+    QString kept;
+    for (QChar c : text)
+        if (isSingleByte(c)) kept += c;
+    if (maxLength_ > 0) {
+        const int room = maxLength_ - (int(this->text().size()) - SelLength());
+        kept.truncate(qMax(0, room));
+    }
+    if (!kept.isEmpty() || hasSelectedText()) insert(kept);
+}
+
+void TextBox::pasteText() {
+    if (const QClipboard* clipboard = QGuiApplication::clipboard()) insertFromOutside(clipboard->text());
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    QPointer<TextBox> self(this);
+    int keyCode = keyCodeOf(event);
+    if (keyCode != 0 && onKeyDown) {
+        onKeyDown(keyCode, shiftOf(event));
+        if (!self) return;
+        if (keyCode == 0) {
+            event->accept();
+            return;
+        }
+    }
+    const int ascii = keyAsciiOf(event);
+    if (ascii == 0) {
+        // Keys that type nothing: the clipboard keys go our own way, the rest
+        // (caret movement, Delete, ...) to the line edit.
+        if (event->matches(QKeySequence::Paste)) {
+            pasteText();
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (ascii > 255) {  // only single-byte characters are typed
+        event->accept();
+        return;
+    }
+    int key = ascii;
+    if (onKeyPress) {
+        onKeyPress(key);
+        if (!self) return;
+    }
+    event->accept();
+    switch (key) {
+    case 0: return;
+    case 8: backspace(); return;
+    case 13:
+    case 27:
+        if (key == ascii) QLineEdit::keyPressEvent(event);  // returnPressed, or up to the window
+        return;
+    case 3: copy(); return;
+    case 22: if (!isReadOnly()) pasteText(); return;
+    case 24: if (!isReadOnly()) cut(); return;
+    case 26: if (!isReadOnly()) undo(); return;
+    default: break;
+    }
+    if (key >= 32 && key <= 255) typeCharacter(QChar(key));
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* event) {
+    // Composed characters are typed one by one through KeyPress.
+    const QString committed = event->commitString();
+    event->accept();
+    QPointer<TextBox> self(this);
+    for (QChar c : committed) {
+        feedCharacter(c);
+        if (!self) return;
+    }
+}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (takingFocusBack_) return;
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
+    if (onGotFocus) onGotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // A click elsewhere has just moved the focus: validate now, and on Cancel take
+    // the focus back before the clicked control ever sees it.  (Tab and Shift+Tab
+    // validate before the focus moves, in focusNextPrevChild.)
+    if (event->reason() == Qt::MouseFocusReason && runValidate()) {
+        if (ClickSwallower* swallower = clickSwallower()) swallower->swallowNextPress = true;
+        takingFocusBack_ = true;
+        setFocus(Qt::OtherFocusReason);
+        takingFocusBack_ = false;
+        return;
+    }
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
+    if (onLostFocus) onLostFocus();
+}
+
+bool TextBox::focusNextPrevChild(bool next) {
+    if (runValidate()) return true;  // cancelled: the focus stays here
+    return QLineEdit::focusNextPrevChild(next);
+}
+
+void TextBox::dropEvent(QDropEvent* event) {
+    QDragLeaveEvent leave;
+    QLineEdit::dragLeaveEvent(&leave);  // ends the drop-caret display
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    setSelStart(cursorPositionAt(event->position().toPoint()));
+    event->acceptProposedAction();
+    insertFromOutside(event->mimeData()->text());
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    const bool editable = !isReadOnly();
+    menu.addAction(tr("&Undo"), this, [this] { undo(); })->setEnabled(editable && isUndoAvailable());
+    menu.addSeparator();
+    menu.addAction(tr("Cu&t"), this, [this] { cut(); })->setEnabled(editable && hasSelectedText());
+    menu.addAction(tr("&Copy"), this, [this] { copy(); })->setEnabled(hasSelectedText());
+    menu.addAction(tr("&Paste"), this, [this] { pasteText(); })->setEnabled(editable);
+    menu.addAction(tr("&Delete"), this, [this] { del(); })->setEnabled(editable && hasSelectedText());
+    menu.addSeparator();
+    menu.addAction(tr("Select &All"), this, [this] { selectAll(); })->setEnabled(!text().isEmpty());
+    menu.exec(event->globalPos());
+}
+
+} // namespace platform

@@ -1,0 +1,105 @@
+#pragma once
+// A single-line text box with the event model the editor windows are written
+// against:
+//
+//   Change     on every change of the text, the program's own sets included
+//              (a set to the text already shown changes nothing and raises none);
+//   KeyDown    for every key pressed, with its key code (38 Up, 40 Down, 13 Enter,
+//              65 "A" ...) and the shift state (1 Shift, 2 Ctrl, 4 Alt); setting
+//              the code to 0 consumes the key;
+//   KeyPress   for every key that types a character, with the character code
+//              (8 Backspace, 13 Enter, 3 Ctrl+C, 22 Ctrl+V, "a" 97 ...); setting it
+//              to 0 drops the key, setting another code types that character;
+//   Validate   when the user is about to move the focus elsewhere (Tab, Shift+Tab,
+//              a click on another control that takes the focus); Cancel keeps the
+//              focus here and the click is not delivered;
+//   GotFocus / LostFocus.
+//
+// MaxLength limits what the user types, pastes or drops; text set by the program
+// is never cut.  Only single-byte characters (codes 1 to 255) ever reach the box
+// from the keyboard, the clipboard or a drop.
+//
+// With filterInsertedText on, text pasted or dropped into the box is fed through
+// KeyPress one character at a time, as if typed, so it passes the same character
+// rules as the keyboard.
+
+#include <QLineEdit>
+
+#include <functional>
+
+namespace platform {
+
+class TextBox : public QLineEdit {
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+    ~TextBox() override;
+
+    // Key codes of the keys the editors test.
+    static constexpr int kKeyBack = 8;
+    static constexpr int kKeyTab = 9;
+    static constexpr int kKeyReturn = 13;
+    static constexpr int kKeyUp = 38;
+    static constexpr int kKeyDown = 40;
+    // Shift state bits.
+    static constexpr int kShiftMask = 1;
+    static constexpr int kCtrlMask = 2;
+    static constexpr int kAltMask = 4;
+
+    std::function<void()> onChange;
+    std::function<void(int& keyCode, int shift)> onKeyDown;
+    std::function<void(int& keyAscii)> onKeyPress;
+    std::function<void(bool& cancel)> onValidate;
+    std::function<void()> onGotFocus;
+    std::function<void()> onLostFocus;
+
+    // The typing limit; 0 means no limit.  Unlike QLineEdit's own limit it never
+    // cuts text that the program sets.
+    int MaxLength() const { return maxLength_; }
+    void setMaxLength(int length) { maxLength_ = length < 0 ? 0 : length; }
+
+    // Caret position (0-based) and selection length.
+    int SelStart() const;
+    void setSelStart(int position);
+    int SelLength() const;
+
+    bool filterInsertedText() const { return filterInsertedText_; }
+    void setFilterInsertedText(bool on) { filterInsertedText_ = on; }
+
+    // Runs Validate as the focus would; true when it cancelled.
+    bool runValidate();
+
+    // Pastes the clipboard's text as the box's own paste does (MaxLength, the
+    // single-byte rule and, when on, the KeyPress filter apply).
+    void pasteText();
+    // Inserts text at the caret as a paste or a drop does.
+    void insertFromOutside(const QString& text);
+
+    // Key code and shift state of a key event, as KeyDown reports them.
+    static int keyCodeOf(const QKeyEvent* event);
+    static int shiftOf(const QKeyEvent* event);
+    // Character code KeyPress reports for a key event, 0 when the key types none.
+    static int keyAsciiOf(const QKeyEvent* event);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // Types one character (after KeyPress) at the caret, replacing the selection,
+    // unless the limit is reached.
+    void typeCharacter(QChar c);
+    // Feeds one character through KeyPress and types what it leaves.
+    void feedCharacter(QChar c);
+    bool roomFor(int characters) const;
+
+    int maxLength_ = 0;
+    bool filterInsertedText_ = false;
+    bool takingFocusBack_ = false;
+};
+
+} // namespace platform

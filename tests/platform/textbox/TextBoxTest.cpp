@@ -1,0 +1,196 @@
+#include "platform/textbox/TextBox.h"
+#include "support/FakeServices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using platform::TextBox;
+
+namespace {
+
+// A window with two text boxes and a button, active, the first box focused.
+struct Form {
+    QWidget window;
+    TextBox* box = new TextBox(&window);
+    TextBox* other = new TextBox(&window);
+    QPushButton* button = new QPushButton(QStringLiteral("OK"), &window);
+
+    Form() {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(box);
+        layout->addWidget(other);
+        layout->addWidget(button);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        box->setFocus();
+    }
+};
+
+} // namespace
+
+TEST(TextBox, ChangeRunsForProgramSetsAndTypingAndHandlersNest) {
+    Form f;
+    QStringList seen;
+    f.box->onChange = [&] {
+        seen << f.box->text();
+        // A handler that rewrites the text runs Change again, inside itself.
+        if (f.box->text() != f.box->text().toUpper()) f.box->setText(f.box->text().toUpper());
+    };
+    f.box->setText(QStringLiteral("ab"));
+    EXPECT_EQ(seen, (QStringList{"ab", "AB"}));
+    f.box->setText(QStringLiteral("AB"));  // the text it already holds: no Change
+    EXPECT_EQ(seen.size(), 2);
+    QTest::keyClick(f.box, Qt::Key_C);
+    EXPECT_EQ(f.box->text(), QStringLiteral("ABC"));
+    EXPECT_EQ(seen.last(), QStringLiteral("ABC"));
+}
+
+TEST(TextBox, KeyDownAndKeyPressReportCodesAndCanConsumeOrReplaceKeys) {
+    Form f;
+    QList<int> downs, presses;
+    f.box->onKeyDown = [&](int& code, int shift) {
+        downs << code * 10 + shift;
+        if (code == TextBox::kKeyUp) code = 0;
+    };
+    f.box->onKeyPress = [&](int& key) {
+        presses << key;
+        if (key == '#') key = 0;                  // dropped
+        else if (key >= 'a' && key <= 'z') key -= 32;  // typed upper case
+    };
+    QTest::keyClicks(f.box, QStringLiteral("a#1"));
+    EXPECT_EQ(f.box->text(), QStringLiteral("A1"));
+    QTest::keyClick(f.box, Qt::Key_Up);
+    QTest::keyClick(f.box, Qt::Key_Down);
+    QTest::keyClick(f.box, Qt::Key_Backspace);
+    QTest::keyClick(f.box, Qt::Key_Return);
+    QTest::keyClick(f.box, Qt::Key_V, Qt::ControlModifier);
+    // "#" reports its own code; Ctrl+V reports the Ctrl key first, then V with Ctrl.
+    EXPECT_EQ(downs, (QList<int>{650, 350, 490, 380, 400, 80, 130, 172, 862}));
+    // Up and Down type nothing; Backspace, Enter and Ctrl+V arrive as 8, 13 and 22.
+    EXPECT_EQ(presses, (QList<int>{'a', '#', '1', 8, 13, 22}));
+    EXPECT_EQ(f.box->text(), QStringLiteral("A"));
+}
+
+TEST(TextBox, MaxLengthLimitsTypingAndPastingButNeverProgramSets) {
+    Form f;
+    f.box->setMaxLength(3);
+    QTest::keyClicks(f.box, QStringLiteral("12345"));
+    EXPECT_EQ(f.box->text(), QStringLiteral("123"));
+    f.box->setText(QStringLiteral("157.0000 "));
+    EXPECT_EQ(f.box->text(), QStringLiteral("157.0000 "));
+    f.box->setText(QStringLiteral("1"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("abcdef"));
+    f.box->setSelStart(1);
+    QTest::keyClick(f.box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.box->text(), QStringLiteral("1ab"));
+    // A typed key replaces the selection when that keeps it within the limit.
+    f.box->selectAll();
+    QTest::keyClick(f.box, Qt::Key_9);
+    EXPECT_EQ(f.box->text(), QStringLiteral("9"));
+    EXPECT_EQ(f.box->SelStart(), 1);
+}
+
+TEST(TextBox, OnlySingleByteCharactersArrive) {
+    Form f;
+    QList<int> presses;
+    f.box->onKeyPress = [&](int& key) { presses << key; };
+    QKeyEvent wide(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x0142)));
+    QApplication::sendEvent(f.box, &wide);
+    QKeyEvent latin(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0xE9)));
+    QApplication::sendEvent(f.box, &latin);
+    EXPECT_EQ(presses, (QList<int>{0xE9}));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("a\xC5\x82" "b\n"));
+    f.box->pasteText();
+    EXPECT_EQ(f.box->text(), QString::fromUtf8("\xC3\xA9" "ab"));
+}
+
+TEST(TextBox, InsertedTextCanPassTheKeyFilter) {
+    Form f;
+    f.box->setFilterInsertedText(true);
+    f.box->setMaxLength(4);
+    QList<int> positions;
+    f.box->onKeyPress = [&](int& key) {
+        positions << f.box->SelStart();
+        if (key >= 'a' && key <= 'z') key -= 32;
+        else if (key < '0' || key > '9') key = 0;
+    };
+    QGuiApplication::clipboard()->setText(QStringLiteral("ab#cd"));
+    QTest::keyClick(f.box, Qt::Key_V, Qt::ControlModifier);
+    // Ctrl+V itself went through KeyPress first (22 is not a letter, so the
+    // filter above would drop it): nothing is pasted.
+    EXPECT_EQ(f.box->text(), QString());
+    f.box->pasteText();
+    EXPECT_EQ(f.box->text(), QStringLiteral("ABCD"));
+    EXPECT_EQ(positions.mid(1), (QList<int>{0, 1, 2, 2, 3}));
+
+    // A drop lands at the drop point and is filtered the same way.
+    f.box->setAcceptDrops(true);
+    f.box->setText(QStringLiteral("1"));
+    QMimeData mime;
+    mime.setText(QStringLiteral("x9"));
+    const QPoint end(f.box->width() - 2, f.box->height() / 2);
+    QDragEnterEvent enter(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.box, &enter);
+    QDropEvent drop(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.box, &drop);
+    EXPECT_EQ(f.box->text(), QStringLiteral("1X9"));
+}
+
+TEST(TextBox, ValidateCancelKeepsTheFocusOnTabAndOnClick) {
+    Form f;
+    bool refuse = true;
+    int validations = 0, lost = 0, clicks = 0;
+    f.box->onValidate = [&](bool& cancel) {
+        ++validations;
+        cancel = refuse;
+    };
+    f.box->onLostFocus = [&] { ++lost; };
+    QObject::connect(f.button, &QPushButton::clicked, [&] { ++clicks; });
+
+    QTest::keyClick(f.box, Qt::Key_Tab);
+    EXPECT_TRUE(f.box->hasFocus());
+    QTest::mouseClick(f.button, Qt::LeftButton);
+    EXPECT_TRUE(f.box->hasFocus());
+    EXPECT_EQ(clicks, 0);  // the cancelled click never reaches the button
+    EXPECT_EQ(validations, 2);
+    EXPECT_EQ(lost, 0);
+
+    // Moving the focus from code does not validate.
+    f.other->setFocus();
+    EXPECT_EQ(validations, 2);
+    EXPECT_EQ(lost, 1);
+    f.box->setFocus();
+
+    refuse = false;
+    QTest::mouseClick(f.button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(f.box->hasFocus());
+    EXPECT_EQ(validations, 3);
+    EXPECT_EQ(lost, 2);
+
+    f.box->setFocus();
+    QTest::keyClick(f.box, Qt::Key_Tab);
+    EXPECT_TRUE(f.other->hasFocus());
+    EXPECT_EQ(validations, 4);
+}
+
+TEST(TextBox, ClicksInsideTheBoxOrOnNothingFocusableDoNotValidate) {
+    Form f;
+    int validations = 0;
+    f.box->onValidate = [&](bool& cancel) {
+        ++validations;
+        cancel = true;
+    };
+    QTest::mouseClick(f.box, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    QTest::mouseClick(&f.window, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    EXPECT_EQ(validations, 0);
+    EXPECT_TRUE(f.box->hasFocus());
+}
