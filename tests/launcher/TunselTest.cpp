@@ -1,0 +1,112 @@
+// The launcher's start sequence, its list and its hand-over to Chanmira.
+#include "launcher/Tunsel.h"
+#include "shell/ScreenMetrics.h"
+#include "shell/ShellTestSupport.h"
+#include "support/FakeServices.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+using testsupport::ScopedFakeServices;
+
+namespace {
+
+const QString kSettingKey = QStringLiteral("vrk_mqb_global2/radiotype/radio");
+
+class TunselTest : public ::testing::Test {
+protected:
+    void TearDown() override { testsupport::closeAllWindows(); }
+    void store(const QString& value) { fakes.settings.values.insert(kSettingKey, value); }
+    QString stored() const { return fakes.settings.values.value(kSettingKey, QStringLiteral("<none>")); }
+    static QString chanmira() { return QCoreApplication::applicationDirPath() + QStringLiteral("/chanmira"); }
+
+    ScopedFakeServices fakes;
+};
+
+} // namespace
+
+TEST_F(TunselTest, WithNoModelRecordedTheListShows) {
+    for (const char* value : {static_cast<const char*>(nullptr), "0"}) {
+        fakes.settings.values.clear();
+        if (value) store(QString::fromLatin1(value));
+        QPointer<launcher::Tunsel> window = new launcher::Tunsel;
+        ASSERT_TRUE(window->Load());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->listView()->headerItem()->text(0), QStringLiteral("ER(s)"));
+        EXPECT_EQ(testsupport::entryTexts(window->listView()),
+                  (QStringList{"KLX-84", "KLX-780", "KLX-248", "KLX-11", "KLX-644", "KLX-664", "KLX-684",
+                               "KLX-684RNQ", "KLX-661", "KLX-611", "HVN-54l", "WORV-3844"}));
+        EXPECT_EQ(window->size(), QSize(shell::twipsToPixelsX(2145), shell::twipsToPixelsY(3195)));
+        EXPECT_TRUE(fakes.shell.opened.isEmpty());
+        testsupport::closeAllWindows();
+    }
+}
+
+TEST_F(TunselTest, AnyOtherValueStartsChanmiraAtOnceUnseen) {
+    for (const char* value : {"5", "1", "10", "", "02"}) {
+        SCOPED_TRACE(value);
+        store(QString::fromLatin1(value));
+        fakes.shell.opened.clear();
+        QPointer<launcher::Tunsel> window = new launcher::Tunsel;
+        EXPECT_FALSE(window->Load());
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(fakes.shell.opened, QStringList{chanmira()});
+        testsupport::runDeferredDeletes();
+        EXPECT_TRUE(window.isNull());
+        EXPECT_EQ(stored(), QString::fromLatin1(value));
+    }
+    // Nothing is reported when Chanmira cannot start.
+    fakes.shell.result = 2;
+    EXPECT_EQ(launcher::runTunsel(), 0);
+    EXPECT_TRUE(fakes.messages.shown.isEmpty());
+}
+
+TEST_F(TunselTest, ClickRecordsTheModelStartsChanmiraAndEnds) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"KLX-84", "1"},  {"KLX-780", "1"}, {"KLX-248", "1"}, {"KLX-11", "1"},
+        {"KLX-644", "2"}, {"KLX-664", "3"}, {"KLX-684", "6"}, {"KLX-684RNQ", "7"},
+        {"KLX-661", "5"}, {"KLX-611", "8"}, {"HVN-54l", "4"}, {"WORV-3844", "9"},
+    };
+    for (const auto& [text, value] : cases) {
+        SCOPED_TRACE(text);
+        fakes.settings.values.clear();
+        fakes.shell.opened.clear();
+        QPointer<launcher::Tunsel> window = new launcher::Tunsel;
+        ASSERT_TRUE(window->Load());
+        ASSERT_TRUE(testsupport::clickEntry(window->listView(), QString::fromLatin1(text)));
+        EXPECT_EQ(stored(), QString::fromLatin1(value));
+        EXPECT_EQ(fakes.shell.opened, QStringList{chanmira()});
+        testsupport::runDeferredDeletes();
+        EXPECT_TRUE(window.isNull());
+    }
+}
+
+TEST_F(TunselTest, CloseMarkEndsWithoutRecordingOrStarting) {
+    QPointer<launcher::Tunsel> window = new launcher::Tunsel;
+    ASSERT_TRUE(window->Load());
+    window->ListView1Click();  // nothing selected: nothing happens
+    EXPECT_FALSE(window.isNull());
+    QTest::mouseClick(window->closeLabel(), Qt::LeftButton);
+    testsupport::runDeferredDeletes();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(stored(), QStringLiteral("<none>"));
+    EXPECT_TRUE(fakes.shell.opened.isEmpty());
+    // The next start shows the list again.
+    auto* again = new launcher::Tunsel;
+    EXPECT_TRUE(again->Load());
+}
+
+TEST_F(TunselTest, TitleDragsTheWindowAndTheListDoesNot) {
+    QPointer<launcher::Tunsel> window = new launcher::Tunsel;
+    ASSERT_TRUE(window->Load());
+    const QPoint start = window->pos();
+    QLabel* title = window->titleLabel();
+    const QPoint global = title->mapToGlobal(QPoint(2, 2));
+    QMouseEvent press(QEvent::MouseButtonPress, QPoint(2, 2), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(title, &press);
+    QMouseEvent move(QEvent::MouseMove, QPoint(12, 7), global + QPoint(10, 5), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(title, &move);
+    EXPECT_EQ(window->pos(), start + QPoint(10, 5));
+}
