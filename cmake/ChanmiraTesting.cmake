@@ -10,7 +10,9 @@ function(chanmira_add_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CHANMIRA_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
+    # One variable only: a list here would be split into separate properties.
+    # The test main itself picks the offscreen platform when none is set.
+    PROPERTIES ENVIRONMENT "CHANMIRA_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
                TIMEOUT 300)
 endfunction()
 
