@@ -1,0 +1,179 @@
+#pragma once
+// The HVN-54 radio has no record protocol: it offers a text menu meant for a
+// person at a terminal.  AirbandDialogue plays that person's part, as a state
+// machine: each transfer is a list of steps (a paced send, a wait for a marker
+// in the radio's text, or an action), advanced by poll() from the port's input
+// and the clock of platform::services(), with no nested event loop.  poll()
+// also runs the status line's timers: the dots animation (444 ms), the EEPROM
+// second count (1000 ms) and the 4 s completion text.
+//
+// In the window poll() is driven by a short timer; tests with a virtual clock
+// switch that off (setAutoPoll(false)) and call poll() themselves.
+
+#include "ChannelListing.h"
+#include "DialogueHost.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace hvn54 {
+
+enum class TransferKind { None = 0, Upload = 1, Download = 2 };
+
+enum class TransferOutcome { None, Completed, InvalidPort, CommunicationError, Timeout };
+
+struct DialogueTexts {
+    static inline const QString invalidPort = QStringLiteral("Invalid COM Port");
+    static inline const QString communicationError = QStringLiteral("Communication Error");
+    static inline const QString timeout = QStringLiteral("Serial portTimeout Error");
+    static inline const QString downloadCompleted =
+        QStringLiteral("Download Completed. Power Radio OFF / ON.");
+    static inline const QString uploadCompleted = QStringLiteral("Upload Completed");
+    static inline const QString wrongFrequency = QStringLiteral("Wrong Frequency!");
+};
+
+class AirbandDialogue : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kPaceMs = 350;            // pause after every character sent
+    static constexpr int kWaitLimitSeconds = 3;
+    static constexpr int kEepromLimitSeconds = 30;  // eepromWaitSeconds of a download
+    static constexpr int kDotsIntervalMs = 444;     // TimerFL
+    static constexpr int kEepromIntervalMs = 1000;  // Timer1
+    static constexpr int kStatusTextMs = 4000;      // completion text
+    static constexpr int kPollMs = 10;              // longest gap between polls while busy
+
+    explicit AirbandDialogue(DialogueHost& host, QObject* parent = nullptr);
+    ~AirbandDialogue() override;
+
+    // The Data menu items (and the toolbar's "download" and "upload" keys):
+    // the steps before the transfer run now, the transfer runs from poll(),
+    // and the steps after it run when it ends.  Nothing happens while a
+    // transfer runs.
+    void mdownloadClick();
+    void muploadClick();
+
+    // Advances the transfer and the status timers as far as the clock and the
+    // port's input allow.  Safe to call at any time, also when idle.
+    void poll();
+
+    // The window's poll timer; on by default.
+    void setAutoPoll(bool on);
+
+    bool running() const { return running_; }
+    TransferOutcome lastOutcome() const { return outcome_; }
+    TransferKind transferKind() const { return transferKind_; }
+    void setTransferKind(TransferKind kind) { transferKind_ = kind; }
+
+    // ---- status line ---------------------------------------------------------
+    void TimerFLTimer();          // one tick of the dots animation
+    void Timer1Timer();           // one tick of the EEPROM count
+    void StopEepromCountdown();
+    bool dotsRunning() const { return dots_.on; }
+    bool eepromCountRunning() const { return eepromTimer_.on; }
+    int dotStep() const { return dotStep_; }
+    int eepromSeconds() const { return eepromSeconds_; }
+    int eepromWaitSeconds() const { return eepromWaitSeconds_; }
+
+    // ---- for tests -----------------------------------------------------------
+    QByteArray receiveBuffer() const { return buffer_; }
+    // Milliseconds of clock time until poll() has something to do (-1: nothing).
+    qint64 msUntilDue() const;
+
+signals:
+    void transferFinished(hvn54::TransferOutcome outcome);
+
+private:
+    enum class Result { Ok, InvalidPort, CommunicationError, Timeout };
+    enum class PassLog { None, Set, SetAndScroll };
+    enum class Rule { CountFromMarker, Position };
+
+    struct Wait {
+        std::function<QByteArray()> marker;
+        Rule rule = Rule::Position;
+        int minCount = 0;
+        bool eepromLimit = false;
+        bool failAtLimit = false;
+        PassLog passLog = PassLog::None;
+        bool captureListing = false;
+        std::function<void()> after;  // runs when the wait ends, before a failure
+    };
+    struct Step {
+        enum class Kind { Action, Send, Wait, StatusText } kind = Kind::Action;
+        std::function<Result()> action;
+        std::function<std::optional<QByteArray>()> text;
+        bool ignoreSendFailure = false;
+        Wait wait;
+        QString statusText;
+    };
+    struct ClockTimer {
+        bool on = false;
+        qint64 nextMs = 0;
+        int intervalMs = 0;
+    };
+
+    // Script building.
+    void addAction(std::function<Result()> action);
+    void addDo(std::function<void()> action);
+    void addSend(QByteArray text, bool ignoreFailure = false);
+    void addSendFn(std::function<std::optional<QByteArray>()> text);
+    void addWait(Wait wait);
+    void addStatusText(const QString& text);
+    void addTransferStart();
+    void addOpenPort();
+    void addDiscardInput();
+    void addClearBuffer();
+    void addShowBuffer(int selectionStart);
+
+    void begin(TransferKind kind);
+    void buildDownload();
+    void buildUpload();
+    void advance(qint64 nowMs);
+    bool runWaitPass(Step& step, bool& timedOut, Result& failure);
+    void fail(Result result);
+    void finish(TransferOutcome outcome);
+    void fireTimers(qint64 nowMs);
+    void startTimer(ClockTimer& timer);
+    void schedule();
+    qint64 nowMs() const;
+
+    DialogueHost& host_;
+    QTimer pollTimer_;
+    bool autoPoll_ = true;
+    bool inPoll_ = false;
+
+    bool running_ = false;
+    TransferOutcome outcome_ = TransferOutcome::None;
+    TransferKind transferKind_ = TransferKind::None;
+    bool singleChannel_ = false;  // taken once when a transfer starts
+
+    std::vector<Step> steps_;
+    std::size_t index_ = 0;
+    bool stepStarted_ = false;
+    // the current send
+    QByteArray sendText_;
+    qsizetype sendPos_ = 0;
+    qint64 pauseUntilMs_ = 0;
+    // the current wait
+    qint64 waitStartSeconds_ = 0;
+    // the current status text
+    qint64 statusUntilMs_ = 0;
+
+    QByteArray buffer_;    // receive buffer of the transfer
+    QByteArray listing_;   // the upload's channel listing
+    RadioDigits typing_;   // digits of the channel being typed
+
+    ClockTimer dots_{false, 0, kDotsIntervalMs};
+    ClockTimer eepromTimer_{false, 0, kEepromIntervalMs};
+    int dotStep_ = 0;
+    int eepromSeconds_ = 0;
+    int eepromWaitSeconds_ = 0;
+};
+
+} // namespace hvn54

@@ -1,0 +1,63 @@
+#pragma once
+// What the airband dialogue needs of the editor window, and nothing more: the
+// serial port, the channel list, the terminal log, the status line, the
+// transfer commands and the message boxes.  The window implements it with its
+// own controls; tests implement it with plain members.
+
+#include "platform/serial/SerialControl.h"
+
+#include <QString>
+
+namespace hvn54 {
+
+class DialogueHost {
+public:
+    virtual ~DialogueHost() = default;
+
+    // ---- serial port ---------------------------------------------------------
+    virtual platform::SerialControl& serialPort() = 0;
+    // The port chosen in the Com Port menu (never 0).
+    virtual int portNumber() const = 0;
+
+    // ---- channel list --------------------------------------------------------
+    // True in 1-channel mode; read once at the start of each transfer.
+    virtual bool singleChannel() const = 0;
+    // The frequency text of row 1..6 as it stands now.
+    virtual QString rowText(int row) const = 0;
+    // The airband frequency check of the list: true when `text` passes; `wide`
+    // then tells a 25 kHz channel ("W") from an 8.33 kHz one ("N").
+    virtual bool checkFrequency(const QString& text, bool& wide) = 0;
+    // Writes row 1..6 with a checked frequency and its channel kind.
+    virtual void setRow(int row, const QString& text, bool wide) = 0;
+    // Gives the list the focus and selects row 1..6 (the channel being written).
+    virtual void selectRow(int row) = 0;
+    // After the last channel: deselects the row and gives the window the focus.
+    virtual void endRowSelection() = 0;
+
+    // ---- terminal log (Text1) -----------------------------------------------
+    virtual QString logText() const = 0;
+    virtual void setLogText(const QString& text) = 0;
+    // Selection start set to `selectionStart` (past the end = the end), length 1.
+    virtual void scrollLog(int selectionStart) = 0;
+
+    // ---- status line ---------------------------------------------------------
+    virtual void setStatusCaption(const QString& text) = 0;  // Label3
+    virtual void setStatusVisible(bool visible) = 0;         // Label3
+    // True: Label3 in the system menu-text colour (its colour noted first);
+    // false: the noted colour back.
+    virtual void setStatusHighlight(bool on) = 0;
+    virtual void setHeadingVisible(bool visible) = 0;        // Label9
+    virtual void setEepromCountText(const QString& text) = 0; // Label4
+
+    // ---- commands, busy, messages -------------------------------------------
+    // Toolbar "print", "upload", "download" and the Upload and Download items.
+    virtual void enableTransferCommands(bool enable) = 0;
+    // The transfer's reason of `busy` (the About panel keeps its own).
+    virtual void setTransferBusy(bool busy) = 0;
+    // An OK-only box titled "Chanmira".
+    virtual void showMessage(const QString& text) = 0;
+    // Called once when a transfer has ended, after everything else.
+    virtual void transferEnded() {}
+};
+
+} // namespace hvn54

@@ -1,0 +1,109 @@
+#include "PtyRadioMenu.h"
+
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace radiomenu {
+
+// ---- VirtualClock ---------------------------------------------------------------
+
+QDateTime VirtualClock::now() {
+    return QDateTime::fromMSecsSinceEpoch(nowMs());
+}
+
+qint64 VirtualClock::nowSeconds() {
+    return nowMs() / 1000;
+}
+
+void VirtualClock::sleepMs(int milliseconds) {
+    if (milliseconds > 0) advance(milliseconds);
+}
+
+void VirtualClock::pumpEvents() {
+    QCoreApplication::processEvents();
+}
+
+// ---- PtyRadioMenu -------------------------------------------------------------------
+
+PtyRadioMenu::PtyRadioMenu(std::function<qint64()> clockMs) : clockMs_(std::move(clockMs)) {
+    int master = -1;
+    int slave = -1;
+    char name[256] = {};
+    if (openpty(&master, &slave, name, nullptr, nullptr) != 0) return;
+    // Raw bytes both ways: no echo, no line editing, no CR/LF translation.
+    termios raw{};
+    if (tcgetattr(slave, &raw) == 0) {
+        cfmakeraw(&raw);
+        tcsetattr(slave, TCSANOW, &raw);
+    }
+    const int flags = fcntl(master, F_GETFL);
+    fcntl(master, F_SETFL, flags | O_NONBLOCK);
+    master_ = master;
+    slaveKeep_ = slave;
+    slavePath_ = QString::fromLocal8Bit(name);
+    thread_ = std::thread([this] { run(); });
+}
+
+PtyRadioMenu::~PtyRadioMenu() {
+    stop();
+    if (master_ >= 0) ::close(master_);
+    if (slaveKeep_ >= 0) ::close(slaveKeep_);
+}
+
+void PtyRadioMenu::stop() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+}
+
+bool PtyRadioMenu::idle() {
+    // Order matters: unread bytes first, then whether a read is being answered.
+    int unread = 0;
+    if (ioctl(master_, FIONREAD, &unread) == 0 && unread > 0) return false;
+    if (working_) return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    const std::optional<qint64> due = model_.nextDueMs();
+    return !due || *due > clockMs_();
+}
+
+void PtyRadioMenu::writeAll(const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size() && !stop_) {
+        const ssize_t n = ::write(master_, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0) {
+            done += n;
+        } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+            pollfd p{master_, POLLOUT, 0};
+            ::poll(&p, 1, 5);
+        } else {
+            return;
+        }
+    }
+}
+
+void PtyRadioMenu::run() {
+    char chunk[256];
+    while (!stop_) {
+        pollfd p{master_, POLLIN, 0};
+        ::poll(&p, 1, 2);
+        working_ = true;
+        QByteArray answer;
+        const ssize_t n = ::read(master_, chunk, sizeof chunk);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            const qint64 now = clockMs_();
+            for (ssize_t i = 0; i < n; ++i) answer += model_.receive(chunk[i], now);
+            answer += model_.due(now);
+        }
+        if (!answer.isEmpty()) writeAll(answer);
+        working_ = false;
+    }
+}
+
+} // namespace radiomenu

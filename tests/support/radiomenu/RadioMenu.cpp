@@ -1,0 +1,126 @@
+#include "RadioMenu.h"
+
+namespace radiomenu {
+
+const QByteArray RadioMenuModel::kEditQuestion =
+    QByteArrayLiteral("Edit the channel frequencies now? (Y = yes, N = no): ");
+const QByteArray RadioMenuModel::kSaveQuestion =
+    QByteArrayLiteral("\r\nSave the new channels or restore the old ones? (S or R): ");
+const QByteArray RadioMenuModel::kWriting = QByteArrayLiteral("\r\nWriting memory, please wait...\r\n");
+const QByteArray RadioMenuModel::kReady = QByteArrayLiteral("The radio is now ready for use.\r\n");
+const QByteArray RadioMenuModel::kBackToMenu =
+    QByteArrayLiteral("\r\n(Press ENTER to return to the main menu.)");
+
+RadioMenuModel::RadioMenuModel() = default;
+
+QByteArray RadioMenuModel::receivedBytes() const {
+    QByteArray bytes;
+    for (const ReceivedByte& r : received) bytes.append(r.byte);
+    return bytes;
+}
+
+// "CH1  Freq:   118.000 W  " and CR LF: the frequency stands at characters 14-20.
+QByteArray RadioMenuModel::listingLine(int channel, const QString& frequency) {
+    QByteArray line = QByteArrayLiteral("CH") + QByteArray::number(channel) + QByteArrayLiteral("  Freq:   ");
+    line += frequency.toLatin1().leftJustified(7, ' ', true);
+    line += QByteArrayLiteral(" W  \r\n");
+    return line;
+}
+
+QByteArray RadioMenuModel::listing() const {
+    QByteArray text;
+    for (int k = 1; k <= 6; ++k) text += listingLine(k, channels.value(k - 1));
+    return text;
+}
+
+// The prompt ends with the channel's leading "1", which the radio types itself.
+QByteArray RadioMenuModel::channelPrompt(int channel) {
+    return QByteArrayLiteral("\r\nChannel ") + QByteArray::number(channel) +
+           QByteArrayLiteral(" - new frequency, 118.000 to 137.995 MHz: 1");
+}
+
+QByteArray RadioMenuModel::receive(char byte, qint64 nowMs) {
+    received.append(ReceivedByte{byte, nowMs});
+    if (behaviour == Behaviour::Silent) return {};
+
+    switch (state_) {
+    case State::Main:
+    case State::Done:
+        if (byte == '6') {
+            if (behaviour == Behaviour::WrongReply)
+                return QByteArrayLiteral("\r\nUnknown key: 6\r\n> ");
+            state_ = State::EditQuestion;
+            return QByteArrayLiteral("\r\n") + listingOverride.value_or(listing()) + kEditQuestion;
+        }
+        return {};
+    case State::EditQuestion:
+        if (byte == 'Y' || byte == 'y') {
+            if (behaviour == Behaviour::NoChannelPrompt) {
+                state_ = State::Main;
+                return {};
+            }
+            typed.clear();
+            channel_ = 1;
+            entry_.clear();
+            state_ = State::Digits;
+            return QByteArray(1, byte) + channelPrompt(channel_);
+        }
+        if (byte == 'N' || byte == 'n') {
+            state_ = State::Done;
+            return QByteArray(1, byte) + kBackToMenu;
+        }
+        return {};
+    case State::Digits:
+        if (byte < '0' || byte > '9') return {};
+        entry_.append(byte);
+        if (entry_.size() == 2) {
+            state_ = State::Decimals;
+            return QByteArray(1, byte) + '.';
+        }
+        return QByteArray(1, byte);
+    case State::Decimals: {
+        if (byte < '0' || byte > '9') return {};
+        entry_.append(byte);
+        QByteArray out(1, byte);
+        if (entry_.size() == 5) {
+            typed.append(QStringLiteral("1") + QString::fromLatin1(entry_.left(2)) + '.' +
+                         QString::fromLatin1(entry_.mid(2)));
+            entry_.clear();
+            if (channel_ < 6) {
+                ++channel_;
+                state_ = State::Digits;
+                out += channelPrompt(channel_);
+            } else {
+                state_ = State::SaveQuestion;
+                out += kSaveQuestion;
+            }
+        }
+        return out;
+    }
+    case State::SaveQuestion:
+        if (byte == 'S' || byte == 's') {
+            state_ = State::Writing;
+            if (behaviour != Behaviour::NeverConfirm) confirmAtMs_ = nowMs + memoryWriteMs;
+            return QByteArray(1, byte) + kWriting;
+        }
+        if (byte == 'R' || byte == 'r') {
+            state_ = State::Done;
+            return QByteArray(1, byte) + kBackToMenu;
+        }
+        return {};
+    case State::Writing:
+        return {};
+    }
+    return {};
+}
+
+QByteArray RadioMenuModel::due(qint64 nowMs) {
+    if (!confirmAtMs_ || nowMs < *confirmAtMs_) return {};
+    confirmAtMs_.reset();
+    for (int k = 0; k < typed.size() && k < channels.size(); ++k) channels[k] = typed[k];
+    ++memoryWrites;
+    state_ = State::Done;
+    return kReady + kBackToMenu;
+}
+
+} // namespace radiomenu

@@ -1,0 +1,85 @@
+#pragma once
+// A simulated HVN-54 radio: the text menu its serial port offers to a person at
+// a terminal, as far as the editor's dialogue uses it.
+//
+//   "6"  lists the six channels (six lines of 26 characters) and asks whether
+//        to edit them.
+//   "Y"  prompts for channel 1..6 in turn; each prompt ends with the leading
+//        "1", the radio echoes the two digits typed, supplies the point itself,
+//        echoes the three decimals, and after the sixth channel asks "S or R".
+//   "S"  writes the memory for a set time, then confirms with "The radio is now
+//        ready for use." and "(Press ENTER to return to the main menu.)".
+//   "N"  leaves the list unchanged: "(Press ENTER to return to the main menu.)".
+//
+// RadioMenuModel is the menu alone (bytes in, bytes out, times given by the
+// caller); PtyRadioMenu runs it on a real pseudo-terminal in a thread of its own.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace radiomenu {
+
+enum class Behaviour {
+    Normal,
+    Silent,        // never answers
+    WrongReply,    // answers "6" with a text that holds no listing
+    NeverConfirm,  // writes its memory for ever after "S"
+    NoChannelPrompt,  // answers "Y" with nothing
+};
+
+struct ReceivedByte {
+    char byte = 0;
+    qint64 atMs = 0;
+};
+
+class RadioMenuModel {
+public:
+    RadioMenuModel();
+
+    // ---- configuration (before the dialogue starts) -------------------------
+    Behaviour behaviour = Behaviour::Normal;
+    qint64 memoryWriteMs = 5000;
+    // The channels the radio holds (seven-character frequencies).
+    QStringList channels = QStringList(6, QStringLiteral("118.000"));
+    // When set, "6" answers with this text in place of the listing of `channels`.
+    std::optional<QByteArray> listingOverride;
+
+    // ---- the line -------------------------------------------------------------
+    // One byte from the PC at `nowMs`; returns what the radio answers at once.
+    QByteArray receive(char byte, qint64 nowMs);
+    // Output that has become due by `nowMs` (the memory-write confirmation).
+    QByteArray due(qint64 nowMs);
+    // When the next delayed output falls due, if any.
+    std::optional<qint64> nextDueMs() const { return confirmAtMs_; }
+
+    // ---- what happened ----------------------------------------------------------
+    QList<ReceivedByte> received;
+    QByteArray receivedBytes() const;
+    // The frequencies typed for channels 1..6 during the last edit (as the radio
+    // composed them: "1", two digits, ".", three digits).
+    QStringList typed;
+    int memoryWrites = 0;
+
+    // The listing of `channels` as the radio prints it.
+    QByteArray listing() const;
+    static QByteArray listingLine(int channel, const QString& frequency);
+    static QByteArray channelPrompt(int channel);
+    static const QByteArray kEditQuestion;
+    static const QByteArray kSaveQuestion;
+    static const QByteArray kWriting;
+    static const QByteArray kReady;
+    static const QByteArray kBackToMenu;
+
+private:
+    enum class State { Main, EditQuestion, Digits, Decimals, SaveQuestion, Writing, Done };
+    State state_ = State::Main;
+    int channel_ = 0;
+    QByteArray entry_;
+    std::optional<qint64> confirmAtMs_;
+};
+
+} // namespace radiomenu
