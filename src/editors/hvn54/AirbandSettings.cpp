@@ -1,0 +1,130 @@
+#include "AirbandSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+
+namespace hvn54 {
+namespace {
+
+constexpr int kPortOffset = 0;
+constexpr int kCountOffset = 2;
+constexpr int kSerialOffset = 4;
+constexpr int kRecentOffset = 12;
+
+qint16 readInt16(const QByteArray& bytes, int offset) {
+    return qFromLittleEndian<qint16>(bytes.constData() + offset);
+}
+
+void writeInt16(QByteArray& bytes, int offset, qint16 value) {
+    qToLittleEndian<qint16>(value, bytes.data() + offset);
+}
+
+QByteArray fixedWidth(const QByteArray& field, int width) {
+    QByteArray out = field.left(width);
+    if (out.size() < width) out.append(width - out.size(), '\0');
+    return out;
+}
+
+} // namespace
+
+QString fieldText(const QByteArray& field) {
+    const int nul = field.indexOf('\0');
+    return QString::fromLocal8Bit(nul < 0 ? field : field.left(nul));
+}
+
+QByteArray fieldBytes(const QString& text, int width) {
+    QByteArray out;
+    out.reserve(width);
+    // Whole characters only: a surrogate pair or a multi-byte sequence that does
+    // not fit any more ends the field.
+    for (int i = 0; i < text.size();) {
+        const int len = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+        const QByteArray encoded = text.mid(i, len).toLocal8Bit();
+        if (out.size() + encoded.size() > width) break;
+        out.append(encoded);
+        i += len;
+    }
+    out.append(width - out.size(), ' ');
+    return out;
+}
+
+QString AirbandSettings::serialNumberText() const { return fieldText(serialNumber); }
+
+void AirbandSettings::setSerialNumberText(const QString& text) {
+    serialNumber = fieldBytes(text, kSerialNumberWidth);
+}
+
+QString AirbandSettings::recentFile(int entry) const {
+    if (entry < 1 || entry >= kRecentFileEntries) return QString();
+    return fieldText(recentFiles[entry]);
+}
+
+void AirbandSettings::setRecentFile(int entry, const QString& path) {
+    if (entry < 1 || entry >= kRecentFileEntries) return;
+    recentFiles[entry] = fieldBytes(path, kRecentFileWidth);
+}
+
+void AirbandSettings::applyFirstRun() {
+    portMenuIndex = 1;
+    channelCount = 1;
+    setSerialNumberText(QString());
+    for (int i = 1; i < kRecentFileEntries; ++i) setRecentFile(i, QString());
+}
+
+QByteArray AirbandSettings::toRecord() const {
+    QByteArray bytes(kSettingsRecordLength, '\0');
+    writeInt16(bytes, kPortOffset, portMenuIndex);
+    writeInt16(bytes, kCountOffset, channelCount);
+    bytes.replace(kSerialOffset, kSerialNumberWidth, fixedWidth(serialNumber, kSerialNumberWidth));
+    for (int i = 0; i < kRecentFileEntries; ++i)
+        bytes.replace(kRecentOffset + i * kRecentFileWidth, kRecentFileWidth,
+                      fixedWidth(recentFiles[i], kRecentFileWidth));
+    return bytes;
+}
+
+AirbandSettings AirbandSettings::fromRecord(const QByteArray& bytes) {
+    const QByteArray record = fixedWidth(bytes, kSettingsRecordLength);
+    AirbandSettings s;
+    s.portMenuIndex = readInt16(record, kPortOffset);
+    s.channelCount = readInt16(record, kCountOffset);
+    s.serialNumber = record.mid(kSerialOffset, kSerialNumberWidth);
+    for (int i = 0; i < kRecentFileEntries; ++i)
+        s.recentFiles[i] = record.mid(kRecentOffset + i * kRecentFileWidth, kRecentFileWidth);
+    return s;
+}
+
+QString settingsPath() {
+    return QDir::toNativeSeparators(QDir::currentPath()) + QDir::separator() + QStringLiteral("VRK54");
+}
+
+bool readSettingsFile(const QString& path, AirbandSettings& settings) {
+    settings = AirbandSettings();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.read(kSettingsRecordLength);
+    if (bytes.isEmpty()) return false;
+    settings = AirbandSettings::fromRecord(bytes);
+    return true;
+}
+
+bool writeSettingsFile(const QString& path, const AirbandSettings& settings) {
+    QByteArray contents = settings.toRecord();
+    {
+        QFile old(path);
+        if (old.exists() && old.open(QIODevice::ReadOnly)) {
+            if (old.size() > kSettingsRecordLength && old.seek(kSettingsRecordLength))
+                contents.append(old.readAll());
+        }
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(contents) != contents.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace hvn54

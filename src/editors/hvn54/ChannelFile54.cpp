@@ -1,0 +1,80 @@
+#include "ChannelFile54.h"
+
+#include "AirbandFrequency.h"
+#include "RecentFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace hvn54 {
+namespace {
+
+// Blanks only: carriage returns and line feeds stay.
+QString trimBlanks(const QString& text) {
+    int begin = 0;
+    int end = text.size();
+    while (begin < end && text[begin] == QLatin1Char(' ')) ++begin;
+    while (end > begin && text[end - 1] == QLatin1Char(' ')) --end;
+    return text.mid(begin, end - begin);
+}
+
+} // namespace
+
+QString bandText(bool wide) { return wide ? QStringLiteral("W") : QStringLiteral("N"); }
+
+QList<AirbandRow> parseChannelFile(const QByteArray& contents, int n) {
+    QList<AirbandRow> rows;
+    const QString text = trimBlanks(QString::fromLatin1(contents.left(kChannelFileReadLimit)));
+    if (text.isEmpty()) return rows;
+    int start = 0;  // 0-based
+    for (int i = 0; i < n; ++i) {
+        const int cr = text.indexOf(QLatin1Char('\r'), start);
+        const QString candidate = text.mid(start, 7);
+        bool wide = false;
+        if (!CheckAirbandFrequency(candidate, wide)) break;
+        rows.append({candidate, wide});
+        // The next line starts two characters after the CR; without one, the
+        // search resumes at the second character of the text.
+        start = (cr < 0 ? -1 : cr) + 2;
+    }
+    return rows;
+}
+
+QByteArray channelFileBytes(const QStringList& rows, int n) {
+    QByteArray bytes;
+    for (int i = 0; i < n && i < rows.size(); ++i) {
+        bytes.append(rows[i].toLatin1());
+        bytes.append("\r\n");
+    }
+    return bytes;
+}
+
+bool readChannelFileStart(const QString& path, QByteArray& contents) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return false;
+    contents = file.read(kChannelFileReadLimit);
+    return file.error() == QFileDevice::NoError;
+}
+
+bool writeWholeFile(const QString& path, const QByteArray& contents) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(contents) != contents.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString fileBaseName(const QString& path) {
+    const int sep = path.lastIndexOf(pathSeparator());
+    return sep < 0 ? path : path.mid(sep + 1);
+}
+
+QString presetFileName(const QString& name) {
+    const int dot = name.indexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+} // namespace hvn54

@@ -1,0 +1,29 @@
+#include "editors/hvn54/AirbandFrequency.h"
+
+#include <gtest/gtest.h>
+
+using namespace hvn54;
+
+TEST(CheckAirbandFrequency, Table) {
+    struct Case { const char* text; bool passes; bool wide; };
+    const Case cases[] = {
+        {"118.000", true, true},  {"136.975", true, true},  {"138.000", true, true},
+        {"118.025", true, true},  {"118.050", true, true},  {"118.075", true, true},
+        {"118.005", true, false}, {"118.010", true, false}, {"118.015", true, false},
+        {"118.030", true, false}, {"0118.00", true, true},  {"+118.00", true, true},
+        {"118.000 ", true, true}, {" 118.000", true, true},
+        {"118.020", false, false}, {"118.045", false, false}, {"118.070", false, false},
+        {"118.095", false, false}, {"118.012", false, false}, {"117.995", false, false},
+        {"138.005", false, false}, {"118.00", false, false},  {"118.0000", false, false},
+        {"1l8.000", false, false}, {"118.0.0", false, false}, {"118,000", false, false},
+        {"-118.00", false, false}, {"1.18e+2", false, false}, {"", false, false},
+        {"       ", false, false}, {"118.00\n", false, false},
+    };
+    for (const Case& c : cases) {
+        bool wide = !c.wide;  // a failing check leaves it as it was
+        const bool before = wide;
+        EXPECT_EQ(CheckAirbandFrequency(QString::fromLatin1(c.text), wide), c.passes) << c.text;
+        if (c.passes) EXPECT_EQ(wide, c.wide) << c.text;
+        else EXPECT_EQ(wide, before) << c.text;
+    }
+}

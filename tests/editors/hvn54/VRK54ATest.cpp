@@ -1,0 +1,466 @@
+// The VRK54A window on the offscreen platform, with fake dialogs, message boxes,
+// printer, shell and a virtual clock, driven by key and mouse events.
+#include "editors/hvn54/VRK54A.h"
+
+#include "editors/hvn54/AirbandSettings.h"
+#include "editors/hvn54/RecentFiles.h"
+#include "platform/AppInfo.h"
+#include "shell/AboutBox.h"
+#include "shell/RadioType.h"
+#include "support/FakeServices.h"
+#include "support/TempDir.h"
+#include "support/radio/FakeSerialControl.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using hvn54::VRK54A;
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class Vrk54Window : public ::testing::Test {
+protected:
+    testsupport::ScopedCurrentDir dir;
+    testsupport::ScopedFakeServices fakes;
+    testsupport::FakeSerialControl* comm = nullptr;
+    std::unique_ptr<VRK54A> window;
+
+    void start(QSet<int> ports = {3, 7}) {
+        auto control = std::make_unique<testsupport::FakeSerialControl>();
+        control->openablePorts = std::move(ports);
+        comm = control.get();
+        window = std::make_unique<VRK54A>(std::move(control));
+        window->show();
+        QCoreApplication::processEvents();
+    }
+
+    hvn54::AirbandSettings storedSettings() {
+        return hvn54::AirbandSettings::fromRecord(fileBytes(dir.file("VRK54")));
+    }
+
+    void storeSettings(int portIndex, int count, const QStringList& recent = {}) {
+        hvn54::AirbandSettings s;
+        s.applyFirstRun();
+        s.portMenuIndex = static_cast<qint16>(portIndex);
+        s.channelCount = static_cast<qint16>(count);
+        for (int i = 0; i < recent.size(); ++i) s.setRecentFile(i + 1, recent[i]);
+        writeFile(dir.file("VRK54"), s.toRecord());
+    }
+
+    QAction* item(const char* name) { return window->menuItem(QString::fromLatin1(name)); }
+
+    QRect rowRect(int row) {
+        return window->ListF()->visualItemRect(window->ListF()->topLevelItem(row - 1));
+    }
+    void clickRow(int row) {
+        QTest::mouseClick(window->ListF()->viewport(), Qt::LeftButton, {}, rowRect(row).center());
+    }
+    QLineEdit* rowEditor() {
+        QCoreApplication::processEvents();
+        for (QLineEdit* e : window->ListF()->findChildren<QLineEdit*>())
+            if (e->isVisible()) return e;
+        return nullptr;
+    }
+    // Selects the row, clicks it again to open its edit box and types the text.
+    void editRow(int row, const QString& text, Qt::Key end = Qt::Key_Return) {
+        clickRow(row);
+        clickRow(row);
+        QLineEdit* editor = rowEditor();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, end);
+        QCoreApplication::processEvents();
+    }
+
+    qint64 elapsed() const { return fakes.clock.elapsedMs; }
+};
+
+} // namespace
+
+TEST_F(Vrk54Window, StartsWithoutSettingsFile) {
+    start();
+    EXPECT_EQ(window->windowTitle(), "Chanmira[v.1.32]");
+    EXPECT_TRUE(window->singleChannel());
+    EXPECT_TRUE(window->Frame1()->isVisible());
+    EXPECT_EQ(window->Label9()->text(), "FREQUENCY");
+    EXPECT_EQ(window->Combo1()->currentIndex(), 0);
+    EXPECT_EQ(window->Combo1()->itemText(1), "6 Channels TxRx");
+
+    ASSERT_EQ(window->comPortItems().size(), 2);
+    EXPECT_EQ(window->comPortItems()[0]->text(), "COM3");
+    EXPECT_TRUE(window->comPortItems()[0]->isChecked());
+    EXPECT_FALSE(window->comPortItems()[1]->isChecked());
+    EXPECT_FALSE(window->mnuCOMList0()->isVisible());
+    EXPECT_EQ(window->portNumber(), 3);
+    EXPECT_EQ(comm->settings(), "9600,N,8,1");
+    EXPECT_FALSE(comm->portOpen());
+
+    const QByteArray bytes = fileBytes(dir.file("VRK54"));
+    ASSERT_EQ(bytes.size(), 2012);
+    EXPECT_EQ(bytes.left(12), QByteArray("\x01\x00\x01\x00        ", 12));
+    EXPECT_EQ(bytes.mid(12, 500), QByteArray(500, '\0'));
+    EXPECT_EQ(bytes.mid(512), QByteArray(1500, ' '));
+
+    for (int row = 1; row <= 6; ++row) {
+        EXPECT_EQ(window->rowText(row), "118.000");
+        EXPECT_EQ(window->rowBand(row), "W");
+    }
+    EXPECT_EQ(window->ListF()->headerItem()->text(0), "FRQ");
+    EXPECT_EQ(window->ListF()->headerItem()->text(1), "Band");
+    QStringList keys;
+    for (int i = 1; i <= 6; ++i) keys << window->toolbarKey(i);
+    EXPECT_EQ(keys, QStringList({"open", "save", "print", "upload", "download", "combo1"}));
+    EXPECT_FALSE(item("mmru1")->isVisible());
+    EXPECT_FALSE(item("mspace6")->isVisible());
+    EXPECT_FALSE(window->Label3()->isVisible());
+    EXPECT_FALSE(window->busy());
+
+    QStringList radios;
+    for (QAction* a : window->findChild<QMenu*>("m_selectradio")->actions()) radios << a->text();
+    EXPECT_EQ(radios, QStringList({"KLX-&84, 780, 780B, 248", "KLX-&644", "KLX-66&4", "KLX-66&1",
+                                   "KL&X-684", "KLX-684R&NQ", "K&LX-611", "HVN-&54",
+                                   "WORV-&3844, WORV-5944, WORV-5844"}));
+    EXPECT_TRUE(item("m_54")->isChecked());
+}
+
+TEST_F(Vrk54Window, StartsWithSixChannelsAndRecentFilesStored) {
+    storeSettings(2, 6, {"/data/airband/tower.54", "", "/a/b.54"});
+    start();
+    EXPECT_FALSE(window->singleChannel());
+    EXPECT_EQ(window->Combo1()->currentIndex(), 1);
+    EXPECT_FALSE(window->Frame1()->isVisible());
+    EXPECT_EQ(window->Label9()->text(), "FREQUENCIES");
+    EXPECT_TRUE(window->comPortItems()[1]->isChecked());
+    EXPECT_EQ(window->portNumber(), 7);
+    EXPECT_TRUE(item("mmru1")->isVisible());
+    EXPECT_EQ(item("mmru1")->text(), "&1. /data/airband/tower.54");
+    EXPECT_FALSE(item("mmru2")->isVisible());
+    EXPECT_TRUE(item("mmru3")->isVisible());
+    EXPECT_TRUE(item("mspace6")->isVisible());
+    EXPECT_EQ(storedSettings().channelCount, 6);
+}
+
+TEST_F(Vrk54Window, ComPortPositionBeyondTheListAndNoPorts) {
+    storeSettings(5, 1);
+    start({});
+    EXPECT_TRUE(window->comPortItems().isEmpty());
+    EXPECT_EQ(window->portNumber(), 1);
+    EXPECT_EQ(storedSettings().portMenuIndex, 5);
+}
+
+TEST_F(Vrk54Window, ComPortChoiceChecksOneItemAndStoresItsPosition) {
+    start();
+    window->comPortItems()[1]->trigger();
+    EXPECT_FALSE(window->comPortItems()[0]->isChecked());
+    EXPECT_TRUE(window->comPortItems()[1]->isChecked());
+    EXPECT_EQ(window->portNumber(), 7);
+    EXPECT_EQ(storedSettings().portMenuIndex, 2);
+}
+
+TEST_F(Vrk54Window, ChannelCountChoice) {
+    start();
+    window->setRow(2, "121.500", true);
+    window->Combo1()->setFocus();
+    QTest::keyClick(window->Combo1(), Qt::Key_Down);
+    EXPECT_EQ(window->Combo1()->currentIndex(), 1);
+    EXPECT_FALSE(window->singleChannel());
+    EXPECT_FALSE(window->Frame1()->isVisible());
+    EXPECT_EQ(window->Label9()->text(), "FREQUENCIES");
+    EXPECT_EQ(storedSettings().channelCount, 6);
+
+    QTest::keyClick(window->Combo1(), Qt::Key_Up);
+    EXPECT_TRUE(window->Frame1()->isVisible());
+    EXPECT_EQ(window->Label9()->text(), "FREQUENCY");
+    EXPECT_EQ(storedSettings().channelCount, 1);
+    EXPECT_EQ(window->rowText(2), "121.500");  // kept behind the frame
+}
+
+TEST_F(Vrk54Window, RowEditRefusedThenAccepted) {
+    start();
+    window->Combo1()->setCurrentIndex(1);
+    editRow(2, "118.020");
+    EXPECT_EQ(window->rowText(2), "118.000");
+    EXPECT_TRUE(window->Label3()->isVisible());
+    EXPECT_EQ(window->Label3()->text(), "Wrong Frequency!");
+    EXPECT_FALSE(window->Label9()->isVisible());
+    QLineEdit* reopened = rowEditor();
+    ASSERT_NE(reopened, nullptr);  // the edit box opened again on the row
+    EXPECT_FALSE(window->Label3()->isVisible());
+    EXPECT_TRUE(window->Label9()->isVisible());
+
+    reopened->selectAll();
+    QTest::keyClicks(reopened, "118.005");
+    QTest::keyClick(reopened, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->rowText(2), "118.005");
+    EXPECT_EQ(window->rowBand(2), "N");
+    EXPECT_EQ(rowEditor(), nullptr);
+
+    editRow(3, "136.975");
+    EXPECT_EQ(window->rowText(3), "136.975");
+    EXPECT_EQ(window->rowBand(3), "W");
+
+    // Escape leaves the row as it was.
+    editRow(3, "121.500", Qt::Key_Escape);
+    EXPECT_EQ(window->rowText(3), "136.975");
+    EXPECT_EQ(rowEditor(), nullptr);
+}
+
+TEST_F(Vrk54Window, SaveAndOpenThroughTheDialogs) {
+    start();
+    window->setRow(1, "121.500", true);
+    const QString path = dir.file("plane.54");
+    writeFile(path, QByteArray(200, 'x'));
+    fakes.fileDialogs.saveAnswers = {path};
+    item("msave")->trigger();
+    ASSERT_EQ(fakes.fileDialogs.saveRequests.size(), 1);
+    EXPECT_EQ(fakes.fileDialogs.saveRequests[0].title, "Enter filename to save data as");
+    EXPECT_EQ(fakes.fileDialogs.saveRequests[0].filter, "KLX-54 files (*.54)|*.54|All files (*.*)|*.*");
+    EXPECT_EQ(fileBytes(path), QByteArray("121.500\r\n"));
+    EXPECT_EQ(window->windowTitle(), "Chanmira[v.1.32]  -  plane.54");
+    EXPECT_FALSE(item("mmru1")->isVisible());  // saving adds no recent file
+
+    // Six channels: the dialog offers the previous name without its extension.
+    window->Combo1()->setCurrentIndex(1);
+    writeFile(path, "118.000\r\n118.005\r\n118.025\r\n136.975\r\n137.010\r\n121.500\r\n");
+    fakes.fileDialogs.openAnswers = {path};
+    window->toolbarButton(QStringLiteral("open"))->trigger();
+    ASSERT_EQ(fakes.fileDialogs.openRequests.size(), 1);
+    EXPECT_EQ(fakes.fileDialogs.openRequests[0].title, "Enter filename to open");
+    EXPECT_EQ(fakes.fileDialogs.openRequests[0].fileName, dir.file("plane"));
+    EXPECT_EQ(window->rowText(5), "137.010");
+    EXPECT_EQ(window->rowBand(5), "N");
+    EXPECT_EQ(window->windowTitle(), "Chanmira[v.1.32]  -  plane.54");
+    EXPECT_TRUE(item("mmru1")->isVisible());
+    EXPECT_EQ(item("mmru1")->text(), "&1. " + hvn54::ShortenPath(path));
+    EXPECT_EQ(storedSettings().recentFile(1).trimmed(), path);
+
+    window->toolbarButton(QStringLiteral("save"))->trigger();  // cancelled: nothing written
+    EXPECT_EQ(fileBytes(path).size(), 54);
+}
+
+TEST_F(Vrk54Window, MissingNamesChangeNothing) {
+    start();
+    const QString a = dir.file("a.54"), b = dir.file("b.54");
+    writeFile(a, "121.500\r\n");
+    writeFile(b, "122.000\r\n");
+    fakes.fileDialogs.openAnswers = {a, b};
+    item("mopen")->trigger();
+    item("mopen")->trigger();
+    EXPECT_EQ(item("mmru2")->text(), "&2. " + hvn54::ShortenPath(a));
+    const QByteArray settingsBefore = fileBytes(dir.file("VRK54"));
+    const QString title = window->windowTitle();
+
+    // A name typed into the dialog that does not exist.
+    fakes.fileDialogs.openAnswers = {dir.file("typo.54")};
+    item("mopen")->trigger();
+    EXPECT_FALSE(QFile::exists(dir.file("typo.54")));
+    // A recent file deleted since.
+    QFile::remove(a);
+    item("mmru2")->trigger();
+    EXPECT_FALSE(QFile::exists(a));
+
+    EXPECT_EQ(window->rowText(1), "122.000");
+    EXPECT_EQ(window->windowTitle(), title);
+    EXPECT_EQ(fileBytes(dir.file("VRK54")), settingsBefore);
+    EXPECT_EQ(item("mmru1")->text(), "&1. " + hvn54::ShortenPath(b));
+
+    // Reopening the second one from the menu makes it both first and third.
+    writeFile(a, "123.000\r\n");
+    item("mmru2")->trigger();
+    EXPECT_EQ(window->rowText(1), "123.000");
+    EXPECT_EQ(window->windowTitle(), "Chanmira[v.1.32]  -  a.54");
+    EXPECT_EQ(storedSettings().recentFile(1).trimmed(), a);
+    EXPECT_EQ(storedSettings().recentFile(2).trimmed(), b);
+    EXPECT_EQ(storedSettings().recentFile(3).trimmed(), a);
+}
+
+TEST_F(Vrk54Window, PrintCommandStatesAndPrompt) {
+    start();
+    item("mprint")->trigger();
+    EXPECT_FALSE(window->printIdle());
+    EXPECT_EQ(item("mprint")->text(), "Cancel &Printing");
+    EXPECT_EQ(window->toolbarKey(3), "cancelprint");
+    EXPECT_EQ(window->toolbarButton(3)->toolTip(), "Cancel Printing");
+    EXPECT_TRUE(window->Picture2()->isVisible());
+
+    // Print again: the prompt closes and nothing is printed or stored.
+    window->toolbarButton(3)->trigger();
+    EXPECT_TRUE(window->printIdle());
+    EXPECT_EQ(item("mprint")->text(), "&Print");
+    EXPECT_EQ(window->toolbarKey(3), "print");
+    EXPECT_FALSE(window->Picture2()->isVisible());
+    EXPECT_TRUE(fakes.printer.output.isEmpty());
+    EXPECT_EQ(storedSettings().serialNumber, QByteArray(8, ' '));
+
+    // Three characters and Enter: stored and printed.
+    fakes.fileDialogs.printerAnswers = {true};
+    window->toolbarButton(3)->trigger();
+    QTest::keyClicks(window->Text3(), "ABC");
+    EXPECT_EQ(window->Label6()->text(), "C");
+    EXPECT_TRUE(fakes.printer.output.isEmpty());
+    QTest::keyClick(window->Text3(), Qt::Key_Return);
+    EXPECT_TRUE(window->printIdle());
+    EXPECT_FALSE(window->Picture2()->isVisible());
+    EXPECT_EQ(window->serialText(), "ABC");
+    EXPECT_EQ(storedSettings().serialNumber, QByteArray("ABC     "));
+    EXPECT_EQ(fakes.printer.fontName, "Courier New");
+    EXPECT_EQ(fakes.printer.fontSize, 10);
+    ASSERT_EQ(fakes.printer.output.size(), 9);
+    EXPECT_TRUE(fakes.printer.output[4].startsWith("\tSerial No:  \tABC\t\t\t\t"));
+    EXPECT_EQ(fakes.printer.output[7], "\tChannel 1:\t118.000\tMHz");
+    EXPECT_EQ(fakes.printer.output[8], testsupport::FakePrinter::kEndDoc);
+    EXPECT_TRUE(window->Text2()->toPlainText().contains("Channel 1:"));
+
+    // The stored number waits in the prompt; a double click accepts it.
+    fakes.printer.output.clear();
+    fakes.fileDialogs.printerAnswers = {true};
+    item("mprint")->trigger();
+    EXPECT_EQ(window->Text3()->toPlainText(), "ABC");
+    EXPECT_TRUE(window->Picture2()->isVisible());
+    EXPECT_TRUE(fakes.printer.output.isEmpty());
+    QTest::mouseDClick(window->Text3()->viewport(), Qt::LeftButton);
+    EXPECT_TRUE(window->printIdle());
+    EXPECT_EQ(fakes.printer.output.size(), 9);
+
+    // Eight characters: the eighth ends the entry and is kept; the printer
+    // dialog cancelled prints nothing but the number stays stored.
+    fakes.printer.output.clear();
+    window->Combo1()->setCurrentIndex(1);
+    item("mprint")->trigger();
+    window->Text3()->clear();
+    QTest::keyClicks(window->Text3(), "12345678");
+    EXPECT_EQ(storedSettings().serialNumber, QByteArray("12345678"));
+    EXPECT_EQ(fakes.printer.output, QStringList({testsupport::FakePrinter::kEndDoc}));
+    EXPECT_EQ(window->Text2()->toPlainText().count("MHz"), 6);
+}
+
+TEST_F(Vrk54Window, AboutPanelForFourSecondsOrUntilClicked) {
+    start();
+    bool shown = false;
+    fakes.clock.onPump = [&] { shown = shown || window->Picture1()->isVisible(); };
+    item("mabout")->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_GE(elapsed(), 4000);
+    EXPECT_LT(elapsed(), 4100);
+    EXPECT_FALSE(window->Picture1()->isVisible());
+    EXPECT_FALSE(window->busy());
+
+    // A click at 1 s hides the panel at once and ends the wait 1.5 s later.
+    fakes.clock.elapsedMs = 0;
+    bool clicked = false;
+    fakes.clock.onPump = [&] {
+        if (!clicked && elapsed() >= 1000) {
+            clicked = true;
+            QTest::mouseClick(window->Picture1(), Qt::LeftButton, {}, QPoint(5, 5));
+            EXPECT_FALSE(window->Picture1()->isVisible());
+            EXPECT_TRUE(window->busy());
+        }
+    };
+    item("mabout")->trigger();
+    EXPECT_TRUE(clicked);
+    EXPECT_GE(elapsed(), 2500);
+    EXPECT_LT(elapsed(), 2600);
+    EXPECT_FALSE(window->busy());
+}
+
+TEST_F(Vrk54Window, ClosingRefusedWhileTheAboutPanelShows) {
+    start();
+    bool tried = false;
+    fakes.clock.onPump = [&] {
+        if (tried || elapsed() < 500) return;
+        tried = true;
+        item("mexit")->trigger();
+        window->close();
+        item("m_644")->trigger();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->Text1()->toPlainText(), "");  // the notice has come and gone
+    };
+    item("mabout")->trigger();
+    EXPECT_TRUE(tried);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(fakes.settings.values.isEmpty());
+    EXPECT_TRUE(fakes.shell.opened.isEmpty());
+
+    // A running transfer keeps refusing after the panel has closed.
+    window->setTransferBusy(true);
+    item("mabout")->trigger();
+    EXPECT_TRUE(window->busy());
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    window->setTransferBusy(false);
+
+    item("m_644")->trigger();
+    EXPECT_EQ(shell::RadioTypeSetting(), "2");
+    ASSERT_EQ(fakes.shell.opened.size(), 1);
+    EXPECT_EQ(fakes.shell.opened[0], platform::programFile(platform::siblingExecutable("tunsel")));
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(Vrk54Window, OwnModelItemDoesNothingAndExitCloses) {
+    start();
+    item("m_54")->trigger();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(fakes.shell.opened.isEmpty());
+    item("mexit")->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(fakes.settings.values.isEmpty());
+}
+
+TEST_F(Vrk54Window, HelpWebLabelAndTerminalLog) {
+    start();
+    fakes.shell.result = 2;
+    item("mhelp")->trigger();
+    ASSERT_EQ(fakes.shell.opened.size(), 1);
+    EXPECT_EQ(fakes.shell.opened[0], platform::programFile("Vrk54.hlp"));
+    EXPECT_EQ(fakes.messages.shown, QStringList({"Unable to start help file."}));
+
+    bool clicked = false;
+    fakes.clock.onPump = [&] {
+        if (clicked) return;
+        clicked = true;
+        QTest::mouseClick(window->Label21(), Qt::LeftButton);
+        EXPECT_TRUE(window->Picture1()->isVisible());  // the web label leaves the panel open
+    };
+    item("mabout")->trigger();
+    EXPECT_EQ(fakes.shell.opened.last(), shell::makerWebAddress());
+    EXPECT_EQ(fakes.messages.shown.last(), "Unable to shell web browser. ");
+
+    window->Text1()->setPlainText("radio text");
+    QTest::mouseDClick(window->Text1()->viewport(), Qt::LeftButton);
+    EXPECT_EQ(window->Text1()->toPlainText(), "");
+}
+
+TEST_F(Vrk54Window, StatusTextForFourSeconds) {
+    start();
+    bool seen = false;
+    fakes.clock.onPump = [&] { seen = seen || (window->Label3()->isVisible() && window->Label3()->text() == "Upload Completed"); };
+    window->ShowStatus("Upload Completed");
+    EXPECT_TRUE(seen);
+    EXPECT_GE(elapsed(), 4000);
+    EXPECT_FALSE(window->Label3()->isVisible());
+    EXPECT_EQ(window->Timer2().interval(), 1500);
+}
