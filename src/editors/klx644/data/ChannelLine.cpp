@@ -28,7 +28,13 @@ const BandProfile* bandOf(const EditorProfile& profile, int band)
     return profile.hasBand(band) ? &profile.bands[static_cast<size_t>(band)] : nullptr;
 }
 
-QByteArray firstCharacter(const QByteArray& text) { return text.left(1); }
+// The line without the CR or CR LF that ends it on the link or in a file.
+QByteArrayView withoutLineEnd(QByteArrayView line)
+{
+    while (!line.isEmpty() && (line.back() == '\r' || line.back() == '\n'))
+        line.chop(1);
+    return line;
+}
 
 // Tone field value minus 1, limited from above to Off.
 qint16 readTone(const EditorProfile& profile, QByteArrayView field)
@@ -61,6 +67,57 @@ FieldText readFrequency(const EditorProfile& profile, const BandProfile* band, Q
 
 } // namespace
 
+namespace {
+
+// Appends the pieces of a line to one buffer, numbers formatted in place.
+class LineBuilder {
+public:
+    LineBuilder() { line_.reserve(96); }
+
+    void add(char c) { line_.append(c); }
+    void add(QByteArrayView text) { line_.append(text); }
+    // Digits of a non-negative value, zero-padded to `width`.
+    void addNumber(qint64 value, int width, int base = 10)
+    {
+        char digits[24];
+        int count = 0;
+        do {
+            digits[count++] = static_cast<char>('0' + value % base);
+            value /= base;
+        } while (value > 0);
+        for (int i = count; i < width; ++i)
+            line_.append('0');
+        while (count > 0)
+            line_.append(digits[--count]);
+    }
+    // A tone's line code: the index + 1, two digits at least, a sign when negative.
+    void addToneCode(qint16 index)
+    {
+        const int value = index + 1;
+        if (value < 0)
+            add('-');
+        addNumber(value < 0 ? -static_cast<qint64>(value) : value, 2);
+    }
+    void addOctal(qint16 value) { addNumber(static_cast<quint16>(value), 3, 8); }
+
+    QByteArray take() { return std::move(line_); }
+
+private:
+    QByteArray line_;
+};
+
+QByteArrayView trimmedView(const FieldText& field)
+{
+    QByteArrayView text(field.data(), FieldText::kSize);
+    while (!text.isEmpty() && text.front() == ' ')
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back() == ' ')
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
 QByteArray MakeLine(const EditorProfile& profile, const ChannelRecord& record, int band, int row,
                     LineTarget target)
 {
@@ -68,47 +125,61 @@ QByteArray MakeLine(const EditorProfile& profile, const ChannelRecord& record, i
     const LineForm form = b ? b->lineForm : LineForm::Regular;
     const bool guard = profile.isGuardRow(band, row);
 
-    QByteArray line;
-    line.reserve(80);
+    LineBuilder line;
+    if (row + 1 < 0)
+        line.add('-');
+    line.addNumber(row + 1 < 0 ? -static_cast<qint64>(row + 1) : row + 1, 3);
+    line.add(' ');
+    line.add(QByteArrayView(record.description.data(), 9));
+    line.add(' ');
 
-    QByteArray number = QByteArray::number(row + 1);
-    while (number.size() < 3)
-        number.prepend('0');
-    line += number;
-    line += ' ';
-    line += record.description.left(9);
-    line += ' ';
-
-    const QByteArray rx = record.rxFreq.trimmed();
-    const QByteArray tx = record.txFreq.trimmed();
+    const QByteArrayView rx = trimmedView(record.rxFreq);
+    const QByteArrayView tx = trimmedView(record.txFreq);
     if (form != LineForm::Regular) {
-        line += ' ' + rx + "RX " + ' ' + tx;
+        line.add(' ');
+        line.add(rx);
+        line.add("RX ");
+        line.add(' ');
+        line.add(tx);
     } else if (target == LineTarget::Radio && b && b->exchangeForRadio) {
-        line += firstCharacter(tx) + rx.mid(1) + "RX " + firstCharacter(rx) + tx.mid(1);
+        // The first characters of the two frequencies change places.
+        line.add(tx.first(std::min<qsizetype>(1, tx.size())));
+        line.add(rx.sliced(std::min<qsizetype>(1, rx.size())));
+        line.add("RX ");
+        line.add(rx.first(std::min<qsizetype>(1, rx.size())));
+        line.add(tx.sliced(std::min<qsizetype>(1, tx.size())));
     } else {
-        line += rx + "RX " + tx;
+        line.add(rx);
+        line.add("RX ");
+        line.add(tx);
     }
-    line += "TX CTCSS: ";
+    line.add("TX CTCSS: ");
 
-    if (!guard)
-        line += ToneList::lineCode(record.rxTone) + "RX ";
-    line += ToneList::lineCode(record.txTone) + "TX DPL: ";
-    if (!guard)
-        line += ToOct(record.rxCode) + "RX ";
-    line += ToOct(record.txCode) + "TX ";
+    if (!guard) {
+        line.addToneCode(record.rxTone);
+        line.add("RX ");
+    }
+    line.addToneCode(record.txTone);
+    line.add("TX DPL: ");
+    if (!guard) {
+        line.addOctal(record.rxCode);
+        line.add("RX ");
+    }
+    line.addOctal(record.txCode);
+    line.add("TX ");
 
     if (form == LineForm::VloLetterL && !guard) {
-        line += "L ";
+        line.add("L ");
     } else if (guard && !profile.lineRules.guardLineKeepsScan) {
         // A guard line without scan field ends with the mode flag at 60: the
         // blank that would follow a scan text has nothing to separate here.
     } else {
-        line += GetScanStr(record.scanBits);
+        line.add(GetScanStr(record.scanBits));
         if (record.scanBits != 0)
-            line += ' ';
+            line.add(' ');
     }
-    line += record.mode == Mode::kNarrow ? 'N' : ' ';
-    return line;
+    line.add(record.mode == Mode::kNarrow ? 'N' : ' ');
+    return line.take();
 }
 
 QByteArray EndLine() { return QByteArray("300") + QByteArray(74, ' '); }
@@ -116,6 +187,7 @@ QByteArray EndLine() { return QByteArray("300") + QByteArray(74, ' '); }
 std::optional<int> lineRow(const EditorProfile& profile, QByteArrayView line, int currentBand,
                            int currentRow)
 {
+    line = withoutLineEnd(line);
     if (profile.readsGuardLetterLines() && column(line, 1) == 'G') {
         const char which = column(line, 3);
         if (which != '1' && which != '2')
@@ -133,6 +205,7 @@ std::optional<int> lineRow(const EditorProfile& profile, QByteArrayView line, in
 
 int lineBand(const EditorProfile& profile, QByteArrayView line)
 {
+    line = withoutLineEnd(line);
     const double mhz = leadingNumber(trimSpaces(columns(line, 15, 8)));
     return profile.chooseBand ? profile.chooseBand(mhz) : 0;
 }
@@ -140,6 +213,7 @@ int lineBand(const EditorProfile& profile, QByteArrayView line)
 void readLineFields(const EditorProfile& profile, QByteArrayView line, int band, int row,
                     ChannelRecord& record)
 {
+    line = withoutLineEnd(line);
     const BandProfile* b = bandOf(profile, band);
     const bool guard = profile.isGuardRow(band, row);
 
@@ -183,19 +257,23 @@ LineReadResult ReadLine(const EditorProfile& profile, QByteArrayView line, Chann
     }
     int row = *named;
 
+    bool bandChosenHere = false;
     if (currentBand < 0) {
         const int band = lineBand(profile, line);
         if (switchBand)
             switchBand(band);
         currentBand = band;
-        if (profile.lineRules.bandChoiceStoresInFirstRow)
-            row = 0;
+        bandChosenHere = true;
     }
 
+    // The row the line names must lie in the table, also when the line goes
+    // to the first row because it chose the band.
     if (!profile.hasBand(currentBand) || !table.contains(currentBand, row)) {
         currentRow = 0;
         return LineReadResult::Rejected;
     }
+    if (bandChosenHere && profile.lineRules.bandChoiceStoresInFirstRow)
+        row = 0;
     currentRow = row;
     readLineFields(profile, line, currentBand, row, table.at(currentBand, row));
     return LineReadResult::Stored;

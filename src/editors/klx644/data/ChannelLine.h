@@ -52,7 +52,8 @@ enum class LineReadResult { Stored, Rejected };
 // band switch: option Click, caption, grid) and sets `currentBand`; the
 // bounds of the table; the fields.  Stored: `currentRow` names the row
 // written.  Rejected: `currentRow` is 0 and nothing of the line is stored
-// (a band chosen before stays chosen).  A trailing CR or CR LF does no harm.
+// (a band chosen before stays chosen).  A trailing CR or CR LF is no part of
+// any field, also on a short line.
 LineReadResult ReadLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table,
                         int& currentBand, int& currentRow,
                         const std::function<void(int band)>& switchBand = {});
