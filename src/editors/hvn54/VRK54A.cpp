@@ -7,6 +7,7 @@
 #include "editors/klx644/serial/ComPorts.h"
 #include "platform/AppInfo.h"
 #include "platform/Services.h"
+#include "platform/serial/QtSerialControl.h"
 #include "shell/AboutBox.h"
 #include "shell/RadioType.h"
 #include "shell/ScreenMetrics.h"
@@ -23,6 +24,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -954,6 +956,15 @@ bool VRK54A::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void showEditor() {
+    static QPointer<VRK54A> window;
+    if (!window) {
+        window = new VRK54A(std::make_unique<platform::QtSerialControl>());
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->show();
 }
 
 } // namespace hvn54

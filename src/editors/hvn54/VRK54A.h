@@ -216,4 +216,8 @@ private:
     QAction* mupload_ = nullptr;
 };
 
+// Opens the editor on the program's serial port control, modeless and deleted
+// when it closes; while it is open a second call shows the same window.
+void showEditor();
+
 } // namespace hvn54
