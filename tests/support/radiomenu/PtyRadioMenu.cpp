@@ -78,6 +78,7 @@ void PtyRadioMenu::writeAll(const QByteArray& bytes) {
         const ssize_t n = ::write(master_, bytes.constData() + done, size_t(bytes.size() - done));
         if (n > 0) {
             done += n;
+            sentCount_ += n;
         } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
             pollfd p{master_, POLLOUT, 0};
             ::poll(&p, 1, 5);
@@ -99,6 +100,7 @@ void PtyRadioMenu::run() {
             std::lock_guard<std::mutex> lock(mutex_);
             const qint64 now = clockMs_();
             for (ssize_t i = 0; i < n; ++i) answer += model_.receive(chunk[i], now);
+            if (n > 0) receivedCount_ += n;
             answer += model_.due(now);
         }
         if (!answer.isEmpty()) writeAll(answer);

@@ -58,6 +58,9 @@ public:
     // True when the radio has read and answered everything sent to it so far
     // and has nothing due before the current time.
     bool idle();
+    // Bytes read from the line and written to it so far.
+    qint64 receivedCount() const { return receivedCount_.load(); }
+    qint64 sentCount() const { return sentCount_.load(); }
 
     void stop();
 
@@ -73,6 +76,8 @@ private:
     RadioMenuModel model_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> working_{false};
+    std::atomic<qint64> receivedCount_{0};
+    std::atomic<qint64> sentCount_{0};
     std::thread thread_;
 };
 

@@ -100,7 +100,7 @@ private:
 
 class FakeHost : public hvn54::DialogueHost {
 public:
-    platform::SerialControl& serialPort() override { return port; }
+    platform::SerialControl& serialPort() override { return realPort ? *realPort : port; }
     int portNumber() const override { return portNo; }
     bool singleChannel() const override { ++singleChannelReads; return single; }
     QString rowText(int row) const override { return rows.value(row - 1); }
@@ -143,6 +143,7 @@ public:
     static qint64 now() { return platform::services().clock->now().toMSecsSinceEpoch(); }
 
     FakePort port;
+    platform::SerialControl* realPort = nullptr;  // a real control in place of `port`
     int portNo = 3;
     bool single = false;
     mutable int singleChannelReads = 0;

@@ -1,0 +1,250 @@
+// The airband dialogue over the real serial control, on a pseudo-terminal with
+// the simulated radio menu at its other end.  Time is virtual (moved on only
+// once the radio has answered everything), except in the one real-time test.
+
+#include "DialogueFakes.h"
+
+#include "editors/hvn54/dialogue/AirbandDialogue.h"
+#include "platform/serial/QtSerialControl.h"
+#include "support/FakeServices.h"
+#include "support/radiomenu/PtyRadioMenu.h"
+
+#include <QTest>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+using hvn54::AirbandDialogue;
+using hvn54::TransferOutcome;
+using radiomenu::Behaviour;
+using radiomenu::RadioMenuModel;
+
+constexpr int kPort = 4;
+
+// The real control, counting the bytes it hands to the line.
+class CountingPort : public platform::SerialControl {
+public:
+    bool setCommPort(int port) override { return real.setCommPort(port); }
+    int commPort() const override { return real.commPort(); }
+    bool setSettings(const QString& s) override { return real.setSettings(s); }
+    QString settings() const override { return real.settings(); }
+    bool setPortOpen(bool open) override { return real.setPortOpen(open); }
+    bool portOpen() const override { return real.portOpen(); }
+    bool setInBufferCount(int count) override { return real.setInBufferCount(count); }
+    int inBufferCount() override { return real.inBufferCount(); }
+    bool output(const QByteArray& data) override {
+        const bool ok = real.output(data);
+        if (ok) written += data.size();
+        return ok;
+    }
+    bool input(QByteArray& received) override { return real.input(received); }
+    void waitForInput(int ms) override { real.waitForInput(ms); }
+
+    platform::QtSerialControl real;
+    qint64 written = 0;
+};
+
+class PtyDialogueTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(radio.ok());
+        platform::services().clock = &clock;
+        fakes.settings.values.insert(QStringLiteral("vrk_mqb_global2/comports/COM4"), radio.devicePath());
+        ASSERT_TRUE(serial.setSettings(QStringLiteral("9600,N,8,1")));
+        host.realPort = &serial;
+        host.portNo = kPort;
+        dialogue.setAutoPoll(false);
+        radio.withModel([](RadioMenuModel& m) { m.memoryWriteMs = 3000; });
+    }
+
+    // Lets the radio read and answer everything sent so far, and its answer
+    // reach the port, before the clock moves on.
+    void settle() {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while ((radio.receivedCount() < serial.written || !radio.idle()) &&
+               std::chrono::steady_clock::now() < giveUp)
+            QThread::usleep(50);
+        if (radio.sentCount() != answered && serial.portOpen()) {
+            serial.waitForInput(20);
+            answered = radio.sentCount();
+        }
+    }
+
+    void run(const std::function<void()>& eachPoll = {}) {
+        for (int guard = 0; dialogue.running() && guard < 100000; ++guard) {
+            dialogue.poll();
+            if (eachPoll) eachPoll();
+            settle();
+            const qint64 due = dialogue.msUntilDue();
+            clock.advance(due <= 0 ? 1 : std::min<qint64>(due, 50));
+        }
+        ASSERT_FALSE(dialogue.running());
+    }
+
+    QList<radiomenu::ReceivedByte> received() {
+        return radio.withModel([](RadioMenuModel& m) { return m.received; });
+    }
+
+    testsupport::ScopedFakeServices fakes;
+    radiomenu::VirtualClock clock;
+    radiomenu::PtyRadioMenu radio{[this] { return clock.nowMs(); }};
+    CountingPort serial;
+    qint64 answered = 0;
+    hvn54test::FakeHost host;
+    AirbandDialogue dialogue{host};
+};
+
+TEST_F(PtyDialogueTest, OneChannelDownloadSendsThirtyFiveBytesPacedAndEndsClean) {
+    host.single = true;
+    host.rows[0] = QStringLiteral("136.975");
+    QList<qint64> selectionTimes;
+    dialogue.mdownloadClick();
+    int lastSelected = -1;
+    run([&] {
+        if (host.selected != lastSelected && host.selected > 0) selectionTimes << clock.nowMs();
+        lastSelected = host.selected;
+    });
+
+    EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed);
+    EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('|').toStdString();
+    const QList<radiomenu::ReceivedByte> bytes = received();
+    QByteArray text;
+    for (const auto& b : bytes) text += b.byte;
+    EXPECT_EQ(text, QByteArray("\r6Y") + QByteArray("36975").repeated(6) + QByteArray("S\r"));
+    ASSERT_EQ(bytes.size(), 35);
+    for (int i = 1; i < bytes.size(); ++i)
+        EXPECT_GE(bytes[i].atMs - bytes[i - 1].atMs, AirbandDialogue::kPaceMs) << "byte " << i;
+    EXPECT_EQ(bytes[4].atMs - bytes[3].atMs, AirbandDialogue::kPaceMs);
+    EXPECT_EQ(radio.withModel([](RadioMenuModel& m) { return m.channels; }),
+              QStringList(6, QStringLiteral("136.975")));
+    EXPECT_EQ(host.selections, (QList<int>{1, 2, 3, 4, 5, 6, 0}));
+
+    const qsizetype done = host.captions.indexOf(
+        QStringLiteral("Download Completed. Power Radio OFF / ON."));
+    ASSERT_GE(done, 0);
+    EXPECT_GE(host.enableTimes.last() - host.captionTimes[done], AirbandDialogue::kStatusTextMs);
+    EXPECT_FALSE(serial.portOpen());
+    EXPECT_TRUE(host.commandsEnabled);
+    EXPECT_FALSE(host.busy);
+}
+
+TEST_F(PtyDialogueTest, SixChannelDownloadProgramsEveryChannel) {
+    host.rows = {"118.000", "136.975", "121.505", "+130.00", "124.850", "137.990"};
+    dialogue.mdownloadClick();
+    run();
+    EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed);
+    EXPECT_EQ(radio.withModel([](RadioMenuModel& m) { return m.channels; }),
+              (QStringList{"118.000", "136.975", "121.505", "130.000", "124.850", "137.990"}));
+    EXPECT_FALSE(serial.portOpen());
+}
+
+TEST_F(PtyDialogueTest, UnconfirmedDownloadIsATimeoutNotACompletion) {
+    radio.withModel([](RadioMenuModel& m) { m.behaviour = Behaviour::NeverConfirm; });
+    dialogue.mdownloadClick();
+    run();
+    EXPECT_EQ(host.messages, QStringList{QStringLiteral("Serial portTimeout Error")});
+    EXPECT_FALSE(host.captions.contains(QStringLiteral("Download Completed. Power Radio OFF / ON.")));
+    const QList<radiomenu::ReceivedByte> bytes = received();
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_EQ(bytes.last().byte, 'S');
+    EXPECT_FALSE(serial.portOpen());
+}
+
+struct FailureCase {
+    const char* name;
+    bool upload;
+    Behaviour behaviour;
+    QString message;
+};
+
+class PtyDialogueFailures : public PtyDialogueTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(PtyDialogueFailures, EndWithTheirMessageAndTheLineClosed) {
+    const FailureCase& c = GetParam();
+    radio.withModel([&](RadioMenuModel& m) { m.behaviour = c.behaviour; });
+    c.upload ? dialogue.muploadClick() : dialogue.mdownloadClick();
+    run();
+    EXPECT_EQ(host.messages, QStringList{c.message});
+    QByteArray text;
+    for (const auto& b : received()) text += b.byte;
+    EXPECT_EQ(text, QByteArray("\r6"));
+    EXPECT_FALSE(serial.portOpen());
+    EXPECT_TRUE(host.commandsEnabled);
+    EXPECT_FALSE(host.busy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Radios, PtyDialogueFailures,
+    ::testing::Values(
+        FailureCase{"download_silent", false, Behaviour::Silent, "Serial portTimeout Error"},
+        FailureCase{"upload_silent", true, Behaviour::Silent, "Serial portTimeout Error"},
+        FailureCase{"download_wrong_reply", false, Behaviour::WrongReply, "Communication Error"},
+        FailureCase{"upload_wrong_reply", true, Behaviour::WrongReply, "Communication Error"}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PtyDialogueTest, AnUnopenablePortIsAnInvalidComPort) {
+    fakes.settings.values.insert(QStringLiteral("vrk_mqb_global2/comports/COM4"),
+                                 QStringLiteral("/nonexistent/tty-hvn54"));
+    dialogue.mdownloadClick();
+    run();
+    EXPECT_EQ(host.messages, QStringList{QStringLiteral("Invalid COM Port")});
+    EXPECT_TRUE(received().isEmpty());
+    EXPECT_FALSE(serial.portOpen());
+    EXPECT_TRUE(host.commandsEnabled);
+}
+
+TEST_F(PtyDialogueTest, UploadsInBothModes) {
+    radio.withModel([](RadioMenuModel& m) {
+        m.channels = {"119.000", "120.005", "121.000", "122.000", "123.000", "136.975"};
+    });
+    dialogue.muploadClick();
+    run();
+    EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed);
+    EXPECT_EQ(host.rows, (QStringList{"119.000", "120.005", "121.000", "122.000", "123.000", "136.975"}));
+    EXPECT_EQ(host.bands.value(1), QStringLiteral("N"));
+
+    host.single = true;
+    host.rows = QStringList(6, QStringLiteral("118.000"));
+    host.rowWrites.clear();
+    dialogue.muploadClick();
+    run();
+    EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed);
+    EXPECT_EQ(host.rows.value(0), QStringLiteral("136.975"));
+    EXPECT_EQ(host.rowWrites, QList<int>{1});
+    EXPECT_FALSE(serial.portOpen());
+}
+
+// The same upload on the wall clock, driven by the dialogue's own poll timer.
+TEST(PtyDialogueRealTime, UploadOnTheWallClock) {
+    testsupport::ScopedFakeServices fakes;
+    const platform::Services qt = platform::qtServices();
+    platform::services().clock = qt.clock;
+    radiomenu::PtyRadioMenu radio([] { return QDateTime::currentMSecsSinceEpoch(); });
+    ASSERT_TRUE(radio.ok());
+    radio.withModel([](RadioMenuModel& m) { m.channels[5] = QStringLiteral("136.975"); });
+    fakes.settings.values.insert(QStringLiteral("vrk_mqb_global2/comports/COM4"), radio.devicePath());
+    platform::QtSerialControl serial;
+    hvn54test::FakeHost host;
+    host.realPort = &serial;
+    host.portNo = kPort;
+    AirbandDialogue dialogue(host);
+
+    const auto started = std::chrono::steady_clock::now();
+    dialogue.muploadClick();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialogue.running(); }, 20000));
+    const auto took = std::chrono::steady_clock::now() - started;
+
+    EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed);
+    EXPECT_EQ(host.rows.value(5), QStringLiteral("136.975"));
+    // Four paced characters and the 4 s completion text.
+    EXPECT_GE(took, std::chrono::milliseconds(4 * AirbandDialogue::kPaceMs + AirbandDialogue::kStatusTextMs));
+    const QList<radiomenu::ReceivedByte> bytes = radio.withModel([](RadioMenuModel& m) { return m.received; });
+    ASSERT_EQ(bytes.size(), 4);
+    EXPECT_GE(bytes[1].atMs - bytes[0].atMs, AirbandDialogue::kPaceMs - 5);
+    EXPECT_FALSE(serial.portOpen());
+}
+
+} // namespace
