@@ -290,8 +290,14 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
     if (onLostFocus) onLostFocus();
 }
 
+void TextBox::setVisible(bool visible) {
+    hiding_ = !visible;
+    QLineEdit::setVisible(visible);
+    hiding_ = false;
+}
+
 bool TextBox::focusNextPrevChild(bool next) {
-    if (runValidate()) return true;  // cancelled: the focus stays here
+    if (!hiding_ && runValidate()) return true;  // cancelled: the focus stays here
     return QLineEdit::focusNextPrevChild(next);
 }
 

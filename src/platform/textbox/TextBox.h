@@ -74,6 +74,9 @@ public:
     // Inserts text at the caret as a paste or a drop does.
     void insertFromOutside(const QString& text);
 
+    // Hiding a focused box hands the focus on without validating it.
+    void setVisible(bool visible) override;
+
     // Key code and shift state of a key event, as KeyDown reports them.
     static int keyCodeOf(const QKeyEvent* event);
     static int shiftOf(const QKeyEvent* event);
@@ -100,6 +103,7 @@ private:
     int maxLength_ = 0;
     bool filterInsertedText_ = false;
     bool takingFocusBack_ = false;
+    bool hiding_ = false;
 };
 
 } // namespace platform

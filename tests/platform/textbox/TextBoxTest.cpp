@@ -194,3 +194,15 @@ TEST(TextBox, ClicksInsideTheBoxOrOnNothingFocusableDoNotValidate) {
     EXPECT_EQ(validations, 0);
     EXPECT_TRUE(f.box->hasFocus());
 }
+
+TEST(TextBox, HidingAFocusedBoxDoesNotValidate) {
+    Form f;
+    int validations = 0;
+    f.box->onValidate = [&](bool& cancel) {
+        ++validations;
+        cancel = true;
+    };
+    f.box->hide();
+    EXPECT_EQ(validations, 0);
+    EXPECT_FALSE(f.box->hasFocus());
+}
