@@ -171,7 +171,10 @@ int SimulatedRadio::linesSeen() const {
 
 bool SimulatedRadio::idle() const {
     std::lock_guard lock(mutex_);
-    return outgoing_.isEmpty() && unreadFromPc() == 0;
+    // The slave's queue is what the PC has still to read of what the radio sent.
+    int unreadByPc = 0;
+    if (slave_ >= 0 && ioctl(slave_, FIONREAD, &unreadByPc) != 0) unreadByPc = 0;
+    return outgoing_.isEmpty() && unreadFromPc() == 0 && unreadByPc == 0;
 }
 
 QByteArray SimulatedRadio::received() {

@@ -29,6 +29,11 @@ public:
         QByteArray chatterWithEnq;
         // Sent as soon as "ul" CR arrives; silence afterwards.
         QByteArray uploadText;
+
+        Behaviour& silent() { answerWithEnq = false; return *this; }
+        Behaviour& holding() { holdAnswers = true; return *this; }
+        Behaviour& chattering(const QByteArray& text) { chatterWithEnq = text; return *this; }
+        Behaviour& uploading(const QByteArray& text) { uploadText = text; return *this; }
     };
 
     SimulatedRadio();
@@ -60,8 +65,8 @@ public:
     void releaseAnswers();
     int heldAnswers() const;
 
-    // True when the radio has read everything the PC wrote and sent everything it
-    // meant to: the moment a test clock may let time pass.
+    // True when the radio has read everything the PC wrote, sent everything it
+    // meant to, and the PC has read it: the moment a test clock may let time pass.
     bool idle() const;
 
     // Hangs up: the PC's side of the line fails from now on.

@@ -52,6 +52,11 @@ bool openForTransfer(platform::SerialControl& comm, TransferHost& host, const QS
     return true;
 }
 
+// "300" and 74 blanks: the last line of every download.
+QByteArray endLine() {
+    return QByteArrayLiteral("300") + QByteArray(74, ' ');
+}
+
 bool holdsOnlyBlanks(const QByteArray& line) {
     for (const char c : line)
         if (c != ' ') return false;
@@ -59,10 +64,6 @@ bool holdsOnlyBlanks(const QByteArray& line) {
 }
 
 } // namespace
-
-QByteArray EndLine() {
-    return QByteArrayLiteral("300") + QByteArray(74, ' ');
-}
 
 void TransferHost::showMessage(const QString& text) {
     if (platform::MessageBoxes* boxes = platform::services().messages) boxes->showOk(text);
@@ -138,7 +139,7 @@ void DownloadToRadio(platform::SerialControl& comm, TransferHost& host, int port
         if (wait == WaitResult::TimedOut) return finish(texts.timeout, firstMarked);
     }
 
-    if (!SendToRadio(comm, EndLine(), false)) return communicationError();
+    if (!SendToRadio(comm, endLine(), false)) return communicationError();
     finish(texts.complete, firstMarked);
 }
 

@@ -21,9 +21,6 @@ constexpr int kTransferPollMs = 10;
 
 constexpr char kEnq = '\x05';
 
-// "300" and 74 blanks: the last line of every download.
-QByteArray EndLine();
-
 // What the transfer engine needs of its editor window.  The engine calls these
 // from within DownloadToRadio / UploadFromRadio, on the window's thread.
 class TransferHost {
