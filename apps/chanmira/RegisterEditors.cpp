@@ -2,9 +2,11 @@
 
 #include "shell/EditorRegistry.h"
 #include "editors/hvn54/VRK54A.h"
+#include "editors/klx644/window/frmVRK644.h"
 
 // One line per editor: shell::registerEditor("<value>", [] { <create the window,
 // deleted on close, and show it modeless> });
 void registerEditors() {
+    shell::registerEditor("2", pattern::openKlx644Editor);
     shell::registerEditor("4", hvn54::showEditor);
 }
