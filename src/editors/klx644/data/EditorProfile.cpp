@@ -42,26 +42,27 @@ EditorProfile makeKlx644Profile()
     p.uploadPrompt = QStringLiteral("Press ENTER on KLX-644\rto start Upload");
     p.settingValue = QStringLiteral("2");
 
-    BandProfile vhf;
-    vhf.optionName = QStringLiteral("VHF");
-    vhf.label = QStringLiteral("VHF");
-    vhf.rows = 202;
-    vhf.guardRows = 2;
-    vhf.lowMHz = 138;
-    vhf.highMHz = 174;
-    vhf.defaultMHz = 157;
-    vhf.defaultFreqText = QByteArrayLiteral("157.0000");
-
-    BandProfile uhf;
-    uhf.optionName = QStringLiteral("UHF");
-    uhf.label = QStringLiteral("UHF");
-    uhf.rows = 200;
-    uhf.guardRows = 0;
-    uhf.lowMHz = 403;
-    uhf.highMHz = 512;
-    uhf.defaultMHz = 457;
-    uhf.defaultFreqText = QByteArrayLiteral("457.0000");
-    uhf.exchangeForRadio = true;
+    const BandProfile vhf{
+        .optionName = QStringLiteral("VHF"),
+        .label = QStringLiteral("VHF"),
+        .rows = 202,
+        .guardRows = 2,
+        .lowMHz = 138,
+        .highMHz = 174,
+        .defaultMHz = 157,
+        .defaultFreqText = QByteArrayLiteral("157.0000"),
+    };
+    const BandProfile uhf{
+        .optionName = QStringLiteral("UHF"),
+        .label = QStringLiteral("UHF"),
+        .rows = 200,
+        .guardRows = 0,
+        .lowMHz = 403,
+        .highMHz = 512,
+        .defaultMHz = 457,
+        .defaultFreqText = QByteArrayLiteral("457.0000"),
+        .exchangeForRadio = true,
+    };
 
     p.bands = {vhf, uhf};
     // Above VHF's highest MHz the line belongs to UHF.

@@ -43,7 +43,8 @@ struct LineRules {
     // Guard lines keep the scan field (60-64) before the mode flag.
     bool guardLineKeepsScan = false;
     // The line that chooses the band is stored in row 0, where the band
-    // switch leaves the current row, instead of the row it names.
+    // switch leaves the current row, instead of the row it names (a line
+    // whose own row number lies outside the table is dropped all the same).
     bool bandChoiceStoresInFirstRow = false;
     // On bands with 7-character frequencies, a field that is longer than 7
     // characters once trimmed and begins with "?" or "0" loses that character.

@@ -1,5 +1,7 @@
 #include "editors/klx644/data/ValueCodes.h"
 
+#include "editors/klx644/data/ChannelRecord.h"
+
 #include <cmath>
 #include <limits>
 
@@ -105,6 +107,8 @@ QByteArray GetScanStr(qint16 scanBits)
     }
     return text;
 }
+
+QByteArray GetScanStr(const ChannelRecord& record) { return GetScanStr(record.scanBits); }
 
 qint16 GetScan(QByteArrayView text)
 {

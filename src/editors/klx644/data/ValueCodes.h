@@ -9,6 +9,8 @@
 
 namespace pattern {
 
+struct ChannelRecord;
+
 // ---- numbers in lines ------------------------------------------------------
 
 // The decimal number a text begins with: spaces, tabs and line feeds are
@@ -42,6 +44,8 @@ QByteArray ToOct(qint16 value);
 // ScanText of scanBits: "LOCK " for 0, else for lists 1 to 5 the digit or "_"
 // ("1_3__" for 5).  Bits above bit 4 are not shown.
 QByteArray GetScanStr(qint16 scanBits);
+// The ScanText of a record (the editor's current record).
+QByteArray GetScanStr(const ChannelRecord& record);
 
 // scanBits of the scan field of a line: bit i-1 is set when character i (i = 1
 // to 5) is a digit other than "0".  Never fails.
