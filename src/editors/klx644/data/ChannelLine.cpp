@@ -3,6 +3,7 @@
 #include "editors/klx644/data/ToneList.h"
 #include "editors/klx644/data/ValueCodes.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace pattern {
@@ -64,10 +65,6 @@ FieldText readFrequency(const EditorProfile& profile, const BandProfile* band, Q
     }
     return FieldText(field);
 }
-
-} // namespace
-
-namespace {
 
 // Appends the pieces of a line to one buffer, numbers formatted in place.
 class LineBuilder {
