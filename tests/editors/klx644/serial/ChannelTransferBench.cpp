@@ -73,16 +73,16 @@ void BM_DownloadLines(benchmark::State& state) {
     platform::QtSerialControl comm;
     testsupport::TransferTestHost host;
     for (int row = 0; row < lines; ++row) host.mark(row);
+    double seconds = 0;
     for (auto _ : state) {
         services.messages.shown.clear();
+        QElapsedTimer timer;
+        timer.start();
         pattern::DownloadToRadio(comm, host, kPort);
+        seconds += static_cast<double>(timer.nsecsElapsed()) / 1e9;
         if (services.messages.shown != QStringList{"Transfer Complete"}) state.SkipWithError("transfer failed");
     }
-    state.counters["us_per_line"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * lines,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["us_per_line"] = benchmark::Counter(
-        state.counters["us_per_line"].value * 1e6);
+    state.counters["us_per_line"] = 1e6 * seconds / (static_cast<double>(state.iterations()) * lines);
 }
 BENCHMARK(BM_DownloadLines)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
