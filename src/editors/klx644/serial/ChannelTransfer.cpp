@@ -94,7 +94,6 @@ void DownloadToRadio(platform::SerialControl& comm, TransferHost& host, int port
         host.hideProgress();
         host.showMessage(message);
         comm.setPortOpen(false);
-        host.hideProgress();
         host.setCurrentRow(rowAfter);
     };
     auto communicationError = [&] { finish(texts.communicationError, firstMarked); };
@@ -159,7 +158,6 @@ void UploadFromRadio(platform::SerialControl& comm, TransferHost& host, int port
         host.hideProgress();
         host.showMessage(message);
         comm.setPortOpen(false);
-        host.hideProgress();
         if (host.currentBand() == -1) host.setCurrentBand(style.uploadChoosesBand ? savedBand : 0);
     };
     auto communicationError = [&] { finish(texts.communicationError); };

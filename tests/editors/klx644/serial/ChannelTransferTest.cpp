@@ -462,7 +462,7 @@ TEST_F(TransferOnFake, OtherEditorsPromptsCommandsAndProgress) {
     DownloadToRadio(comm, host, kPort, style);
     EXPECT_EQ(sentAtMessage.value(0), QByteArray("rt\r4\r"));
     EXPECT_EQ(messages().value(1), QStringLiteral("Transfer Complete"));
-    EXPECT_EQ(host.progress, (QStringList{"show 2", "hide", "hide"}));
+    EXPECT_EQ(host.progress, (QStringList{"show 2", "hide"}));
     EXPECT_EQ(host.progressSteps, 2);
 
     sent.clear();
