@@ -3,6 +3,7 @@
 #include "AirbandFrequency.h"
 #include "ChannelFile54.h"
 #include "Printout.h"
+#include "dialogue/WindowTransfers.h"
 
 #include "editors/klx644/serial/ComPorts.h"
 #include "platform/AppInfo.h"
@@ -79,12 +80,13 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
+        if (window_->transferBusy()) return nullptr;  // the radio is being written or read
         window_->ListFBeforeLabelEdit();
         return QStyledItemDelegate::createEditor(parent, option, index);
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
         auto* line = qobject_cast<QLineEdit*>(editor);
-        if (!line) return;
+        if (!line || window_->transferBusy()) return;
         if (window_->ListFAfterLabelEdit(index.row() + 1, line->text()))
             model->setData(index, line->text(), Qt::EditRole);
     }
@@ -517,6 +519,11 @@ void VRK54A::Close_COM_CONTROL(int port) {
 // Channel count
 
 void VRK54A::Combo1Click(int index) {
+    if (transferBusy_) {  // the count was taken when the transfer started
+        const QSignalBlocker blocker(combo1_);
+        combo1_->setCurrentIndex(singleChannel_ ? 0 : 1);
+        return;
+    }
     singleChannel_ = index == 0;
     frame1_->setVisible(singleChannel_);
     settings_.channelCount = singleChannel_ ? 1 : kRows;
@@ -631,6 +638,7 @@ void VRK54A::setFileCaption(const QString& path) {
 }
 
 void VRK54A::OpenChannelFile(const QString& path) {
+    if (transferBusy_) return;  // the rows stay as the radio sees them
     QString name = path;
     if (name.isEmpty()) {
         presetDialog(QStringLiteral("Enter filename to open"));
@@ -705,11 +713,15 @@ void VRK54A::muploadClick() {
     label3_->hide();
 }
 
-// Transfer seam: the scripted dialogue with the radio's menu goes here.
-void VRK54A::DownloadToRadio() {}
+// Transfer seam: the scripted dialogue with the radio's menu runs from the
+// dialogue's own timer (dialogue/WindowTransfers), so these return at once.
+void VRK54A::DownloadToRadio() {
+    startDownload(*this);
+}
 
-// Transfer seam: the scripted dialogue with the radio's menu goes here.
-void VRK54A::UploadFromRadio() {}
+void VRK54A::UploadFromRadio() {
+    startUpload(*this);
+}
 
 void VRK54A::EnableTransferCommands(bool enable) {
     for (const char* key : {"print", "upload", "download"})

@@ -28,6 +28,7 @@ void VirtualClock::sleepMs(int milliseconds) {
 
 void VirtualClock::pumpEvents() {
     QCoreApplication::processEvents();
+    if (onPump) onPump();
 }
 
 // ---- PtyRadioMenu -------------------------------------------------------------------

@@ -30,6 +30,10 @@ public:
     qint64 elapsedMs() const { return elapsedMs_.load(); }
     void advance(qint64 milliseconds) { elapsedMs_ += milliseconds; }
 
+    // Runs at every pumpEvents (on the test's thread): lets a test move its
+    // machines on while a window waits in a loop of its own.
+    std::function<void()> onPump;
+
 private:
     // A whole second, so that whole-second limits are exact in tests.
     qint64 startMs_ = QDateTime(QDate(2026, 1, 2), QTime(10, 0, 0)).toMSecsSinceEpoch();

@@ -325,7 +325,10 @@ void AirbandDialogue::advance(qint64 now) {
                     return;
                 }
                 // A failed write raises its error before the pause.
-                if (written) pauseUntilMs_ = now + kPaceMs;
+                if (written) {
+                    ++charactersSent_;
+                    pauseUntilMs_ = now + kPaceMs;
+                }
                 continue;
             }
             break;

@@ -83,6 +83,8 @@ public:
 
     // ---- for tests -----------------------------------------------------------
     QByteArray receiveBuffer() const { return buffer_; }
+    // Characters written to the radio since the dialogue was made.
+    qint64 charactersSent() const { return charactersSent_; }
     // Milliseconds of clock time until poll() has something to do (-1: nothing).
     qint64 msUntilDue() const;
 
@@ -168,6 +170,7 @@ private:
     QByteArray buffer_;    // receive buffer of the transfer
     QByteArray listing_;   // the upload's channel listing
     RadioDigits typing_;   // digits of the channel being typed
+    qint64 charactersSent_ = 0;
 
     ClockTimer dots_{false, 0, kDotsIntervalMs};
     ClockTimer eepromTimer_{false, 0, kEepromIntervalMs};

@@ -3,6 +3,7 @@
 // once the radio has answered everything), except in the one real-time test.
 
 #include "DialogueFakes.h"
+#include "PtyHarness.h"
 
 #include "editors/hvn54/dialogue/AirbandDialogue.h"
 #include "platform/serial/QtSerialControl.h"
@@ -24,29 +25,6 @@ using radiomenu::RadioMenuModel;
 
 constexpr int kPort = 4;
 
-// The real control, counting the bytes it hands to the line.
-class CountingPort : public platform::SerialControl {
-public:
-    bool setCommPort(int port) override { return real.setCommPort(port); }
-    int commPort() const override { return real.commPort(); }
-    bool setSettings(const QString& s) override { return real.setSettings(s); }
-    QString settings() const override { return real.settings(); }
-    bool setPortOpen(bool open) override { return real.setPortOpen(open); }
-    bool portOpen() const override { return real.portOpen(); }
-    bool setInBufferCount(int count) override { return real.setInBufferCount(count); }
-    int inBufferCount() override { return real.inBufferCount(); }
-    bool output(const QByteArray& data) override {
-        const bool ok = real.output(data);
-        if (ok) written += data.size();
-        return ok;
-    }
-    bool input(QByteArray& received) override { return real.input(received); }
-    void waitForInput(int ms) override { real.waitForInput(ms); }
-
-    platform::QtSerialControl real;
-    qint64 written = 0;
-};
-
 class PtyDialogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -60,28 +38,8 @@ protected:
         radio.withModel([](RadioMenuModel& m) { m.memoryWriteMs = 3000; });
     }
 
-    // Lets the radio read and answer everything sent so far, and its answer
-    // reach the port, before the clock moves on.
-    void settle() {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while ((radio.receivedCount() < serial.written || !radio.idle()) &&
-               std::chrono::steady_clock::now() < giveUp)
-            QThread::usleep(50);
-        if (radio.sentCount() != answered && serial.portOpen()) {
-            serial.waitForInput(20);
-            answered = radio.sentCount();
-        }
-    }
-
     void run(const std::function<void()>& eachPoll = {}) {
-        for (int guard = 0; dialogue.running() && guard < 100000; ++guard) {
-            dialogue.poll();
-            if (eachPoll) eachPoll();
-            settle();
-            const qint64 due = dialogue.msUntilDue();
-            clock.advance(due <= 0 ? 1 : std::min<qint64>(due, 50));
-        }
-        ASSERT_FALSE(dialogue.running());
+        ASSERT_TRUE(stepper.run(eachPoll));
     }
 
     QList<radiomenu::ReceivedByte> received() {
@@ -91,10 +49,10 @@ protected:
     testsupport::ScopedFakeServices fakes;
     radiomenu::VirtualClock clock;
     radiomenu::PtyRadioMenu radio{[this] { return clock.nowMs(); }};
-    CountingPort serial;
-    qint64 answered = 0;
+    platform::QtSerialControl serial;
     hvn54test::FakeHost host;
     AirbandDialogue dialogue{host};
+    hvn54test::PtyStepper stepper{radio, serial, dialogue, clock};
 };
 
 TEST_F(PtyDialogueTest, OneChannelDownloadSendsThirtyFiveBytesPacedAndEndsClean) {
