@@ -127,7 +127,7 @@ private:
         if (QPrinterInfo::availablePrinters().isEmpty()) {
             printer_->setOutputFormat(QPrinter::PdfFormat);
             QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-            if (folder.isEmpty()) folder = QDir::homePath();
+            if (folder.isEmpty() || !QDir().mkpath(folder)) folder = QDir::homePath();
             printer_->setOutputFileName(folder + QStringLiteral("/Chanmira-printout.pdf"));
         }
         painter_ = std::make_unique<QPainter>();
@@ -155,9 +155,16 @@ public:
     bool setValue(const QString& application, const QString& section, const QString& key,
                   const QString& value) override {
         QSettings s(QSettings::IniFormat, QSettings::UserScope, application);
-        s.setValue(section + QLatin1Char('/') + key, value);
+        const QString path = section + QLatin1Char('/') + key;
+        const QVariant previous = s.value(path);
+        s.setValue(path, value);
         s.sync();
-        return s.status() == QSettings::NoError;
+        if (s.status() == QSettings::NoError) return true;
+        // QSettings keeps a change it could not write and would go on reading it
+        // (and write it with the next change): take it back.
+        if (previous.isValid()) s.setValue(path, previous);
+        else s.remove(path);
+        return false;
     }
 };
 

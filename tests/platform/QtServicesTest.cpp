@@ -1,0 +1,139 @@
+// The Qt implementations of the platform services: the settings file, the shell
+// start of a program, message boxes and the printer's PDF output.
+#include "platform/Services.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString settingsFile() {
+    return QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("vrk_mqb_global2.ini"));
+}
+
+// Waits (bounded) for a file that a detached program writes.
+bool waitForFile(const QString& path) {
+    for (int i = 0; i < 500 && !QFileInfo::exists(path); ++i) QThread::msleep(10);
+    QThread::msleep(20);
+    return QFileInfo::exists(path);
+}
+
+} // namespace
+
+TEST(QtSettingsStore, KeepsValuesInTheUsersIniFile) {
+    platform::Services qt = platform::qtServices();
+    QFile::remove(settingsFile());
+    EXPECT_EQ(qt.settings->value("vrk_mqb_global2", "radiotype", "radio", "0"), QStringLiteral("0"));
+    ASSERT_TRUE(qt.settings->setValue("vrk_mqb_global2", "radiotype", "radio", "2"));
+    QFile file(settingsFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("[radiotype]\nradio=2\n"));
+    EXPECT_EQ(qt.settings->value("vrk_mqb_global2", "radiotype", "radio", "0"), QStringLiteral("2"));
+    file.close();
+
+    // A value written by hand is read as it stands.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[radiotype]\nradio=02\n");
+    file.close();
+    EXPECT_EQ(qt.settings->value("vrk_mqb_global2", "radiotype", "radio", "0"), QStringLiteral("02"));
+    QFile::remove(settingsFile());
+}
+
+TEST(QtSettingsStore, ReportsAValueThatCannotBeStored) {
+    platform::Services qt = platform::qtServices();
+    QFile::remove(settingsFile());
+    ASSERT_TRUE(QDir().mkpath(settingsFile()));  // a folder where the file should be
+    EXPECT_FALSE(qt.settings->setValue("vrk_mqb_global2", "radiotype", "radio", "2"));
+    EXPECT_EQ(qt.settings->value("vrk_mqb_global2", "radiotype", "radio", "0"), QStringLiteral("0"));
+    QDir(settingsFile()).removeRecursively();
+}
+
+TEST(QtShell, StartsAProgramByItsFullPathInItsOwnFolderWithoutAShell) {
+    QTemporaryDir folder;
+    // A name that a shell command line would split and run as two commands.
+    const QString program = folder.filePath(QStringLiteral("my tool; touch pwned"));
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\npwd > started.txt\necho \"$#\" >> started.txt\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    const QString elsewhere = QDir::currentPath();
+    EXPECT_GE(platform::qtServices().shell->open(program), 32);
+    ASSERT_TRUE(waitForFile(folder.filePath(QStringLiteral("started.txt"))));
+    QFile marker(folder.filePath(QStringLiteral("started.txt")));
+    ASSERT_TRUE(marker.open(QIODevice::ReadOnly));
+    EXPECT_EQ(marker.readAll(), (QFileInfo(folder.path()).canonicalFilePath() + "\n0\n").toLocal8Bit());
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("pwned"))));
+    EXPECT_FALSE(QFileInfo::exists(QDir(elsewhere).filePath(QStringLiteral("pwned"))));
+    EXPECT_EQ(QDir::currentPath(), elsewhere);
+}
+
+TEST(QtShell, MissingProgramIsAFailureBelow32) {
+    QTemporaryDir folder;
+    EXPECT_LT(platform::qtServices().shell->open(folder.filePath(QStringLiteral("tunsel"))), 32);
+}
+
+TEST(QtMessageBoxes, TitledChanmiraWithoutIconAndYesAsDefault) {
+    platform::Services qt = platform::qtServices();
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    QString defaultButton;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(qt.messages->askYesNoCancel(QStringLiteral("Save changes?")), platform::Answer::No);
+    EXPECT_EQ(title, QStringLiteral("Chanmira"));
+    EXPECT_EQ(text, QStringLiteral("Save changes?"));
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+    EXPECT_EQ(defaultButton.remove(QLatin1Char('&')), QStringLiteral("Yes"));
+
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    qt.messages->showOk(QStringLiteral("Transfer Complete"));
+    EXPECT_EQ(title, QStringLiteral("Chanmira"));
+    EXPECT_EQ(text, QStringLiteral("Transfer Complete"));
+}
+
+TEST(QtPrinter, WithoutAPrinterTheDocumentBecomesAPdfFile) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    platform::Printer& printer = *platform::qtServices().printer;
+    printer.setFontName(QStringLiteral("Courier New"));
+    printer.setFontSize(10);
+    printer.printLine(QStringLiteral("CH  SCAN  DESCRIPTION"));
+    printer.newPage();
+    printer.printLine(QStringLiteral("second page"));
+    printer.endDoc();
+    qputenv("HOME", savedHome);
+
+    QFile pdf(QDir(home.path()).filePath(QStringLiteral("Documents/Chanmira-printout.pdf")));
+    if (!pdf.exists()) pdf.setFileName(QDir(home.path()).filePath(QStringLiteral("Chanmira-printout.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray content = pdf.readAll();
+    EXPECT_TRUE(content.startsWith("%PDF"));
+    EXPECT_EQ(content.count("/Type /Page\n") + content.count("/Type /Page\r") + content.count("/Type /Page "), 2);
+}
