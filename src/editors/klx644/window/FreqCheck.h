@@ -31,6 +31,10 @@ struct FreqKeyTable {
     // A text that begins with a blank moves every rule one position on (the
     // VLO form, whose lines carry one leading blank).
     bool leadingBlankShifts = false;
+    // With the shift, the raster digit is judged by the character before it
+    // in the shifted form too (character 7 of the box " 41.002"), instead of
+    // character 6 of the box counted from its start.
+    bool rasterReadShifts = false;
 };
 
 // The table of a band, from its limits and its frequency form: the first
