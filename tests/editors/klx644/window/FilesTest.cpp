@@ -1,0 +1,138 @@
+#include "EditorFixture.h"
+
+#include <QRadioButton>
+
+using testsupport::EditorFixture;
+using testsupport::FakePrinter;
+
+namespace {
+
+class FilesTest : public EditorFixture {
+protected:
+    void SetUp() override { openEditor(); }
+    QList<QByteArray> fileLines(const QString& name) {
+        QByteArray data = readFile(name);
+        EXPECT_TRUE(data.endsWith("\r\n"));
+        data.chop(2);
+        return data.split('\n');
+    }
+};
+
+TEST_F(FilesTest, SaveWritesTheBandAndNamesTheFileInTheCaption) {
+    grid(0).setCellText(5, 4, QStringLiteral("HOME"));
+    grid(0).setCurrentRow(5);  // the row being edited is stored by the save
+    services.fileDialogs.saveAnswers.push_back(dir.file("site.644"));
+    trigger("mnuSave");
+
+    const QList<QByteArray> lines = fileLines("site.644");
+    ASSERT_EQ(lines.size(), 202);
+    for (const QByteArray& l : lines.mid(0, 201)) ASSERT_TRUE(l.endsWith('\r'));
+    EXPECT_TRUE(lines[4].startsWith("005 HOME      157.0000RX 157.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  \r"));
+    EXPECT_TRUE(lines[200].startsWith("201 CHAN 201  157.0000RX 157.0000TX CTCSS: 64TX DPL: 000TX  \r"));
+    EXPECT_EQ(lines[201], QByteArray("202 CHAN 202  157.0000RX 157.0000TX CTCSS: 64TX DPL: 000TX  "));
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-644 [v.1.32]  -  site.644"));
+    EXPECT_TRUE(editor->dataSaved);
+    EXPECT_EQ(editor->bandFileName[0], QStringLiteral("site.644"));
+
+    const platform::FileDialogRequest& request = services.fileDialogs.saveRequests.at(0);
+    EXPECT_EQ(request.title, QStringLiteral("Enter filename to save data as"));
+    EXPECT_EQ(request.filter, QStringLiteral("KLX-644 files (*.644)|*.644|All files (*.*)|*.*"));
+
+    // A second save proposes the name cut before its first "." and replaces the ending.
+    services.fileDialogs.saveAnswers.push_back(dir.file("other.644"));
+    trigger("mnuSave");
+    EXPECT_EQ(services.fileDialogs.saveRequests.at(1).fileName, dir.file("site.644").section('.', 0, 0));
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-644 [v.1.32]  -  other.644"));
+}
+
+TEST_F(FilesTest, CancelledSaveWritesNothingButLeavesDataUnsaved) {
+    services.fileDialogs.saveAnswers.push_back(std::nullopt);
+    trigger("tb_save");
+    EXPECT_FALSE(editor->dataSaved);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-644 [v.1.32]"));
+}
+
+TEST_F(FilesTest, OpenChoosesTheBandByTheFirstLine) {
+    // Save the UHF band with a change, then open it while VHF is shown.
+    QTest::mouseClick(editor->bandOption(1), Qt::LeftButton);
+    grid(1).setCellText(7, 4, QStringLiteral("REPEATER"));
+    grid(1).setCellText(7, 1, 1);
+    grid(1).setCurrentRow(7);
+    services.fileDialogs.saveAnswers.push_back(dir.file("uhf.644"));
+    trigger("mnuSave");
+    ASSERT_EQ(fileLines("uhf.644").size(), 200);
+    editor->channelTable.at(1, 6).description.assign("CHANGED");
+    QTest::mouseClick(editor->bandOption(0), Qt::LeftButton);
+    editor->dataSaved = false;
+
+    const int repaints = grid(1).repaintCount();
+    services.fileDialogs.openAnswers.push_back(dir.file("uhf.644"));
+    trigger("mnuOpen");
+    EXPECT_EQ(editor->currentBand(), 1);
+    EXPECT_TRUE(editor->bandOption(1)->isChecked());
+    EXPECT_TRUE(grid(1).isVisible());
+    EXPECT_EQ(editor->bandFileName[1], QStringLiteral("uhf.644"));
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-644 [v.1.32]  -  uhf.644"));
+    EXPECT_EQ(editor->channelTable.at(1, 6).description.bytes(), QByteArray("REPEATER  "));
+    EXPECT_EQ(cell(1, 7, 4), QStringLiteral("REPEATER"));
+    EXPECT_EQ(cell(1, 7, 1), QStringLiteral("0"));  // rows read show no download mark
+    EXPECT_FALSE(editor->dataSaved);                 // opening does not change it
+    EXPECT_EQ(grid(1).repaintCount(), repaints + 1);  // one repaint for the whole file
+    EXPECT_EQ(services.fileDialogs.openRequests.at(0).title, QStringLiteral("Enter filename to open"));
+}
+
+TEST_F(FilesTest, OpenEmptyOrMissingFile) {
+    QFile empty(dir.file("empty.644"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    services.fileDialogs.openAnswers.push_back(dir.file("empty.644"));
+    trigger("mnuOpen");
+    EXPECT_EQ(editor->currentBand(), 0);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-644 [v.1.32]  -  empty.644"));
+
+    services.fileDialogs.openAnswers.push_back(dir.file("missing.644"));
+    trigger("mnuOpen");
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-644 [v.1.32]  -  empty.644"));
+    EXPECT_TRUE(services.messages.shown.isEmpty());
+}
+
+TEST_F(FilesTest, ExportWritesTheShownGrid) {
+    services.fileDialogs.saveAnswers.push_back(dir.file("list.Txt"));
+    trigger("mnuPrtFile");
+    const QList<QByteArray> lines = fileLines("list.Txt");
+    ASSERT_EQ(lines.size(), 205);
+    EXPECT_EQ(lines[0], QByteArray("   Basic Information     Rx Information     Tx Information   \r"));
+    EXPECT_EQ(lines[3], QByteArray(" 001  LOCK   CHAN 1 w  157.0000  Off    000  157.0000  Off    000  \r"));
+    EXPECT_EQ(lines[204], QByteArray(" GD2 LOCK   CHAN 202 w  157.0000              157.0000  Off    000  "));
+    EXPECT_EQ(services.fileDialogs.saveRequests.at(0).title, QStringLiteral("Enter filename to save data as text"));
+    EXPECT_TRUE(editor->ComDiag.CancelError);
+
+    // From now on a cancelled open ends the command at once.
+    services.fileDialogs.openAnswers.push_back(std::nullopt);
+    editor->channelTable.setTxFollowsRx(0, 3, false);
+    trigger("mnuOpen");
+    EXPECT_FALSE(editor->channelTable.txFollowsRx(0, 3));
+}
+
+TEST_F(FilesTest, PrintoutHasPageHeadsEverySixtyRows) {
+    services.fileDialogs.printerAnswers.push_back(true);
+    trigger("tb_print");
+    const QStringList& out = services.printer.output;
+    EXPECT_EQ(services.printer.fontName, QStringLiteral("Courier New"));
+    EXPECT_EQ(services.printer.fontSize, 9);
+    ASSERT_EQ(out.size(), 4 * 4 + 202 + 3 + 1);
+    EXPECT_EQ(out.last(), FakePrinter::kEndDoc);
+    EXPECT_EQ(out[0], QStringLiteral("\r\n\r\n"));
+    EXPECT_EQ(out[4], QStringLiteral("\t001  LOCK  CHAN 1  \tw   157.0000  Off   000  157.0000  Off   000  "));
+    QList<int> pages;
+    for (int i = 0; i < out.size(); ++i)
+        if (out[i] == FakePrinter::kNewPage) pages << i;
+    EXPECT_EQ(pages, (QList<int>{4 + 60, 4 + 60 + 1 + 4 + 60, 4 + 60 + 1 + 4 + 60 + 1 + 4 + 60}));
+
+    services.printer.output.clear();
+    services.fileDialogs.printerAnswers.push_back(false);
+    trigger("mnuPrtList");
+    EXPECT_EQ(services.printer.output, QStringList{FakePrinter::kEndDoc});
+}
+
+} // namespace
