@@ -13,6 +13,11 @@
 
 namespace pattern {
 
+EditorPartsFactory sidePanelAndCellEditor() {
+    return {[](PatternEditor& editor) -> std::unique_ptr<SidePanelPart> { return std::make_unique<SidePanel>(editor); },
+            [](PatternEditor& editor) -> std::unique_ptr<CellEditorPart> { return std::make_unique<CellEditor>(editor); }};
+}
+
 // ---- placement arithmetic ----------------------------------------------------------
 
 namespace {

@@ -21,6 +21,10 @@ namespace pattern {
 struct ChannelRecord;
 class SidePanel;
 
+// The side panel and the in-place editor of SidePanel.h and this file, as a
+// window's parts.
+EditorPartsFactory sidePanelAndCellEditor();
+
 // ---- placement arithmetic, in twips ------------------------------------------------
 
 struct CellEditorPlacementInput {

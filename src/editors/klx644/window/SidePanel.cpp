@@ -320,14 +320,17 @@ void SidePanel::SyncChannelFields() {
 void SidePanel::SetScans() {
     const ChannelRecord* rec = currentRecord();
     if (!rec) return;
-    // Each box's Click runs as it changes; the record stays where it is.
+    // Each box's Click runs as it changes and leaves the record alone, even
+    // while a scan box has the focus.
+    settingScans_ = true;
     for (int i = 0; i < 5; ++i) SM[i]->setChecked((rec->scanBits >> i) & 1);
+    settingScans_ = false;
 }
 
 void SidePanel::SM_Click() { UpdateScanFromBoxes(); }
 
 void SidePanel::UpdateScanFromBoxes() {
-    if (!ed_.scanBoxFocused) return;
+    if (!ed_.scanBoxFocused || settingScans_) return;
     ChannelRecord* rec = currentRecord();
     if (!rec) return;
     if (onGuardRow()) {
@@ -475,16 +478,15 @@ void SidePanel::Modes_Click() {
     if (cell(5) != letter) setCell(5, letter);
     ed_.freqCheckFailed = false;
     if (startingUp_) return;
+    // Remember where the check failed, so that the hold ends with the row.
+    failedBand_ = ed_.currentBand();
+    failedRow_ = ed_.currentRow();
     bool cancel = false;
     RFrq_Validate(cancel);
     if (cancel) ed_.freqCheckFailed = true;
     cancel = false;
     TFrq_Validate(cancel);
     if (cancel) ed_.freqCheckFailed = true;
-    if (ed_.freqCheckFailed) {
-        failedBand_ = ed_.currentBand();
-        failedRow_ = ed_.currentRow();
-    }
 }
 
 void SidePanel::clearFailedCheckIfGone() {

@@ -159,6 +159,7 @@ private:
     PatternEditor& ed_;
     platform::TextBox* markerText_ = nullptr;
     bool startingUp_ = false;
+    bool settingScans_ = false;
     // Where the last failed Modes check happened (band, row).
     int failedBand_ = -1;
     int failedRow_ = -1;
