@@ -81,7 +81,10 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         if (window_->transferBusy()) return nullptr;  // the radio is being written or read
-        window_->ListFBeforeLabelEdit();
+        // An edit reopened after a refused text had its BeforeLabelEdit run
+        // already, before the warning went up.
+        if (window_->editReopening_) window_->editReopening_ = false;
+        else window_->ListFBeforeLabelEdit();
         return QStyledItemDelegate::createEditor(parent, option, index);
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
@@ -583,11 +586,21 @@ void VRK54A::ListFBeforeLabelEdit() {
 bool VRK54A::ListFAfterLabelEdit(int row, const QString& newText) {
     if (checkFrequency(newText)) {
         if (QTreeWidgetItem* item = listF_->topLevelItem(row - 1)) item->setText(1, bandText(wideChannel));
+        // A corrected entry clears the warning it had raised.
+        if (label3_->isVisible() && label3_->text() == QLatin1String(kWrongFrequency)) {
+            label3_->hide();
+            label9_->show();
+        }
         return true;
     }
-    // Refused: the row keeps its text and the edit box opens again once the
-    // closing one is gone.
-    QTimer::singleShot(0, this, [this] { ListFClick(); });
+    // Refused: the row keeps its text and the edit box opens again (once the
+    // closing one is gone) with the warning showing.
+    ListFBeforeLabelEdit();
+    editReopening_ = true;
+    QTimer::singleShot(0, this, [this] {
+        ListFClick();
+        editReopening_ = false;
+    });
     label3_->setText(QString::fromLatin1(kWrongFrequency));
     label3_->show();
     label9_->hide();

@@ -147,6 +147,7 @@ private:
     void ListFClick();
     void ListFBeforeLabelEdit();
     friend class ListFDelegate;
+    bool editReopening_ = false;
     // False refuses the edit (the row keeps its text and the edit opens again).
     bool ListFAfterLabelEdit(int row, const QString& newText);
 

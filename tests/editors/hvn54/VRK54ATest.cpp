@@ -207,9 +207,10 @@ TEST_F(Vrk54Window, RowEditRefusedThenAccepted) {
     EXPECT_EQ(window->Label3()->text(), "Wrong Frequency!");
     EXPECT_FALSE(window->Label9()->isVisible());
     QLineEdit* reopened = rowEditor();
-    ASSERT_NE(reopened, nullptr);  // the edit box opened again on the row
-    EXPECT_FALSE(window->Label3()->isVisible());
-    EXPECT_TRUE(window->Label9()->isVisible());
+    ASSERT_NE(reopened, nullptr);  // the edit box opened again on the row, warning still up
+    EXPECT_EQ(reopened->text(), "118.000");
+    EXPECT_TRUE(window->Label3()->isVisible());
+    EXPECT_FALSE(window->Label9()->isVisible());
 
     reopened->selectAll();
     QTest::keyClicks(reopened, "118.005");
@@ -218,6 +219,8 @@ TEST_F(Vrk54Window, RowEditRefusedThenAccepted) {
     EXPECT_EQ(window->rowText(2), "118.005");
     EXPECT_EQ(window->rowBand(2), "N");
     EXPECT_EQ(rowEditor(), nullptr);
+    EXPECT_FALSE(window->Label3()->isVisible());
+    EXPECT_TRUE(window->Label9()->isVisible());
 
     editRow(3, "136.975");
     EXPECT_EQ(window->rowText(3), "136.975");
