@@ -14,13 +14,15 @@
 #include <QPixmap>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace shell {
 namespace {
 
 constexpr const char* kAboutSection = "about";
 constexpr const char* kNoticeKey = "notice";
 constexpr const char* kWebsiteKey = "website";
-constexpr const char* kDefaultNotice = "Chanmira radio programming software.\nAll rights reserved.";
+constexpr const char* kDefaultNotice = "\u00A9 Chanmira Radio Systems.\nAll rights reserved.";
 // The box's fixed version text (ten spaces before "Build"); it is not the
 // program's version.
 constexpr const char* kVersionText = "v. 1.31          Build 111723";
@@ -55,8 +57,8 @@ QPixmap aboutPicture() {
     // Radio body, display and keypad.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 30, 34));
-    p.drawRoundedRect(QRectF(84, 26, 32, 56), 5, 5);
-    p.drawRect(QRectF(108, 8, 4, 20));
+    p.drawRoundedRect(QRectF(84, 28, 32, 54), 5, 5);
+    p.drawRect(QRectF(108, 16, 4, 14));
     p.setBrush(QColor(150, 210, 160));
     p.drawRect(QRectF(89, 32, 22, 12));
     p.setBrush(QColor(120, 120, 128));
@@ -67,7 +69,7 @@ QPixmap aboutPicture() {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(200, 220, 255), 2));
     for (int i = 1; i <= 3; ++i) {
-        const QRectF arc(110 - i * 9, 10 - i * 9, i * 18, i * 18);
+        const QRectF arc(110 - i * 5, 16 - i * 5, i * 10, i * 10);
         p.drawArc(arc, 20 * 16, 50 * 16);
     }
     return picture;
@@ -76,7 +78,7 @@ QPixmap aboutPicture() {
 } // namespace
 
 QString makerNotice() {
-    return aboutSetting(kNoticeKey, QString::fromLatin1(kDefaultNotice));
+    return aboutSetting(kNoticeKey, QString::fromUtf8(kDefaultNotice));
 }
 
 QString makerWebAddress() {
@@ -96,6 +98,7 @@ Dialog::Dialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     setWindowTitle(QStringLiteral("About MQB-744"));
     setModal(true);
     setFixedSize(twipsToPixelsX(3000), twipsToPixelsY(3765));
+    move(twipsToPixelsX(4920), twipsToPixelsY(2325));
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture2"));
@@ -115,13 +118,19 @@ Dialog::Dialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     nameFont.setPointSizeF(9.75);
     nameFont.setBold(true);
     name->setFont(nameFont);
-    addLabel("Label3", QString::fromLatin1(kVersionText), 330, 1620, 975, 405);
-    addLabel("Label4", makerNotice(), 210, 2550, 2025, 495);
-    label2_ = addLabel("Label2", makerWebAddress(), 210, 3090, 975, 345);
+    QFont smallFont(QStringLiteral("MS Sans Serif"));
+    smallFont.setPointSizeF(7);
+    addLabel("Label3", QString::fromLatin1(kVersionText), 330, 1620, 975, 405)->setFont(smallFont);
+    addLabel("Label4", makerNotice(), 210, 2550, 2025, 495)->setFont(smallFont);
+    // The web address keeps its place and height but may run to the frame, so
+    // that a long address stays readable.
+    label2_ = addLabel("Label2", makerWebAddress(), 210, 3090, 2580, 345);
     QFont webFont(QStringLiteral("MS Sans Serif"));
-    webFont.setPointSizeF(8.25);
+    webFont.setPointSizeF(7.5);
     webFont.setBold(true);
     label2_->setFont(webFont);
+    label2_->setWordWrap(false);
+    label2_->setFixedWidth(std::min(label2_->sizeHint().width(), twipsToPixelsX(2580)));
     label2_->setCursor(Qt::PointingHandCursor);
     for (QLabel* label : {name, label2_}) label->raise();
 }

@@ -17,7 +17,7 @@ namespace shell {
 // http or https address is ever opened; anything else falls back to the default.
 QString makerNotice();
 QString makerWebAddress();
-inline constexpr const char* kDefaultMakerWebAddress = "https://www.chanmira.example/";
+inline constexpr const char* kDefaultMakerWebAddress = "https://chanmira.example/";
 
 // The About box window.  Every click but one on the web address closes it.
 class Dialog : public QDialog {
