@@ -285,7 +285,7 @@ void AirbandDialogue::poll() {
     fireTimers(now);
     if (running_) advance(now);
     inPoll_ = false;
-    schedule();
+    schedule(now);
 }
 
 void AirbandDialogue::advance(qint64 now) {
@@ -506,7 +506,10 @@ void AirbandDialogue::StopEepromCountdown() {
 // ---- scheduling -----------------------------------------------------------------
 
 qint64 AirbandDialogue::msUntilDue() const {
-    const qint64 now = nowMs();
+    return msUntilDue(nowMs());
+}
+
+qint64 AirbandDialogue::msUntilDue(qint64 now) const {
     qint64 due = -1;
     auto consider = [&](qint64 at) {
         const qint64 in = std::max<qint64>(0, at - now);
@@ -529,12 +532,12 @@ qint64 AirbandDialogue::msUntilDue() const {
 void AirbandDialogue::setAutoPoll(bool on) {
     autoPoll_ = on;
     if (!on) pollTimer_.stop();
-    else schedule();
+    else schedule(nowMs());
 }
 
-void AirbandDialogue::schedule() {
+void AirbandDialogue::schedule(qint64 now) {
     if (!autoPoll_) return;
-    const qint64 due = msUntilDue();
+    const qint64 due = msUntilDue(now);
     if (due < 0) {
         pollTimer_.stop();
         return;

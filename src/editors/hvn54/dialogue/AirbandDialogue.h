@@ -87,6 +87,7 @@ public:
     qint64 charactersSent() const { return charactersSent_; }
     // Milliseconds of clock time until poll() has something to do (-1: nothing).
     qint64 msUntilDue() const;
+    qint64 msUntilDue(qint64 nowMs) const;
 
 signals:
     void transferFinished(hvn54::TransferOutcome outcome);
@@ -142,7 +143,7 @@ private:
     void finish(TransferOutcome outcome);
     void fireTimers(qint64 nowMs);
     void startTimer(ClockTimer& timer);
-    void schedule();
+    void schedule(qint64 nowMs);
     qint64 nowMs() const;
 
     DialogueHost& host_;
