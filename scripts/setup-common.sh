@@ -24,8 +24,15 @@ chanmira_install_packages() {
 }
 
 # chanmira_build <build dir> [cmake options...]
+# Builds every target, or only those named in CHANMIRA_BUILD_TARGETS.
 chanmira_build() {
   local dir=$1; shift
-  cmake -S "$CHANMIRA_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir" -j "$(nproc)"
+  mkdir -p "$dir"
+  if ! cmake -S "$CHANMIRA_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$dir/configure.log" 2>&1; then
+    cat "$dir/configure.log" >&2
+    return 1
+  fi
+  local targets=()
+  for t in ${CHANMIRA_BUILD_TARGETS:-}; do targets+=(--target "$t"); done
+  cmake --build "$dir" -j "$(nproc)" ${targets[@]+"${targets[@]}"}
 }
