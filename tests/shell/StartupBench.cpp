@@ -1,0 +1,60 @@
+// What Chanmira's start costs before an editor opens: reading the model setting
+// from the settings file, and building and filling the start-up picker.
+#include "shell/RadioType.h"
+#include "shell/Startup.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_ReadRadioTypeSetting(benchmark::State& state) {
+    shell::SaveRadioTypeSetting(QStringLiteral("2"));
+    for (auto _ : state) benchmark::DoNotOptimize(shell::RadioTypeSetting());
+}
+BENCHMARK(BM_ReadRadioTypeSetting);
+
+void BM_WriteRadioTypeSetting(benchmark::State& state) {
+    int i = 0;
+    for (auto _ : state) shell::SaveRadioTypeSetting(QString::number(1 + (i++ % 9)));
+}
+BENCHMARK(BM_WriteRadioTypeSetting);
+
+// The picker loads, finds a model recorded (one without an editor here) and
+// closes unseen.
+void BM_PickerLoadWithModelRecorded(benchmark::State& state) {
+    shell::SaveRadioTypeSetting(QStringLiteral("10"));
+    for (auto _ : state) {
+        auto* picker = new shell::Form1;
+        picker->Load();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+BENCHMARK(BM_PickerLoadWithModelRecorded)->Unit(benchmark::kMicrosecond);
+
+// First run: the picker fills its list and shows itself.
+void BM_PickerLoadAndShow(benchmark::State& state) {
+    shell::SaveRadioTypeSetting(QStringLiteral("0"));
+    for (auto _ : state) {
+        auto* picker = new shell::Form1;
+        picker->Load();
+        picker->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+BENCHMARK(BM_PickerLoadAndShow)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
