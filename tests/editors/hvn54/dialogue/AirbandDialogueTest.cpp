@@ -51,7 +51,7 @@ protected:
     }
 
     // The time of the index-th byte written to the radio.
-    qint64 writeTime(int index) const { return host.port.writes.value(index).atMs; }
+    qint64 writeTime(int index) const { return host.port.writeTimes.value(index); }
 
     void expectIdleAfterTransfer() {
         EXPECT_FALSE(host.port.portOpen());
@@ -154,9 +154,9 @@ TEST_F(DialogueTest, SixChannelDownloadTypesEveryRowAndEndsWithTheCompletionText
     EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('|').toStdString();
     EXPECT_EQ(radio.typed, typed);
     EXPECT_EQ(radio.channels, typed);
-    EXPECT_EQ(host.port.written(), downloadBytes(typed));
-    EXPECT_EQ(host.port.written().size(), 35);
-    for (int i = 1; i < host.port.writes.size(); ++i)
+    EXPECT_EQ(host.port.written, downloadBytes(typed));
+    EXPECT_EQ(host.port.written.size(), 35);
+    for (int i = 1; i < host.port.writeTimes.size(); ++i)
         EXPECT_GE(writeTime(i) - writeTime(i - 1), AirbandDialogue::kPaceMs) << "byte " << i;
     // The digits of one send follow each other by exactly the pause.
     EXPECT_EQ(writeTime(4) - writeTime(3), AirbandDialogue::kPaceMs);
@@ -185,7 +185,7 @@ TEST_F(DialogueTest, OneChannelDownloadTypesRowOneToAllSixChannelsTakingTheCount
 
     EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed);
     EXPECT_EQ(radio.typed, QStringList(6, QStringLiteral("136.975")));
-    EXPECT_EQ(host.port.written(), downloadBytes(QStringList(6, QStringLiteral("136.975"))));
+    EXPECT_EQ(host.port.written, downloadBytes(QStringList(6, QStringLiteral("136.975"))));
     EXPECT_EQ(host.selections, (QList<int>{1, 2, 3, 4, 5, 6, 0}));
     EXPECT_EQ(host.singleChannelReads, 1);
     expectIdleAfterTransfer();
@@ -206,7 +206,7 @@ TEST_F(DialogueTest, SixChannelUploadWritesTheRowsThatPassTheCheck) {
     run();
 
     EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed);
-    EXPECT_EQ(host.port.written(), QByteArray("\r6N\r"));
+    EXPECT_EQ(host.port.written, QByteArray("\r6N\r"));
     EXPECT_EQ(host.rows, (QStringList{"118.000", "136.975", "121.505", "118.000", "130.000", "137.990"}));
     EXPECT_EQ(host.bands, (QStringList{"W", "W", "N", "W", "W", "N"}));
     EXPECT_TRUE(host.captions.contains(QStringLiteral("Upload Completed")));
@@ -264,7 +264,7 @@ TEST_P(DialogueLimits, EachWaitEndsAtItsLimitAsTheScriptSays) {
         EXPECT_EQ(host.messages, QStringList{kTimeout});
     else
         EXPECT_TRUE(host.messages.isEmpty());
-    EXPECT_TRUE(host.port.written().endsWith(c.lastBytes)) << host.port.written().toStdString();
+    EXPECT_TRUE(host.port.written.endsWith(c.lastBytes)) << host.port.written.toStdString();
     expectIdleAfterTransfer();
 }
 
@@ -328,7 +328,7 @@ TEST_F(DialogueTest, ASilentThreeSecondWaitEndsAfterMoreThanThreeWholeSeconds) {
     const qint64 waited = host.messageTimes[0] - waitStart;
     EXPECT_GT(waited, 3000);
     EXPECT_LE(waited, 4000);
-    EXPECT_EQ(host.port.written(), QByteArray("\r6"));
+    EXPECT_EQ(host.port.written, QByteArray("\r6"));
 }
 
 TEST_F(DialogueTest, UnconfirmedDownloadCountsToThirtyAndEndsWithATimeout) {
@@ -346,8 +346,8 @@ TEST_F(DialogueTest, UnconfirmedDownloadCountsToThirtyAndEndsWithATimeout) {
     EXPECT_TRUE(host.captions.contains(QStringLiteral("WRITING EEPROM... 29 sec")));
     EXPECT_EQ(host.messages, QStringList{kTimeout});
     EXPECT_FALSE(host.captions.contains(kDownloadDone));
-    EXPECT_EQ(host.port.written().right(1), QByteArray("S"));  // nothing after "S"
-    const qint64 sentS = host.port.writes.last().atMs;
+    EXPECT_EQ(host.port.written.right(1), QByteArray("S"));  // nothing after "S"
+    const qint64 sentS = host.port.writeTimes.last();
     EXPECT_GT(host.messageTimes[0] - sentS, 30000);
     EXPECT_EQ(host.eepromText, QString());
     EXPECT_EQ(dialogue.eepromSeconds(), 0);
@@ -387,7 +387,7 @@ TEST_P(DialogueErrors, AFailureStopsTheTransferWithItsMessage) {
     c.upload ? dialogue.muploadClick() : dialogue.mdownloadClick();
     run();
     EXPECT_EQ(host.messages, QStringList{c.message});
-    EXPECT_EQ(host.port.written(), c.written);
+    EXPECT_EQ(host.port.written, c.written);
     EXPECT_EQ(host.port.closes, c.closes);
     EXPECT_EQ(host.enables, (QList<bool>{false, true}));
     EXPECT_TRUE(host.rowWrites.isEmpty());
@@ -404,7 +404,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](RadioMenuModel& r, FakeHost&) { r.behaviour = Behaviour::WrongReply; },
                   kCommError, "\r6", 1},
         ErrorCase{"port_does_not_open", false,
-                  [](RadioMenuModel&, FakeHost& h) { h.port.failOpen = true; }, kInvalidPort, "", 0},
+                  [](RadioMenuModel&, FakeHost& h) { h.port.openablePorts.clear(); }, kInvalidPort, "", 0},
         ErrorCase{"port_opens_but_input_cannot_be_discarded", true,
                   [](RadioMenuModel&, FakeHost& h) { h.port.failDiscard = true; }, kInvalidPort, "", 1},
         ErrorCase{"port_refuses_the_port_number", false,
@@ -423,7 +423,7 @@ TEST_F(DialogueTest, TheFirstCarriageReturnMayFailWithoutStoppingTheDialogue) {
     dialogue.muploadClick();
     run();
     EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed);
-    EXPECT_EQ(host.port.written(), QByteArray("6N\r"));
+    EXPECT_EQ(host.port.written, QByteArray("6N\r"));
 }
 
 TEST_F(DialogueTest, ASecondClickWhileATransferRunsDoesNothing) {

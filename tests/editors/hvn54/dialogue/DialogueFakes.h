@@ -7,6 +7,7 @@
 #include "editors/hvn54/AirbandFrequency.h"
 #include "editors/hvn54/dialogue/DialogueHost.h"
 #include "platform/Services.h"
+#include "support/radio/FakeSerialControl.h"
 #include "support/radiomenu/RadioMenu.h"
 
 #include <QList>
@@ -16,86 +17,47 @@
 
 namespace hvn54test {
 
-class FakePort : public platform::SerialControl {
+// The in-memory control, wired to the simulated radio menu: what the dialogue
+// writes reaches the menu at once and its answers wait in `incoming`.
+class FakePort : public testsupport::FakeSerialControl {
 public:
-    bool setCommPort(int port) override {
-        if (open_ || port < 1 || port > 22) return false;
-        port_ = port;
-        return true;
+    FakePort() {
+        for (int port = 1; port <= 22; ++port) openablePorts.insert(port);
     }
-    int commPort() const override { return port_; }
-    bool setSettings(const QString& s) override { settings_ = s; return true; }
-    QString settings() const override { return settings_; }
-    bool setPortOpen(bool open) override {
-        if (!open) {
-            if (open_) ++closes;
-            open_ = false;
-            return true;
-        }
-        if (open_ || failOpen) return false;
-        open_ = true;
-        ++opens;
-        return true;
-    }
-    bool portOpen() const override { return open_; }
     bool setInBufferCount(int count) override {
-        if (!open_ || count != 0 || failDiscard) return false;
         pull();
-        incoming.clear();
-        return true;
+        return FakeSerialControl::setInBufferCount(count);
     }
-    int inBufferCount() override { pull(); return open_ ? int(incoming.size()) : 0; }
+    int inBufferCount() override {
+        pull();
+        return FakeSerialControl::inBufferCount();
+    }
     bool output(const QByteArray& data) override {
-        if (!open_) return false;
-        const qint64 now = platform::services().clock->now().toMSecsSinceEpoch();
         if (attempts++ == failOutputAt) return false;
-        writes.append({data, now});
-        if (radio) {
+        if (!FakeSerialControl::output(data)) return false;
+        const qint64 now = platform::services().clock->now().toMSecsSinceEpoch();
+        writeTimes.append(now);
+        if (radio)
             for (char c : data) incoming += filter(radio->receive(c, now));
-        }
         return true;
     }
     bool input(QByteArray& received) override {
-        received.clear();
-        if (!open_ || failInput) return false;
         pull();
-        received = incoming;
-        incoming.clear();
-        return true;
-    }
-    void waitForInput(int) override {}
-
-    struct Write {
-        QByteArray data;
-        qint64 atMs;
-    };
-    QByteArray written() const {
-        QByteArray all;
-        for (const Write& w : writes) all += w.data;
-        return all;
+        return FakeSerialControl::input(received);
     }
 
     radiomenu::RadioMenuModel* radio = nullptr;
     // Rewrites what the radio sends before it reaches the port.
     std::function<QByteArray(QByteArray)> filter = [](QByteArray b) { return b; };
-    bool failOpen = false;
-    bool failDiscard = false;
-    bool failInput = false;
-    int failOutputAt = -1;  // index of the write (attempted) that fails
+    int failOutputAt = -1;  // index of the one write (attempted) that fails
     int attempts = 0;
-    QByteArray incoming;
-    QList<Write> writes;
-    int opens = 0;
-    int closes = 0;
+    QList<qint64> writeTimes;  // clock time of each write
 
 private:
     void pull() {
-        if (radio && open_)
+        if (radio && portOpen())
             incoming += filter(radio->due(platform::services().clock->now().toMSecsSinceEpoch()));
     }
-    int port_ = 1;
-    bool open_ = false;
-    QString settings_ = QStringLiteral("9600,N,8,1");
 };
 
 class FakeHost : public hvn54::DialogueHost {
