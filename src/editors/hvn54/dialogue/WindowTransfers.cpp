@@ -48,7 +48,15 @@ public:
     }
 
     QString logText() const override { return window_.Text1()->toPlainText(); }
-    void setLogText(const QString& text) override { window_.Text1()->setPlainText(text); }
+    // Waits put the whole buffer into the log at every poll; the text is set
+    // again only when it changed (or someone else wrote into the log).
+    void setLogText(const QString& text) override {
+        QPlainTextEdit* log = window_.Text1();
+        if (text == lastLog_ && log->document()->revision() == lastRevision_) return;
+        log->setPlainText(text);
+        lastLog_ = text;
+        lastRevision_ = log->document()->revision();
+    }
     void scrollLog(int selectionStart) override {
         QPlainTextEdit* log = window_.Text1();
         QTextCursor cursor = log->textCursor();
@@ -85,6 +93,8 @@ private:
     VRK54A& window_;
     AirbandDialogue dialogue_;
     QPalette notedPalette_;
+    QString lastLog_;
+    int lastRevision_ = -1;
 };
 
 } // namespace
