@@ -3,10 +3,12 @@
 #include "shell/EditorRegistry.h"
 #include "editors/hvn54/VRK54A.h"
 #include "editors/klx644/window/frmVRK644.h"
+#include "editors/klx684/frmVRK684.h"
 
 // One line per editor: shell::registerEditor("<value>", [] { <create the window,
 // deleted on close, and show it modeless> });
 void registerEditors() {
     shell::registerEditor("2", pattern::openKlx644Editor);
     shell::registerEditor("4", hvn54::showEditor);
+    shell::registerEditor("6", klx684::openKlx684Editor);
 }

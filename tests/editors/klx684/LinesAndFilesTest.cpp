@@ -1,0 +1,208 @@
+// KLX-684 channel lines (the VLO form with its leading blank, the "?"/"0"
+// strip, the band rule at 50 MHz) and the channel files, text export and
+// printout of the window.
+
+#include "Klx684Fixture.h"
+
+#include "editors/klx644/data/ChannelFile.h"
+#include "editors/klx644/data/ChannelLine.h"
+#include "editors/klx684/Klx684Profile.h"
+
+using klx684test::kVhf;
+using klx684test::kVlo;
+
+namespace {
+
+const pattern::EditorProfile& profile() { return klx684::klx684Profile(); }
+
+pattern::ChannelRecord vloRecord(const char* rx, const char* tx) {
+    pattern::ChannelRecord r;
+    r.description.assign("CHAN 1");
+    r.rxFreq.assign(rx);
+    r.txFreq.assign(tx);
+    r.rxTone = 63;
+    r.txTone = 4;
+    r.txCode = 0;
+    r.mode = 1;
+    r.scanBits = 0b10001;
+    return r;
+}
+
+const QByteArray kVloLine = "001 CHAN 1     41.0000RX  41.0025TX CTCSS: 64RX 05TX DPL: 000RX 000TX 1___5  ";
+
+TEST(Klx684Lines, VloLineCarriesOneBlankBeforeEachFrequencyAndReadsBackUnchanged) {
+    ASSERT_EQ(kVloLine.size(), 77);
+    for (const pattern::LineTarget target : {pattern::LineTarget::Radio, pattern::LineTarget::File}) {
+        EXPECT_EQ(pattern::MakeLine(profile(), vloRecord("41.0000", "41.0025"), kVlo, 0, target), kVloLine);
+        // Leading blanks of the stored text do not double the blank.
+        EXPECT_EQ(pattern::MakeLine(profile(), vloRecord(" 41.0000", " 41.0025"), kVlo, 0, target), kVloLine);
+    }
+    EXPECT_EQ(kVloLine.mid(14, 8), QByteArray(" 41.0000"));
+    EXPECT_EQ(kVloLine.mid(25, 8), QByteArray(" 41.0025"));
+
+    pattern::ChannelTable table(2, profile().recordsPerBand);
+    int band = kVlo, row = 0;
+    ASSERT_EQ(pattern::ReadLine(profile(), kVloLine + "\r\n", table, band, row), pattern::LineReadResult::Stored);
+    const pattern::ChannelRecord& stored = table.at(kVlo, 0);
+    EXPECT_EQ(stored.rxFreq.bytes(), QByteArray(" 41.0000  "));
+    EXPECT_EQ(stored.txFreq.bytes(), QByteArray(" 41.0025  "));
+    EXPECT_EQ(stored.txTone, 4);
+    EXPECT_EQ(stored.scanBits, 0b10001);
+    EXPECT_EQ(pattern::MakeLine(profile(), stored, kVlo, 0, pattern::LineTarget::Radio), kVloLine);
+}
+
+TEST(Klx684Lines, VloFieldsLoseALeadingQuestionMarkOrZeroOnlyWhenLongerThanSeven) {
+    struct Case {
+        const char* field;  // columns 15-22 (and 26-33)
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"041.0000", "41.0000   "},
+        {"?41.0000", "41.0000   "},
+        {" 41.0000", " 41.0000  "},
+        {"  41.000", "  41.000  "},   // 6 characters once trimmed: as read
+        {"0041.000", "041.000   "},   // one character only
+        {"941.0000", "941.0000  "},   // no "?" or "0": as read
+    };
+    for (const Case& c : cases) {
+        QByteArray line = kVloLine;
+        line.replace(14, 8, c.field);
+        line.replace(25, 8, c.field);
+        pattern::ChannelTable table(2, profile().recordsPerBand);
+        int band = kVlo, row = 0;
+        pattern::ReadLine(profile(), line, table, band, row);
+        EXPECT_EQ(table.at(kVlo, 0).rxFreq.bytes(), QByteArray(c.stored)) << c.field;
+        EXPECT_EQ(table.at(kVlo, 0).txFreq.bytes(), QByteArray(c.stored)) << c.field;
+    }
+    // The VHF band stores its fields as read.
+    QByteArray vhfLine = kVloLine;
+    vhfLine.replace(14, 8, "0157.000");
+    pattern::ChannelTable table(2, profile().recordsPerBand);
+    int band = kVhf, row = 0;
+    pattern::ReadLine(profile(), vhfLine, table, band, row);
+    EXPECT_EQ(table.at(kVhf, 0).rxFreq.bytes(), QByteArray("0157.000  "));
+}
+
+TEST(Klx684Lines, FirstLineChoosesTheBandAtFiftyMegahertz) {
+    struct Case {
+        QByteArray rx;
+        int band;
+    };
+    const Case cases[] = {
+        {" 50.0000", kVlo}, {"50.0000 ", kVlo}, {" 30.0000", kVlo}, {"  9.0000", kVlo},
+        {" 50.0125", kVhf}, {"50.00001", kVhf}, {"138.0000", kVhf}, {"100.0000", kVhf}, {"457.0000", kVhf},
+    };
+    for (const Case& c : cases) {
+        QByteArray line = kVloLine;
+        line.replace(14, 8, c.rx);
+        EXPECT_EQ(pattern::lineBand(profile(), line), c.band) << c.rx.toStdString();
+    }
+    // A short or empty line reads 0 MHz: VLO.
+    EXPECT_EQ(pattern::lineBand(profile(), "001 SHORT"), kVlo);
+    EXPECT_EQ(pattern::lineBand(profile(), ""), kVlo);
+}
+
+TEST(Klx684Lines, GuardRowsOfTheVhfBandOnly) {
+    pattern::ChannelRecord r = vloRecord("157.0000", "157.0000");
+    const QByteArray gd1 = pattern::MakeLine(profile(), r, kVhf, 200, pattern::LineTarget::Radio);
+    EXPECT_EQ(gd1, QByteArray("201 CHAN 1    157.0000RX 157.0000TX CTCSS: 05TX DPL: 000TX  "));
+    // Row 200 of the VLO band is an ordinary channel with its receive fields and scan text.
+    EXPECT_EQ(pattern::MakeLine(profile(), vloRecord("41.0000", "41.0025"), kVlo, 199, pattern::LineTarget::Radio),
+              QByteArray("200") + kVloLine.mid(3));
+}
+
+using FilesTest = klx684test::Klx684Fixture;
+
+TEST_F(FilesTest, VloFileSavedAndOpenedAgainGivesBackTheSameLines) {
+    openEditor();
+    switchBand(kVlo);
+    record(kVlo, 3) = vloRecord(" 33.5250", "34.0000");
+    record(kVlo, 200) = vloRecord("49.9975", "30.0000");
+    services.fileDialogs.saveAnswers.push_back(dir.file("first.684"));
+    trigger("mnuSave");
+    const QByteArray first = readFile("first.684");
+    const QList<QByteArray> lines = pattern::ChannelFile::splitLines(first);
+    ASSERT_EQ(lines.size(), 200);
+    EXPECT_EQ(lines[0], "001 CHAN 1     41.0000RX  41.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  \r\n");
+    EXPECT_EQ(lines[2].mid(14, 8), QByteArray(" 33.5250"));
+    EXPECT_EQ(lines[199].mid(14, 19), QByteArray(" 49.9975RX  30.0000"));
+    EXPECT_EQ(services.fileDialogs.saveRequests.value(0).filter,
+              QStringLiteral("KLX-684 files (*.684)|*.684|All files (*.*)|*.*"));
+
+    // Opened from the VHF band, the file chooses VLO; saved again, it is the same.
+    switchBand(kVhf);
+    services.fileDialogs.openAnswers.push_back(dir.file("first.684"));
+    trigger("mnuOpen");
+    EXPECT_EQ(editor->currentBand(), kVlo);
+    EXPECT_TRUE(grid(kVlo).isVisible());
+    EXPECT_EQ(record(kVlo, 1).rxFreq.bytes(), QByteArray(" 41.0000  "));
+    EXPECT_EQ(record(kVlo, 200).rxFreq.bytes(), QByteArray(" 49.9975  "));
+    EXPECT_EQ(cell(kVlo, 1, 6), QStringLiteral("41.0000  "));
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-684 [v.1.32]  -  first.684"));
+    services.fileDialogs.saveAnswers.push_back(dir.file("second.684"));
+    trigger("mnuSave");
+    EXPECT_EQ(readFile("second.684"), first);
+}
+
+TEST_F(FilesTest, FirstLineOfAFileChoosesTheBand) {
+    openEditor();
+    const QByteArray line = "001 OPENED    %1RX  41.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  \r\n";
+    struct Case {
+        const char* rx;
+        int band;
+    };
+    for (const Case& c : {Case{" 50.0000", kVlo}, Case{" 50.0025", kVhf}, Case{"146.5200", kVhf}}) {
+        const QString name = QStringLiteral("f%1.684").arg(c.band);
+        writeFile(name, QByteArray(line).replace("%1", c.rx));
+        switchBand(c.band == kVlo ? kVhf : kVlo);
+        services.fileDialogs.openAnswers.push_back(dir.file(name));
+        trigger("mnuOpen");
+        EXPECT_EQ(editor->currentBand(), c.band) << c.rx;
+        EXPECT_EQ(cell(c.band, 1, 4), QStringLiteral("OPENED")) << c.rx;
+        EXPECT_EQ(editor->bandFileName.value(c.band), name) << c.rx;
+    }
+}
+
+TEST_F(FilesTest, KlxSixFortyFourUhfFileOpensIntoTheVhfBandWithItsTextsKept) {
+    openEditor();
+    switchBand(kVlo);
+    pattern::ChannelTable table(2, pattern::klx644Profile().recordsPerBand);
+    for (int row = 0; row < 200; ++row) {
+        pattern::ChannelRecord& r = table.at(1, row);
+        r.description.assign("UHF " + QByteArray::number(row + 1));
+        r.rxFreq.assign("450.1250");
+        r.txFreq.assign("455.1250");
+        r.rxTone = r.txTone = 63;
+    }
+    ASSERT_TRUE(pattern::ChannelFile::write(dir.file("old.644"), pattern::klx644Profile(), table, 1));
+    services.fileDialogs.openAnswers.push_back(dir.file("old.644"));
+    trigger("mnuOpen");
+    EXPECT_EQ(editor->currentBand(), kVhf);
+    EXPECT_EQ(cell(kVhf, 200, 6), QStringLiteral("450.1250 "));
+    EXPECT_EQ(cell(kVhf, 200, 4), QStringLiteral("UHF 200"));
+    EXPECT_EQ(cell(kVhf, 201, 4), QStringLiteral("CHAN 201"));  // the guard rows are not in the file
+}
+
+TEST_F(FilesTest, ExportAndPrintoutOfTheVloBand) {
+    openEditor();
+    switchBand(kVlo);
+    services.fileDialogs.saveAnswers.push_back(dir.file("list.Txt"));
+    trigger("mnuPrtFile");
+    EXPECT_EQ(services.fileDialogs.saveRequests.value(0).filter,
+              QStringLiteral("KLX-684 files (*.Txt)|*.Txt|All files (*.*)|*.*"));
+    const QList<QByteArray> lines = readFile("list.Txt").split('\n');
+    ASSERT_EQ(lines.size(), 204);  // 203 lines, each ended by CR LF
+    EXPECT_TRUE(lines.last().isEmpty());
+    EXPECT_EQ(lines[3], " 001  LOCK   CHAN 1 w  41.0000   Off    000  41.0000   Off    000  \r");
+    EXPECT_EQ(lines[202], " 200  LOCK   CHAN 200 w  41.0000   Off    000  41.0000   Off    000  \r");
+
+    services.fileDialogs.printerAnswers.push_back(true);
+    trigger("mnuPrtList");
+    const QStringList printed = services.printer.output;
+    ASSERT_EQ(printed.size(), 200 + 4 * 4 + 3 + 1);
+    EXPECT_EQ(printed[4], QStringLiteral("\t001  LOCK  CHAN 1  \tw   41.0000  Off   000  41.0000  Off   000  "));
+    EXPECT_EQ(printed.count(testsupport::FakePrinter::kNewPage), 3);
+    EXPECT_EQ(printed.last(), testsupport::FakePrinter::kEndDoc);
+}
+
+} // namespace

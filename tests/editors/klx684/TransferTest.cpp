@@ -1,0 +1,138 @@
+// KLX-684 transfers through the window against the simulated radio on a
+// pseudo-terminal, with a virtual clock: the VLO lines go out as they are
+// written to files, and an upload lets its first line choose the band.
+
+#include "Klx684Fixture.h"
+
+#include "editors/klx644/data/ChannelLine.h"
+#include "editors/klx684/Klx684Profile.h"
+#include "support/radio/SimulatedRadio.h"
+
+using klx684test::kVhf;
+using klx684test::kVlo;
+using testsupport::SimulatedRadio;
+
+namespace {
+
+constexpr int kPort = 7;
+const QByteArray kEndLine = "300" + QByteArray(74, ' ');
+
+class TransferTest : public klx684test::Klx684Fixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(radio.isValid());
+        for (int port = 1; port <= 22; ++port) SimulatedRadio::mapToNothing(port);
+        radio.mapTo(kPort);
+        services.clock.onPump = [this] {
+            if (radio.idle()) services.clock.tick(100);
+        };
+        openEditor();
+        ASSERT_EQ(editor->comPortMenu().captions(), QStringList{"COM7"});
+        trigger("mnuCOMList1");
+        ASSERT_EQ(editor->comPortMenu().portNumber(), kPort);
+    }
+
+    // What a radio sends for one band: every row's line with CR LF, the guard
+    // rows of the VHF band as "GD1" and "GD2" lines.
+    static QByteArray bandText(int band, const QByteArray& freq, int rows) {
+        QByteArray text = "KLX-684 READY\r\n";
+        for (int row = 0; row < rows; ++row) {
+            pattern::ChannelRecord r;
+            r.description.assign("UP " + QByteArray::number(row + 1));
+            r.rxFreq.assign(freq);
+            r.txFreq.assign(freq);
+            r.rxTone = r.txTone = 63;
+            r.scanBits = 4;
+            QByteArray line = pattern::MakeLine(klx684::klx684Profile(), r, band, row, pattern::LineTarget::File);
+            if (band == kVhf && row >= 200) line.replace(0, 3, row == 200 ? "GD1" : "GD2");
+            text += line + "\r\n";
+        }
+        return text;
+    }
+
+    SimulatedRadio radio;
+};
+
+TEST_F(TransferTest, DownloadSendsVloLinesAsTheyStandInAFile) {
+    switchBand(kVlo);
+    record(kVlo, 2).rxFreq.assign("33.5250");
+    record(kVlo, 2).txFreq.assign("34.5250");
+    editor->SetAllSelected(0);
+    grid(kVlo).setCellText(2, 1, 1);
+    grid(kVlo).setCellText(200, 1, 1);
+    trigger("mnuDownload");
+
+    const QList<QByteArray> lines = radio.receivedLines();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QByteArray("dl"));
+    EXPECT_EQ(lines[1], "002 CHAN 2     33.5250RX  34.5250TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ");
+    EXPECT_EQ(lines[2], "200 CHAN 200   41.0000RX  41.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ");
+    EXPECT_EQ(lines[3], kEndLine);
+    EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
+    editor->setCurrentRow(1);
+    EXPECT_EQ(editor->MakeBuf(), lines[1]);
+}
+
+TEST_F(TransferTest, UploadWithVhfLinesWhileVloIsShownFillsTheVhfBand) {
+    switchBand(kVlo);
+    editor->pendingFileName = QStringLiteral("last.684");
+    radio.setBehaviour(SimulatedRadio::Behaviour().uploading(bandText(kVhf, "146.5200", 202)));
+    trigger("mnuUpload");
+
+    EXPECT_EQ(radio.received(), QByteArray("ul\r"));
+    EXPECT_EQ(services.messages.shown,
+              (QStringList{"Press ENTER on KLX-644\rto start Upload", "Transfer Complete"}));
+    EXPECT_EQ(editor->currentBand(), kVhf);
+    EXPECT_TRUE(editor->bandOption(kVhf)->isChecked());
+    EXPECT_TRUE(grid(kVhf).isVisible());
+    EXPECT_FALSE(grid(kVlo).isVisible());
+    EXPECT_EQ(cell(kVhf, 1, 4), QStringLiteral("UP 1"));
+    EXPECT_EQ(cell(kVhf, 200, 6), QStringLiteral("146.5200 "));
+    EXPECT_EQ(cell(kVhf, 202, 4), QStringLiteral("UP 202"));
+    EXPECT_EQ(cell(kVlo, 1, 4), QStringLiteral("CHAN 1"));  // the VLO band is untouched
+    // The band chosen by the upload takes the pending file name, as a file would.
+    EXPECT_EQ(editor->bandFileName.value(kVhf), QStringLiteral("last.684"));
+}
+
+TEST_F(TransferTest, UploadOfTheVloBandEndsWithChannelTwoHundred) {
+    radio.setBehaviour(SimulatedRadio::Behaviour().uploading(bandText(kVlo, "49.9975", 200)));
+    trigger("mnuUpload");
+    EXPECT_EQ(services.messages.shown.value(1), QStringLiteral("Transfer Complete"));
+    EXPECT_EQ(editor->currentBand(), kVlo);
+    EXPECT_EQ(editor->currentRow(), 199);
+    EXPECT_EQ(cell(kVlo, 200, 6), QStringLiteral("49.9975  "));
+    EXPECT_EQ(cell(kVlo, 200, 3), QStringLiteral("__3__ "));
+    EXPECT_EQ(record(kVlo, 200).rxFreq.bytes(), QByteArray(" 49.9975  "));
+}
+
+TEST_F(TransferTest, ShortUploadChoosesTheBandButTimesOut) {
+    radio.setBehaviour(SimulatedRadio::Behaviour().uploading(bandText(kVlo, "35.0000", 150)));
+    trigger("mnuUpload");
+    EXPECT_EQ(services.messages.shown.value(1), QStringLiteral("Timeout Error"));
+    EXPECT_EQ(editor->currentBand(), kVlo);
+    EXPECT_EQ(cell(kVlo, 150, 6), QStringLiteral("35.0000  "));
+    EXPECT_EQ(cell(kVlo, 151, 6), QStringLiteral("41.0000  "));  // rows received before stay
+}
+
+TEST_F(TransferTest, SilentUploadRestoresTheBandInForce) {
+    switchBand(kVlo);
+    trigger("mnuUpload");
+    EXPECT_EQ(services.messages.shown,
+              (QStringList{"Press ENTER on KLX-644\rto start Upload", "Timeout Error"}));
+    EXPECT_EQ(editor->currentBand(), kVlo);
+    EXPECT_TRUE(grid(kVlo).isVisible());
+    EXPECT_TRUE(editor->bandOption(kVlo)->isChecked());
+    EXPECT_FALSE(editor->MSComm1().portOpen());
+
+    // The band in force still works: a download sends from it.
+    grid(kVlo).setCellText(1, 1, 1);
+    services.messages.shown.clear();
+    trigger("mnuDownload");
+    const QList<QByteArray> lines = radio.receivedLines();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[1], QByteArray("dl"));
+    EXPECT_EQ(lines[2].left(22), QByteArray("001 CHAN 1     41.0000"));
+    EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
+}
+
+} // namespace
