@@ -178,7 +178,8 @@ ubGrid::ubGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Every column is in view: the grid never scrolls sideways.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
     setShowGrid(true);
     setGridStyle(Qt::SolidLine);
@@ -203,7 +204,7 @@ void ubGrid::SetupGrid(int rows, int cols, bool, bool, const QString& headerForm
         if (piece.startsWith(QLatin1Char('^')) || piece.startsWith(QLatin1Char('<')) ||
             piece.startsWith(QLatin1Char('>')))
             piece.remove(0, 1);
-        const int width = qMax(3, int(piece.size())) * kHeaderCharPixels + 1;
+        const int width = qMax(3, int(piece.size())) * kHeaderCharPixels;
         model_->align_[c] = a;
         titles_ << piece.trimmed();
         setColumnWidth(c, width);
@@ -259,10 +260,9 @@ void ubGrid::moveCurrent(int row, int col) {
     selectionModel()->setCurrentIndex(model_->index(row - 1, col - 1), QItemSelectionModel::NoUpdate);
 }
 
-int ubGrid::TopRow() const {
-    const int r = rowAt(0);
-    return r < 0 ? 1 : r + 1;
-}
+// The grid scrolls a whole row at a time: the scroll position is the first row
+// in view.
+int ubGrid::TopRow() const { return verticalScrollBar()->value() + 1; }
 
 // The grid line to the right of a column and below a row is not counted.
 int ubGrid::ColWidth(int col) const { return columnWidth(col - 1) - 1; }
@@ -356,6 +356,18 @@ void ubGrid::keyPressEvent(QKeyEvent* event) {
         }
     }
     QTableView::keyPressEvent(event);
+}
+
+void ubGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QTableView::scrollTo(index.isValid() ? model_->index(index.row(), 0) : index, hint);
+}
+
+// Scrolled to the end, the last row lies fully in view at the bottom: the rows
+// shown are those that fit whole.
+void ubGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    const int fit = qMax(1, viewport()->height() / (kRowPixels + 1));
+    verticalScrollBar()->setMaximum(qMax(0, Rows() - fit));
 }
 
 void ubGrid::scrollContentsBy(int dx, int dy) {

@@ -30,7 +30,8 @@ public:
     static constexpr int kKindFixedText = 1;
     static constexpr int kKindTyped = 2;
     static constexpr int kKindCheck = 4;
-    // Width in pixels of one character of the header format.
+    // Width in pixels of one character of the header format (a column's grid
+    // line included): the eleven columns of the channel grids fit its width.
     static constexpr int kHeaderCharPixels = 5;
     // Row height in pixels (the grid line below a row adds one).
     static constexpr int kRowPixels = 15;
@@ -82,6 +83,9 @@ public:
     void pickListEntry(int row, int col, int entry);
     void commitUserText(int row, int col, const QString& text);
 
+    // Scrolls rows into view only; the columns stay where they are.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 signals:
     void BeforeEdit(int row, int col);
     void AfterEdit(int row, int col, const QString& text);
@@ -96,6 +100,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
 
 private:
     bool isListColumn(int col) const;

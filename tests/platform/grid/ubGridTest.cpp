@@ -57,7 +57,10 @@ TEST_F(GridTest, TextsReadBackExactlyAndWritesRaiseNoEvent) {
 TEST_F(GridTest, HeaderFormatGivesTitlesAndWidths) {
     EXPECT_EQ(grid.columnTitle(2), QStringLiteral("Channel"));
     EXPECT_EQ(grid.columnTitle(11), QStringLiteral("Tx Code"));
-    EXPECT_EQ(grid.ColWidth(3), 16 * ubGrid::kHeaderCharPixels);
+    EXPECT_EQ(grid.ColWidth(3), 16 * ubGrid::kHeaderCharPixels - 1);
+    int total = 0;
+    for (int c = 1; c <= 11; ++c) total += grid.ColWidth(c) + 1;
+    EXPECT_LE(total, grid.viewport()->width());
     EXPECT_EQ(grid.RowHeight(1), ubGrid::kRowPixels);
     EXPECT_EQ(grid.CurrentRow(), 1);
     EXPECT_EQ(grid.CurrentCol(), 1);
@@ -169,6 +172,11 @@ TEST_F(GridTest, MovingOutOfViewScrollsWithoutReposition) {
     EXPECT_EQ(repos.count(), 0);
     EXPECT_LE(grid.TopRow(), 100);
     EXPECT_GT(grid.TopRow(), 80);
+    // At the end the last row lies fully in view: 15 rows of 16 pixels.
+    grid.setCurrentRow(202);
+    EXPECT_EQ(grid.TopRow(), 202 - 14);
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    EXPECT_EQ(grid.TopRow(), 202 - 14);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "editors/klx644/window/EditorParts.h"
 
+#include "editors/klx644/window/CellEditor.h"
+
 namespace pattern {
 
 namespace {
@@ -39,9 +41,11 @@ public:
 std::unique_ptr<SidePanelPart> makeQuietSidePanel() { return std::make_unique<QuietSidePanel>(); }
 std::unique_ptr<CellEditorPart> makeQuietCellEditor() { return std::make_unique<QuietCellEditor>(); }
 
-EditorPartsFactory defaultEditorParts() {
+EditorPartsFactory quietEditorParts() {
     return {[](PatternEditor&) { return makeQuietSidePanel(); },
             [](PatternEditor&) { return makeQuietCellEditor(); }};
 }
+
+EditorPartsFactory defaultEditorParts() { return sidePanelAndCellEditor(); }
 
 } // namespace pattern

@@ -79,5 +79,7 @@ EditorPartsFactory defaultEditorParts();
 // built without a side panel or in-place editor.
 std::unique_ptr<SidePanelPart> makeQuietSidePanel();
 std::unique_ptr<CellEditorPart> makeQuietCellEditor();
+// Both quiet parts: the window's own rules on their own (tests of the engine).
+EditorPartsFactory quietEditorParts();
 
 } // namespace pattern

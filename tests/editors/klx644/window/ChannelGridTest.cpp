@@ -8,7 +8,8 @@ namespace {
 
 class ChannelGridTest : public EditorFixture {
 protected:
-    void SetUp() override { openEditor(); }
+    // The engine's own rules, without the side panel and the in-place editor.
+    void SetUp() override { openEditor(pattern::quietEditorParts()); }
 
     // Clicks the download mark of a VHF row, scrolled into view.
     void toggleMark(int row) {
@@ -98,7 +99,7 @@ TEST_F(ChannelGridTest, SetChannelsToDefaultNumbersTheDescriptions) {
         // Start from the defaults every time.
         editor->dataSaved = true;
         editor.reset();
-        openEditor();
+        openEditor(pattern::quietEditorParts());
         grid(0).setCellText(1, 4, QLatin1String(c.first));
         editor->toolbarButtonClick(QStringLiteral("copy"));
         EXPECT_EQ(cell(0, c.row, 4), QLatin1String(c.expected)) << "row " << c.row;

@@ -21,8 +21,9 @@ namespace testsupport {
 
 class EditorFixture : public ::testing::Test {
 protected:
-    void openEditor() {
-        editor = std::make_unique<pattern::frmVRK644>();
+    // The window with the parts given (by default those of every KLX-644 window).
+    void openEditor(pattern::EditorPartsFactory parts = pattern::defaultEditorParts()) {
+        editor = std::make_unique<pattern::frmVRK644>(std::move(parts));
         editor->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
     }

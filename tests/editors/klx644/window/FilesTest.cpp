@@ -9,7 +9,8 @@ namespace {
 
 class FilesTest : public EditorFixture {
 protected:
-    void SetUp() override { openEditor(); }
+    // The engine's own rules, without the side panel and the in-place editor.
+    void SetUp() override { openEditor(pattern::quietEditorParts()); }
     QList<QByteArray> fileLines(const QString& name) {
         QByteArray data = readFile(name);
         EXPECT_TRUE(data.endsWith("\r\n"));

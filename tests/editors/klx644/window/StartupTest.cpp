@@ -20,9 +20,10 @@ TEST_F(StartupTest, EmptyFolderCreatesDefaultsAndFillsBothBands) {
 
     ASSERT_EQ(grid(0).Rows(), 202);
     ASSERT_EQ(grid(1).Rows(), 200);
-    const QStringList row1 = {"0", "001 ", "LOCK  ", "CHAN 1", "w ", "157.0000 ", "Off   ", "000 ",
+    const QStringList row2 = {"0", "002 ", "LOCK  ", "CHAN 2", "w ", "157.0000 ", "Off   ", "000 ",
                               "157.0000 ", "Off   ", "000 "};
-    for (int c = 1; c <= 11; ++c) EXPECT_EQ(cell(0, 1, c), row1[c - 1]) << "column " << c;
+    for (int c = 1; c <= 11; ++c) EXPECT_EQ(cell(0, 2, c), row2[c - 1]) << "column " << c;
+    EXPECT_EQ(cell(0, 1, 4), QStringLiteral("CHAN 1"));
     EXPECT_EQ(cell(0, 200, 2), QStringLiteral("200 "));
     EXPECT_EQ(cell(0, 200, 4), QStringLiteral("CHAN 200"));
     const QStringList gd1 = {"0", "GD1", "LOCK  ", "CHAN 201", "w ", "157.0000 ", "", "          ",

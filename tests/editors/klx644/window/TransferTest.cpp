@@ -8,6 +8,7 @@
 #include "editors/klx644/data/EditorProfile.h"
 #include "support/radio/SimulatedRadio.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
 
 using testsupport::EditorFixture;
@@ -34,6 +35,18 @@ protected:
         ASSERT_EQ(editor->comPortMenu().portNumber(), kPort);
     }
 
+    // Types into a VHF cell as the user does: through the in-place editor.
+    void typeIntoCell(int row, int col, const QString& text) {
+        clickCell(0, row, col);
+        auto* marker = editor->findChild<QLineEdit*>(QStringLiteral("MarkerText1"));
+        if (marker && marker->isVisible()) {
+            marker->selectAll();
+            QTest::keyClicks(marker, text);
+        } else {
+            grid(0).setCellText(row, col, text);
+        }
+    }
+
     void toggleMark(int band, int row) {
         grid(band).scrollTo(grid(band).model()->index(row - 1, 0));
         clickCell(band, row, 1);
@@ -47,8 +60,8 @@ TEST_F(TransferTest, DownloadSendsTheMarkedRowsAsTheGridShowsThem) {
     toggleMark(0, 3);
     toggleMark(0, 7);
     // Row 7 is being edited when the download starts: the radio gets the edit.
-    clickCell(0, 7, 4);
-    grid(0).setCellText(7, 4, QStringLiteral("EDITED"));
+    typeIntoCell(7, 4, QStringLiteral("EDITED"));
+    ASSERT_EQ(cell(0, 7, 4), QStringLiteral("EDITED"));
 
     bool refusedWhileBusy = false;
     onPump = [&] {
