@@ -8,20 +8,11 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
-using testsupport::ScopedFakeServices;
-
 namespace {
 
-const QString kSettingKey = QStringLiteral("vrk_mqb_global2/radiotype/radio");
-
-class TunselTest : public ::testing::Test {
+class TunselTest : public testsupport::ShellTest {
 protected:
-    void TearDown() override { testsupport::closeAllWindows(); }
-    void store(const QString& value) { fakes.settings.values.insert(kSettingKey, value); }
-    QString stored() const { return fakes.settings.values.value(kSettingKey, QStringLiteral("<none>")); }
     static QString chanmira() { return QCoreApplication::applicationDirPath() + QStringLiteral("/chanmira"); }
-
-    ScopedFakeServices fakes;
 };
 
 } // namespace

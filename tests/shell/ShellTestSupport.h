@@ -4,12 +4,14 @@
 // left behind.
 
 #include "shell/EditorRegistry.h"
+#include "support/FakeServices.h"
 
 #include <QApplication>
 #include <QStringList>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 namespace testsupport {
 
@@ -51,6 +53,18 @@ inline bool clickEntry(QTreeWidget* list, const QString& text) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
     return true;
 }
+
+// Fake services, the model setting in the fake store, and no window left behind.
+class ShellTest : public ::testing::Test {
+protected:
+    void TearDown() override { closeAllWindows(); }
+    void store(const QString& value) { fakes.settings.values.insert(kSettingKey, value); }
+    // The stored value, "<none>" when nothing is stored.
+    QString stored() const { return fakes.settings.values.value(kSettingKey, QStringLiteral("<none>")); }
+
+    static inline const QString kSettingKey = QStringLiteral("vrk_mqb_global2/radiotype/radio");
+    ScopedFakeServices fakes;
+};
 
 inline QStringList entryTexts(QTreeWidget* list) {
     QStringList texts;

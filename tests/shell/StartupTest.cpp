@@ -12,19 +12,11 @@
 #include <gtest/gtest.h>
 
 using testsupport::RecordingEditors;
-using testsupport::ScopedFakeServices;
 
 namespace {
 
-const QString kSettingKey = QStringLiteral("vrk_mqb_global2/radiotype/radio");
-
-class StartupTest : public ::testing::Test {
+class StartupTest : public testsupport::ShellTest {
 protected:
-    void TearDown() override { testsupport::closeAllWindows(); }
-    void store(const QString& value) { fakes.settings.values.insert(kSettingKey, value); }
-    QString stored() const { return fakes.settings.values.value(kSettingKey, QStringLiteral("<none>")); }
-
-    ScopedFakeServices fakes;
     RecordingEditors editors;
 };
 
