@@ -273,6 +273,9 @@ void VRK54A::buildToolbar() {
     combo1_ = new QComboBox(placeholder);
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->setToolTip(QStringLiteral("Transceiver Type"));
+    QFont comboFont = combo1_->font();
+    comboFont.setPointSize(8);  // "6 Channels TxRx" within the placeholder's width
+    combo1_->setFont(comboFont);
     combo1_->setGeometry(px(220), py(22), px(1600), py(320));
     connect(combo1_, &QComboBox::currentIndexChanged, this, [this](int index) { Combo1Click(index); });
     QAction* comboAction = toolbar1_->addWidget(placeholder);
@@ -393,9 +396,7 @@ QAction* VRK54A::menuItem(const QString& name) const {
 void VRK54A::formLoad() {
     // 1-3
     setWindowTitle(platform::captionWithVersion(QString::fromLatin1(kDesignCaption)));
-    timer1_.setEnabled(false);
     timer2_.setEnabled(false);
-    timerFL_.setEnabled(false);
     transferKind = 0;
     settingsPath_ = settingsPath();
     printIdle_ = true;
@@ -687,7 +688,6 @@ void VRK54A::SaveChannelFile() {
 // Toolbar and transfers
 
 void VRK54A::ButtonClick(const QString& key) {
-    timerFL_.setEnabled(false);
     if (key == QLatin1String("open")) {
         OpenChannelFile(QString());
     } else if (key == QLatin1String("save")) {
@@ -703,26 +703,21 @@ void VRK54A::ButtonClick(const QString& key) {
     } else if (key == QLatin1String("print") || key == QLatin1String("cancelprint")) {
         mprintClick();
     }
-    timerFL_.setEnabled(false);
     label3_->hide();
     transferKind = 0;
 }
 
 void VRK54A::mdownloadClick() {
-    timerFL_.setEnabled(false);
     label3_->hide();
     transferKind = 2;
     DownloadToRadio();
-    timerFL_.setEnabled(false);
     label3_->hide();
 }
 
 void VRK54A::muploadClick() {
-    timerFL_.setEnabled(false);
     label3_->hide();
     transferKind = 1;
     UploadFromRadio();
-    timerFL_.setEnabled(false);
     label3_->hide();
 }
 
@@ -748,9 +743,7 @@ void VRK54A::EnableTransferCommands(bool enable) {
 
 void VRK54A::pumpEvents() {
     platform::services().clock->pumpEvents();
-    timer1_.poll();
     timer2_.poll();
-    timerFL_.poll();
 }
 
 void VRK54A::waitForTimer2() {

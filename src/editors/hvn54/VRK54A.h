@@ -60,8 +60,6 @@ public:
     bool transferBusy() const { return transferBusy_; }
 
     int transferKind = 0;         // 0 none, 1 upload, 2 download
-    int eepromWaitSeconds = 0;    // limit of the memory-write count
-    qint32 eepromSeconds = 0;     // seconds counted during the memory write
 
     QPlainTextEdit* Text1() const { return text1_; }   // terminal log
     QPlainTextEdit* Text2() const { return text2_; }   // printout text
@@ -69,12 +67,13 @@ public:
     QLabel* Label4() const { return label4_; }         // memory-write seconds
     QLabel* Label9() const { return label9_; }         // heading over the list
     QTreeWidget* ListF() const { return listF_; }
-    ClockTimer& Timer1() { return timer1_; }           // 1000 ms, memory-write count
-    ClockTimer& Timer2() { return timer2_; }           // 1500 ms, status delay
-    ClockTimer& TimerFL() { return timerFL_; }         // 444 ms, dots animation
+    // The status delay (1500 ms; 4000 ms while a status text or the About
+    // panel shows).  The dots animation and the memory-write count run in the
+    // radio dialogue.
+    ClockTimer& Timer2() { return timer2_; }
 
-    // Pumps pending window events once and runs the timers that are due: what
-    // every wait loop of the window calls.
+    // Pumps pending window events once and runs Timer2 when it is due: what the
+    // window's waits call.
     void pumpEvents();
     // "about", "abort" or a status text shown for 4 s; returns when it ends.
     void ShowStatus(const QString& text);
@@ -185,9 +184,7 @@ private:
     QString promptFilledWith_;  // text the editor put into the prompt, until the user changes it
     bool promptFilled_ = false;
 
-    ClockTimer timer1_{1000};
     ClockTimer timer2_{1500};
-    ClockTimer timerFL_{444};
 
     QToolBar* toolbar1_ = nullptr;
     QList<QAction*> buttons_;
