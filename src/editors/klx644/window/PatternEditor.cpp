@@ -132,6 +132,10 @@ void PatternEditor::buildWindow() {
     titleLabel_ = new QLabel(kColumnTitles, central);
     titleLabel_->setObjectName(QStringLiteral("LabelTitles"));
     titleLabel_->setFrameShape(QFrame::Box);
+    // A small proportional font lines the titles up with the grid's columns.
+    QFont titleFont = titleLabel_->font();
+    titleFont.setPointSizeF(7);
+    titleLabel_->setFont(titleFont);
     titleLabel_->setGeometry(px(kGridLeftTwips), pyBelowToolbar(kTitleTopTwips), px(kGridWidthTwips),
                              py(kTitleHeightTwips));
 
@@ -158,8 +162,9 @@ void PatternEditor::buildWindow() {
     toolbar_->setIconSize(QSize(24, 24));
     addToolBar(Qt::TopToolBarArea, toolbar_);
 
-    const int clientHeight = py(kGridTopTwips + kGridHeightTwips + 60);
-    resize(px(kWindowWidthTwips), clientHeight + menuBar()->sizeHint().height());
+    // The window opens large enough for its design; resizing moves nothing.
+    central->setMinimumSize(px(kWindowWidthTwips), pyBelowToolbar(kGridTopTwips + kGridHeightTwips + 60));
+    adjustSize();
     move(px(kWindowLeftTwips), py(kWindowTopTwips));
 }
 
