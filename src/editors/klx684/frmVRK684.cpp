@@ -60,7 +60,7 @@ frmVRK684::frmVRK684(pattern::EditorPartsFactory parts, QWidget* parent)
 }
 
 pattern::EditorPartsFactory frmVRK684::editorParts() {
-    pattern::EditorPartsFactory parts = pattern::defaultEditorParts();
+    pattern::EditorPartsFactory parts = pattern::sidePanelAndCellEditor();
     parts.sidePanel = [](pattern::PatternEditor& editor) -> std::unique_ptr<pattern::SidePanelPart> {
         return std::make_unique<Klx684SidePanel>(editor);
     };

@@ -102,6 +102,29 @@ TEST(Klx684Lines, FirstLineChoosesTheBandAtFiftyMegahertz) {
     EXPECT_EQ(pattern::lineBand(profile(), ""), kVlo);
 }
 
+TEST(Klx684Lines, GuardLineBeforeAnyBandIsRejectedAndTheNextLineChooses) {
+    pattern::ChannelTable table(2, profile().recordsPerBand);
+    int band = -1, row = 7;
+    QList<int> switched;
+    const auto switchBand = [&](int b) { switched << b; };
+    const QByteArray gd2 = "GD2 GUARD    157.0000RX 157.0000TX CTCSS: 64TX DPL: 000TX  ";
+    EXPECT_EQ(pattern::ReadLine(profile(), gd2, table, band, row, switchBand), pattern::LineReadResult::Rejected);
+    EXPECT_EQ(band, -1);
+    EXPECT_EQ(row, 0);
+    EXPECT_TRUE(switched.isEmpty());
+    QByteArray line = kVloLine;
+    line.replace(0, 3, "017");
+    EXPECT_EQ(pattern::ReadLine(profile(), line, table, band, row, switchBand), pattern::LineReadResult::Stored);
+    EXPECT_EQ(band, kVlo);
+    EXPECT_EQ(row, 16);
+    EXPECT_EQ(switched, QList<int>{kVlo});
+    // Once the band is chosen, a guard line names GD2 of the VHF band only.
+    band = kVhf;
+    EXPECT_EQ(pattern::ReadLine(profile(), gd2, table, band, row), pattern::LineReadResult::Stored);
+    EXPECT_EQ(row, 201);
+    EXPECT_EQ(table.at(kVhf, 201).description.trimmed(), QByteArray("GUARD"));
+}
+
 TEST(Klx684Lines, GuardRowsOfTheVhfBandOnly) {
     pattern::ChannelRecord r = vloRecord("157.0000", "157.0000");
     const QByteArray gd1 = pattern::MakeLine(profile(), r, kVhf, 200, pattern::LineTarget::Radio);

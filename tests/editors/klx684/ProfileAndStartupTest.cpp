@@ -6,6 +6,7 @@
 #include "editors/klx684/Klx684Profile.h"
 #include "shell/ScreenMetrics.h"
 
+#include <QComboBox>
 #include <QLabel>
 
 using klx684test::kVhf;
@@ -116,6 +117,38 @@ TEST_F(StartupTest, VloBandShowsItsFirstChannelInBoxesOfTheSameLimit) {
     EXPECT_EQ(panel().RFrq->text(), QStringLiteral("41.0000 "));
     EXPECT_EQ(panel().TFrq->text(), QStringLiteral("41.0000 "));
     EXPECT_EQ(panel().Channel->text(), QStringLiteral("001"));
+}
+
+TEST_F(StartupTest, GuardRowRulesBelongToTheVhfBandOnly) {
+    openEditor();
+    // GD2 of the VHF band: a picked receive tone is blanked again.
+    grid(kVhf).pickListEntry(202, 7, 5);
+    EXPECT_EQ(cell(kVhf, 202, 7), QString());
+
+    // Channel 200 of the VLO band is an ordinary channel.
+    switchBand(kVlo);
+    goTo(200, 7);
+    grid(kVlo).pickListEntry(200, 7, 5);
+    EXPECT_EQ(cell(kVlo, 200, 7).trimmed(), QStringLiteral("82.5"));
+    EXPECT_EQ(panel().RCTC->currentIndex(), 5);
+    EXPECT_EQ(cell(kVlo, 200, 1), QStringLiteral("1"));
+    EXPECT_EQ(cell(kVlo, 199, 1), QStringLiteral("0"));
+    EXPECT_EQ(cell(kVlo, 198, 1), QStringLiteral("0"));
+    EXPECT_EQ(cell(kVlo, 200, 2), QStringLiteral("200 "));
+
+    // Channel 1 copied to the whole VLO band, its frequencies in the VLO form.
+    switchBand(kVlo);
+    record(kVlo, 1).rxFreq.assign(" 33.5250");
+    record(kVlo, 1).txFreq.assign("33.5250");
+    editor->setCurrentRow(0);
+    editor->SetUSummary(0);
+    editor->toolbarButtonClick(QStringLiteral("copy"));
+    for (int row : {2, 199, 200}) {
+        EXPECT_EQ(cell(kVlo, row, 6), QStringLiteral("33.5250  ")) << row;
+        EXPECT_EQ(record(kVlo, row).rxFreq.trimmed(), QByteArray("33.5250")) << row;
+    }
+    trigger("mnuSelAll");
+    for (int row : {1, 200}) EXPECT_EQ(cell(kVlo, row, 1), QStringLiteral("1"));
 }
 
 TEST_F(StartupTest, OwnModelItemDoesNothingAndAnotherSwitches) {
