@@ -14,7 +14,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -466,4 +468,18 @@ TEST_F(Vrk54Window, StatusTextForFourSeconds) {
     EXPECT_GE(elapsed(), 4000);
     EXPECT_FALSE(window->Label3()->isVisible());
     EXPECT_EQ(window->Timer2().interval(), 1500);
+}
+
+TEST_F(Vrk54Window, UnwritableSettingsFileKeepsTheSettingsForThisRun) {
+    QDir(dir.path()).mkdir("VRK54");  // nothing can replace a folder
+    start();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->settings().portMenuIndex, 1);
+    window->comPortItems()[1]->trigger();
+    window->Combo1()->setCurrentIndex(1);
+    EXPECT_EQ(window->settings().portMenuIndex, 2);
+    EXPECT_EQ(window->settings().channelCount, 6);
+    EXPECT_EQ(window->portNumber(), 7);
+    EXPECT_TRUE(QFileInfo(dir.file("VRK54")).isDir());
+    EXPECT_TRUE(fakes.messages.shown.isEmpty());
 }
