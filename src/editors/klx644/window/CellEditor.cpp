@@ -8,6 +8,7 @@
 #include "shell/ScreenMetrics.h"
 
 #include <QComboBox>
+#include <QScrollBar>
 
 #include <cmath>
 
@@ -33,7 +34,7 @@ CellEditorPlacement placeOverCell(const CellEditorPlacementInput& grid, int col,
     CellEditorPlacement p;
     const int t = roundEven(grid.twipsPerPixelX);
     const int u = roundEven(grid.twipsPerPixelY);
-    p.left = roundEven(grid.gridLeftTwips + kEdgeTwips);
+    p.left = roundEven(grid.gridLeftTwips + kEdgeTwips - grid.scrolledLeftTwips);
     for (int i = 1; i < col; ++i) p.left += (grid.colWidth(i) + 1) * t;
     p.top = roundEven(grid.gridTopTwips + kEdgeTwips);
     for (int i = grid.topRow; i < row; ++i) p.top += (grid.rowHeight(i) + 1) * u;
@@ -149,6 +150,7 @@ void CellEditor::PlaceCellEditor(bool force) {
     CellEditorPlacementInput input;
     input.gridLeftTwips = g->x() * tppX;
     input.gridTopTwips = g->y() * tppY;
+    input.scrolledLeftTwips = g->horizontalScrollBar()->value() * tppX;
     input.twipsPerPixelX = tppX;
     input.twipsPerPixelY = tppY;
     input.topRow = g->TopRow();

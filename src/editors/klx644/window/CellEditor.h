@@ -30,6 +30,8 @@ EditorPartsFactory sidePanelAndCellEditor();
 struct CellEditorPlacementInput {
     double gridLeftTwips = 0;
     double gridTopTwips = 0;
+    // How far the grid's columns are scrolled to the left (0 when they all fit).
+    double scrolledLeftTwips = 0;
     double twipsPerPixelX = 15;
     double twipsPerPixelY = 15;
     int topRow = 1;                         // first visible grid row

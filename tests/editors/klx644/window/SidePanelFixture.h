@@ -36,7 +36,7 @@ protected:
     // Clicks cell (row, col) of the shown grid, scrolling it into view first.
     void goTo(int row, int col) {
         auto& g = grid(editor->currentBand());
-        g.scrollTo(g.model()->index(row - 1, col - 1));
+        static_cast<QAbstractItemView&>(g).scrollTo(g.model()->index(row - 1, col - 1));
         clickCell(editor->currentBand(), row, col);
     }
     // Types `keys` into a box, one key event each.
