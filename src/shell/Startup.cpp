@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace shell {
 namespace {
 
