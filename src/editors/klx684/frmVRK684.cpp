@@ -9,7 +9,6 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 
 namespace klx684 {
 
@@ -55,8 +54,11 @@ frmVRK684::frmVRK684(pattern::EditorPartsFactory parts, QWidget* parent)
     : PatternEditor(klx684Profile(), std::move(parts), parent) {
     setObjectName(QStringLiteral("frmVRK684"));
     setWindowIcon(windowIcon684());
-    resize(width() + shell::twipsToPixelsX(kExtraWidthTwips), height() + shell::twipsToPixelsY(kExtraHeightTwips));
     Form_Load();
+    QWidget* client = centralWidget();
+    client->setMinimumSize(client->minimumSize() +
+                           QSize(shell::twipsToPixelsX(kExtraWidthTwips), shell::twipsToPixelsY(kExtraHeightTwips)));
+    adjustSize();
 }
 
 pattern::EditorPartsFactory frmVRK684::editorParts() {
@@ -75,14 +77,6 @@ pattern::TransferStyle frmVRK684::transferStyle() const {
     return style;
 }
 
-void openKlx684Editor() {
-    static QPointer<frmVRK684> window;
-    if (!window) {
-        window = new frmVRK684();
-        window->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    window->show();
-    window->setVisible(true);
-}
+void openKlx684Editor() { pattern::showEditorWindow<frmVRK684>(); }
 
 } // namespace klx684

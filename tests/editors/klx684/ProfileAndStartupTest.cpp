@@ -3,6 +3,7 @@
 #include "Klx684Fixture.h"
 
 #include "editors/klx644/data/DefaultsFile.h"
+#include "editors/klx644/window/frmVRK644.h"
 #include "editors/klx684/Klx684Profile.h"
 #include "shell/ScreenMetrics.h"
 
@@ -13,6 +14,48 @@ using klx684test::kVhf;
 using klx684test::kVlo;
 
 namespace {
+
+TEST(Klx684Profile, ValuesOfTheEditor) {
+    const pattern::EditorProfile& p = klx684::klx684Profile();
+    EXPECT_EQ(p.designCaption, QStringLiteral("Chanmira / VRK-684 [v1.31]"));
+    EXPECT_EQ(p.defaultsFileName, QStringLiteral("VRK684b"));
+    EXPECT_EQ(p.channelFileExt, QStringLiteral("*.684"));
+    EXPECT_EQ(p.openFilter, p.saveFilter);
+    EXPECT_EQ(p.helpFile, QStringLiteral("Vrk644.hlp"));
+    EXPECT_EQ(p.manualFile, QStringLiteral("vrk644doc.pdf"));
+    EXPECT_EQ(p.uploadPrompt, QStringLiteral("Press ENTER on KLX-644\rto start Upload"));
+    EXPECT_EQ(p.settingValue, QStringLiteral("6"));
+    ASSERT_EQ(p.bandCount(), 2);
+    struct Band {
+        const char* option;
+        const char* label;
+        int rows, guardRows, low, high, defaultMHz;
+        const char* defaultText;
+        int digits, maxLength;
+        pattern::LineForm form;
+    };
+    const Band expected[] = {
+        {"VHF", "VHF", 202, 2, 138, 174, 157, "157.0000", 8, 8, pattern::LineForm::Regular},
+        {"UHF", "VLO", 200, 0, 30, 50, 41, "41.0000", 7, 8, pattern::LineForm::Vlo},
+    };
+    for (int b = 0; b < 2; ++b) {
+        const pattern::BandProfile& band = p.bands[b];
+        const Band& e = expected[b];
+        EXPECT_EQ(band.optionName, QLatin1String(e.option)) << b;
+        EXPECT_EQ(band.label, QLatin1String(e.label)) << b;
+        EXPECT_EQ(band.rows, e.rows) << b;
+        EXPECT_EQ(band.guardRows, e.guardRows) << b;
+        EXPECT_EQ(band.lowMHz, e.low) << b;
+        EXPECT_EQ(band.highMHz, e.high) << b;
+        EXPECT_EQ(band.defaultMHz, e.defaultMHz) << b;
+        EXPECT_EQ(band.defaultFreqText, QByteArray(e.defaultText)) << b;
+        EXPECT_EQ(band.freqDigits, e.digits) << b;
+        EXPECT_EQ(band.boxMaxLength, e.maxLength) << b;
+        EXPECT_EQ(band.defaultTone, 63) << b;
+        EXPECT_EQ(band.lineForm, e.form) << b;
+        EXPECT_FALSE(band.exchangeForRadio) << b;
+    }
+}
 
 using StartupTest = klx684test::Klx684Fixture;
 
@@ -82,9 +125,9 @@ TEST_F(StartupTest, WindowDiffersFromThePatternOnlyByItsDesignValues) {
     EXPECT_EQ(editor->action("mopenhelp")->text(), QStringLiteral("VRK6** Help Contents"));
 
     // 15 twips wider and taller than the KLX-644 window.
-    pattern::PatternEditor pattern644(pattern::klx644Profile(),
-                                      {[](pattern::PatternEditor&) { return pattern::makeQuietSidePanel(); },
-                                       [](pattern::PatternEditor&) { return pattern::makeQuietCellEditor(); }});
+    pattern::frmVRK644 pattern644;
+    pattern644.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pattern644));
     EXPECT_EQ(editor->width() - pattern644.width(), shell::twipsToPixelsX(15));
     EXPECT_EQ(editor->height() - pattern644.height(), shell::twipsToPixelsY(15));
 

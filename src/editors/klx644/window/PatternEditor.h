@@ -18,6 +18,7 @@
 #include "platform/serial/SerialControl.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <array>
 #include <memory>
@@ -197,5 +198,19 @@ private:
     bool transferRunning_ = false;
     bool unloading_ = false;
 };
+
+// The start-up switch's opener of a pattern editor window: creates the window
+// of class `Window` (deleted when it closes) and shows it modeless; while it
+// is open, shows the same window again.
+template <class Window>
+void showEditorWindow() {
+    static QPointer<Window> window;
+    if (!window) {
+        window = new Window();
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->show();
+    window->setVisible(true);
+}
 
 } // namespace pattern
