@@ -119,10 +119,11 @@ void PatternEditor::buildWindow() {
         const BandProfile& band = profile_.bands[b];
         auto* option = new QRadioButton(bandFrame_);
         option->setObjectName(band.optionName);
-        option->setGeometry(px(150), py(360 + b * 360), px(255), py(255));
+        // Up to five bands stand one under the other.
+        option->setGeometry(px(150), py(360 + b * 390), px(255), py(255));
         auto* label = new QLabel(band.label, bandFrame_);
         label->setObjectName(QStringLiteral("Label%1").arg(band.optionName));
-        label->setGeometry(px(450), py(360 + b * 360), px(500), py(255));
+        label->setGeometry(px(450), py(360 + b * 390), px(500), py(255));
         connect(option, &QRadioButton::toggled, this, [this, b](bool on) {
             if (on) bandClick(b);
         });
@@ -292,12 +293,21 @@ QAction* PatternEditor::action(const QString& name) const {
 // ---- the Com Port menu ---------------------------------------------------------
 
 void PatternEditor::rebuildComPortMenu() {
+    comPlaceholder_->setVisible(comMenu_.placeholderVisible());
+    if (comItems_.size() == comMenu_.itemCount()) {
+        // The same ports: only the tick moves.
+        for (int i = 1; i <= comMenu_.itemCount(); ++i) {
+            comItems_[i - 1]->setText(comMenu_.caption(i));
+            comItems_[i - 1]->setChecked(comMenu_.isChecked(i));
+        }
+        return;
+    }
     for (QAction* a : comItems_) {
         mnuComport_->removeAction(a);
-        a->deleteLater();
+        a->setObjectName(QString());
+        a->deleteLater();  // it may be the item being clicked
     }
     comItems_.clear();
-    comPlaceholder_->setVisible(comMenu_.placeholderVisible());
     for (int i = 1; i <= comMenu_.itemCount(); ++i) {
         QAction* a = mnuComport_->addAction(comMenu_.caption(i));
         a->setObjectName(QStringLiteral("mnuCOMList%1").arg(i));
@@ -305,6 +315,7 @@ void PatternEditor::rebuildComPortMenu() {
         a->setChecked(comMenu_.isChecked(i));
         connect(a, &QAction::triggered, this, [this, i] {
             if (!busy()) comMenu_.click(i);
+            rebuildComPortMenu();  // the tick is the menu model's, not the action's own
         });
         comItems_ << a;
     }

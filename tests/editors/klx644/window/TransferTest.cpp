@@ -5,6 +5,7 @@
 #include "EditorFixture.h"
 
 #include "editors/klx644/data/ChannelLine.h"
+#include "editors/klx644/data/DefaultsFile.h"
 #include "editors/klx644/data/EditorProfile.h"
 #include "support/radio/SimulatedRadio.h"
 
@@ -33,6 +34,11 @@ protected:
         ASSERT_EQ(editor->comPortMenu().captions(), QStringList{"COM5"});
         trigger("mnuCOMList1");
         ASSERT_EQ(editor->comPortMenu().portNumber(), kPort);
+        // The chosen menu position is remembered in record 1 of the defaults file.
+        const auto stored = pattern::DefaultsFile::read(dir.file("VRK644b"), 2);
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ((*stored)[0].portMenuIndex, 1);
+        EXPECT_TRUE(editor->action("mnuCOMList1")->isChecked());
     }
 
     // Types into a VHF cell as the user does: through the in-place editor.
