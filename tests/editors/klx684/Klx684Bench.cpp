@@ -1,0 +1,99 @@
+// KLX-684 measurements: the VLO line codec, a VLO band saved and opened
+// through the window, and a VLO band uploaded from the simulated radio on a
+// pseudo-terminal (virtual clock: the closing 5-second silence passes in a
+// few polls, so the figure is the cost of receiving and storing 200 lines).
+
+#include "editors/klx644/data/ChannelLine.h"
+#include "editors/klx684/Klx684Profile.h"
+#include "editors/klx684/frmVRK684.h"
+#include "platform/grid/ubGrid.h"
+#include "support/FakeServices.h"
+#include "support/TempDir.h"
+#include "support/radio/SimulatedRadio.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kVlo = 1;
+
+void VloLineWriteAndRead(benchmark::State& state) {
+    const pattern::EditorProfile& profile = klx684::klx684Profile();
+    pattern::ChannelTable table(profile.bandCount(), profile.recordsPerBand);
+    pattern::ChannelRecord& r = table.at(kVlo, 0);
+    r.description.assign("VLO 1");
+    r.rxFreq.assign("41.0025");
+    r.txFreq.assign("?45.5000");
+    r.scanBits = 0b10101;
+    for (auto _ : state) {
+        const QByteArray line = pattern::MakeLine(profile, r, kVlo, 0, pattern::LineTarget::Radio);
+        int band = kVlo, row = 0;
+        pattern::ReadLine(profile, line, table, band, row);
+        benchmark::DoNotOptimize(line.data());
+    }
+}
+BENCHMARK(VloLineWriteAndRead);
+
+void VloBandSaveAndOpen(benchmark::State& state) {
+    testsupport::ScopedFakeServices services;
+    testsupport::ScopedCurrentDir dir;
+    klx684::frmVRK684 editor;
+    editor.show();
+    editor.bandOption(kVlo)->click();
+    const QString file = dir.file("band.684");
+    for (auto _ : state) {
+        services.fileDialogs.saveAnswers.push_back(file);
+        editor.SaveChannelFile();
+        services.fileDialogs.openAnswers.push_back(file);
+        editor.OpenChannelFile();
+        QCoreApplication::processEvents();
+    }
+    editor.dataSaved = true;
+}
+BENCHMARK(VloBandSaveAndOpen)->Unit(benchmark::kMillisecond);
+
+void VloBandUploadFromTheRadio(benchmark::State& state) {
+    testsupport::ScopedFakeServices services;
+    testsupport::ScopedCurrentDir dir;
+    testsupport::SimulatedRadio radio;
+    for (int port = 1; port <= 22; ++port) testsupport::SimulatedRadio::mapToNothing(port);
+    radio.mapTo(2);
+    services.clock.onPump = [&] {
+        if (radio.idle()) services.clock.tick(1000);
+    };
+    klx684::frmVRK684 editor;
+    editor.show();
+    editor.action(QStringLiteral("mnuCOMList1"))->trigger();
+
+    const pattern::EditorProfile& profile = klx684::klx684Profile();
+    QByteArray text;
+    for (int row = 0; row < 200; ++row) {
+        pattern::ChannelRecord r = editor.channelTable.at(kVlo, row);
+        r.rxFreq.assign(QByteArray::number(30 + row % 20) + ".5250");
+        text += pattern::MakeLine(profile, r, kVlo, row, pattern::LineTarget::File) + "\r\n";
+    }
+    for (auto _ : state) {
+        radio.setBehaviour(testsupport::SimulatedRadio::Behaviour().uploading(text));
+        editor.UploadFromRadio();
+    }
+    state.counters["complete"] = services.messages.shown.count(QStringLiteral("Transfer Complete"));
+    editor.dataSaved = true;
+}
+BENCHMARK(VloBandUploadFromTheRadio)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
