@@ -283,17 +283,21 @@ void PatternEditor::SetChannelsToDefault() {
             if (c != 2) g->setCellText(r, c, t[c]);
         if (numbering) g->setCellText(r, 4, numbered(r));
         rec.description = numbering ? FieldText(numbered(r).toLatin1()) : first.description;
-        rec.rxFreq = first.rxFreq;
-        rec.rxTone = first.rxTone;
-        rec.rxCode = first.rxCode;
-        rec.txFreq = first.txFreq;
-        rec.txTone = first.txTone;
-        rec.txCode = first.txCode;
-        rec.scanBits = first.scanBits;
-        rec.mode = first.mode;
+        copyChannelSettings(rec, first);
         channelTable.setTxFollowsRx(band_, r - 1, firstFollows);
     }
     g->RepaintGrid();
+}
+
+void PatternEditor::copyChannelSettings(ChannelRecord& to, const ChannelRecord& from) {
+    to.rxFreq = from.rxFreq;
+    to.rxTone = from.rxTone;
+    to.rxCode = from.rxCode;
+    to.txFreq = from.txFreq;
+    to.txTone = from.txTone;
+    to.txCode = from.txCode;
+    to.scanBits = from.scanBits;
+    to.mode = from.mode;
 }
 
 // ---- lines ---------------------------------------------------------------------------

@@ -418,14 +418,7 @@ void PatternEditor::Form_Load() {
         for (int r = 0; r < bandRows(b); ++r) {
             row_ = r;
             ChannelRecord& rec = channelTable.at(b, r);
-            rec.rxFreq = def.rxFreq;
-            rec.txFreq = def.txFreq;
-            rec.mode = def.mode;
-            rec.scanBits = def.scanBits;
-            rec.rxCode = def.rxCode;
-            rec.rxTone = def.rxTone;
-            rec.txCode = def.txCode;
-            rec.txTone = def.txTone;
+            copyChannelSettings(rec, def);
             rec.description.assign(QByteArray("CHAN ") + QByteArray::number(r + 1));
             rec.flags = 0;
             SetUSummary(0);

@@ -177,6 +177,9 @@ private:
     void gridCellChange(int band, int oldRow, int oldCol);
     void gridReposition(int band);
     QString defaultsPath() const;
+    // The channel's settings (frequencies, tones, codes, scan lists, mode) from
+    // `from`; description, portMenuIndex and flags stay.
+    static void copyChannelSettings(ChannelRecord& to, const ChannelRecord& from);
 
     EditorProfile profile_;
     EditorPartsFactory partsFactory_;

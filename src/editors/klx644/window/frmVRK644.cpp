@@ -1,7 +1,5 @@
 #include "editors/klx644/window/frmVRK644.h"
 
-#include <QPointer>
-
 namespace pattern {
 
 frmVRK644::frmVRK644(EditorPartsFactory parts, QWidget* parent)
@@ -10,14 +8,6 @@ frmVRK644::frmVRK644(EditorPartsFactory parts, QWidget* parent)
     Form_Load();
 }
 
-void openKlx644Editor() {
-    static QPointer<frmVRK644> window;
-    if (!window) {
-        window = new frmVRK644();
-        window->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    window->show();
-    window->setVisible(true);
-}
+void openKlx644Editor() { showEditorWindow<frmVRK644>(); }
 
 } // namespace pattern
