@@ -45,7 +45,7 @@ TEST(Klx684FreqText, VloValueBoundsFormAndLastDigit) {
     }
 }
 
-using EntryTest = klx684test::Klx684Fixture;
+using Klx684Entry = klx684test::Klx684Fixture;
 
 // Types `keys` one by one into the box and reports the text afterwards.
 QString typed(platform::TextBox* box, const QString& start, const QString& keys) {
@@ -57,7 +57,7 @@ QString typed(platform::TextBox* box, const QString& start, const QString& keys)
     return box->text();
 }
 
-TEST_F(EntryTest, VloKeystrokeRuleInTheSidePanel) {
+TEST_F(Klx684Entry, VloKeystrokeRuleInTheSidePanel) {
     openEditor();
     switchBand(kVlo);
     platform::TextBox* rfrq = panel().RFrq;
@@ -96,7 +96,7 @@ TEST_F(EntryTest, VloKeystrokeRuleInTheSidePanel) {
     EXPECT_EQ(rfrq->text(), QStringLiteral("x 41.002"));
 }
 
-TEST_F(EntryTest, TransmitRasterDigitIsJudgedByTheTransmitBox) {
+TEST_F(Klx684Entry, TransmitRasterDigitIsJudgedByTheTransmitBox) {
     openEditor();
     switchBand(kVlo);
     panel().RFrq->setText(QStringLiteral("41.0000"));
@@ -105,7 +105,7 @@ TEST_F(EntryTest, TransmitRasterDigitIsJudgedByTheTransmitBox) {
     EXPECT_EQ(typed(panel().TFrq, QStringLiteral("41.000"), QStringLiteral("5")), QStringLiteral("41.000"));
 }
 
-TEST_F(EntryTest, LeavingTheBoxFormatsAndRefusesByTheVloRules) {
+TEST_F(Klx684Entry, LeavingTheBoxFormatsAndRefusesByTheVloRules) {
     openEditor();
     switchBand(kVlo);
     platform::TextBox* rfrq = panel().RFrq;
@@ -125,7 +125,7 @@ TEST_F(EntryTest, LeavingTheBoxFormatsAndRefusesByTheVloRules) {
     EXPECT_EQ(services.sound.beeps, beeps + 1);
 }
 
-TEST_F(EntryTest, InPlaceEditorTakesVloFrequenciesOnEveryRow) {
+TEST_F(Klx684Entry, InPlaceEditorTakesVloFrequenciesOnEveryRow) {
     openEditor();
     switchBand(kVlo);
     goTo(199, 6);
@@ -148,7 +148,7 @@ TEST_F(EntryTest, InPlaceEditorTakesVloFrequenciesOnEveryRow) {
     EXPECT_TRUE(marker->isVisible());
 }
 
-TEST_F(EntryTest, ModeChangeOnTheVloBandChecksBothBoxesByTheVloRules) {
+TEST_F(Klx684Entry, ModeChangeOnTheVloBandChecksBothBoxesByTheVloRules) {
     openEditor();
     switchBand(kVlo);
     QComboBox* modes = panel().Modes;
@@ -166,7 +166,7 @@ TEST_F(EntryTest, ModeChangeOnTheVloBandChecksBothBoxesByTheVloRules) {
     EXPECT_GT(services.sound.beeps, beeps);
 }
 
-TEST_F(EntryTest, VhfBandKeepsThePatternRules) {
+TEST_F(Klx684Entry, VhfBandKeepsThePatternRules) {
     openEditor();
     EXPECT_EQ(typed(panel().RFrq, QString(), QStringLiteral("157.0025")), QStringLiteral("157.0025"));
     EXPECT_EQ(typed(panel().RFrq, QString(), QStringLiteral("2")), QString());

@@ -134,9 +134,9 @@ TEST(Klx684Lines, GuardRowsOfTheVhfBandOnly) {
               QByteArray("200") + kVloLine.mid(3));
 }
 
-using FilesTest = klx684test::Klx684Fixture;
+using Klx684Files = klx684test::Klx684Fixture;
 
-TEST_F(FilesTest, VloFileSavedAndOpenedAgainGivesBackTheSameLines) {
+TEST_F(Klx684Files, VloFileSavedAndOpenedAgainGivesBackTheSameLines) {
     openEditor();
     switchBand(kVlo);
     record(kVlo, 3) = vloRecord(" 33.5250", "34.0000");
@@ -167,7 +167,7 @@ TEST_F(FilesTest, VloFileSavedAndOpenedAgainGivesBackTheSameLines) {
     EXPECT_EQ(readFile("second.684"), first);
 }
 
-TEST_F(FilesTest, FirstLineOfAFileChoosesTheBand) {
+TEST_F(Klx684Files, FirstLineOfAFileChoosesTheBand) {
     openEditor();
     const QByteArray line = "001 OPENED    %1RX  41.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  \r\n";
     struct Case {
@@ -186,7 +186,7 @@ TEST_F(FilesTest, FirstLineOfAFileChoosesTheBand) {
     }
 }
 
-TEST_F(FilesTest, KlxSixFortyFourUhfFileOpensIntoTheVhfBandWithItsTextsKept) {
+TEST_F(Klx684Files, KlxSixFortyFourUhfFileOpensIntoTheVhfBandWithItsTextsKept) {
     openEditor();
     switchBand(kVlo);
     pattern::ChannelTable table(2, pattern::klx644Profile().recordsPerBand);
@@ -206,7 +206,7 @@ TEST_F(FilesTest, KlxSixFortyFourUhfFileOpensIntoTheVhfBandWithItsTextsKept) {
     EXPECT_EQ(cell(kVhf, 201, 4), QStringLiteral("CHAN 201"));  // the guard rows are not in the file
 }
 
-TEST_F(FilesTest, ExportAndPrintoutOfTheVloBand) {
+TEST_F(Klx684Files, ExportAndPrintoutOfTheVloBand) {
     openEditor();
     switchBand(kVlo);
     services.fileDialogs.saveAnswers.push_back(dir.file("list.Txt"));

@@ -57,11 +57,11 @@ TEST(Klx684Profile, ValuesOfTheEditor) {
     }
 }
 
-using StartupTest = klx684test::Klx684Fixture;
+using Klx684Startup = klx684test::Klx684Fixture;
 
 const QString kSettingKey = QStringLiteral("vrk_mqb_global2/radiotype/radio");
 
-TEST_F(StartupTest, EmptyFolderCreatesTheNinetyTwoByteDefaultsAndFillsBothBands) {
+TEST_F(Klx684Startup, EmptyFolderCreatesTheNinetyTwoByteDefaultsAndFillsBothBands) {
     openEditor();
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-684 [v.1.32]"));
 
@@ -97,7 +97,7 @@ TEST_F(StartupTest, EmptyFolderCreatesTheNinetyTwoByteDefaultsAndFillsBothBands)
     EXPECT_FALSE(grid(kVlo).isVisible());
 }
 
-TEST_F(StartupTest, StoredDefaultsFillTheVloBand) {
+TEST_F(Klx684Startup, StoredDefaultsFillTheVloBand) {
     const pattern::EditorProfile& profile = klx684::klx684Profile();
     pattern::ChannelRecord vlo = pattern::DefaultsFile::createdRecord(profile.bands[kVlo]);
     vlo.rxFreq.assign(" 33.5250");  // stored with the leading blank of a line
@@ -113,7 +113,7 @@ TEST_F(StartupTest, StoredDefaultsFillTheVloBand) {
     EXPECT_EQ(readFile("VRK684b").size(), 92);
 }
 
-TEST_F(StartupTest, WindowDiffersFromThePatternOnlyByItsDesignValues) {
+TEST_F(Klx684Startup, WindowDiffersFromThePatternOnlyByItsDesignValues) {
     openEditor();
     EXPECT_EQ(editor->bandOption(kVlo)->objectName(), QStringLiteral("UHF"));
     const QLabel* label = editor->findChild<QLabel*>(QStringLiteral("LabelUHF"));
@@ -136,7 +136,7 @@ TEST_F(StartupTest, WindowDiffersFromThePatternOnlyByItsDesignValues) {
     EXPECT_TRUE(services.shell.opened[0].endsWith(QStringLiteral("Vrk644.hlp")));
 }
 
-TEST_F(StartupTest, CaptionNamesTheFileOfTheBandShown) {
+TEST_F(Klx684Startup, CaptionNamesTheFileOfTheBandShown) {
     openEditor();
     switchBand(kVlo);
     services.fileDialogs.saveAnswers.push_back(dir.file("site.684"));
@@ -149,7 +149,7 @@ TEST_F(StartupTest, CaptionNamesTheFileOfTheBandShown) {
     EXPECT_EQ(editor->bandFileName, (QStringList{QString(), QStringLiteral("site.684")}));
 }
 
-TEST_F(StartupTest, VloBandShowsItsFirstChannelInBoxesOfTheSameLimit) {
+TEST_F(Klx684Startup, VloBandShowsItsFirstChannelInBoxesOfTheSameLimit) {
     openEditor();
     EXPECT_EQ(panel().RFrq->MaxLength(), 8);
     const int width = panel().RFrq->width();
@@ -162,7 +162,7 @@ TEST_F(StartupTest, VloBandShowsItsFirstChannelInBoxesOfTheSameLimit) {
     EXPECT_EQ(panel().Channel->text(), QStringLiteral("001"));
 }
 
-TEST_F(StartupTest, GuardRowRulesBelongToTheVhfBandOnly) {
+TEST_F(Klx684Startup, GuardRowRulesBelongToTheVhfBandOnly) {
     openEditor();
     // GD2 of the VHF band: a picked receive tone is blanked again.
     grid(kVhf).pickListEntry(202, 7, 5);
@@ -194,7 +194,7 @@ TEST_F(StartupTest, GuardRowRulesBelongToTheVhfBandOnly) {
     for (int row : {1, 200}) EXPECT_EQ(cell(kVlo, row, 1), QStringLiteral("1"));
 }
 
-TEST_F(StartupTest, OwnModelItemDoesNothingAndAnotherSwitches) {
+TEST_F(Klx684Startup, OwnModelItemDoesNothingAndAnotherSwitches) {
     services.settings.values.insert(kSettingKey, QStringLiteral("6"));
     openEditor();
     trigger("m_684");

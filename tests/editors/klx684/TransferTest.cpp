@@ -17,7 +17,7 @@ namespace {
 constexpr int kPort = 7;
 const QByteArray kEndLine = "300" + QByteArray(74, ' ');
 
-class TransferTest : public klx684test::Klx684Fixture {
+class Klx684Transfer : public klx684test::Klx684Fixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(radio.isValid());
@@ -53,7 +53,7 @@ protected:
     SimulatedRadio radio;
 };
 
-TEST_F(TransferTest, DownloadSendsVloLinesAsTheyStandInAFile) {
+TEST_F(Klx684Transfer, DownloadSendsVloLinesAsTheyStandInAFile) {
     switchBand(kVlo);
     record(kVlo, 2).rxFreq.assign("33.5250");
     record(kVlo, 2).txFreq.assign("34.5250");
@@ -73,7 +73,7 @@ TEST_F(TransferTest, DownloadSendsVloLinesAsTheyStandInAFile) {
     EXPECT_EQ(editor->MakeBuf(), lines[1]);
 }
 
-TEST_F(TransferTest, UploadWithVhfLinesWhileVloIsShownFillsTheVhfBand) {
+TEST_F(Klx684Transfer, UploadWithVhfLinesWhileVloIsShownFillsTheVhfBand) {
     switchBand(kVlo);
     editor->pendingFileName = QStringLiteral("last.684");
     radio.setBehaviour(SimulatedRadio::Behaviour().uploading(bandText(kVhf, "146.5200", 202)));
@@ -94,7 +94,7 @@ TEST_F(TransferTest, UploadWithVhfLinesWhileVloIsShownFillsTheVhfBand) {
     EXPECT_EQ(editor->bandFileName.value(kVhf), QStringLiteral("last.684"));
 }
 
-TEST_F(TransferTest, UploadOfTheVloBandEndsWithChannelTwoHundred) {
+TEST_F(Klx684Transfer, UploadOfTheVloBandEndsWithChannelTwoHundred) {
     radio.setBehaviour(SimulatedRadio::Behaviour().uploading(bandText(kVlo, "49.9975", 200)));
     trigger("mnuUpload");
     EXPECT_EQ(services.messages.shown.value(1), QStringLiteral("Transfer Complete"));
@@ -105,7 +105,7 @@ TEST_F(TransferTest, UploadOfTheVloBandEndsWithChannelTwoHundred) {
     EXPECT_EQ(record(kVlo, 200).rxFreq.bytes(), QByteArray(" 49.9975  "));
 }
 
-TEST_F(TransferTest, ShortUploadChoosesTheBandButTimesOut) {
+TEST_F(Klx684Transfer, ShortUploadChoosesTheBandButTimesOut) {
     radio.setBehaviour(SimulatedRadio::Behaviour().uploading(bandText(kVlo, "35.0000", 150)));
     trigger("mnuUpload");
     EXPECT_EQ(services.messages.shown.value(1), QStringLiteral("Timeout Error"));
@@ -114,7 +114,7 @@ TEST_F(TransferTest, ShortUploadChoosesTheBandButTimesOut) {
     EXPECT_EQ(cell(kVlo, 151, 6), QStringLiteral("41.0000  "));  // rows received before stay
 }
 
-TEST_F(TransferTest, SilentUploadRestoresTheBandInForce) {
+TEST_F(Klx684Transfer, SilentUploadRestoresTheBandInForce) {
     switchBand(kVlo);
     trigger("mnuUpload");
     EXPECT_EQ(services.messages.shown,
