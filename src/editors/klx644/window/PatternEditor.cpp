@@ -59,6 +59,39 @@ int py(int twips) { return shell::twipsToPixelsY(twips); }
 // A place below the toolbar, in the central widget's coordinates.
 int pyBelowToolbar(int twips) { return shell::twipsToPixelsY(twips - kToolbarTwips); }
 
+// Pictures of our own for the buttons the style has no picture for.
+QIcon paintedIcon(const QString& key) {
+    QPixmap pix(24, 24);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 40), 1.2));
+    if (key == QLatin1String("copy")) {  // channel 1 copied down the list
+        p.setBrush(QColor(235, 235, 235));
+        p.drawRect(QRectF(3.5, 2.5, 11, 14));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(9.5, 7.5, 11, 14));
+        for (int y = 11; y <= 18; y += 3) p.drawLine(QPointF(12, y), QPointF(18, y));
+    } else if (key == QLatin1String("print")) {  // a printer with its sheet
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(6.5, 2.5, 11, 8));
+        p.setBrush(QColor(120, 120, 130));
+        p.drawRoundedRect(QRectF(2.5, 9.5, 19, 9), 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(6.5, 15.5, 11, 6));
+    } else if (key == QLatin1String("help")) {  // a question mark in a circle
+        p.setBrush(QColor(40, 90, 180));
+        p.drawEllipse(QRectF(2.5, 2.5, 19, 19));
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(15);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(2.5, 2.5, 19, 19), Qt::AlignCenter, QStringLiteral("?"));
+    }
+    return QIcon(pix);
+}
+
 QIcon toolIcon(const QString& key, QStyle* style) {
     struct Pick { const char* key; const char* theme; QStyle::StandardPixmap fallback; };
     static const Pick picks[] = {
@@ -66,9 +99,6 @@ QIcon toolIcon(const QString& key, QStyle* style) {
         {"save", "document-save", QStyle::SP_DialogSaveButton},
         {"up", "go-up", QStyle::SP_ArrowUp},
         {"down", "go-down", QStyle::SP_ArrowDown},
-        {"copy", "edit-copy", QStyle::SP_FileDialogContentsView},
-        {"print", "document-print", QStyle::SP_FileIcon},
-        {"help", "help-contents", QStyle::SP_DialogHelpButton},
     };
     for (const Pick& p : picks) {
         if (key == QLatin1String(p.key)) {
@@ -76,9 +106,8 @@ QIcon toolIcon(const QString& key, QStyle* style) {
             return themed.isNull() ? style->standardIcon(p.fallback) : themed;
         }
     }
-    QPixmap blank(24, 24);  // "blank": the spacers' empty picture
-    blank.fill(Qt::transparent);
-    return QIcon(blank);
+    // "copy", "print", "help"; "blank" (the spacers) stays empty.
+    return paintedIcon(key);
 }
 
 } // namespace
