@@ -197,7 +197,9 @@ void PatternEditor::selectRadio(const QString& value) {
     // Unsaved edits are never given up without the question: No switches,
     // Yes saves and stays, Cancel stays.
     if (ConfirmUnsaved()) return;
-    shell::SaveRadioTypeSetting(value);
+    // Without the new model recorded the launcher would bring this editor back:
+    // the window stays as it is.
+    if (!shell::SaveRadioTypeSetting(value)) return;
     dataSaved = true;
     shell::StartLauncher();
     close();

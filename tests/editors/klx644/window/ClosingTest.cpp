@@ -96,6 +96,14 @@ TEST_F(ClosingTest, SelectRadioWithSavedDataSwitchesAtOnce) {
     EXPECT_EQ(services.shell.opened.size(), 3);
 }
 
+TEST_F(ClosingTest, SelectRadioStaysWhenTheSettingCannotBeStored) {
+    editor->dataSaved = true;
+    services.settings.failWrites = true;
+    trigger("m_684");
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(services.shell.opened.isEmpty());
+}
+
 TEST_F(ClosingTest, OwnModelItemDoesNothing) {
     trigger("m_644");
     EXPECT_TRUE(editor->isVisible());
