@@ -114,6 +114,15 @@ TEST_F(Klx684Transfer, ShortUploadChoosesTheBandButTimesOut) {
     EXPECT_EQ(cell(kVlo, 151, 6), QStringLiteral("41.0000  "));  // rows received before stay
 }
 
+TEST_F(Klx684Transfer, VhfUploadWithoutItsGuardRowsTimesOut) {
+    switchBand(kVlo);
+    radio.setBehaviour(SimulatedRadio::Behaviour().uploading(bandText(kVhf, "146.5200", 200)));
+    trigger("mnuUpload");
+    EXPECT_EQ(services.messages.shown.value(1), QStringLiteral("Timeout Error"));
+    EXPECT_EQ(editor->currentBand(), kVhf);
+    EXPECT_EQ(cell(kVhf, 200, 6), QStringLiteral("146.5200 "));
+}
+
 TEST_F(Klx684Transfer, SilentUploadRestoresTheBandInForce) {
     switchBand(kVlo);
     trigger("mnuUpload");
