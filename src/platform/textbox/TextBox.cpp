@@ -247,6 +247,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     case 27:
         if (key == ascii) QLineEdit::keyPressEvent(event);  // returnPressed, or up to the window
         return;
+    case 1: selectAll(); return;
     case 3: copy(); return;
     case 22: if (!isReadOnly()) pasteText(); return;
     case 24: if (!isReadOnly()) cut(); return;

@@ -8,8 +8,9 @@
 //              65 "A" ...) and the shift state (1 Shift, 2 Ctrl, 4 Alt); setting
 //              the code to 0 consumes the key;
 //   KeyPress   for every key that types a character, with the character code
-//              (8 Backspace, 13 Enter, 3 Ctrl+C, 22 Ctrl+V, "a" 97 ...); setting it
-//              to 0 drops the key, setting another code types that character;
+//              (8 Backspace, 13 Enter, 1 Ctrl+A, 3 Ctrl+C, 22 Ctrl+V, "a" 97 ...);
+//              setting it to 0 drops the key, setting another code types that
+//              character (1, 3, 22, 24 and 26 select all, copy, paste, cut and undo);
 //   Validate   when the user is about to move the focus elsewhere (Tab, Shift+Tab,
 //              a click on another control that takes the focus); Cancel keeps the
 //              focus here and the click is not delivered;

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace pattern {
@@ -67,9 +68,12 @@ SidePanel::~SidePanel() = default;
 
 void SidePanel::buildFrames() {
     QWidget* area = ed_.panelArea();
-    auto frame = [area](const char* name, const QString& caption, int left, int width) {
+    QFont small = area->font();
+    small.setPointSizeF(8);
+    auto frame = [area, small](const char* name, const QString& caption, int left, int width) {
         auto* f = new QGroupBox(caption, area);
         f->setObjectName(QLatin1String(name));
+        f->setFont(small);
         f->setGeometry(twipsRect(left, kFrameTop, width, kFrameHeight));
         return f;
     };
@@ -95,23 +99,30 @@ void SidePanel::buildFrames() {
     };
 
     FrameBasic = frame("FrameBasic", QStringLiteral("Basic Information"), kBasicLeft, kBasicWidth);
-    label(FrameBasic, QStringLiteral("Channel :"), 120, 330, 1150);
-    Channel = box(FrameBasic, "Channel", 1320, 300, 600);
+    label(FrameBasic, QStringLiteral("Channel :"), 90, 330, 1000);
+    Channel = box(FrameBasic, "Channel", 1100, 300, 600);
     Channel->setReadOnly(true);
-    label(FrameBasic, QStringLiteral("Scan List :"), 120, 740, 1150);
+    label(FrameBasic, QStringLiteral("Scan List :"), 90, 740, 1000);
+    // The five boxes stand over the digits of the numbering label beneath them.
+    const QString numbers = QStringLiteral("  1      2      3      4     5");
+    QLabel* numbering = label(FrameBasic, numbers, 1100, 990, 1950);
+    const QFontMetrics metrics(numbering->font());
     for (int i = 0; i < 5; ++i) {
         auto* sm = new QCheckBox(FrameBasic);
         sm->setObjectName(QStringLiteral("SM%1").arg(i + 1));
-        sm->setGeometry(twipsRect(1320 + i * 330, 720, 255, 255));
+        const int digit = int(numbers.indexOf(QChar(u'1' + i)));
+        const int centre = numbering->x() + metrics.horizontalAdvance(numbers.left(digit)) +
+                           metrics.horizontalAdvance(numbers.at(digit)) / 2;
+        const int size = py(255);
+        sm->setGeometry(centre - sm->sizeHint().width() / 2, py(720), sm->sizeHint().width(), size);
         SM[i] = sm;
     }
-    label(FrameBasic, QStringLiteral("  1      2      3      4     5"), 1280, 990, 1750);
-    label(FrameBasic, QStringLiteral("Description :"), 120, 1380, 1150);
-    Desc = box(FrameBasic, "Desc", 1320, 1350, 1650);
+    label(FrameBasic, QStringLiteral("Description :"), 90, 1380, 1000);
+    Desc = box(FrameBasic, "Desc", 1100, 1350, 1900);
     Desc->setMaxLength(9);
     Desc->setAcceptDrops(true);
-    label(FrameBasic, QStringLiteral("Operating Mode :"), 120, 1860, 1200);
-    Modes = list(FrameBasic, "Modes", 1320, 1820, 1650);
+    label(FrameBasic, QStringLiteral("Operating Mode :"), 90, 1760, 2000);
+    Modes = list(FrameBasic, "Modes", 1100, 1990, 1900);
 
     auto side = [&](const char* name, const QString& caption, int left, platform::TextBox*& freq, const char* freqName,
                     QComboBox*& tones, const char* tonesName, platform::TextBox*& code, const char* codeName) {
