@@ -119,6 +119,14 @@ TEST_F(CellEditorTest, ScanListsAreTypedAsListDigits) {
     goTo(6, 2);
     EXPECT_EQ(record(0, 6).scanBits, 16);
 
+    // Whatever else the box lets into the text (Delete in front of "LOCK ")
+    // names no list.
+    goTo(9, 3);
+    marker().setSelStart(0);
+    key(&marker(), Qt::Key_Delete);
+    EXPECT_EQ(marker().text(), QStringLiteral("LOCK "));
+    EXPECT_EQ(record(0, 9).scanBits, 0);
+
     // Guard rows keep "LOCK ".
     goTo(202, 3);
     key(&marker(), Qt::Key_2);
