@@ -23,12 +23,19 @@ chanmira_install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The two kinds of tree.  Both are optimised and leave out full debug
+# information, which costs more compile time than anything else here; the
+# sanitizer tree keeps line tables so that its reports name files and lines.
+CHANMIRA_PLAIN_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG")
+CHANMIRA_SANITIZE_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -g1 -DNDEBUG"
+  -DCHANMIRA_SANITIZE=ON -DCHANMIRA_BENCHMARKS=OFF)
+
 # chanmira_build <build dir> [cmake options...]
 # Builds every target, or only those named in CHANMIRA_BUILD_TARGETS.
 chanmira_build() {
   local dir=$1; shift
   mkdir -p "$dir"
-  if ! cmake -S "$CHANMIRA_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$dir/configure.log" 2>&1; then
+  if ! cmake -S "$CHANMIRA_ROOT" -B "$dir" "$@" >"$dir/configure.log" 2>&1; then
     cat "$dir/configure.log" >&2
     return 1
   fi
