@@ -1,8 +1,9 @@
 #include "AirbandSettings.h"
 
+#include "platform/AtomicWrite.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace hvn54 {
@@ -118,13 +119,7 @@ bool writeSettingsFile(const QString& path, const AirbandSettings& settings) {
                 contents.append(old.readAll());
         }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(contents) != contents.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return platform::writeFileAtomically(path, contents);
 }
 
 } // namespace hvn54

@@ -2,10 +2,10 @@
 
 #include "AirbandFrequency.h"
 #include "RecentFiles.h"
+#include "platform/AtomicWrite.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace hvn54 {
 namespace {
@@ -58,13 +58,7 @@ bool readChannelFileStart(const QString& path, QByteArray& contents) {
 }
 
 bool writeWholeFile(const QString& path, const QByteArray& contents) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(contents) != contents.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return platform::writeFileAtomically(path, contents);
 }
 
 QString fileBaseName(const QString& path) {

@@ -1,6 +1,6 @@
 #include "editors/klx644/data/ChannelFile.h"
 
-#include "editors/klx644/data/AtomicWrite.h"
+#include "platform/AtomicWrite.h"
 
 #include <QFile>
 
@@ -48,7 +48,7 @@ QByteArray compose(const EditorProfile& profile, const ChannelTable& table, int 
 
 bool write(const QString& path, const EditorProfile& profile, const ChannelTable& table, int band)
 {
-    return writeFileAtomically(path, compose(profile, table, band));
+    return platform::writeFileAtomically(path, compose(profile, table, band));
 }
 
 void readInto(const EditorProfile& profile, const QList<QByteArray>& lines, ChannelTable& table,

@@ -1,6 +1,6 @@
 #include "editors/klx644/data/DefaultsFile.h"
 
-#include "editors/klx644/data/AtomicWrite.h"
+#include "platform/AtomicWrite.h"
 
 #include <QFile>
 
@@ -74,7 +74,7 @@ bool writeRecords(const QString& path, int firstRecord, const std::vector<Channe
         data.replace(at, ChannelRecord::kStoredSize, record.toStored());
         at += ChannelRecord::kStoredSize;
     }
-    return writeFileAtomically(path, data);
+    return platform::writeFileAtomically(path, data);
 }
 
 bool writeRecord1(const QString& path, const ChannelRecord& record)

@@ -1,6 +1,6 @@
 #include "editors/klx644/data/TextExport.h"
 
-#include "editors/klx644/data/AtomicWrite.h"
+#include "platform/AtomicWrite.h"
 #include "editors/klx644/data/ValueCodes.h"
 #include "platform/Services.h"
 
@@ -38,7 +38,7 @@ QByteArray compose(const std::vector<RowCells>& rows)
 
 bool write(const QString& path, const std::vector<RowCells>& rows)
 {
-    return writeFileAtomically(path, compose(rows));
+    return platform::writeFileAtomically(path, compose(rows));
 }
 
 } // namespace TextExportFile

@@ -5,10 +5,10 @@
 #include <QByteArrayView>
 #include <QString>
 
-namespace pattern {
+namespace platform {
 
 // False when the file could not be written; the file that was there is then
 // unchanged and no temporary file is left behind.
 bool writeFileAtomically(const QString& path, QByteArrayView bytes);
 
-} // namespace pattern
+} // namespace platform

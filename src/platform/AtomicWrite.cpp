@@ -1,8 +1,8 @@
-#include "editors/klx644/data/AtomicWrite.h"
+#include "platform/AtomicWrite.h"
 
 #include <QSaveFile>
 
-namespace pattern {
+namespace platform {
 
 bool writeFileAtomically(const QString& path, QByteArrayView bytes)
 {
@@ -19,4 +19,4 @@ bool writeFileAtomically(const QString& path, QByteArrayView bytes)
     return file.commit();
 }
 
-} // namespace pattern
+} // namespace platform
