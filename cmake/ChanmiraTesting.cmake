@@ -5,7 +5,7 @@
 function(chanmira_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} chanmira_testsupport GTest::gtest Qt6::Test)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} chanmira_testmain chanmira_testsupport GTest::gtest Qt6::Test)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
@@ -17,12 +17,13 @@ function(chanmira_add_test name)
 endfunction()
 
 # chanmira_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
+# Builds one Google Benchmark program around the shared benchmark main.
 function(chanmira_add_benchmark name)
   if(NOT CHANMIRA_BENCHMARKS)
     return()
   endif()
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
-  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  target_link_libraries(${name} PRIVATE ${B_LIBS} chanmira_benchmain benchmark::benchmark)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()

@@ -40,5 +40,3 @@ static void BM_WriteSettingsFile(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(hvn54::writeSettingsFile(path, settings));
 }
 BENCHMARK(BM_WriteSettingsFile);
-
-BENCHMARK_MAIN();

@@ -11,10 +11,9 @@
 #include "support/TempDir.h"
 #include "support/radio/SimulatedRadio.h"
 
+#include <QCoreApplication>
 #include <QAction>
-#include <QApplication>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -86,14 +85,3 @@ void VloBandUploadFromTheRadio(benchmark::State& state) {
 BENCHMARK(VloBandUploadFromTheRadio)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -13,7 +13,6 @@
 #include "platform/serial/QtSerialControl.h"
 #include "support/radiomenu/PtyRadioMenu.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMap>
@@ -93,11 +92,3 @@ void BM_SilentRadioWait(benchmark::State& state) {
 BENCHMARK(BM_SilentRadioWait)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -78,5 +78,3 @@ void BM_SaveChannelFileToDisk(benchmark::State& state)
 BENCHMARK(BM_SaveChannelFileToDisk)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();
