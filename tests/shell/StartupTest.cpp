@@ -195,11 +195,17 @@ TEST_F(StartupTest, ChanmiraEndsAtOnceWhenNothingIsShown) {
 
 TEST_F(StartupTest, ChanmiraRunsWhileItsEditorIsOpen) {
     store(QStringLiteral("2"));
-    // Closing the editor, the last window, ends the event loop.
-    QTimer::singleShot(0, [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("editor2")) w->close();
+    // The event loop runs with the editor shown; closing it, the last window,
+    // ends the loop.
+    bool editorShownInLoop = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != QLatin1String("editor2")) continue;
+            editorShownInLoop = w->isVisible();
+            w->close();
+        }
     });
     EXPECT_EQ(shell::runChanmira(), 0);
+    EXPECT_TRUE(editorShownInLoop);
     EXPECT_EQ(editors.opened, QStringList{"2"});
 }

@@ -24,8 +24,7 @@ TEST(Klx684EndToEnd, StartUpSwitchWithSixOpensTheEditorThatDownloadsAVloBand) {
     testsupport::ScopedCurrentDir dir;
     SimulatedRadio radio;
     ASSERT_TRUE(radio.isValid());
-    for (int port = 1; port <= 22; ++port) SimulatedRadio::mapToNothing(port);
-    radio.mapTo(kPort);
+    radio.mapAsOnlyPort(kPort);
     services.clock.onPump = [&] {
         if (radio.idle()) services.clock.tick(100);
     };

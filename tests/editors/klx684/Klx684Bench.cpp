@@ -59,8 +59,7 @@ void VloBandUploadFromTheRadio(benchmark::State& state) {
     testsupport::ScopedFakeServices services;
     testsupport::ScopedCurrentDir dir;
     testsupport::SimulatedRadio radio;
-    for (int port = 1; port <= 22; ++port) testsupport::SimulatedRadio::mapToNothing(port);
-    radio.mapTo(2);
+    radio.mapAsOnlyPort(2);
     services.clock.onPump = [&] {
         if (radio.idle()) services.clock.tick(1000);
     };

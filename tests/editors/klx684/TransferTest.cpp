@@ -21,8 +21,7 @@ class Klx684Transfer : public klx684test::Klx684Fixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(radio.isValid());
-        for (int port = 1; port <= 22; ++port) SimulatedRadio::mapToNothing(port);
-        radio.mapTo(kPort);
+        radio.mapAsOnlyPort(kPort);
         services.clock.onPump = [this] {
             if (radio.idle()) services.clock.tick(100);
         };

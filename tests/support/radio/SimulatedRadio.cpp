@@ -58,6 +58,11 @@ void SimulatedRadio::mapToNothing(int port) {
         platform::comPortKey(port), QDir::temp().filePath(QStringLiteral("chanmira-no-such-port-%1").arg(port)));
 }
 
+void SimulatedRadio::mapAsOnlyPort(int port) const {
+    for (int other = 1; other <= 22; ++other) mapToNothing(other);
+    mapTo(port);
+}
+
 void SimulatedRadio::setBehaviour(const Behaviour& behaviour) {
     std::lock_guard lock(mutex_);
     behaviour_ = behaviour;

@@ -49,6 +49,8 @@ public:
     void mapTo(int port) const;
     // Makes COM `port` reach a device that does not exist.
     static void mapToNothing(int port);
+    // Makes COM `port` reach this radio and every other port 1 to 22 reach nothing.
+    void mapAsOnlyPort(int port) const;
 
     void setBehaviour(const Behaviour& behaviour);
 

@@ -19,8 +19,7 @@ class SidePanelRoundTripTest : public SidePanelFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(radio.isValid());
-        for (int port = 1; port <= 22; ++port) SimulatedRadio::mapToNothing(port);
-        radio.mapTo(kPort);
+        radio.mapAsOnlyPort(kPort);
         services.clock.onPump = [this] {
             if (radio.idle()) services.clock.tick(100);
         };

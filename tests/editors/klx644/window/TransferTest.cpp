@@ -24,8 +24,7 @@ class TransferTest : public EditorFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(radio.isValid());
-        for (int port = 1; port <= 22; ++port) SimulatedRadio::mapToNothing(port);
-        radio.mapTo(kPort);
+        radio.mapAsOnlyPort(kPort);
         services.clock.onPump = [this] {
             if (onPump) onPump();
             if (radio.idle()) services.clock.tick(100);
