@@ -3,6 +3,8 @@
 #include "shell/RadioType.h"
 #include "shell/Startup.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <benchmark/benchmark.h>
 
 namespace {
