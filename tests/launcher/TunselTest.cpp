@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,5 +100,39 @@ TEST_F(TunselTest, TitleDragsTheWindowAndTheListDoesNot) {
     QMouseEvent move(QEvent::MouseMove, QPoint(12, 7), global + QPoint(10, 5), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
     QApplication::sendEvent(title, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPoint(12, 7), global + QPoint(10, 5), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(title, &release);
     EXPECT_EQ(window->pos(), start + QPoint(10, 5));
+
+    // The same press and move on the list leaves the window where it is.
+    QWidget* list = window->listView()->viewport();
+    const QPoint onList = list->mapToGlobal(QPoint(2, 2));
+    QMouseEvent listPress(QEvent::MouseButtonPress, QPoint(2, 2), onList, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(list, &listPress);
+    QMouseEvent listMove(QEvent::MouseMove, QPoint(12, 7), onList + QPoint(10, 5), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+    QApplication::sendEvent(list, &listMove);
+    EXPECT_EQ(window->pos(), start + QPoint(10, 5));
+}
+
+TEST_F(TunselTest, AClickInTheRunningLauncherEndsIt) {
+    // Ends the loop with another code should the click not end the program.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(10000);
+    bool clicked = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* window = dynamic_cast<launcher::Tunsel*>(w);
+            if (!window || !window->isVisible()) continue;
+            clicked = testsupport::clickEntry(window->listView(), QStringLiteral("KLX-661"));
+        }
+    });
+    EXPECT_EQ(launcher::runTunsel(), 0);
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(stored(), QStringLiteral("5"));
+    EXPECT_EQ(fakes.shell.opened, QStringList{chanmira()});
 }

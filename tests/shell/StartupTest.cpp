@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using testsupport::RecordingEditors;
 
 namespace {
@@ -208,4 +210,29 @@ TEST_F(StartupTest, ChanmiraRunsWhileItsEditorIsOpen) {
     EXPECT_EQ(shell::runChanmira(), 0);
     EXPECT_TRUE(editorShownInLoop);
     EXPECT_EQ(editors.opened, QStringList{"2"});
+}
+
+TEST_F(StartupTest, CloseMarkEndsChanmiraWithTheSettingUnchanged) {
+    for (const std::optional<QString>& value : {std::optional<QString>(), std::optional<QString>(QStringLiteral("0"))}) {
+        fakes.settings.values.clear();
+        if (value) store(*value);
+        // Ends the loop with another code should the "X" not end the program.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        guard.start(10000);
+        bool clicked = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* picker = dynamic_cast<shell::Form1*>(w);
+                if (!picker || !picker->isVisible()) continue;
+                QTest::mouseClick(picker->closeLabel(), Qt::LeftButton);
+                clicked = true;
+            }
+        });
+        EXPECT_EQ(shell::runChanmira(), 0);
+        EXPECT_TRUE(clicked);
+        EXPECT_TRUE(editors.opened.isEmpty());
+        EXPECT_EQ(stored(), value.value_or(QStringLiteral("<none>")));
+    }
 }
