@@ -118,18 +118,11 @@ TEST_F(TunselTest, TitleDragsTheWindowAndTheListDoesNot) {
 }
 
 TEST_F(TunselTest, AClickInTheRunningLauncherEndsIt) {
-    // Ends the loop with another code should the click not end the program.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    guard.start(10000);
+    testsupport::LoopGuard guard;
     bool clicked = false;
     QTimer::singleShot(0, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* window = dynamic_cast<launcher::Tunsel*>(w);
-            if (!window || !window->isVisible()) continue;
+        if (auto* window = testsupport::shownWindow<launcher::Tunsel>())
             clicked = testsupport::clickEntry(window->listView(), QStringLiteral("KLX-661"));
-        }
     });
     EXPECT_EQ(launcher::runTunsel(), 0);
     EXPECT_TRUE(clicked);

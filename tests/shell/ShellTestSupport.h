@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -52,6 +53,27 @@ inline bool clickEntry(QTreeWidget* list, const QString& text) {
     const QRect rect = list->visualItemRect(found.first());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
     return true;
+}
+
+// Ends the event loop that a test runs with the code 99 should the step under
+// test not end it, so that a fault fails the test instead of hanging it.
+class LoopGuard {
+public:
+    LoopGuard() {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        timer_.start(10000);
+    }
+private:
+    QTimer timer_;
+};
+
+// The visible top-level window of the given kind, or nullptr.
+template <class Window>
+Window* shownWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = dynamic_cast<Window*>(w); window && window->isVisible()) return window;
+    return nullptr;
 }
 
 // Fake services, the model setting in the fake store, and no window left behind.

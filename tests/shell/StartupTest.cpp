@@ -216,16 +216,10 @@ TEST_F(StartupTest, CloseMarkEndsChanmiraWithTheSettingUnchanged) {
     for (const std::optional<QString>& value : {std::optional<QString>(), std::optional<QString>(QStringLiteral("0"))}) {
         fakes.settings.values.clear();
         if (value) store(*value);
-        // Ends the loop with another code should the "X" not end the program.
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        guard.start(10000);
+        testsupport::LoopGuard guard;
         bool clicked = false;
         QTimer::singleShot(0, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* picker = dynamic_cast<shell::Form1*>(w);
-                if (!picker || !picker->isVisible()) continue;
+            if (auto* picker = testsupport::shownWindow<shell::Form1>()) {
                 QTest::mouseClick(picker->closeLabel(), Qt::LeftButton);
                 clicked = true;
             }
