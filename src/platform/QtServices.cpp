@@ -61,6 +61,18 @@ QString qtFilter(const QString& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
+// The printer chosen in the last print dialog (or its print-to-file name): the
+// printouts that follow go there, as they went to the printer the user picked.
+struct PrinterChoice {
+    QString printerName;
+    QString outputFileName;
+};
+
+PrinterChoice& chosenPrinter() {
+    static PrinterChoice choice;
+    return choice;
+}
+
 class QtFileDialogs : public FileDialogs {
 public:
     std::optional<QString> saveFileName(const FileDialogRequest& r) override {
@@ -85,12 +97,17 @@ public:
         if (QPrinterInfo::availablePrinters().isEmpty())
             return true;  // no printer installed: the printout goes to a PDF file
         QPrinter printer;
+        if (!chosenPrinter().printerName.isEmpty()) printer.setPrinterName(chosenPrinter().printerName);
         QPrintDialog dialog(&printer);
-        return dialog.exec() == QDialog::Accepted;
+        if (dialog.exec() != QDialog::Accepted) return false;
+        const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+        chosenPrinter() = {printer.printerName(), toFile ? printer.outputFileName() : QString()};
+        return true;
     }
 };
 
-// The printer object: lines are laid out top to bottom in the chosen font; where
+// The printer object: lines are laid out top to bottom in the chosen font, on the
+// printer picked in the last print dialog (the default one until then); where
 // no printer is installed the document becomes "Chanmira-printout.pdf" in the
 // user's documents folder.
 class QtPrinter : public Printer {
@@ -124,11 +141,17 @@ private:
     void begin() {
         if (painter_) return;
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        if (QPrinterInfo::availablePrinters().isEmpty()) {
+        const PrinterChoice& choice = chosenPrinter();
+        if (!choice.outputFileName.isEmpty()) {
+            printer_->setOutputFormat(QPrinter::PdfFormat);
+            printer_->setOutputFileName(choice.outputFileName);
+        } else if (QPrinterInfo::availablePrinters().isEmpty()) {
             printer_->setOutputFormat(QPrinter::PdfFormat);
             QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
             if (folder.isEmpty() || !QDir().mkpath(folder)) folder = QDir::homePath();
             printer_->setOutputFileName(folder + QStringLiteral("/Chanmira-printout.pdf"));
+        } else if (!choice.printerName.isEmpty()) {
+            printer_->setPrinterName(choice.printerName);
         }
         painter_ = std::make_unique<QPainter>();
         if (!painter_->begin(printer_.get())) {
