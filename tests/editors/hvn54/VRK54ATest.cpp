@@ -361,6 +361,22 @@ TEST_F(Vrk54Window, PrintCommandStatesAndPrompt) {
     EXPECT_EQ(storedSettings().serialNumber, QByteArray("12345678"));
     EXPECT_EQ(fakes.printer.output, QStringList({testsupport::FakePrinter::kEndDoc}));
     EXPECT_EQ(window->Text2()->toPlainText().count("MHz"), 6);
+
+    // A stored number that fills all eight characters also waits in the prompt
+    // (filling the prompt is not an eighth typed character); Enter accepts it.
+    fakes.printer.output.clear();
+    fakes.fileDialogs.printerAnswers = {true};
+    item("mprint")->trigger();
+    EXPECT_FALSE(window->printIdle());
+    EXPECT_TRUE(window->Picture2()->isVisible());
+    EXPECT_EQ(window->Text3()->toPlainText(), "12345678");
+    EXPECT_TRUE(fakes.printer.output.isEmpty());
+    QTest::keyClick(window->Text3(), Qt::Key_Return);
+    EXPECT_TRUE(window->printIdle());
+    EXPECT_EQ(window->serialText(), "12345678");
+    EXPECT_EQ(storedSettings().serialNumber, QByteArray("12345678"));
+    ASSERT_FALSE(fakes.printer.output.isEmpty());
+    EXPECT_TRUE(fakes.printer.output[4].startsWith("\tSerial No:  \t12345678\t"));
 }
 
 TEST_F(Vrk54Window, AboutPanelForFourSecondsOrUntilClicked) {
