@@ -94,7 +94,8 @@ ModelPickerWindow::ModelPickerWindow(const PickerLayout& layout)
     list_->header()->hide();
     list_->viewport()->installEventFilter(this);
 
-    drag_ = new MovingWindow(this, {label1_});
+    // The window's body and its title drag it; it owns the drag.
+    new MovingWindow(this, {label1_});
 }
 
 QRect ModelPickerWindow::toPixels(const QRect& t) const {

@@ -14,8 +14,6 @@ class QTreeWidget;
 
 namespace shell {
 
-class MovingWindow;
-
 // One entry of the model table: the text shown and the RadioTypeSetting value
 // that choosing it records.
 struct ModelEntry {
@@ -69,7 +67,6 @@ private:
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;
     QTreeWidget* list_ = nullptr;
-    MovingWindow* drag_ = nullptr;
 };
 
 } // namespace shell
