@@ -1,5 +1,7 @@
 #include "editors/klx644/serial/ChannelTransfer.h"
 
+#include "editors/klx644/data/ChannelLine.h"
+#include "editors/klx644/data/ValueCodes.h"
 #include "editors/klx644/serial/ComPorts.h"
 #include "platform/Services.h"
 
@@ -49,17 +51,6 @@ bool openForTransfer(platform::SerialControl& comm, TransferHost& host, const QS
         comm.setPortOpen(false);
         return false;
     }
-    return true;
-}
-
-// "300" and 74 blanks: the last line of every download.
-QByteArray endLine() {
-    return QByteArrayLiteral("300") + QByteArray(74, ' ');
-}
-
-bool holdsOnlyBlanks(const QByteArray& line) {
-    for (const char c : line)
-        if (c != ' ') return false;
     return true;
 }
 
@@ -138,7 +129,7 @@ void DownloadToRadio(platform::SerialControl& comm, TransferHost& host, int port
         if (wait == WaitResult::TimedOut) return finish(texts.timeout, firstMarked);
     }
 
-    if (!SendToRadio(comm, endLine(), false)) return communicationError();
+    if (!SendToRadio(comm, EndLine(), false)) return communicationError();
     finish(texts.complete, firstMarked);
 }
 
@@ -209,7 +200,7 @@ void UploadFromRadio(platform::SerialControl& comm, TransferHost& host, int port
         if (storedLines >= kUploadLineLimit) return communicationError();
         ++storedLines;
         host.stepProgress();
-        if (!holdsOnlyBlanks(line)) host.storeReceivedLine(line);
+        if (!trimSpaces(line).isEmpty()) host.storeReceivedLine(line);
     }
 }
 
