@@ -1,6 +1,7 @@
 // What the transfer engine costs beyond the line itself, against the simulated
 // radio on a pseudo-terminal (whose "wire" takes no time):
-//   BM_RadioRoundTrip     one line and CR written, its ENQ awaited, without the engine
+//   BM_RadioRoundTrip     one line and CR written a character at a time, as every
+//                         line goes out, and its ENQ awaited, without the engine
 //   BM_DownloadLines      a whole download; counter us_per_line
 //   BM_WaitProcessorLoad  a wait for a silent radio; counter cpu_percent of one core
 #include "TransferTestHost.h"
@@ -50,7 +51,7 @@ void BM_RadioRoundTrip(benchmark::State& state) {
     comm.output("dl\r");
     const QByteArray line = QByteArray(76, 'x') + '\r';
     for (auto _ : state) {
-        comm.output(line);
+        for (const char c : line) comm.output(QByteArray(1, c));
         QByteArray got;
         while (!got.contains('\x05')) {
             QByteArray chunk;

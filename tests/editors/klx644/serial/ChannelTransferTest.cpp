@@ -448,6 +448,23 @@ TEST_F(TransferOnFake, UploadDropsEverythingBeforeA001ThatArrivesWhole) {
     EXPECT_EQ(messages().value(1), QStringLiteral("Timeout Error"));
 }
 
+TEST_F(TransferOnFake, BlankLinesTakeATableEntryButAreNotStored) {
+    // "001", two blank lines (blanks alone, then nothing), then 209 more lines:
+    // the blank ones are not read into the table but count among the 211.
+    QByteArray text = radioLine(0) + "\r\n" + "     \n" + "\n";
+    for (int row = 1; row <= 209; ++row) text += radioLine(row) + "\r\n";
+    bool sent = false;
+    services.clock.onPump = [&] {
+        if (!sent) comm.incoming += text;
+        sent = true;
+    };
+    UploadFromRadio(comm, host, kPort);
+    EXPECT_EQ(messages().value(1), QStringLiteral("Communication Error"));
+    ASSERT_EQ(host.received.size(), 209);
+    EXPECT_TRUE(host.received.first().startsWith("001 "));
+    EXPECT_TRUE(host.received.last().startsWith("209 ")) << "line 210 is the 212th";
+}
+
 TEST_F(TransferOnFake, OtherEditorsPromptsCommandsAndProgress) {
     TransferStyle style;
     style.downloadPrompt = "Press Func 9 on KLX-780\r\nto start Download";
