@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
@@ -191,6 +192,22 @@ public:
     }
 };
 
+// A file to start as a program rather than open as a document: executable and,
+// outside Windows, a binary or a "#!" script, so that a manual or help file that
+// merely carries the executable bit (as every file on a FAT stick does) is
+// still opened by its viewer.
+bool isProgram(const QFileInfo& info) {
+    if (!info.isFile() || !info.isExecutable()) return false;
+#ifdef Q_OS_WIN
+    return true;
+#else
+    QFile file(info.absoluteFilePath());
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray head = file.read(4);
+    return head == QByteArray("\x7f" "ELF") || head.startsWith("#!");
+#endif
+}
+
 class QtShell : public Shell {
 public:
     int open(const QString& target) override {
@@ -201,7 +218,7 @@ public:
         }
         const QFileInfo info(target);
         if (!info.exists()) return kShellFileNotFound;
-        if (info.isFile() && info.isExecutable()) {
+        if (isProgram(info)) {
             // A program: started by its full path with no arguments, never through a shell line.
             return QProcess::startDetached(info.absoluteFilePath(), {}, info.absolutePath()) ? kShellOk
                                                                                                 : kShellFailed;

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,6 +29,17 @@ bool waitForFile(const QString& path) {
     QThread::msleep(20);
     return QFileInfo::exists(path);
 }
+
+// Takes the desktop's "open" of file addresses in place of a viewer.
+class FileOpenCatcher : public QObject {
+    Q_OBJECT
+public:
+    FileOpenCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~FileOpenCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
 
 } // namespace
 
@@ -77,6 +90,20 @@ TEST(QtShell, StartsAProgramByItsFullPathInItsOwnFolderWithoutAShell) {
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("pwned"))));
     EXPECT_FALSE(QFileInfo::exists(QDir(elsewhere).filePath(QStringLiteral("pwned"))));
     EXPECT_EQ(QDir::currentPath(), elsewhere);
+}
+
+TEST(QtShell, ADocumentWithTheExecutableBitOpensInItsViewer) {
+    QTemporaryDir folder;
+    const QString manual = folder.filePath(QStringLiteral("manual.pdf"));
+    QFile file(manual);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    FileOpenCatcher viewer;
+    EXPECT_GE(platform::qtServices().shell->open(manual), 32);
+    EXPECT_EQ(viewer.opened, QList<QUrl>{QUrl::fromLocalFile(manual)});
 }
 
 TEST(QtShell, MissingProgramIsAFailureBelow32) {
@@ -137,3 +164,5 @@ TEST(QtPrinter, WithoutAPrinterTheDocumentBecomesAPdfFile) {
     EXPECT_TRUE(content.startsWith("%PDF"));
     EXPECT_EQ(content.count("/Type /Page\n") + content.count("/Type /Page\r") + content.count("/Type /Page "), 2);
 }
+
+#include "QtServicesTest.moc"
