@@ -97,17 +97,20 @@ void DownloadToRadio(platform::SerialControl& comm, TransferHost& host, int port
     const int band = host.currentBand();
     const int rows = band >= 0 ? host.bandRows(band) : 0;
 
+    // The first marked row, and how many rows are marked for the progress.  A
+    // mark that is no number fails here only before the first marked row; after
+    // it, the failure comes when the sending reaches that row.
     int first = -1;
-    for (int row = 0; row < rows && first < 0; ++row) {
+    int markedCount = 0;
+    for (int row = 0; row < rows; ++row) {
         const std::optional<bool> mark = host.downloadMark(row);
-        if (!mark) return communicationError();
-        if (*mark) first = row;
+        if (!mark && first < 0) return communicationError();
+        if (!mark || !*mark) continue;
+        if (first < 0) first = row;
+        ++markedCount;
     }
     if (first < 0) return finish(style.noRowsSelected, 0);
     firstMarked = first;
-
-    int markedCount = 0;
-    for (int row = first; row < rows; ++row) markedCount += host.downloadMark(row).value_or(false) ? 1 : 0;
     host.showProgress(markedCount);
 
     for (int row = first; row < rows; ++row) {
