@@ -14,8 +14,12 @@ constexpr int kCountOffset = 2;
 constexpr int kSerialOffset = 4;
 constexpr int kRecentOffset = 12;
 
+// Byte by byte through checked access (a raw two-byte read trips GCC's bounds
+// warning in the sanitizer build).
 qint16 readInt16(const QByteArray& bytes, int offset) {
-    return qFromLittleEndian<qint16>(bytes.constData() + offset);
+    const auto low = static_cast<quint8>(bytes.at(offset));
+    const auto high = static_cast<quint8>(bytes.at(offset + 1));
+    return static_cast<qint16>(static_cast<quint16>(low | (high << 8)));
 }
 
 void writeInt16(QByteArray& bytes, int offset, qint16 value) {

@@ -70,6 +70,16 @@ TEST(AirbandSettings, StoredRecordReadAndWrittenBackUnchanged) {
     EXPECT_EQ(readAll(dir.file("VRK54")), original);
 }
 
+TEST(AirbandSettings, NumbersAreSixteenBitLittleEndian) {
+    QByteArray r(kSettingsRecordLength, '\0');
+    r[0] = 0x02; r[1] = 0x01;                             // 258
+    r[2] = static_cast<char>(0xFE); r[3] = static_cast<char>(0xFF);  // -2
+    const AirbandSettings s = AirbandSettings::fromRecord(r);
+    EXPECT_EQ(s.portMenuIndex, 258);
+    EXPECT_EQ(s.channelCount, -2);
+    EXPECT_EQ(s.toRecord().left(4), r.left(4));
+}
+
 TEST(AirbandSettings, ShortFileReadsZerosAndNulEndsAField) {
     AirbandSettings s = AirbandSettings::fromRecord(QByteArray("\x03\x00\x06\x00" "AB\0CDEFG", 12));
     EXPECT_EQ(s.portMenuIndex, 3);
