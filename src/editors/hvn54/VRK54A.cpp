@@ -397,7 +397,6 @@ void VRK54A::formLoad() {
     // 1-3
     setWindowTitle(platform::captionWithVersion(QString::fromLatin1(kDesignCaption)));
     timer2_.setEnabled(false);
-    transferKind = 0;
     settingsPath_ = settingsPath();
     printIdle_ = true;
 
@@ -694,35 +693,27 @@ void VRK54A::ButtonClick(const QString& key) {
         SaveChannelFile();
     } else if (key == QLatin1String("upload")) {
         label3_->hide();
-        transferKind = 1;
         muploadClick();
     } else if (key == QLatin1String("download")) {
         label3_->hide();
-        transferKind = 2;
         mdownloadClick();
     } else if (key == QLatin1String("print") || key == QLatin1String("cancelprint")) {
         mprintClick();
     }
     label3_->hide();
-    transferKind = 0;
 }
 
+// The dialogue keeps the transfer's kind for its animation and runs the
+// click's steps before and after the transfer itself: the transfer runs from
+// the dialogue's own timer (dialogue/WindowTransfers), so these return at once.
 void VRK54A::mdownloadClick() {
-    label3_->hide();
-    transferKind = 2;
     DownloadToRadio();
-    label3_->hide();
 }
 
 void VRK54A::muploadClick() {
-    label3_->hide();
-    transferKind = 1;
     UploadFromRadio();
-    label3_->hide();
 }
 
-// Transfer seam: the scripted dialogue with the radio's menu runs from the
-// dialogue's own timer (dialogue/WindowTransfers), so these return at once.
 void VRK54A::DownloadToRadio() {
     startDownload(*this);
 }

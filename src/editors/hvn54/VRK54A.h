@@ -59,8 +59,6 @@ public:
     void setTransferBusy(bool busy) { transferBusy_ = busy; }
     bool transferBusy() const { return transferBusy_; }
 
-    int transferKind = 0;         // 0 none, 1 upload, 2 download
-
     QPlainTextEdit* Text1() const { return text1_; }   // terminal log
     QPlainTextEdit* Text2() const { return text2_; }   // printout text
     QLabel* Label3() const { return label3_; }         // status line

@@ -87,7 +87,6 @@ public:
     void enableTransferCommands(bool enable) override { window_.EnableTransferCommands(enable); }
     void setTransferBusy(bool busy) override { window_.setTransferBusy(busy); }
     void showMessage(const QString& text) override { platform::services().messages->showOk(text); }
-    void transferEnded() override { window_.transferKind = 0; }
 
 private:
     VRK54A& window_;
