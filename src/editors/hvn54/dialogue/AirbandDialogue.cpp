@@ -39,22 +39,19 @@ AirbandDialogue::~AirbandDialogue() = default;
 // ---- clicks -------------------------------------------------------------------
 
 void AirbandDialogue::mdownloadClick() {
-    if (running_) return;
-    dots_.on = false;
-    host_.setStatusVisible(false);
-    transferKind_ = TransferKind::Download;
     begin(TransferKind::Download);
 }
 
 void AirbandDialogue::muploadClick() {
-    if (running_) return;
-    dots_.on = false;
-    host_.setStatusVisible(false);
-    transferKind_ = TransferKind::Upload;
     begin(TransferKind::Upload);
 }
 
+// The click's steps before its transfer, then the transfer's first steps.
 void AirbandDialogue::begin(TransferKind kind) {
+    if (running_) return;
+    dots_.on = false;
+    host_.setStatusVisible(false);
+    transferKind_ = kind;
     steps_.clear();
     index_ = 0;
     stepStarted_ = false;
