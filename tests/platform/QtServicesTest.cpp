@@ -30,6 +30,14 @@ bool waitForFile(const QString& path) {
     return QFileInfo::exists(path);
 }
 
+// Writes `content` to a file that carries the executable bit.
+bool writeExecutable(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) return false;
+    file.close();
+    return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 // Takes the desktop's "open" of file addresses in place of a viewer.
 class FileOpenCatcher : public QObject {
     Q_OBJECT
@@ -75,11 +83,7 @@ TEST(QtShell, StartsAProgramByItsFullPathInItsOwnFolderWithoutAShell) {
     QTemporaryDir folder;
     // A name that a shell command line would split and run as two commands.
     const QString program = folder.filePath(QStringLiteral("my tool; touch pwned"));
-    QFile script(program);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\npwd > started.txt\necho \"$#\" >> started.txt\n");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(writeExecutable(program, "#!/bin/sh\npwd > started.txt\necho \"$#\" >> started.txt\n"));
 
     const QString elsewhere = QDir::currentPath();
     EXPECT_GE(platform::qtServices().shell->open(program), 32);
@@ -95,11 +99,7 @@ TEST(QtShell, StartsAProgramByItsFullPathInItsOwnFolderWithoutAShell) {
 TEST(QtShell, ADocumentWithTheExecutableBitOpensInItsViewer) {
     QTemporaryDir folder;
     const QString manual = folder.filePath(QStringLiteral("manual.pdf"));
-    QFile file(manual);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("%PDF-1.4\n");
-    file.close();
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(writeExecutable(manual, "%PDF-1.4\n"));
 
     FileOpenCatcher viewer;
     EXPECT_GE(platform::qtServices().shell->open(manual), 32);
