@@ -25,8 +25,16 @@ std::optional<double> readNumber(const QString& text) {
 
 } // namespace
 
+QString TrimSpaces(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == QLatin1Char(' ')) ++begin;
+    while (end > begin && text[end - 1] == QLatin1Char(' ')) --end;
+    return text.mid(begin, end - begin);
+}
+
 bool CheckAirbandFrequency(const QString& text, bool& wideChannel) {
-    const QString t = text.trimmed();
+    const QString t = TrimSpaces(text);
     if (t.size() != 7) return false;
     const std::optional<double> f = readNumber(t);
     if (!f) return false;

@@ -8,24 +8,11 @@
 #include <QFileInfo>
 
 namespace hvn54 {
-namespace {
-
-// Blanks only: carriage returns and line feeds stay.
-QString trimBlanks(const QString& text) {
-    int begin = 0;
-    int end = text.size();
-    while (begin < end && text[begin] == QLatin1Char(' ')) ++begin;
-    while (end > begin && text[end - 1] == QLatin1Char(' ')) --end;
-    return text.mid(begin, end - begin);
-}
-
-} // namespace
-
 QString bandText(bool wide) { return wide ? QStringLiteral("W") : QStringLiteral("N"); }
 
 QList<AirbandRow> parseChannelFile(const QByteArray& contents, int n) {
     QList<AirbandRow> rows;
-    const QString text = trimBlanks(QString::fromLatin1(contents.left(kChannelFileReadLimit)));
+    const QString text = TrimSpaces(QString::fromLatin1(contents.left(kChannelFileReadLimit)));
     if (text.isEmpty()) return rows;
     int start = 0;  // 0-based
     for (int i = 0; i < n; ++i) {

@@ -18,6 +18,8 @@ TEST(CheckAirbandFrequency, Table) {
         {"1l8.000", false, false}, {"118.0.0", false, false}, {"118,000", false, false},
         {"-118.00", false, false}, {"1.18e+2", false, false}, {"", false, false},
         {"       ", false, false}, {"118.00\n", false, false},
+        // Only spaces are trimmed: a tab or line break around the number counts.
+        {"118.000\t", false, false}, {"\n118.000", false, false}, {"118.000\r\n", false, false},
     };
     for (const Case& c : cases) {
         bool wide = !c.wide;  // a failing check leaves it as it was
