@@ -771,18 +771,26 @@ void VRK54A::ShowStatus(const QString& text) {
         aboutBusy_ = false;
     } else {
         label3_->setText(text);
-        const QPalette saved = label3_->palette();
-        QPalette menuText = saved;
-        menuText.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
-        label3_->setPalette(menuText);
+        setStatusHighlight(true);
         label3_->show();
         timer2_.setInterval(kAboutMs);
         timer2_.setEnabled(true);
         waitForTimer2();
         label3_->clear();
         label3_->hide();
-        label3_->setPalette(saved);
+        setStatusHighlight(false);
         timer2_.setInterval(kStatusDelayMs);
+    }
+}
+
+void VRK54A::setStatusHighlight(bool on) {
+    if (on) {
+        statusPalette_ = label3_->palette();
+        QPalette menuText = statusPalette_;
+        menuText.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+        label3_->setPalette(menuText);
+    } else {
+        label3_->setPalette(statusPalette_);
     }
 }
 

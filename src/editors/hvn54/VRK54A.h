@@ -13,6 +13,7 @@
 #include "platform/serial/SerialControl.h"
 
 #include <QMainWindow>
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -75,6 +76,9 @@ public:
     void pumpEvents();
     // "about", "abort" or a status text shown for 4 s; returns when it ends.
     void ShowStatus(const QString& text);
+    // True: the status line in the system menu-text colour, its own colour
+    // noted first; false: the noted colour back.
+    void setStatusHighlight(bool on);
     // Enables or disables the commands that start a transfer ("print", "upload"
     // and "download" buttons, Download and Upload items).
     void EnableTransferCommands(bool enable);
@@ -183,6 +187,7 @@ private:
     bool promptFilled_ = false;
 
     ClockTimer timer2_{1500};
+    QPalette statusPalette_;  // Label3's colours while a status text shows
 
     QToolBar* toolbar1_ = nullptr;
     QList<QAction*> buttons_;

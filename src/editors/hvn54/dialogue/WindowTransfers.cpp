@@ -7,7 +7,6 @@
 #include "platform/Services.h"
 
 #include <QLabel>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
@@ -70,17 +69,7 @@ public:
 
     void setStatusCaption(const QString& text) override { window_.Label3()->setText(text); }
     void setStatusVisible(bool visible) override { window_.Label3()->setVisible(visible); }
-    void setStatusHighlight(bool on) override {
-        QLabel* label = window_.Label3();
-        if (on) {
-            notedPalette_ = label->palette();
-            QPalette menuText = notedPalette_;
-            menuText.setColor(QPalette::WindowText, window_.palette().color(QPalette::WindowText));
-            label->setPalette(menuText);
-        } else {
-            label->setPalette(notedPalette_);
-        }
-    }
+    void setStatusHighlight(bool on) override { window_.setStatusHighlight(on); }
     void setHeadingVisible(bool visible) override { window_.Label9()->setVisible(visible); }
     void setEepromCountText(const QString& text) override { window_.Label4()->setText(text); }
 
@@ -91,7 +80,6 @@ public:
 private:
     VRK54A& window_;
     AirbandDialogue dialogue_;
-    QPalette notedPalette_;
     QString lastLog_;
     int lastRevision_ = -1;
 };
