@@ -8,6 +8,7 @@
 #include "platform/AppInfo.h"
 #include "platform/Services.h"
 #include "platform/grid/ubGrid.h"
+#include "platform/textbox/TextBox.h"
 #include "shell/AboutBox.h"
 #include "shell/RadioType.h"
 
@@ -179,14 +180,27 @@ void PatternEditor::openWebSite() { platform::services().shell->open(shell::make
 
 void PatternEditor::showAbout() { shell::showAboutBox(this); }
 
+bool PatternEditor::mayRunCommand() {
+    if (busy()) return false;
+    // Menu items and toolbar buttons take no focus, so the focused box has not
+    // been validated yet: a command that reads the boxes runs its Validate
+    // first, as the focus leaving it would.  On Cancel the command does not
+    // run and the focus stays in the box.
+    auto* box = dynamic_cast<platform::TextBox*>(focusWidget());
+    return !(box && box->isVisible() && box->runValidate());
+}
+
 void PatternEditor::toolbarButtonClick(const QString& key) {
-    if (busy()) return;
+    if (key == QLatin1String("help")) {
+        if (!busy()) openHelpFile();
+        return;
+    }
+    if (!mayRunCommand()) return;
     if (key == QLatin1String("save")) SaveChannelFile();
     else if (key == QLatin1String("open")) OpenChannelFile();
     else if (key == QLatin1String("up")) UploadFromRadio();
     else if (key == QLatin1String("down")) DownloadToRadio();
     else if (key == QLatin1String("print")) PrintChannelList();
-    else if (key == QLatin1String("help")) openHelpFile();
     else if (key == QLatin1String("copy")) SetChannelsToDefault();
 }
 

@@ -210,18 +210,24 @@ void PatternEditor::buildMenus() {
             if (!busy()) (this->*handler)();
         };
     };
+    // Commands that read the boxes validate the focused one first.
+    auto validated = [this](void (PatternEditor::*handler)()) {
+        return [this, handler] {
+            if (mayRunCommand()) (this->*handler)();
+        };
+    };
 
     QMenu* mnuFile = bar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     connect(item(mnuFile, "mnuOpen", QStringLiteral("&Open")), &QAction::triggered, this,
-            guarded(&PatternEditor::OpenChannelFile));
+            validated(&PatternEditor::OpenChannelFile));
     connect(item(mnuFile, "mnuSave", QStringLiteral("&Save")), &QAction::triggered, this,
-            guarded(&PatternEditor::SaveChannelFile));
+            validated(&PatternEditor::SaveChannelFile));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mb1"));
     connect(item(mnuFile, "mnuPrtFile", QStringLiteral("&Print to Text File")), &QAction::triggered, this,
-            guarded(&PatternEditor::PrintToTextFile));
+            validated(&PatternEditor::PrintToTextFile));
     connect(item(mnuFile, "mnuPrtList", QStringLiteral("Print &List")), &QAction::triggered, this,
-            guarded(&PatternEditor::PrintChannelList));
+            validated(&PatternEditor::PrintChannelList));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mb2"));
     QMenu* radios = mnuFile->addMenu(QStringLiteral("Select &Radio"));
     radios->menuAction()->setObjectName(QStringLiteral("mnuSelectRadio"));
@@ -247,20 +253,20 @@ void PatternEditor::buildMenus() {
             connect(a, &QAction::triggered, a, [a] { a->setChecked(true); });
         } else {
             connect(a, &QAction::triggered, this, [this, value] {
-                if (!busy()) selectRadio(value);
+                if (mayRunCommand()) selectRadio(value);
             });
         }
     }
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mb5"));
     connect(item(mnuFile, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
-            guarded(&PatternEditor::mnuExit_Click));
+            validated(&PatternEditor::mnuExit_Click));
 
     QMenu* mnuData = bar->addMenu(QStringLiteral("Data &Transfer"));
     mnuData->setObjectName(QStringLiteral("mnuDataxfer"));
     connect(item(mnuData, "mnuUpload", QStringLiteral("&Upload  (From Radio)")), &QAction::triggered, this,
-            guarded(&PatternEditor::UploadFromRadio));
+            validated(&PatternEditor::UploadFromRadio));
     connect(item(mnuData, "mnuDownload", QStringLiteral("&Download  (To Radio)")), &QAction::triggered, this,
-            guarded(&PatternEditor::DownloadToRadio));
+            validated(&PatternEditor::DownloadToRadio));
     mnuData->addSeparator()->setObjectName(QStringLiteral("mb3"));
     connect(item(mnuData, "mnuSelAll", QStringLiteral("Select &All")), &QAction::triggered, this, [this] {
         if (!busy()) SetAllSelected(-1);

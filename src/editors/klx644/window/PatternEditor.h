@@ -98,6 +98,9 @@ public:
     // True while a transfer waits for the radio: commands, band switches, grid
     // edits and closing are refused.
     bool busy() const { return transferRunning_; }
+    // True when a command that reads the boxes may run now: no transfer is
+    // running and the focused box's Validate did not cancel.
+    bool mayRunCommand();
 
     // ---- grid procedures -----------------------------------------------------
     // Renders the current record into its grid row with the download mark given.
