@@ -41,6 +41,20 @@ protected:
             {"mnuExit", [](const testsupport::FakeServices& s) { return int(s.messages.asked.size()); }},
         };
     }
+
+    // Every command refused by the Validate of `box`: it beeps, the command
+    // does nothing, the focus stays in the box and the window stays open.
+    void expectEveryCommandHeld(QWidget* box) {
+        for (const Command& c : commands()) {
+            const int before = c.runs(services);
+            const int beepsBefore = beeps();
+            command(c.name);
+            EXPECT_EQ(c.runs(services), before) << c.name;
+            EXPECT_EQ(beeps() - beepsBefore, 1) << c.name;
+            EXPECT_TRUE(focused(box)) << c.name;
+            EXPECT_TRUE(editor->isVisible()) << c.name;
+        }
+    }
 };
 
 TEST_F(CommandValidationTest, ARefusedFrequencyInTheCellEditorHoldsEveryCommand) {
@@ -49,15 +63,7 @@ TEST_F(CommandValidationTest, ARefusedFrequencyInTheCellEditorHoldsEveryCommand)
     type(&marker(), QStringLiteral("137.0000"));
     ASSERT_TRUE(focused(&marker()));
     editor->dataSaved = false;
-    for (const Command& c : commands()) {
-        const int before = c.runs(services);
-        const int beepsBefore = beeps();
-        command(c.name);
-        EXPECT_EQ(c.runs(services), before) << c.name;
-        EXPECT_EQ(beeps() - beepsBefore, 1) << c.name;
-        EXPECT_TRUE(focused(&marker())) << c.name;
-        EXPECT_TRUE(editor->isVisible()) << c.name;
-    }
+    expectEveryCommandHeld(&marker());
     // Set Channels to Default reads the boxes too.
     command("tb_copy");
     EXPECT_EQ(cell(0, 12, 6).trimmed(), QStringLiteral("137.0000"));
@@ -75,14 +81,7 @@ TEST_F(CommandValidationTest, ARefusedFrequencyInTheSidePanelHoldsEveryCommand) 
     type(p.RFrq, QStringLiteral("137.0000"));
     ASSERT_EQ(p.RFrq->text(), QStringLiteral("137.0000"));
     editor->dataSaved = false;
-    for (const Command& c : commands()) {
-        const int before = c.runs(services);
-        const int beepsBefore = beeps();
-        command(c.name);
-        EXPECT_EQ(c.runs(services), before) << c.name;
-        EXPECT_EQ(beeps() - beepsBefore, 1) << c.name;
-        EXPECT_TRUE(focused(p.RFrq)) << c.name;
-    }
+    expectEveryCommandHeld(p.RFrq);
 }
 
 TEST_F(CommandValidationTest, AnAcceptedFrequencyIsFormattedBeforeTheCommandReadsIt) {
