@@ -142,7 +142,7 @@ QLabel* Dialog::addLabel(const char* objectName, const QString& text, int left, 
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setAttribute(Qt::WA_TranslucentBackground);
-    label->setGeometry(twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width), twipsToPixelsY(height));
+    label->setGeometry(twipsRect(left, top, width, height));
     label->installEventFilter(this);
     return label;
 }

@@ -62,7 +62,7 @@ ModelPickerWindow::ModelPickerWindow(const PickerLayout& layout)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kPanelGrey);
     setPalette(pal);
-    const QRect place = toPixels(layout.window);
+    const QRect place = twipsToPixels(layout.window);
     setFixedSize(place.size());
     move(place.topLeft());
 
@@ -73,19 +73,19 @@ ModelPickerWindow::ModelPickerWindow(const PickerLayout& layout)
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setFont(panelFont("Small Fonts", 6.75, true));
     label1_->setPalette(navyText);
-    label1_->setGeometry(toPixels(layout.label1));
+    label1_->setGeometry(twipsToPixels(layout.label1));
 
     label2_ = new QLabel(QStringLiteral("X"), this);
     label2_->setObjectName(QStringLiteral("Label2"));
     label2_->setFont(panelFont("Verdana", 8.25, false));
     label2_->setPalette(navyText);
-    label2_->setGeometry(toPixels(layout.label2));
+    label2_->setGeometry(twipsToPixels(layout.label2));
     label2_->installEventFilter(this);
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("ListView1"));
     list_->setFont(panelFont("Arial", 8.25, false));
-    list_->setGeometry(toPixels(layout.listView1));
+    list_->setGeometry(twipsToPixels(layout.listView1));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -96,11 +96,6 @@ ModelPickerWindow::ModelPickerWindow(const PickerLayout& layout)
 
     // The window's body and its title drag it; it owns the drag.
     new MovingWindow(this, {label1_});
-}
-
-QRect ModelPickerWindow::toPixels(const QRect& t) const {
-    return QRect(twipsToPixelsX(t.x()), twipsToPixelsY(t.y()), twipsToPixelsX(t.width()),
-                 twipsToPixelsY(t.height()));
 }
 
 void ModelPickerWindow::FillModelList() {
@@ -155,7 +150,7 @@ void ModelPickerWindow::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter p(this);
     p.setPen(kNavy);
-    const QRect frame = toPixels(layout_.shape1);
+    const QRect frame = twipsToPixels(layout_.shape1);
     p.drawRect(frame.adjusted(0, 0, -1, -1));
 }
 

@@ -61,8 +61,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QRect toPixels(const QRect& twips) const;
-
     PickerLayout layout_;
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ScreenMetrics.h"
 
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 #include <cmath>
 
@@ -30,5 +31,13 @@ double TwipsPerPixelX() { return twipsPerPixel(true); }
 double TwipsPerPixelY() { return twipsPerPixel(false); }
 int twipsToPixelsX(int twips) { return toPixels(twips, TwipsPerPixelX()); }
 int twipsToPixelsY(int twips) { return toPixels(twips, TwipsPerPixelY()); }
+
+QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width), twipsToPixelsY(height));
+}
+
+QRect twipsToPixels(const QRect& twips) {
+    return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+}
 
 } // namespace shell

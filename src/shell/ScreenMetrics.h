@@ -3,6 +3,8 @@
 // places are given in twips; the grids report their sizes in pixels.  The
 // measure is taken anew at every call.
 
+class QRect;
+
 namespace shell {
 
 // Twips in one screen pixel across / down: 1440 / logical dots per inch
@@ -12,5 +14,8 @@ double TwipsPerPixelY();
 // A length in twips as whole pixels (rounded to the nearest).
 int twipsToPixelsX(int twips);
 int twipsToPixelsY(int twips);
+// A place given in twips (left, top, width, height) as pixels.
+QRect twipsRect(int left, int top, int width, int height);
+QRect twipsToPixels(const QRect& twips);
 
 } // namespace shell

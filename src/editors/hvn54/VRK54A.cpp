@@ -50,9 +50,7 @@ constexpr int kHeaderHeight = 270, kRowHeight = 255;
 
 int px(int twips) { return shell::twipsToPixelsX(twips); }
 int py(int twips) { return shell::twipsToPixelsY(twips); }
-QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(px(left), py(top), px(width), py(height));
-}
+using shell::twipsRect;
 
 struct SelectRadioItem {
     const char* name;

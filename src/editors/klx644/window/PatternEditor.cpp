@@ -140,19 +140,19 @@ void PatternEditor::buildWindow() {
     bandFrame_ = new QFrame(panelArea_);
     bandFrame_->setObjectName(QStringLiteral("FrameBand"));
     bandFrame_->setFrameShape(QFrame::Box);
-    bandFrame_->setGeometry(px(kBandFrameLeftTwips), py(kBandFrameTopTwips), px(kBandFrameWidthTwips),
-                            py(kBandFrameHeightTwips));
+    bandFrame_->setGeometry(
+        shell::twipsRect(kBandFrameLeftTwips, kBandFrameTopTwips, kBandFrameWidthTwips, kBandFrameHeightTwips));
     auto* bandTitle = new QLabel(QStringLiteral("Frq Band"), bandFrame_);
-    bandTitle->setGeometry(px(90), py(30), px(kBandFrameWidthTwips - 120), py(240));
+    bandTitle->setGeometry(shell::twipsRect(90, 30, kBandFrameWidthTwips - 120, 240));
     for (int b = 0; b < profile_.bandCount(); ++b) {
         const BandProfile& band = profile_.bands[b];
         auto* option = new QRadioButton(bandFrame_);
         option->setObjectName(band.optionName);
         // Up to five bands stand one under the other.
-        option->setGeometry(px(150), py(360 + b * 390), px(255), py(255));
+        option->setGeometry(shell::twipsRect(150, 360 + b * 390, 255, 255));
         auto* label = new QLabel(band.label, bandFrame_);
         label->setObjectName(QStringLiteral("Label%1").arg(band.optionName));
-        label->setGeometry(px(450), py(360 + b * 390), px(500), py(255));
+        label->setGeometry(shell::twipsRect(450, 360 + b * 390, 500, 255));
         connect(option, &QRadioButton::toggled, this, [this, b](bool on) {
             if (on) bandClick(b);
         });

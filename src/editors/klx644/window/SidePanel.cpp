@@ -22,9 +22,8 @@ namespace {
 const QString kOff = QStringLiteral("Off");
 const QString kNoCode = QStringLiteral("000");
 
-int px(int twips) { return shell::twipsToPixelsX(twips); }
 int py(int twips) { return shell::twipsToPixelsY(twips); }
-QRect twipsRect(int left, int top, int width, int height) { return {px(left), py(top), px(width), py(height)}; }
+using shell::twipsRect;
 
 bool isOff(const QString& text) { return text.trimmed().toUpper() == QLatin1String("OFF"); }
 
