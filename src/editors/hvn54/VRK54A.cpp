@@ -12,6 +12,7 @@
 #include "shell/AboutBox.h"
 #include "shell/RadioType.h"
 #include "shell/ScreenMetrics.h"
+#include "shell/SelectRadio.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,22 +53,9 @@ int px(int twips) { return shell::twipsToPixelsX(twips); }
 int py(int twips) { return shell::twipsToPixelsY(twips); }
 using shell::twipsRect;
 
-struct SelectRadioItem {
-    const char* name;
-    const char* caption;
-    const char* value;  // nullptr: this editor's own model
-};
-constexpr SelectRadioItem kSelectRadio[] = {
-    {"m_744", "KLX-&84, 780, 780B, 248", "1"},
-    {"m_644", "KLX-&644", "2"},
-    {"m_664", "KLX-66&4", "3"},
-    {"m_661", "KLX-66&1", "5"},
-    {"m_684", "KL&X-684", "6"},
-    {"m_684rnq", "KLX-684R&NQ", "7"},
-    {"m_611", "K&LX-611", "8"},
-    {"m_54", "HVN-&54", nullptr},
-    {"m_3844", "WORV-&3844, WORV-5944, WORV-5844", "9"},
-};
+constexpr const char* kOwnModelValue = "4";
+// This window words the MQB-744 item its own way.
+constexpr shell::SelectRadioItem kMqb744Item = {"m_744", "KLX-&84, 780, 780B, 248", "1"};
 
 } // namespace
 
@@ -354,12 +342,14 @@ void VRK54A::buildMenus() {
     mspace6_->setObjectName(QStringLiteral("mspace6"));
     QMenu* selectRadioMenu = mfile->addMenu(QStringLiteral("Select &Radio"));
     selectRadioMenu->setObjectName(QStringLiteral("m_selectradio"));
-    for (const SelectRadioItem& r : kSelectRadio) {
-        const QString value = r.value ? QString::fromLatin1(r.value) : QString();
+    for (shell::SelectRadioItem r : shell::selectRadioItems()) {
+        if (QLatin1String(r.value) == QLatin1String(kMqb744Item.value)) r = kMqb744Item;
+        const bool own = QLatin1String(r.value) == QLatin1String(kOwnModelValue);
+        const QString value = own ? QString() : QString::fromLatin1(r.value);
         QAction* a = item(selectRadioMenu, r.name, QString::fromLatin1(r.caption), [this, value] {
             if (!value.isEmpty()) selectRadio(value);  // this editor's own item does nothing
         });
-        if (!r.value) {
+        if (own) {
             a->setCheckable(true);
             a->setChecked(true);
         }

@@ -9,6 +9,7 @@
 #include "platform/grid/ubGrid.h"
 #include "platform/serial/QtSerialControl.h"
 #include "shell/ScreenMetrics.h"
+#include "shell/SelectRadio.h"
 
 #include <QAction>
 #include <QApplication>
@@ -231,19 +232,7 @@ void PatternEditor::buildMenus() {
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mb2"));
     QMenu* radios = mnuFile->addMenu(QStringLiteral("Select &Radio"));
     radios->menuAction()->setObjectName(QStringLiteral("mnuSelectRadio"));
-    struct RadioItem { const char* name; const char* caption; const char* value; };
-    static const RadioItem radioItems[] = {
-        {"m_mqb744", "KLX-&84, KLX-11, KLX-780, KLX-780B, KLX-248", "1"},
-        {"m_644", "KLX-&644", "2"},
-        {"m_664", "KLX-66&4", "3"},
-        {"m_661", "KLX-66&1", "5"},
-        {"m_684", "KL&X-684", "6"},
-        {"m_684rnq", "KLX-684R&NQ", "7"},
-        {"m_611", "K&LX-611", "8"},
-        {"m_54", "HVN-&54", "4"},
-        {"m_3844", "WORV-&3844, WORV-5944, WORV-5844", "9"},
-    };
-    for (const RadioItem& r : radioItems) {
+    for (const shell::SelectRadioItem& r : shell::selectRadioItems()) {
         QAction* a = item(radios, r.name, QLatin1String(r.caption));
         const QString value = QLatin1String(r.value);
         if (value == profile_.settingValue) {
