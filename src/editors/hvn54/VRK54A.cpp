@@ -5,6 +5,7 @@
 #include "Printout.h"
 #include "dialogue/WindowTransfers.h"
 
+#include "editors/klx644/serial/ComPortMenuView.h"
 #include "editors/klx644/serial/ComPorts.h"
 #include "platform/AppInfo.h"
 #include "platform/Services.h"
@@ -474,28 +475,10 @@ void VRK54A::ListComPorts() {
 }
 
 void VRK54A::showComPortItems() {
-    const QStringList captions = comPorts_.captions();
-    while (comItems_.size() > captions.size()) {
-        QAction* a = comItems_.takeLast();
-        mcomport_->removeAction(a);
-        a->deleteLater();
-    }
-    while (comItems_.size() < captions.size()) {
-        const int index = static_cast<int>(comItems_.size()) + 1;
-        QAction* a = mcomport_->addAction(QString());
-        a->setObjectName(QStringLiteral("mnuCOMList%1").arg(index));
-        a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, index] {
-            comPorts_.click(index);
-            showComPortItems();
-        });
-        comItems_ << a;
-    }
-    for (int i = 0; i < comItems_.size(); ++i) {
-        comItems_[i]->setText(captions[i]);
-        comItems_[i]->setChecked(comPorts_.isChecked(i + 1));
-    }
-    comPlaceholder_->setVisible(comPorts_.placeholderVisible());
+    pattern::showComPortMenu(comPorts_, mcomport_, comPlaceholder_, comItems_, [this](int i) {
+        comPorts_.click(i);
+        showComPortItems();
+    });
 }
 
 bool VRK54A::Open_COM_CONTROL(int port) {

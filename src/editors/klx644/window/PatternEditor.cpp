@@ -3,6 +3,8 @@
 
 #include "editors/klx644/window/PatternEditor.h"
 
+#include "editors/klx644/serial/ComPortMenuView.h"
+
 #include "editors/klx644/data/DefaultsFile.h"
 #include "editors/klx644/data/ToneList.h"
 #include "platform/AppInfo.h"
@@ -317,32 +319,10 @@ QAction* PatternEditor::action(const QString& name) const {
 // ---- the Com Port menu ---------------------------------------------------------
 
 void PatternEditor::rebuildComPortMenu() {
-    comPlaceholder_->setVisible(comMenu_.placeholderVisible());
-    if (comItems_.size() == comMenu_.itemCount()) {
-        // The same ports: only the tick moves.
-        for (int i = 1; i <= comMenu_.itemCount(); ++i) {
-            comItems_[i - 1]->setText(comMenu_.caption(i));
-            comItems_[i - 1]->setChecked(comMenu_.isChecked(i));
-        }
-        return;
-    }
-    for (QAction* a : comItems_) {
-        mnuComport_->removeAction(a);
-        a->setObjectName(QString());
-        a->deleteLater();  // it may be the item being clicked
-    }
-    comItems_.clear();
-    for (int i = 1; i <= comMenu_.itemCount(); ++i) {
-        QAction* a = mnuComport_->addAction(comMenu_.caption(i));
-        a->setObjectName(QStringLiteral("mnuCOMList%1").arg(i));
-        a->setCheckable(true);
-        a->setChecked(comMenu_.isChecked(i));
-        connect(a, &QAction::triggered, this, [this, i] {
-            if (!busy()) comMenu_.click(i);
-            rebuildComPortMenu();  // the tick is the menu model's, not the action's own
-        });
-        comItems_ << a;
-    }
+    showComPortMenu(comMenu_, mnuComport_, comPlaceholder_, comItems_, [this](int i) {
+        if (!busy()) comMenu_.click(i);
+        rebuildComPortMenu();  // the tick is the menu model's, not the action's own
+    });
 }
 
 std::unique_ptr<platform::SerialControl> PatternEditor::createSerialControl() {
