@@ -2,7 +2,7 @@
 
 #include "shell/EditorRegistry.h"
 #include "editors/hvn54/VRK54A.h"
-#include "editors/klx644/window/frmVRK644.h"
+#include "editors/klx644/frmVRK644.h"
 #include "editors/klx684/frmVRK684.h"
 
 // One line per editor: shell::registerEditor("<value>", [] { <create the window,

@@ -5,8 +5,8 @@
 #include "Printout.h"
 #include "dialogue/WindowTransfers.h"
 
-#include "editors/klx644/serial/ComPortMenuView.h"
-#include "editors/klx644/serial/ComPorts.h"
+#include "platform/comport/ComPortMenuView.h"
+#include "platform/comport/ComPorts.h"
 #include "platform/AppInfo.h"
 #include "platform/Services.h"
 #include "platform/serial/QtSerialControl.h"

@@ -8,7 +8,7 @@
 #include "ClockTimer.h"
 #include "RecentFiles.h"
 
-#include "editors/klx644/serial/ComPortMenu.h"
+#include "platform/comport/ComPortMenu.h"
 #include "platform/CommonDialog.h"
 #include "platform/serial/SerialControl.h"
 

@@ -3,7 +3,7 @@
 // VLO band of 30 to 50 MHz whose frequencies have seven characters
 // ("41.0000"); defaults in "VRK684b", channel files "*.684".
 
-#include "editors/klx644/data/EditorProfile.h"
+#include "editors/pattern/data/EditorProfile.h"
 
 namespace klx684 {
 

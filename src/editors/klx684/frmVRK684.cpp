@@ -1,7 +1,7 @@
 #include "editors/klx684/frmVRK684.h"
 
-#include "editors/klx644/window/CellEditor.h"
-#include "editors/klx644/window/SidePanel.h"
+#include "editors/pattern/window/CellEditor.h"
+#include "editors/pattern/window/SidePanel.h"
 #include "editors/klx684/Klx684Profile.h"
 #include "shell/ScreenMetrics.h"
 

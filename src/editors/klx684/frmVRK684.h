@@ -6,7 +6,7 @@
 // takes no radio/file mode, and the window is a little larger with an icon of
 // its own.
 
-#include "editors/klx644/window/PatternEditor.h"
+#include "editors/pattern/window/PatternEditor.h"
 
 namespace klx684 {
 

@@ -4,7 +4,7 @@
 
 #include "Klx684Fixture.h"
 
-#include "editors/klx644/window/FreqCheck.h"
+#include "editors/pattern/window/FreqCheck.h"
 #include "editors/klx684/Klx684Profile.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // pseudo-terminal (virtual clock: the closing 5-second silence passes in a
 // few polls, so the figure is the cost of receiving and storing 200 lines).
 
-#include "editors/klx644/data/ChannelLine.h"
+#include "editors/pattern/data/ChannelLine.h"
 #include "editors/klx684/Klx684Profile.h"
 #include "editors/klx684/frmVRK684.h"
 #include "platform/grid/ubGrid.h"

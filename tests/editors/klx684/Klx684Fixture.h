@@ -3,8 +3,8 @@
 // directory, with the platform services faked, and the moves a user makes in
 // it.
 
-#include "editors/klx644/window/CellEditor.h"
-#include "editors/klx644/window/SidePanel.h"
+#include "editors/pattern/window/CellEditor.h"
+#include "editors/pattern/window/SidePanel.h"
 #include "editors/klx684/frmVRK684.h"
 #include "platform/grid/ubGrid.h"
 #include "platform/textbox/TextBox.h"

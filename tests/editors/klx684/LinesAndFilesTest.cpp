@@ -4,8 +4,8 @@
 
 #include "Klx684Fixture.h"
 
-#include "editors/klx644/data/ChannelFile.h"
-#include "editors/klx644/data/ChannelLine.h"
+#include "editors/pattern/data/ChannelFile.h"
+#include "editors/pattern/data/ChannelLine.h"
 #include "editors/klx684/Klx684Profile.h"
 
 using klx684test::kVhf;

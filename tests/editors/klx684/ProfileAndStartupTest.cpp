@@ -2,8 +2,8 @@
 
 #include "Klx684Fixture.h"
 
-#include "editors/klx644/data/DefaultsFile.h"
-#include "editors/klx644/window/frmVRK644.h"
+#include "editors/pattern/data/DefaultsFile.h"
+#include "editors/klx644/frmVRK644.h"
 #include "editors/klx684/Klx684Profile.h"
 #include "shell/ScreenMetrics.h"
 

@@ -4,7 +4,7 @@
 
 #include "Klx684Fixture.h"
 
-#include "editors/klx644/data/ChannelLine.h"
+#include "editors/pattern/data/ChannelLine.h"
 #include "editors/klx684/Klx684Profile.h"
 #include "support/radio/SimulatedRadio.h"
 

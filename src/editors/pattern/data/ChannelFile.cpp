@@ -1,0 +1,68 @@
+#include "editors/pattern/data/ChannelFile.h"
+
+#include "platform/AtomicWrite.h"
+
+#include <QFile>
+
+namespace pattern {
+
+namespace ChannelFile {
+
+QList<QByteArray> splitLines(QByteArrayView data)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        const char c = data[i];
+        if (c == '\0')
+            break;
+        if (c == '\n') {
+            lines.append(data.sliced(start, i + 1 - start).toByteArray());
+            start = i + 1;
+        }
+    }
+    return lines;
+}
+
+std::optional<QList<QByteArray>> readLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return splitLines(file.readAll());
+}
+
+QByteArray compose(const EditorProfile& profile, const ChannelTable& table, int band)
+{
+    QByteArray data;
+    if (!profile.hasBand(band))
+        return data;
+    const int rows = std::min(profile.bands[static_cast<size_t>(band)].rows, table.recordsPerBand());
+    data.reserve(static_cast<qsizetype>(rows) * 80);
+    for (int row = 0; row < rows; ++row) {
+        data += MakeLine(profile, table.at(band, row), band, row, LineTarget::File);
+        data += "\r\n";
+    }
+    return data;
+}
+
+bool write(const QString& path, const EditorProfile& profile, const ChannelTable& table, int band)
+{
+    return platform::writeFileAtomically(path, compose(profile, table, band));
+}
+
+void readInto(const EditorProfile& profile, const QList<QByteArray>& lines, ChannelTable& table,
+              int& currentBand, int& currentRow, const std::function<void(int band)>& switchBand,
+              const std::function<void(LineReadResult)>& afterLine)
+{
+    currentBand = -1;
+    for (const QByteArray& line : lines) {
+        const LineReadResult result = ReadLine(profile, line, table, currentBand, currentRow, switchBand);
+        if (afterLine)
+            afterLine(result);
+    }
+}
+
+} // namespace ChannelFile
+
+} // namespace pattern

@@ -1,0 +1,51 @@
+#pragma once
+// Channel files: the channel lines of one band, each followed by CR LF, no
+// header.  Reading goes byte by byte: a line is the bytes up to and including
+// the next LF; a NUL byte or the end of the file ends the reading; the bytes
+// after the last LF are dropped.  Saving writes a temporary file in the same
+// folder that replaces the target only once every byte is written.
+
+#include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/ChannelRecord.h"
+#include "editors/pattern/data/EditorProfile.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace pattern {
+
+namespace ChannelFile {
+
+// The complete lines of a file's bytes, each with its CR and LF.
+QList<QByteArray> splitLines(QByteArrayView data);
+
+// The complete lines of the file at `path`; nothing when it cannot be opened.
+// A read that fails part-way gives the lines read before.
+std::optional<QList<QByteArray>> readLines(const QString& path);
+
+// The file's bytes for rows 0 .. rows-1 of `band`: each line in its file form
+// followed by CR LF.
+QByteArray compose(const EditorProfile& profile, const ChannelTable& table, int band);
+
+// Writes compose() to `path`, replacing an existing file whole.  False when
+// the file could not be written; a file that was there is then unchanged.
+bool write(const QString& path, const EditorProfile& profile, const ChannelTable& table, int band);
+
+// Reads every line of `lines` through ReadLine with the band not yet chosen
+// (currentBand -1 on entry); leaves in `currentBand` the band chosen, or -1
+// when no line chose one, and in `currentRow` the row of the last line.
+// `afterLine` (when given) runs after each line with its result, as the
+// window renders the row.
+void readInto(const EditorProfile& profile, const QList<QByteArray>& lines, ChannelTable& table,
+              int& currentBand, int& currentRow,
+              const std::function<void(int band)>& switchBand = {},
+              const std::function<void(LineReadResult)>& afterLine = {});
+
+} // namespace ChannelFile
+
+} // namespace pattern

@@ -1,0 +1,279 @@
+#include "editors/pattern/data/ChannelLine.h"
+
+#include "editors/pattern/data/ToneList.h"
+#include "editors/pattern/data/ValueCodes.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace pattern {
+
+namespace {
+
+// Columns are 1-based; a range past the end of the line gives what exists.
+QByteArrayView columns(QByteArrayView line, int first, int count)
+{
+    const qsizetype start = first - 1;
+    if (start >= line.size() || count <= 0)
+        return {};
+    return line.sliced(start, std::min<qsizetype>(count, line.size() - start));
+}
+
+char column(QByteArrayView line, int at)
+{
+    return at >= 1 && at <= line.size() ? line[at - 1] : '\0';
+}
+
+const BandProfile* bandOf(const EditorProfile& profile, int band)
+{
+    return profile.hasBand(band) ? &profile.bands[static_cast<size_t>(band)] : nullptr;
+}
+
+// The line without the CR or CR LF that ends it on the link or in a file.
+QByteArrayView withoutLineEnd(QByteArrayView line)
+{
+    while (!line.isEmpty() && (line.back() == '\r' || line.back() == '\n'))
+        line.chop(1);
+    return line;
+}
+
+// Tone field value minus 1, limited from above to Off.
+qint16 readTone(const EditorProfile& profile, QByteArrayView field)
+{
+    const double index = roundHalfEven(leadingNumber(field)) - 1;
+    if (index >= ToneList::kCount)
+        return ToneList::kOff;
+    if (profile.lineRules.toneOneReadsOff && index == 0)
+        return ToneList::kOff;
+    if (index < std::numeric_limits<qint16>::min())
+        return std::numeric_limits<qint16>::min();
+    return static_cast<qint16>(index);
+}
+
+qint16 readCode(QByteArrayView field)
+{
+    // Three characters give at most 657, well inside 16 bits.
+    return static_cast<qint16>(fromOctValue(field));
+}
+
+FieldText readFrequency(const EditorProfile& profile, const BandProfile* band, QByteArrayView field)
+{
+    if (band && band->freqDigits == 7 && profile.lineRules.dropVloLeadingCharacter) {
+        const QByteArray trimmed = trimSpaces(field);
+        if (trimmed.size() > 7 && (trimmed[0] == '?' || trimmed[0] == '0'))
+            return FieldText(QByteArrayView(trimmed).sliced(1));
+    }
+    return FieldText(field);
+}
+
+// Appends the pieces of a line to one buffer, numbers formatted in place.
+class LineBuilder {
+public:
+    LineBuilder() { line_.reserve(96); }
+
+    void add(char c) { line_.append(c); }
+    void add(QByteArrayView text) { line_.append(text); }
+    // Digits of a non-negative value, zero-padded to `width`.
+    void addNumber(qint64 value, int width, int base = 10)
+    {
+        char digits[24];
+        int count = 0;
+        do {
+            digits[count++] = static_cast<char>('0' + value % base);
+            value /= base;
+        } while (value > 0);
+        for (int i = count; i < width; ++i)
+            line_.append('0');
+        while (count > 0)
+            line_.append(digits[--count]);
+    }
+    // A tone's line code: the index + 1, two digits at least, a sign when negative.
+    void addToneCode(qint16 index)
+    {
+        const int value = index + 1;
+        if (value < 0)
+            add('-');
+        addNumber(value < 0 ? -static_cast<qint64>(value) : value, 2);
+    }
+    void addOctal(qint16 value) { addNumber(static_cast<quint16>(value), 3, 8); }
+
+    QByteArray take() { return std::move(line_); }
+
+private:
+    QByteArray line_;
+};
+
+QByteArrayView trimmedView(const FieldText& field)
+{
+    QByteArrayView text(field.data(), FieldText::kSize);
+    while (!text.isEmpty() && text.front() == ' ')
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back() == ' ')
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+QByteArray MakeLine(const EditorProfile& profile, const ChannelRecord& record, int band, int row,
+                    LineTarget target)
+{
+    const BandProfile* b = bandOf(profile, band);
+    const LineForm form = b ? b->lineForm : LineForm::Regular;
+    const bool guard = profile.isGuardRow(band, row);
+
+    LineBuilder line;
+    if (row + 1 < 0)
+        line.add('-');
+    line.addNumber(row + 1 < 0 ? -static_cast<qint64>(row + 1) : row + 1, 3);
+    line.add(' ');
+    line.add(QByteArrayView(record.description.data(), 9));
+    line.add(' ');
+
+    const QByteArrayView rx = trimmedView(record.rxFreq);
+    const QByteArrayView tx = trimmedView(record.txFreq);
+    if (form != LineForm::Regular) {
+        line.add(' ');
+        line.add(rx);
+        line.add("RX ");
+        line.add(' ');
+        line.add(tx);
+    } else if (target == LineTarget::Radio && b && b->exchangeForRadio) {
+        // The first characters of the two frequencies change places.
+        line.add(tx.first(std::min<qsizetype>(1, tx.size())));
+        line.add(rx.sliced(std::min<qsizetype>(1, rx.size())));
+        line.add("RX ");
+        line.add(rx.first(std::min<qsizetype>(1, rx.size())));
+        line.add(tx.sliced(std::min<qsizetype>(1, tx.size())));
+    } else {
+        line.add(rx);
+        line.add("RX ");
+        line.add(tx);
+    }
+    line.add("TX CTCSS: ");
+
+    if (!guard) {
+        line.addToneCode(record.rxTone);
+        line.add("RX ");
+    }
+    line.addToneCode(record.txTone);
+    line.add("TX DPL: ");
+    if (!guard) {
+        line.addOctal(record.rxCode);
+        line.add("RX ");
+    }
+    line.addOctal(record.txCode);
+    line.add("TX ");
+
+    if (form == LineForm::VloLetterL && !guard) {
+        line.add("L ");
+    } else if (guard && !profile.lineRules.guardLineKeepsScan) {
+        // A guard line without scan field ends with the mode flag at 60: the
+        // blank that would follow a scan text has nothing to separate here.
+    } else {
+        line.add(GetScanStr(record.scanBits));
+        if (record.scanBits != 0)
+            line.add(' ');
+    }
+    line.add(record.mode == Mode::kNarrow ? 'N' : ' ');
+    return line.take();
+}
+
+QByteArray EndLine() { return QByteArray("300") + QByteArray(74, ' '); }
+
+std::optional<int> lineRow(const EditorProfile& profile, QByteArrayView line, int currentBand,
+                           int currentRow)
+{
+    line = withoutLineEnd(line);
+    if (profile.readsGuardLetterLines() && column(line, 1) == 'G') {
+        const char which = column(line, 3);
+        if (which != '1' && which != '2')
+            return currentRow;
+        const BandProfile* b = bandOf(profile, currentBand);
+        if (!b)
+            return std::nullopt;
+        return which == '1' ? b->rows - 2 : b->rows - 1;
+    }
+    const double row = roundHalfEven(leadingNumber(columns(line, 1, 3)) - 1);
+    if (row < std::numeric_limits<qint16>::min() || row > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return static_cast<int>(row);
+}
+
+int lineBand(const EditorProfile& profile, QByteArrayView line)
+{
+    line = withoutLineEnd(line);
+    const double mhz = leadingNumber(trimSpaces(columns(line, 15, 8)));
+    return profile.chooseBand ? profile.chooseBand(mhz) : 0;
+}
+
+void readLineFields(const EditorProfile& profile, QByteArrayView line, int band, int row,
+                    ChannelRecord& record)
+{
+    line = withoutLineEnd(line);
+    const BandProfile* b = bandOf(profile, band);
+    const bool guard = profile.isGuardRow(band, row);
+
+    record.description = FieldText(columns(line, 5, 9));
+    record.rxFreq = readFrequency(profile, b, columns(line, 15, 8));
+    record.txFreq = readFrequency(profile, b, columns(line, 26, 8));
+
+    int p = 44;
+    if (!guard) {
+        record.rxTone = readTone(profile, columns(line, p, 2));
+        p = 49;
+    }
+    record.txTone = readTone(profile, columns(line, p, 2));
+
+    p += 10;
+    if (!guard) {
+        record.rxCode = readCode(columns(line, p, 3));
+        p += 6;
+    }
+    record.txCode = readCode(columns(line, p, 3));
+    p += 6;
+
+    if (b && b->lineForm == LineForm::VloLetterL && !guard) {
+        record.scanBits = 0;
+        p += 2;
+    } else if (!guard || profile.lineRules.guardLineKeepsScan) {
+        record.scanBits = GetScan(columns(line, p, 5));
+        p += record.scanBits != 0 ? 6 : 5;
+    }
+    record.mode = column(line, p) == 'N' ? Mode::kNarrow : Mode::kWide;
+}
+
+LineReadResult ReadLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table,
+                        int& currentBand, int& currentRow,
+                        const std::function<void(int band)>& switchBand)
+{
+    const std::optional<int> named = lineRow(profile, line, currentBand, currentRow);
+    if (!named) {
+        currentRow = 0;
+        return LineReadResult::Rejected;
+    }
+    int row = *named;
+
+    bool bandChosenHere = false;
+    if (currentBand < 0) {
+        const int band = lineBand(profile, line);
+        if (switchBand)
+            switchBand(band);
+        currentBand = band;
+        bandChosenHere = true;
+    }
+
+    // The row the line names must lie in the table, also when the line goes
+    // to the first row because it chose the band.
+    if (!profile.hasBand(currentBand) || !table.contains(currentBand, row)) {
+        currentRow = 0;
+        return LineReadResult::Rejected;
+    }
+    if (bandChosenHere && profile.lineRules.bandChoiceStoresInFirstRow)
+        row = 0;
+    currentRow = row;
+    readLineFields(profile, line, currentBand, row, table.at(currentBand, row));
+    return LineReadResult::Stored;
+}
+
+} // namespace pattern

@@ -1,0 +1,61 @@
+#pragma once
+// The fixed-column channel line: the unit of the serial link and of channel
+// files.  The writer builds the line of one record (every variant, from the
+// band's LineForm, the guard rows and the target); the reader parses a received
+// or stored line into the table, choosing the band first when none is chosen.
+// The editor windows' MakeBuf and ConvBuf are thin wrappers over these.
+
+#include "editors/pattern/data/ChannelRecord.h"
+#include "editors/pattern/data/EditorProfile.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <functional>
+#include <optional>
+
+namespace pattern {
+
+enum class LineTarget { File, Radio };
+
+// The line of `record` as row `row` (0-based) of `band`, without line end:
+// 77 characters for a channel in a scan list, 76 for one in none, 73 with
+// "L ", 60 for a guard line (65 or 66 when guard lines keep the scan field).
+QByteArray MakeLine(const EditorProfile& profile, const ChannelRecord& record, int band, int row,
+                    LineTarget target);
+
+// "300" followed by 74 blanks: closes every download.
+QByteArray EndLine();
+
+// The row a line names, read with the current band and row:
+// a line beginning "G" (in an editor with guard rows) names rows-2 for a third
+// character "1", rows-1 for "2", and keeps `currentRow` for any other; it fails
+// while `currentBand` is -1.  Any other line names the number of columns 1-3
+// minus 1, rounded half to even (a failure when that does not fit 16 bits).
+std::optional<int> lineRow(const EditorProfile& profile, QByteArrayView line, int currentBand,
+                           int currentRow);
+
+// The band that a line chooses while none is chosen (profile.chooseBand of the
+// number in trimmed columns 15-22).
+int lineBand(const EditorProfile& profile, QByteArrayView line);
+
+// Stores the fields the line carries into `record`, read as row `row` of
+// `band` (guard rows in the guard layout).  portMenuIndex and flags are never
+// touched; frequencies are stored as read, blanks included.
+void readLineFields(const EditorProfile& profile, QByteArrayView line, int band, int row,
+                    ChannelRecord& record);
+
+enum class LineReadResult { Stored, Rejected };
+
+// The reader (ConvBuf without the grid): the row of the line; while
+// `currentBand` is -1 the band choice, which calls `switchBand` (the window's
+// band switch: option Click, caption, grid) and sets `currentBand`; the
+// bounds of the table; the fields.  Stored: `currentRow` names the row
+// written.  Rejected: `currentRow` is 0 and nothing of the line is stored
+// (a band chosen before stays chosen).  A trailing CR or CR LF is no part of
+// any field, also on a short line.
+LineReadResult ReadLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table,
+                        int& currentBand, int& currentRow,
+                        const std::function<void(int band)>& switchBand = {});
+
+} // namespace pattern

@@ -1,0 +1,96 @@
+#include "editors/pattern/data/DefaultsFile.h"
+
+#include "platform/AtomicWrite.h"
+
+#include <QFile>
+
+namespace pattern {
+
+namespace DefaultsFile {
+
+ChannelRecord createdRecord(const BandProfile& band)
+{
+    ChannelRecord r;
+    r.portMenuIndex = 1;
+    r.scanBits = 0;
+    r.description = FieldText("Channels ");
+    r.mode = 1;
+    r.rxFreq = FieldText(band.defaultFreqText);
+    r.rxTone = band.defaultTone;
+    r.rxCode = 0;
+    r.txFreq = FieldText(band.defaultFreqText);
+    r.txTone = band.defaultTone;
+    r.txCode = 0;
+    r.flags = 0;
+    return r;
+}
+
+std::vector<ChannelRecord> createdRecords(const EditorProfile& profile)
+{
+    std::vector<ChannelRecord> records;
+    records.reserve(profile.bands.size());
+    for (const BandProfile& band : profile.bands)
+        records.push_back(createdRecord(band));
+    return records;
+}
+
+std::optional<std::vector<ChannelRecord>> read(const QString& path, int count)
+{
+    QFile file(path);
+    if (count < 0 || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray data = file.read(static_cast<qint64>(count) * ChannelRecord::kStoredSize);
+    if (data.size() < static_cast<qsizetype>(count) * ChannelRecord::kStoredSize)
+        return std::nullopt;
+    std::vector<ChannelRecord> records;
+    records.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const auto record = ChannelRecord::fromStored(
+            QByteArrayView(data).sliced(static_cast<qsizetype>(i) * ChannelRecord::kStoredSize,
+                                        ChannelRecord::kStoredSize));
+        records.push_back(*record);
+    }
+    return records;
+}
+
+bool writeRecords(const QString& path, int firstRecord, const std::vector<ChannelRecord>& records)
+{
+    if (firstRecord < 1)
+        return false;
+    QByteArray data;
+    QFile existing(path);
+    if (existing.exists()) {
+        if (!existing.open(QIODevice::ReadOnly))
+            return false;
+        data = existing.readAll();
+        existing.close();
+    }
+    const qsizetype start = static_cast<qsizetype>(firstRecord - 1) * ChannelRecord::kStoredSize;
+    const qsizetype end = start + static_cast<qsizetype>(records.size()) * ChannelRecord::kStoredSize;
+    if (data.size() < end)
+        data.append(end - data.size(), '\0');
+    qsizetype at = start;
+    for (const ChannelRecord& record : records) {
+        data.replace(at, ChannelRecord::kStoredSize, record.toStored());
+        at += ChannelRecord::kStoredSize;
+    }
+    return platform::writeFileAtomically(path, data);
+}
+
+bool writeRecord1(const QString& path, const ChannelRecord& record)
+{
+    return writeRecords(path, 1, {record});
+}
+
+std::vector<ChannelRecord> loadOrCreate(const EditorProfile& profile, const QString& path)
+{
+    if (auto records = read(path, profile.bandCount()))
+        return *records;
+    std::vector<ChannelRecord> created = createdRecords(profile);
+    writeRecords(path, 1, created);
+    return created;
+}
+
+} // namespace DefaultsFile
+
+} // namespace pattern

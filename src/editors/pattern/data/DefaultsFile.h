@@ -1,0 +1,46 @@
+#pragma once
+// A pattern editor's defaults file: one 46-byte ChannelRecord per band (record
+// n holds band n-1's default channel; record 1 also the Com Port menu
+// position), no header.  It lives in the current directory under the
+// profile's defaultsFileName.  Every write goes to a temporary file in the same
+// folder that replaces the file only once every byte is written.
+
+#include "editors/pattern/data/ChannelRecord.h"
+#include "editors/pattern/data/EditorProfile.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace pattern {
+
+namespace DefaultsFile {
+
+// The created default record of a band: portMenuIndex 1, no scan list,
+// "Channels ", wide, defaultFreqText on both sides, defaultTone on both sides,
+// no codes, flags 0.
+ChannelRecord createdRecord(const BandProfile& band);
+// One created record per band, in band order.
+std::vector<ChannelRecord> createdRecords(const EditorProfile& profile);
+
+// Records 1..count of the file.  Nothing when the file is missing, cannot be
+// read or holds fewer than `count` whole records (the caller then rebuilds it).
+std::optional<std::vector<ChannelRecord>> read(const QString& path, int count);
+
+// Writes `records` as records firstRecord, firstRecord+1, ... (1-based) and
+// keeps every other byte of an existing file; a missing file is created (a gap
+// before firstRecord is filled with zero bytes).  False when nothing could be
+// written; the file that was there is then unchanged.
+bool writeRecords(const QString& path, int firstRecord, const std::vector<ChannelRecord>& records);
+// Rewrites record 1 (the Com Port menu position is kept in it).
+bool writeRecord1(const QString& path, const ChannelRecord& record);
+
+// Start-up: the file's records 1..bands, or, when it cannot be read, the
+// created records written as records 1..bands (a failed write is ignored: the
+// created records are returned all the same).
+std::vector<ChannelRecord> loadOrCreate(const EditorProfile& profile, const QString& path);
+
+} // namespace DefaultsFile
+
+} // namespace pattern

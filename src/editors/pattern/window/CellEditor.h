@@ -1,0 +1,115 @@
+#pragma once
+// The in-place cell editor of a pattern editor window: one text box,
+// MarkerText1, laid over the grid's current cell when that cell lies in a typed
+// column (3 scan lists, 4 description, 6 and 9 frequencies, 8 and 11 codes).
+// What is typed there is filtered key by key for its column, written straight
+// back into the cell and mirrored into the side panel; the frequency and code
+// columns are checked when the focus leaves the editor.  Up and Down move it
+// one row.
+
+#include "editors/pattern/window/EditorParts.h"
+
+#include <functional>
+
+namespace platform {
+class TextBox;
+class ubGrid;
+}
+
+namespace pattern {
+
+struct ChannelRecord;
+class SidePanel;
+
+// The side panel and the in-place editor of SidePanel.h and this file, as a
+// window's parts.
+EditorPartsFactory sidePanelAndCellEditor();
+
+// ---- placement arithmetic, in twips ------------------------------------------------
+
+struct CellEditorPlacementInput {
+    double gridLeftTwips = 0;
+    double gridTopTwips = 0;
+    // How far the grid's columns are scrolled to the left (0 when they all fit).
+    double scrolledLeftTwips = 0;
+    double twipsPerPixelX = 15;
+    double twipsPerPixelY = 15;
+    int topRow = 1;                         // first visible grid row
+    std::function<int(int col)> colWidth;   // pixels, columns from 1
+    std::function<int(int row)> rowHeight;  // pixels, rows from 1
+};
+
+struct CellEditorPlacement {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+};
+
+// The editor's place over cell (row, col): the grid's edge plus 50 twips, then
+// one column width plus one pixel for every column before `col` (and one row
+// height plus one pixel for every row from the first visible one to the row
+// before `row`), a pixel counting the twips per pixel rounded to a whole number;
+// the width is the column's pixels times the twips per pixel.  Every rounding
+// goes to the nearest whole number, a half to the even neighbour.
+CellEditorPlacement placeOverCell(const CellEditorPlacementInput& grid, int col, int row);
+
+// True for the rows the editor shows on: the 15 rows from the first visible one.
+inline bool rowInEditorView(int topRow, int row) { return row >= topRow && row <= topRow + 14; }
+
+// True for the six columns typed through the editor.
+bool isTypedColumn(int col);
+
+// The editor's length limit in a typed column.
+int cellEditorMaxLength(int col);
+
+// ---- the editor ------------------------------------------------------------------------
+
+class CellEditor : public CellEditorPart {
+public:
+    struct PlacedCell {
+        int col = 0;
+        int row = 0;
+        int band = 0;
+        friend bool operator==(const PlacedCell&, const PlacedCell&) = default;
+    };
+
+    explicit CellEditor(PatternEditor& editor);
+    ~CellEditor() override;
+
+    // ---- CellEditorPart -----------------------------------------------------------
+    void PlaceCellEditor(bool force) override;
+    void hideEditor() override;
+    void setEditorSize(int widthTwips, int heightTwips) override;
+
+    // ---- handlers --------------------------------------------------------------------
+    void MarkerText1_Change();
+    void MarkerText1_KeyDown(int& KeyCode, int Shift);
+    void MarkerText1_KeyPress(int& KeyAscii);
+    void MarkerText1_Validate(bool& Cancel);
+
+    platform::TextBox* MarkerText1 = nullptr;
+    // The cell on which PlaceCellEditor last ran to its end.
+    PlacedCell lastPlacedCell;
+
+private:
+    platform::ubGrid* grid() const;
+    SidePanel* panel() const;
+    // The record of grid row `gridRow` of the shown band, if there is one.
+    ChannelRecord* recordOfRow(int gridRow);
+    QString cell(int row, int col) const;
+    void setCell(int row, int col, const QString& text);
+    int mark(int row) const;
+    bool isGuardGridRow(int row) const;
+
+    void scanChange(int r);
+    void codeChange(int r, int codeCol, int toneCol);
+    void freqChange(int r, int c, const QString& old);
+    void scanKeyPress(int r, int& key);
+
+    PatternEditor& ed_;
+    int heightPx_ = 0;
+    // While a placement loads the cell's text, the download mark is not touched.
+    bool placing_ = false;
+};
+
+} // namespace pattern

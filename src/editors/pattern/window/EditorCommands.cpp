@@ -1,0 +1,236 @@
+// The commands of the pattern editor window: channel files, text export,
+// printout, transfers with the radio, help, model switching and closing.
+
+#include "editors/pattern/window/PatternEditor.h"
+
+#include "editors/pattern/data/ChannelFile.h"
+#include "editors/pattern/data/TextExport.h"
+#include "platform/AppInfo.h"
+#include "platform/Services.h"
+#include "platform/grid/ubGrid.h"
+#include "platform/textbox/TextBox.h"
+#include "shell/AboutBox.h"
+#include "shell/RadioType.h"
+
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QToolBar>
+
+namespace pattern {
+
+namespace {
+
+// The name without its folder: the text after the last "\" (or "/").
+QString bareName(const QString& path) {
+    const int cut = qMax(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+    return path.mid(cut + 1);
+}
+
+} // namespace
+
+// ---- the shared file dialog ----------------------------------------------------------
+
+void PatternEditor::prepareFileDialog(const QString& filter, const QString& title) {
+    ComDiag.Filter = filter;
+    const int point = ComDiag.FileName.indexOf(QLatin1Char('.'));
+    if (point >= 0) ComDiag.FileName = ComDiag.FileName.left(point);
+    ComDiag.DialogTitle = title;
+}
+
+// ---- channel files -----------------------------------------------------------------
+
+void PatternEditor::SaveChannelFile() {
+    if (platform::ubGrid* g = shownGrid()) row_ = g->CurrentRow() - 1;
+    StoreGridRow();
+    prepareFileDialog(profile_.saveFilter, QStringLiteral("Enter filename to save data as"));
+    if (!ComDiag.ShowSave() || ComDiag.FileName.isEmpty()) return;
+    if (!ChannelFile::write(ComDiag.FileName, profile_, channelTable, band_)) return;
+    row_ = 0;
+    const QString bare = bareName(ComDiag.FileName);
+    for (int b = 0; b < int(options_.size()); ++b) {
+        if (options_[b]->isChecked()) {
+            bandFileName[b] = bare;
+            break;
+        }
+    }
+    setCaptionWithFile(bare);
+    dataSaved = true;
+}
+
+void PatternEditor::OpenChannelFile() {
+    prepareFileDialog(profile_.openFilter, QStringLiteral("Enter filename to open"));
+    if (!ComDiag.ShowOpen()) return;
+    if (!ComDiag.FileName.isEmpty()) {
+        pendingFileName = bareName(ComDiag.FileName);
+        const std::optional<QList<QByteArray>> lines = ChannelFile::readLines(ComDiag.FileName);
+        if (!lines) return;
+        const int remembered = band_;
+        band_ = -1;
+        bulkLoading = true;
+        for (const QByteArray& line : *lines) ConvBuf(line);
+        bulkLoading = false;
+        if (band_ == -1) band_ = remembered;
+        setCaptionWithFile(pendingFileName);
+    }
+    for (int b = 0; b < profile_.bandCount(); ++b) channelTable.updateTxFollowsRxRows(b, bandRows(b));
+    RepaintGrid();
+}
+
+// ---- text export and printout ------------------------------------------------------
+
+std::vector<RowCells> PatternEditor::shownRowCells() const {
+    std::vector<RowCells> rows;
+    const platform::ubGrid* g = shownGrid();
+    if (!g) return rows;
+    for (int r = 1; r <= bandRows(band_); ++r) {
+        RowCells cells;
+        for (int c = 2; c <= kColumns; ++c) cells[c - 2] = g->CellText(r, c).toLatin1();
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+void PatternEditor::PrintToTextFile() {
+    prepareFileDialog(profile_.exportFilter, QStringLiteral("Enter filename to save data as text"));
+    ComDiag.CancelError = true;
+    if (!ComDiag.ShowSave() || ComDiag.FileName.isEmpty()) return;
+    TextExportFile::write(ComDiag.FileName, shownRowCells());
+}
+
+void PatternEditor::PrintChannelList() {
+    platform::Printer& printer = *platform::services().printer;
+    ComDiag.CancelError = true;
+    if (!ComDiag.ShowPrinter()) {
+        printer.endDoc();
+        return;
+    }
+    ChannelListPrintout::print(printer, shownRowCells());
+    printer.endDoc();
+}
+
+// ---- transfers -------------------------------------------------------------------------
+
+TransferStyle PatternEditor::transferStyle() const {
+    TransferStyle style;
+    style.uploadPrompt = profile_.uploadPrompt;
+    return style;
+}
+
+void PatternEditor::setBusy(bool busy) {
+    transferRunning_ = busy;
+    menuBar()->setEnabled(!busy);
+    toolbar_->setEnabled(!busy);
+    centralWidget()->setEnabled(!busy);
+}
+
+void PatternEditor::DownloadToRadio() {
+    if (busy()) return;
+    // What is being edited is stored first, so the radio receives what the grid shows.
+    if (platform::ubGrid* g = shownGrid()) {
+        row_ = g->CurrentRow() - 1;
+        StoreGridRow();
+    }
+    setBusy(true);
+    pattern::DownloadToRadio(*comm_, *this, comMenu_.portNumber(), transferStyle());
+    setBusy(false);
+}
+
+void PatternEditor::UploadFromRadio() {
+    if (busy()) return;
+    setBusy(true);
+    pattern::UploadFromRadio(*comm_, *this, comMenu_.portNumber(), transferStyle());
+    setBusy(false);
+    RepaintGrid();
+}
+
+void PatternEditor::commitFirstRow() {
+    for (int c = 1; c <= kColumns; ++c) LeaveCell(1, c);
+}
+
+std::optional<bool> PatternEditor::downloadMark(int rowIndex) {
+    const platform::ubGrid* g = shownGrid();
+    if (!g) return std::nullopt;
+    bool isNumber = false;
+    const double mark = g->CellText(rowIndex + 1, 1).trimmed().toDouble(&isNumber);
+    if (!isNumber) return std::nullopt;
+    return mark == 1;
+}
+
+std::optional<QByteArray> PatternEditor::channelLine(int rowIndex) {
+    row_ = rowIndex;
+    if (!profile_.hasBand(band_) || !channelTable.contains(band_, row_)) return std::nullopt;
+    return MakeBuf(1);
+}
+
+void PatternEditor::storeReceivedLine(const QByteArray& line) { ConvBuf(line); }
+
+// ---- help, About and the maker's site -------------------------------------------------
+
+void PatternEditor::openHelpFile() {
+    if (platform::services().shell->open(platform::programFile(profile_.helpFile)) < 32)
+        platform::services().messages->showOk(QStringLiteral("Unable to start help file."));
+}
+
+void PatternEditor::openManual() {
+    if (platform::services().shell->open(platform::programFile(profile_.manualFile)) < 32)
+        platform::services().messages->showOk(QStringLiteral("Unable to shell Acrobat Reader. "));
+}
+
+void PatternEditor::openWebSite() { platform::services().shell->open(shell::makerWebAddress()); }
+
+void PatternEditor::showAbout() { shell::showAboutBox(this); }
+
+bool PatternEditor::mayRunCommand() {
+    if (busy()) return false;
+    // Menu items and toolbar buttons take no focus, so the focused box has not
+    // been validated yet: a command that reads the boxes runs its Validate
+    // first, as the focus leaving it would.  On Cancel the command does not
+    // run and the focus stays in the box.
+    auto* box = dynamic_cast<platform::TextBox*>(focusWidget());
+    return !(box && box->isVisible() && box->runValidate());
+}
+
+void PatternEditor::toolbarButtonClick(const QString& key) {
+    if (key == QLatin1String("help")) {
+        if (!busy()) openHelpFile();
+        return;
+    }
+    if (!mayRunCommand()) return;
+    if (key == QLatin1String("save")) SaveChannelFile();
+    else if (key == QLatin1String("open")) OpenChannelFile();
+    else if (key == QLatin1String("up")) UploadFromRadio();
+    else if (key == QLatin1String("down")) DownloadToRadio();
+    else if (key == QLatin1String("print")) PrintChannelList();
+    else if (key == QLatin1String("copy")) SetChannelsToDefault();
+}
+
+// ---- model switching and closing ----------------------------------------------------
+
+void PatternEditor::selectRadio(const QString& value) {
+    if (busy() || value == profile_.settingValue) return;
+    // Unsaved edits are never given up without the question: No switches,
+    // Yes saves and stays, Cancel stays.
+    if (ConfirmUnsaved()) return;
+    // Without the new model recorded the launcher would bring this editor back:
+    // the window stays as it is.
+    if (!shell::SaveRadioTypeSetting(value)) return;
+    dataSaved = true;
+    shell::StartLauncher();
+    close();
+}
+
+bool PatternEditor::ConfirmUnsaved() {
+    if (dataSaved) return false;
+    const platform::Answer answer = platform::services().messages->askYesNoCancel(
+        QStringLiteral("The Current Data is not saved.\r           Save changes?"));
+    if (answer == platform::Answer::No) return false;
+    if (answer == platform::Answer::Yes) SaveChannelFile();
+    return true;
+}
+
+void PatternEditor::mnuExit_Click() {
+    if (ConfirmUnsaved()) return;
+    close();
+}
+
+} // namespace pattern

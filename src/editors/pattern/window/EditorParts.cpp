@@ -1,0 +1,51 @@
+#include "editors/pattern/window/EditorParts.h"
+
+#include "editors/pattern/window/CellEditor.h"
+
+namespace pattern {
+
+namespace {
+
+class QuietSidePanel : public SidePanelPart {
+public:
+    void startUpLists() override {}
+    void startUpTabOrder() override {}
+    void ShowChannel() override {}
+    void SyncChannelFields() override {}
+    QString rxFreqText() const override { return rxFreq_; }
+    void setRxFreqText(const QString& text) override { rxFreq_ = text; }
+    QString txFreqText() const override { return txFreq_; }
+    void setTxFreqText(const QString& text) override { txFreq_ = text; }
+    void setFreqMaxLength(int) override {}
+    int rxToneIndex() const override { return rxTone_; }
+    void selectRxTone(int index) override { rxTone_ = index; }
+    int txToneIndex() const override { return txTone_; }
+    void selectTxTone(int index) override { txTone_ = index; }
+    int modeIndex() const override { return mode_; }
+    void selectMode(int index) override { mode_ = index; }
+
+private:
+    QString rxFreq_, txFreq_;
+    int rxTone_ = 0, txTone_ = 0, mode_ = 0;
+};
+
+class QuietCellEditor : public CellEditorPart {
+public:
+    void PlaceCellEditor(bool) override {}
+    void hideEditor() override {}
+    void setEditorSize(int, int) override {}
+};
+
+} // namespace
+
+std::unique_ptr<SidePanelPart> makeQuietSidePanel() { return std::make_unique<QuietSidePanel>(); }
+std::unique_ptr<CellEditorPart> makeQuietCellEditor() { return std::make_unique<QuietCellEditor>(); }
+
+EditorPartsFactory quietEditorParts() {
+    return {[](PatternEditor&) { return makeQuietSidePanel(); },
+            [](PatternEditor&) { return makeQuietCellEditor(); }};
+}
+
+EditorPartsFactory defaultEditorParts() { return sidePanelAndCellEditor(); }
+
+} // namespace pattern

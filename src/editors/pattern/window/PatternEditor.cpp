@@ -1,0 +1,538 @@
+// The pattern editor window: construction, start-up and the band switch.
+// Grid procedures are in ChannelGrid.cpp, the commands in EditorCommands.cpp.
+
+#include "editors/pattern/window/PatternEditor.h"
+
+#include "platform/comport/ComPortMenuView.h"
+
+#include "editors/pattern/data/DefaultsFile.h"
+#include "editors/pattern/data/ToneList.h"
+#include "platform/AppInfo.h"
+#include "platform/grid/ubGrid.h"
+#include "platform/serial/QtSerialControl.h"
+#include "shell/ScreenMetrics.h"
+#include "shell/SelectRadio.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolBar>
+#include <cmath>
+
+namespace pattern {
+
+const QString PatternEditor::kGridHeaderFormat = QStringLiteral(
+    "   |^Channel    |<Scan List       |<Description       |Mode  |<Rx Freq         |<Rx Tone    "
+    "|<Rx Code   |<Tx Freq         |Tx Tone    |<Tx Code ");
+
+const QString PatternEditor::kColumnTitles = QStringLiteral(
+    "        Channel       Scan               Description       Mode      Rx  Freq        Rx Tone      "
+    "Rx Code     Tx  Freq         Tx Tone      Tx Code  ");
+
+namespace {
+
+// The window's design, in twips.  Places below the toolbar are given from the
+// top of the window's client area, as the design has them; the toolbar takes
+// the first kToolbarTwips of it.
+constexpr int kWindowLeftTwips = 2265;
+constexpr int kWindowTopTwips = 2490;
+constexpr int kWindowWidthTwips = 9780;
+constexpr int kToolbarTwips = 570;
+constexpr int kGridLeftTwips = 30;
+constexpr int kGridTopTwips = 3360;
+constexpr int kGridWidthTwips = 9705;
+constexpr int kGridHeightTwips = 3675;
+constexpr int kTitleTopTwips = 3120;
+constexpr int kTitleHeightTwips = 240;
+constexpr int kBandFrameLeftTwips = 3190;
+constexpr int kBandFrameTopTwips = 60;
+constexpr int kBandFrameWidthTwips = 1000;
+constexpr int kBandFrameHeightTwips = 2400;
+
+int px(int twips) { return shell::twipsToPixelsX(twips); }
+int py(int twips) { return shell::twipsToPixelsY(twips); }
+// A place below the toolbar, in the central widget's coordinates.
+int pyBelowToolbar(int twips) { return shell::twipsToPixelsY(twips - kToolbarTwips); }
+
+// Pictures of our own for the buttons the style has no picture for.
+QIcon paintedIcon(const QString& key) {
+    QPixmap pix(24, 24);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 40), 1.2));
+    if (key == QLatin1String("copy")) {  // channel 1 copied down the list
+        p.setBrush(QColor(235, 235, 235));
+        p.drawRect(QRectF(3.5, 2.5, 11, 14));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(9.5, 7.5, 11, 14));
+        for (int y = 11; y <= 18; y += 3) p.drawLine(QPointF(12, y), QPointF(18, y));
+    } else if (key == QLatin1String("print")) {  // a printer with its sheet
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(6.5, 2.5, 11, 8));
+        p.setBrush(QColor(120, 120, 130));
+        p.drawRoundedRect(QRectF(2.5, 9.5, 19, 9), 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(6.5, 15.5, 11, 6));
+    } else if (key == QLatin1String("help")) {  // a question mark in a circle
+        p.setBrush(QColor(40, 90, 180));
+        p.drawEllipse(QRectF(2.5, 2.5, 19, 19));
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(15);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(2.5, 2.5, 19, 19), Qt::AlignCenter, QStringLiteral("?"));
+    }
+    return QIcon(pix);
+}
+
+QIcon toolIcon(const QString& key, QStyle* style) {
+    struct Pick { const char* key; const char* theme; QStyle::StandardPixmap fallback; };
+    static const Pick picks[] = {
+        {"open", "document-open", QStyle::SP_DialogOpenButton},
+        {"save", "document-save", QStyle::SP_DialogSaveButton},
+        {"up", "go-up", QStyle::SP_ArrowUp},
+        {"down", "go-down", QStyle::SP_ArrowDown},
+    };
+    for (const Pick& p : picks) {
+        if (key == QLatin1String(p.key)) {
+            const QIcon themed = QIcon::fromTheme(QLatin1String(p.theme));
+            return themed.isNull() ? style->standardIcon(p.fallback) : themed;
+        }
+    }
+    // "copy", "print", "help"; "blank" (the spacers) stays empty.
+    return paintedIcon(key);
+}
+
+} // namespace
+
+PatternEditor::PatternEditor(const EditorProfile& profile, EditorPartsFactory parts, QWidget* parent)
+    : QMainWindow(parent),
+      channelTable(profile.bandCount(), profile.recordsPerBand),
+      profile_(profile),
+      partsFactory_(std::move(parts)) {
+    setObjectName(QStringLiteral("PatternEditor"));
+    setWindowTitle(profile_.designCaption);
+    buildWindow();
+    buildMenus();
+}
+
+PatternEditor::~PatternEditor() = default;
+
+// ---- the window's controls ------------------------------------------------------
+
+void PatternEditor::buildWindow() {
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("client"));
+    setCentralWidget(central);
+
+    panelArea_ = new QWidget(central);
+    panelArea_->setObjectName(QStringLiteral("panelArea"));
+    panelArea_->setGeometry(0, 0, px(kWindowWidthTwips), pyBelowToolbar(kTitleTopTwips));
+
+    // "Frq Band": one option button per band, its caption hidden, a label beside it.
+    bandFrame_ = new QFrame(panelArea_);
+    bandFrame_->setObjectName(QStringLiteral("FrameBand"));
+    bandFrame_->setFrameShape(QFrame::Box);
+    bandFrame_->setGeometry(
+        shell::twipsRect(kBandFrameLeftTwips, kBandFrameTopTwips, kBandFrameWidthTwips, kBandFrameHeightTwips));
+    auto* bandTitle = new QLabel(QStringLiteral("Frq Band"), bandFrame_);
+    bandTitle->setGeometry(shell::twipsRect(90, 30, kBandFrameWidthTwips - 120, 240));
+    for (int b = 0; b < profile_.bandCount(); ++b) {
+        const BandProfile& band = profile_.bands[b];
+        auto* option = new QRadioButton(bandFrame_);
+        option->setObjectName(band.optionName);
+        // Up to five bands stand one under the other.
+        option->setGeometry(shell::twipsRect(150, 360 + b * 390, 255, 255));
+        auto* label = new QLabel(band.label, bandFrame_);
+        label->setObjectName(QStringLiteral("Label%1").arg(band.optionName));
+        label->setGeometry(shell::twipsRect(450, 360 + b * 390, 500, 255));
+        connect(option, &QRadioButton::toggled, this, [this, b](bool on) {
+            if (on) bandClick(b);
+        });
+        options_.push_back(option);
+    }
+
+    titleLabel_ = new QLabel(kColumnTitles, central);
+    titleLabel_->setObjectName(QStringLiteral("LabelTitles"));
+    titleLabel_->setFrameShape(QFrame::Box);
+    // A small proportional font lines the titles up with the grid's columns.
+    QFont titleFont = titleLabel_->font();
+    titleFont.setPointSizeF(7);
+    titleLabel_->setFont(titleFont);
+    titleLabel_->setGeometry(px(kGridLeftTwips), pyBelowToolbar(kTitleTopTwips), px(kGridWidthTwips),
+                             py(kTitleHeightTwips));
+
+    for (int b = 0; b < profile_.bandCount(); ++b) {
+        auto* g = new platform::ubGrid(central);
+        g->setObjectName(QStringLiteral("uSummary%1").arg(b + 1));
+        g->setGeometry(px(kGridLeftTwips), pyBelowToolbar(kGridTopTwips), px(kGridWidthTwips),
+                       py(kGridHeightTwips));
+        g->hide();
+        connect(g, &platform::ubGrid::BeforeEdit, this, [this, b](int r, int c) { gridBeforeEdit(b, r, c); });
+        connect(g, &platform::ubGrid::AfterEdit, this,
+                [this, b](int r, int c, const QString&) { gridAfterEdit(b, r, c); });
+        connect(g, &platform::ubGrid::EditStart, this, [this, b] { gridEditStart(b); });
+        connect(g, &platform::ubGrid::CellChange, this, [this, b](int r, int c) { gridCellChange(b, r, c); });
+        connect(g, &platform::ubGrid::Reposition, this, [this, b] { gridReposition(b); });
+        grids_.push_back(g);
+    }
+
+    toolbar_ = new QToolBar(QStringLiteral("Toolbar1"), this);
+    toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->setFixedHeight(py(kToolbarTwips));
+    toolbar_->setIconSize(QSize(24, 24));
+    addToolBar(Qt::TopToolBarArea, toolbar_);
+
+    // The window opens large enough for its design; resizing moves nothing.
+    central->setMinimumSize(px(kWindowWidthTwips), pyBelowToolbar(kGridTopTwips + kGridHeightTwips + 60));
+    adjustSize();
+    move(px(kWindowLeftTwips), py(kWindowTopTwips));
+}
+
+void PatternEditor::buildMenus() {
+    QMenuBar* bar = menuBar();
+    auto item = [this](QMenu* menu, const char* name, const QString& caption) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    auto guarded = [this](void (PatternEditor::*handler)()) {
+        return [this, handler] {
+            if (!busy()) (this->*handler)();
+        };
+    };
+    // Commands that read the boxes validate the focused one first.
+    auto validated = [this](void (PatternEditor::*handler)()) {
+        return [this, handler] {
+            if (mayRunCommand()) (this->*handler)();
+        };
+    };
+
+    QMenu* mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    connect(item(mnuFile, "mnuOpen", QStringLiteral("&Open")), &QAction::triggered, this,
+            validated(&PatternEditor::OpenChannelFile));
+    connect(item(mnuFile, "mnuSave", QStringLiteral("&Save")), &QAction::triggered, this,
+            validated(&PatternEditor::SaveChannelFile));
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mb1"));
+    connect(item(mnuFile, "mnuPrtFile", QStringLiteral("&Print to Text File")), &QAction::triggered, this,
+            validated(&PatternEditor::PrintToTextFile));
+    connect(item(mnuFile, "mnuPrtList", QStringLiteral("Print &List")), &QAction::triggered, this,
+            validated(&PatternEditor::PrintChannelList));
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mb2"));
+    QMenu* radios = mnuFile->addMenu(QStringLiteral("Select &Radio"));
+    radios->menuAction()->setObjectName(QStringLiteral("mnuSelectRadio"));
+    for (const shell::SelectRadioItem& r : shell::selectRadioItems()) {
+        QAction* a = item(radios, r.name, QLatin1String(r.caption));
+        const QString value = QLatin1String(r.value);
+        if (value == profile_.settingValue) {
+            a->setCheckable(true);
+            a->setChecked(true);
+            // The editor's own model: its item does nothing (and stays ticked).
+            connect(a, &QAction::triggered, a, [a] { a->setChecked(true); });
+        } else {
+            connect(a, &QAction::triggered, this, [this, value] {
+                if (mayRunCommand()) selectRadio(value);
+            });
+        }
+    }
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mb5"));
+    connect(item(mnuFile, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
+            validated(&PatternEditor::mnuExit_Click));
+
+    QMenu* mnuData = bar->addMenu(QStringLiteral("Data &Transfer"));
+    mnuData->setObjectName(QStringLiteral("mnuDataxfer"));
+    connect(item(mnuData, "mnuUpload", QStringLiteral("&Upload  (From Radio)")), &QAction::triggered, this,
+            validated(&PatternEditor::UploadFromRadio));
+    connect(item(mnuData, "mnuDownload", QStringLiteral("&Download  (To Radio)")), &QAction::triggered, this,
+            validated(&PatternEditor::DownloadToRadio));
+    mnuData->addSeparator()->setObjectName(QStringLiteral("mb3"));
+    connect(item(mnuData, "mnuSelAll", QStringLiteral("Select &All")), &QAction::triggered, this, [this] {
+        if (!busy()) SetAllSelected(-1);
+    });
+    connect(item(mnuData, "mnuClearAll", QStringLiteral("Clea&r All")), &QAction::triggered, this, [this] {
+        if (!busy()) SetAllSelected(0);
+    });
+
+    mnuComport_ = bar->addMenu(QStringLiteral("&Com Port"));
+    mnuComport_->setObjectName(QStringLiteral("mnuComport"));
+    comPlaceholder_ = item(mnuComport_, "mnuCOMList0", QStringLiteral("-"));
+
+    QMenu* mh = bar->addMenu(QStringLiteral("&Help"));
+    mh->setObjectName(QStringLiteral("mh"));
+    connect(item(mh, "mopenhelp", profile_.helpCaption), &QAction::triggered, this,
+            guarded(&PatternEditor::openHelpFile));
+    connect(item(mh, "mpdf", QStringLiteral("Docum&entation in pdf format")), &QAction::triggered, this,
+            guarded(&PatternEditor::openManual));
+    connect(item(mh, "mweb", QStringLiteral("Orlavane on the &Web")), &QAction::triggered, this,
+            guarded(&PatternEditor::openWebSite));
+    mh->addSeparator()->setObjectName(QStringLiteral("mb4"));
+    connect(item(mh, "mabout", QStringLiteral("A&bout Chanmira")), &QAction::triggered, this,
+            guarded(&PatternEditor::showAbout));
+}
+
+void PatternEditor::BuildToolbar() {
+    struct Button { const char* key; const char* picture; const char* tip; bool enabled; };
+    static const Button buttons[] = {
+        {"blank1", "blank", nullptr, false},
+        {"open", "open", "Open File", true},
+        {"save", "save", "Save File", true},
+        {"up", "up", "Upload from Radio", true},
+        {"down", "down", "Download to Radio", true},
+        {"copy", "copy", "Set Channels to Default (Based on Channel 1)", true},
+        {"blank2", "blank", nullptr, false},
+        {"blank3", "blank", nullptr, false},
+        {"print", "print", "Print List", true},
+        {"help", "help", "Help", true},
+    };
+    toolbar_->clear();
+    for (const Button& b : buttons) {
+        const QString key = QLatin1String(b.key);
+        QAction* a = toolbar_->addAction(toolIcon(QLatin1String(b.picture), style()), QString());
+        a->setObjectName(QStringLiteral("tb_") + key);
+        a->setData(key);
+        if (b.tip) {
+            a->setToolTip(QLatin1String(b.tip));
+            a->setStatusTip(QLatin1String(b.tip));
+        }
+        a->setEnabled(b.enabled);
+        connect(a, &QAction::triggered, this, [this, key] { toolbarButtonClick(key); });
+    }
+}
+
+QAction* PatternEditor::action(const QString& name) const {
+    return findChild<QAction*>(name);
+}
+
+// ---- the Com Port menu ---------------------------------------------------------
+
+void PatternEditor::rebuildComPortMenu() {
+    showComPortMenu(comMenu_, mnuComport_, comPlaceholder_, comItems_, [this](int i) {
+        if (!busy()) comMenu_.click(i);
+        rebuildComPortMenu();  // the tick is the menu model's, not the action's own
+    });
+}
+
+std::unique_ptr<platform::SerialControl> PatternEditor::createSerialControl() {
+    return std::make_unique<platform::QtSerialControl>();
+}
+
+QString PatternEditor::defaultsPath() const {
+    return QDir::current().filePath(profile_.defaultsFileName);
+}
+
+// ---- grids -------------------------------------------------------------------------
+
+platform::ubGrid* PatternEditor::grid(int band) const {
+    return band >= 0 && band < int(grids_.size()) ? grids_[band] : nullptr;
+}
+
+platform::ubGrid* PatternEditor::shownGrid() const { return grid(band_); }
+
+QRadioButton* PatternEditor::bandOption(int band) const {
+    return band >= 0 && band < int(options_.size()) ? options_[band] : nullptr;
+}
+
+int PatternEditor::bandRows(int band) const {
+    return profile_.hasBand(band) ? profile_.bands[band].rows : 0;
+}
+
+int PatternEditor::guardBand() const {
+    for (int b = 0; b < profile_.bandCount(); ++b)
+        if (profile_.bands[b].guardRows == 2) return b;
+    return -1;
+}
+
+QString PatternEditor::channelLabel(int band, int row) const {
+    if (isGuardRow(band, row)) return row == bandRows(band) - 2 ? QStringLiteral("GD1") : QStringLiteral("GD2");
+    return QStringLiteral("%1").arg(row + 1, 3, 10, QLatin1Char('0'));
+}
+
+void PatternEditor::setupGrids() {
+    for (int b = 0; b < profile_.bandCount(); ++b)
+        grids_[b]->SetupGrid(profile_.bands[b].rows, kColumns, false, false, kGridHeaderFormat);
+    for (platform::ubGrid* g : grids_) {
+        for (int col : {7, 10})
+            for (int t = 0; t < ToneList::kCount; ++t) g->AddListItem(col, ToneList::text(t), ToneList::text(t));
+        for (int e = 0; e < Mode::kGridListCount; ++e)
+            g->AddListItem(5, Mode::gridListText(e), Mode::gridListValue(e));
+    }
+    for (int b = 0; b < profile_.bandCount(); ++b) {
+        platform::ubGrid* g = grids_[b];
+        g->ColumnKind(1, platform::ubGrid::kKindCheck);
+        g->ColumnKind(2, platform::ubGrid::kKindFixedText);
+        g->ColumnKind(4, b == 0 ? platform::ubGrid::kKindText : platform::ubGrid::kKindFixedText);
+        for (int col : {6, 9, 8, 11}) g->ColumnKind(col, platform::ubGrid::kKindTyped);
+        g->ColumnEditable(2, false);
+    }
+}
+
+// ---- start-up ------------------------------------------------------------------------
+
+void PatternEditor::Form_Load() {
+    // 1-2. Caption with the program's version; profile values.
+    setWindowTitle(platform::captionWithVersion(profile_.designCaption));
+    bandFileName = QStringList();
+    for (int b = 0; b < profile_.bandCount(); ++b) bandFileName << QString();
+    bulkLoading = true;
+    // 3.
+    BuildToolbar();
+    freqMirrorOn = true;
+    scanBoxFocused = false;
+    // 4. The grids.
+    setupGrids();
+    // 5-6. Side panel lists, then the in-place editor.
+    sidePanel_ = partsFactory_.sidePanel ? partsFactory_.sidePanel(*this) : makeQuietSidePanel();
+    cellEditor_ = partsFactory_.cellEditor ? partsFactory_.cellEditor(*this) : makeQuietCellEditor();
+    sidePanel_->startUpLists();
+    // 7-8. The defaults file: read, or rebuilt when missing, unreadable or short.
+    row_ = 0;
+    const std::vector<ChannelRecord> defaults = DefaultsFile::loadOrCreate(profile_, defaultsPath());
+    for (int b = 0; b < profile_.bandCount() && b < int(defaults.size()); ++b) channelTable.at(b, 0) = defaults[b];
+    // 9.
+    band_ = 0;
+    portRecord = channelTable.at(0, 0);
+    portRecord.flags = 0;
+    // 10. The Com Port menu; the stored position is clicked and selected.
+    comm_ = createSerialControl();
+    comMenu_.storePosition = [this](int position) {
+        portRecord.portMenuIndex = static_cast<qint16>(position);
+        DefaultsFile::writeRecord1(defaultsPath(), portRecord);
+    };
+    comMenu_.changed = [this] { rebuildComPortMenu(); };
+    comMenu_.listPorts(*comm_);
+    comMenu_.click(portRecord.portMenuIndex);
+    comMenu_.selectComPort(portRecord.portMenuIndex);
+    // 12. Every row of every band from the band's default channel.
+    for (int b = 0; b < profile_.bandCount(); ++b) {
+        band_ = b;
+        const ChannelRecord def = channelTable.at(b, 0);
+        for (int r = 0; r < bandRows(b); ++r) {
+            row_ = r;
+            ChannelRecord& rec = channelTable.at(b, r);
+            copyChannelSettings(rec, def);
+            rec.description.assign(QByteArray("CHAN ") + QByteArray::number(r + 1));
+            rec.flags = 0;
+            SetUSummary(0);
+            channelTable.updateTxFollowsRx(b, r);
+        }
+    }
+    // 13.
+    band_ = 0;
+    row_ = 0;
+    sidePanel_->ShowChannel();
+    // 14.
+    comm_->setSettings(QStringLiteral("9600,N,8,1"));
+    // 15.
+    sidePanel_->startUpTabOrder();
+    // 16.
+    dataSaved = true;
+    bulkLoading = false;
+    // 17. The first band is shown.
+    if (!options_.empty()) {
+        if (options_[0]->isChecked()) bandClick(0);
+        else options_[0]->setChecked(true);
+    }
+    // 18. Every grid lies where the first one does.
+    for (platform::ubGrid* g : grids_) g->setGeometry(grids_[0]->geometry());
+    // 19. The in-place editor: one row high, as wide as column 6.
+    const platform::ubGrid* first = grids_.empty() ? nullptr : grids_[0];
+    if (first) {
+        const int height = int(std::lround(first->RowHeight(6) * shell::TwipsPerPixelY()));
+        const int width = int(std::lround(first->ColWidth(6) * shell::TwipsPerPixelX()));
+        cellEditor_->setEditorSize(width, height);
+    }
+    // 20.
+    ShowBandGrid();
+}
+
+// ---- bands ----------------------------------------------------------------------------
+
+QString PatternEditor::captionHead() const {
+    const QString title = windowTitle();
+    const int bracket = title.indexOf(QLatin1Char(']'));
+    return bracket < 0 ? title : title.left(bracket + 1);
+}
+
+void PatternEditor::setCaptionWithFile(const QString& bareName) {
+    setWindowTitle(captionHead() + QStringLiteral("  -  ") + bareName);
+}
+
+void PatternEditor::bandClick(int band) {
+    if (!profile_.hasBand(band)) return;
+    freqMirrorOn = false;
+    band_ = band;
+    row_ = 0;
+    const QString name = bandFileName.value(band);
+    if (name.isEmpty()) setWindowTitle(captionHead());
+    else setCaptionWithFile(name);
+    platform::ubGrid* g = grid(band);
+    g->setCurrentCol(1);
+    g->setCurrentRow(1);
+    ShowBandGrid();
+    if (cellEditor_) cellEditor_->hideEditor();
+}
+
+void PatternEditor::ShowBandGrid() {
+    if (!profile_.hasBand(band_)) return;
+    if (sidePanel_) sidePanel_->setFreqMaxLength(profile_.bands[band_].boxMaxLength);
+    for (int b = 0; b < int(grids_.size()); ++b) grids_[b]->setVisible(b == band_);
+    grids_[band_]->setCurrentRow(1);
+    if (sidePanel_) sidePanel_->ShowChannel();
+}
+
+// ---- grid events -------------------------------------------------------------------
+
+void PatternEditor::gridBeforeEdit(int band, int row, int col) {
+    textBeforeEdit = grid(band)->CellText(row, col);
+}
+
+void PatternEditor::gridAfterEdit(int, int row, int col) { AfterCellEdit(row, col); }
+
+void PatternEditor::gridEditStart(int band) {
+    platform::ubGrid* g = grid(band);
+    const int col = g->CurrentCol();
+    if (col == 3 || col == 4 || col == 6 || col == 8 || col == 9 || col == 11)
+        g->setCellText(g->CurrentRow(), col, QString());
+}
+
+void PatternEditor::gridCellChange(int, int oldRow, int oldCol) {
+    if (cellEditor_) cellEditor_->PlaceCellEditor(false);
+    LeaveCell(oldRow, oldCol);
+}
+
+void PatternEditor::gridReposition(int) {
+    if (cellEditor_) cellEditor_->PlaceCellEditor(true);
+}
+
+// ---- closing -----------------------------------------------------------------------
+
+void PatternEditor::closeEvent(QCloseEvent* event) {
+    if (busy()) {
+        event->ignore();
+        return;
+    }
+    if (!unloading_ && ConfirmUnsaved()) {
+        event->ignore();
+        return;
+    }
+    unloading_ = true;
+    event->accept();
+    // Closing the editor unloads every window of the program.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible()) w->close();
+}
+
+} // namespace pattern

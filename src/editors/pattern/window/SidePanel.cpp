@@ -1,0 +1,573 @@
+#include "editors/pattern/window/SidePanel.h"
+
+#include "editors/pattern/data/ToneList.h"
+#include "editors/pattern/data/ValueCodes.h"
+#include "editors/pattern/window/PatternEditor.h"
+#include "platform/Services.h"
+#include "platform/grid/ubGrid.h"
+#include "platform/textbox/TextBox.h"
+#include "shell/ScreenMetrics.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QFontMetrics>
+#include <QLabel>
+
+namespace pattern {
+namespace {
+
+const QString kOff = QStringLiteral("Off");
+const QString kNoCode = QStringLiteral("000");
+
+int py(int twips) { return shell::twipsToPixelsY(twips); }
+using shell::twipsRect;
+
+bool isOff(const QString& text) { return text.trimmed().toUpper() == QLatin1String("OFF"); }
+
+void beep() { platform::services().sound->beep(); }
+
+// Runs `then` whenever the watched widget gains or loses the focus.
+class FocusWatch : public QObject {
+public:
+    FocusWatch(QWidget* watched, std::function<void(bool)> then) : QObject(watched), then_(std::move(then)) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) then_(true);
+        else if (event->type() == QEvent::FocusOut) then_(false);
+        return false;
+    }
+private:
+    std::function<void(bool)> then_;
+};
+
+// The panel's layout, in twips from the top left of the panel area.  The
+// window's own "Frq Band" frame stands between "Basic Information" and
+// "Rx Information".
+constexpr int kFrameTop = 60;
+constexpr int kFrameHeight = 2400;
+constexpr int kBasicLeft = 30, kBasicWidth = 3100;
+constexpr int kRxLeft = 4250, kTxLeft = 7000, kSideWidth = 2700;
+constexpr int kBoxHeight = 285;
+constexpr int kListHeight = 315;
+
+} // namespace
+
+SidePanel::SidePanel(PatternEditor& editor) : ed_(editor) {
+    buildFrames();
+    connectHandlers();
+}
+
+SidePanel::~SidePanel() = default;
+
+// ---- the frames ----------------------------------------------------------------------
+
+void SidePanel::buildFrames() {
+    QWidget* area = ed_.panelArea();
+    QFont small = area->font();
+    small.setPointSizeF(8);
+    auto frame = [area, small](const char* name, const QString& caption, int left, int width) {
+        auto* f = new QGroupBox(caption, area);
+        f->setObjectName(QLatin1String(name));
+        f->setFont(small);
+        f->setGeometry(twipsRect(left, kFrameTop, width, kFrameHeight));
+        return f;
+    };
+    auto label = [](QWidget* parent, const QString& text, int left, int top, int width) {
+        auto* l = new QLabel(text, parent);
+        l->setGeometry(twipsRect(left, top, width, 255));
+        return l;
+    };
+    auto box = [](QWidget* parent, const char* name, int left, int top, int width) {
+        auto* b = new platform::TextBox(parent);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(twipsRect(left, top, width, kBoxHeight));
+        // Pasted and dropped text passes the same character rules as typed keys.
+        b->setFilterInsertedText(true);
+        return b;
+    };
+    auto list = [](QWidget* parent, const char* name, int left, int top, int width) {
+        auto* c = new QComboBox(parent);
+        c->setObjectName(QLatin1String(name));
+        c->setGeometry(twipsRect(left, top, width, kListHeight));
+        c->setMaxVisibleItems(10);
+        return c;
+    };
+
+    FrameBasic = frame("FrameBasic", QStringLiteral("Basic Information"), kBasicLeft, kBasicWidth);
+    label(FrameBasic, QStringLiteral("Channel :"), 90, 330, 1000);
+    Channel = box(FrameBasic, "Channel", 1100, 300, 600);
+    Channel->setReadOnly(true);
+    label(FrameBasic, QStringLiteral("Scan List :"), 90, 740, 1000);
+    // The five boxes stand over the digits of the numbering label beneath them.
+    const QString numbers = QStringLiteral("  1      2      3      4     5");
+    QLabel* numbering = label(FrameBasic, numbers, 1100, 990, 1950);
+    const QFontMetrics metrics(numbering->font());
+    for (int i = 0; i < 5; ++i) {
+        auto* sm = new QCheckBox(FrameBasic);
+        sm->setObjectName(QStringLiteral("SM%1").arg(i + 1));
+        const int digit = int(numbers.indexOf(QChar(u'1' + i)));
+        const int centre = numbering->x() + metrics.horizontalAdvance(numbers.left(digit)) +
+                           metrics.horizontalAdvance(numbers.at(digit)) / 2;
+        const int size = py(255);
+        sm->setGeometry(centre - sm->sizeHint().width() / 2, py(720), sm->sizeHint().width(), size);
+        SM[i] = sm;
+    }
+    label(FrameBasic, QStringLiteral("Description :"), 90, 1380, 1000);
+    Desc = box(FrameBasic, "Desc", 1100, 1350, 1900);
+    Desc->setMaxLength(9);
+    Desc->setAcceptDrops(true);
+    label(FrameBasic, QStringLiteral("Operating Mode :"), 90, 1760, 2000);
+    Modes = list(FrameBasic, "Modes", 1100, 1990, 1900);
+
+    auto side = [&](const char* name, const QString& caption, int left, platform::TextBox*& freq, const char* freqName,
+                    QComboBox*& tones, const char* tonesName, platform::TextBox*& code, const char* codeName) {
+        QGroupBox* f = frame(name, caption, left, kSideWidth);
+        label(f, QStringLiteral("Frequency :"), 120, 450, 1050);
+        freq = box(f, freqName, 1200, 420, 1350);
+        freq->setMaxLength(8);
+        freq->setAcceptDrops(true);
+        label(f, QStringLiteral("Tones :"), 120, 1110, 1050);
+        tones = list(f, tonesName, 1200, 1070, 1350);
+        label(f, QStringLiteral("Codes :"), 120, 1770, 1050);
+        code = box(f, codeName, 1200, 1740, 1350);
+        code->setMaxLength(3);
+        return f;
+    };
+    FrameRx = side("FrameRx", QStringLiteral("Rx Information"), kRxLeft, RFrq, "RFrq", RCTC, "RCTC", RDPL, "RDPL");
+    FrameTx = side("FrameTx", QStringLiteral("Tx Information"), kTxLeft, TFrq, "TFrq", TCTC, "TCTC", TDPL, "TDPL");
+}
+
+void SidePanel::connectHandlers() {
+    Channel->onKeyPress = [](int& key) { key = 0; };
+    for (QCheckBox* sm : SM) {
+        QObject::connect(sm, &QCheckBox::toggled, sm, [this] { SM_Click(); });
+        new FocusWatch(sm, [this](bool in) { ed_.scanBoxFocused = in; });
+    }
+    Desc->onKeyPress = [this](int& key) { Desc_KeyPress(key); };
+    Desc->onChange = [this] { Desc_Change(); };
+    QObject::connect(Modes, &QComboBox::currentIndexChanged, Modes, [this] { Modes_Click(); });
+
+    RFrq->onKeyPress = [this](int& key) { RFrq_KeyPress(key); };
+    RFrq->onChange = [this] { RFrq_Change(); };
+    RFrq->onValidate = [this](bool& cancel) { RFrq_Validate(cancel); };
+    TFrq->onKeyPress = [this](int& key) { TFrq_KeyPress(key); };
+    TFrq->onChange = [this] { TFrq_Change(); };
+    TFrq->onValidate = [this](bool& cancel) { TFrq_Validate(cancel); };
+
+    QObject::connect(RCTC, &QComboBox::currentIndexChanged, RCTC, [this] { RCTC_Click(); });
+    QObject::connect(TCTC, &QComboBox::currentIndexChanged, TCTC, [this] { TCTC_Click(); });
+
+    RDPL->onKeyPress = [this](int& key) { RDPL_KeyPress(key); };
+    RDPL->onChange = [this] { RDPL_Change(); };
+    RDPL->onLostFocus = [this] { RDPL_LostFocus(); };
+    TDPL->onKeyPress = [this](int& key) { TDPL_KeyPress(key); };
+    TDPL->onChange = [this] { TDPL_Change(); };
+    TDPL->onLostFocus = [this] { TDPL_LostFocus(); };
+}
+
+void SidePanel::startUpLists() {
+    {
+        // Filling a list selects nothing yet; the selections below run the Clicks.
+        const QSignalBlocker quietRx(RCTC), quietTx(TCTC), quietModes(Modes);
+        for (int t = 0; t < ToneList::kCount; ++t) RCTC->addItem(ToneList::text(t));
+        for (int i = 0; i < RCTC->count(); ++i) TCTC->addItem(RCTC->itemText(i));
+        Modes->addItem(Mode::itemText(Mode::kNarrow), Mode::itemData(Mode::kNarrow));
+        Modes->addItem(Mode::itemText(Mode::kWide), Mode::itemData(Mode::kWide));
+        RCTC->setCurrentIndex(-1);
+        TCTC->setCurrentIndex(-1);
+        Modes->setCurrentIndex(-1);
+    }
+    RCTC->setCurrentIndex(0);
+    TCTC->setCurrentIndex(0);
+    // The frequency boxes are still empty: this first mode Click checks no
+    // frequency (it would only beep at an editor that is opening).
+    startingUp_ = true;
+    Modes->setCurrentIndex(0);
+    startingUp_ = false;
+}
+
+void SidePanel::startUpTabOrder() {
+    QWidget::setTabOrder(Modes, RFrq);
+    QWidget::setTabOrder(RFrq, RCTC);
+    QWidget::setTabOrder(RCTC, RDPL);
+    QWidget::setTabOrder(RDPL, TFrq);
+    QWidget::setTabOrder(TFrq, TCTC);
+    QWidget::setTabOrder(TCTC, TDPL);
+}
+
+// ---- state helpers -----------------------------------------------------------------
+
+platform::ubGrid* SidePanel::grid() const { return ed_.shownGrid(); }
+
+int SidePanel::gridRow() const {
+    const platform::ubGrid* g = grid();
+    return g ? g->CurrentRow() : 0;
+}
+
+QString SidePanel::cell(int col) const {
+    const platform::ubGrid* g = grid();
+    return g ? g->CellText(gridRow(), col) : QString();
+}
+
+void SidePanel::setCell(int col, const QString& text) {
+    if (platform::ubGrid* g = grid()) {
+        g->setCellText(gridRow(), col, text);
+        g->RepaintGrid();
+    }
+}
+
+bool SidePanel::hasCurrentRecord() const {
+    const int b = ed_.currentBand(), r = ed_.currentRow();
+    return ed_.profile().hasBand(b) && ed_.channelTable.contains(b, r);
+}
+
+ChannelRecord* SidePanel::currentRecord() { return hasCurrentRecord() ? &ed_.currentRecord() : nullptr; }
+
+bool SidePanel::txFollows() const {
+    return hasCurrentRecord() && ed_.channelTable.txFollowsRx(ed_.currentBand(), ed_.currentRow());
+}
+
+void SidePanel::setTxFollows(bool follows) {
+    if (hasCurrentRecord()) ed_.channelTable.setTxFollowsRx(ed_.currentBand(), ed_.currentRow(), follows);
+}
+
+bool SidePanel::onGuardRow() const { return ed_.isGuardRow(ed_.currentBand(), ed_.currentRow()); }
+
+QString SidePanel::channelLabel() const { return ed_.channelLabel(ed_.currentBand(), ed_.currentRow()); }
+
+const BandProfile* SidePanel::band() const {
+    const int b = ed_.currentBand();
+    return ed_.profile().hasBand(b) ? &ed_.profile().bands[b] : nullptr;
+}
+
+FreqKeyTable SidePanel::keyTable(int b) const {
+    return ed_.profile().hasBand(b) ? freqKeyTableFor(ed_.profile().bands[b]) : FreqKeyTable{};
+}
+
+int SidePanel::FindListIndex(const QComboBox* list, const QString& text) {
+    const QString wanted = text.trimmed();
+    for (int i = 0; i < list->count(); ++i)
+        if (list->itemText(i).trimmed() == wanted) return i;
+    return 0;
+}
+
+// ---- SidePanelPart -------------------------------------------------------------------
+
+QString SidePanel::rxFreqText() const { return RFrq->text(); }
+void SidePanel::setRxFreqText(const QString& text) { RFrq->setText(text); }
+QString SidePanel::txFreqText() const { return TFrq->text(); }
+void SidePanel::setTxFreqText(const QString& text) { TFrq->setText(text); }
+
+void SidePanel::setFreqMaxLength(int length) {
+    RFrq->setMaxLength(length);
+    TFrq->setMaxLength(length);
+}
+
+int SidePanel::rxToneIndex() const { return RCTC->currentIndex(); }
+void SidePanel::selectRxTone(int index) { RCTC->setCurrentIndex(index); }
+int SidePanel::txToneIndex() const { return TCTC->currentIndex(); }
+void SidePanel::selectTxTone(int index) { TCTC->setCurrentIndex(index); }
+int SidePanel::modeIndex() const { return Modes->currentIndex(); }
+void SidePanel::selectMode(int index) { Modes->setCurrentIndex(index); }
+
+// ---- showing a channel -------------------------------------------------------------
+
+namespace {
+
+// A list index for a record value; one the list does not hold shows no entry.
+int listIndexOf(int value, const QComboBox* list) { return value >= 0 && value < list->count() ? value : -1; }
+
+} // namespace
+
+void SidePanel::ShowChannel() {
+    clearFailedCheckIfGone();
+    const ChannelRecord* rec = currentRecord();
+    if (!rec) return;
+    SetScans();
+    Channel->setText(channelLabel());
+    Desc->setText(QString::fromLatin1(rec->description.trimmed().left(9)));
+    RFrq->setText(QString::fromLatin1(rec->rxFreq.left(8)));
+    TFrq->setText(QString::fromLatin1(rec->txFreq.left(8)));
+    // Each step reads the record afresh: the handlers of the steps before may
+    // have written into it.
+    const int mode = rec->mode == Mode::kNarrow ? 0 : 1;
+    if (Modes->currentIndex() != mode) Modes->setCurrentIndex(mode);
+    if (RCTC->currentIndex() != listIndexOf(rec->rxTone, RCTC)) RCTC->setCurrentIndex(listIndexOf(rec->rxTone, RCTC));
+    const QString rxCode = QString::fromLatin1(ToOct(rec->rxCode));
+    if (RDPL->text() != rxCode) RDPL->setText(rxCode);
+    if (TCTC->currentIndex() != listIndexOf(rec->txTone, TCTC)) TCTC->setCurrentIndex(listIndexOf(rec->txTone, TCTC));
+    const QString txCode = QString::fromLatin1(ToOct(rec->txCode));
+    if (TDPL->text() != txCode) TDPL->setText(txCode);
+}
+
+void SidePanel::SyncChannelFields() {
+    clearFailedCheckIfGone();
+    if (!currentRecord()) return;
+    SetScans();
+    Channel->setText(channelLabel());
+    const QString desc = QString::fromLatin1(currentRecord()->description.trimmed());
+    if (desc != Desc->text()) Desc->setText(desc.left(9));
+    const int mode = currentRecord()->mode == Mode::kNarrow ? 0 : 1;
+    if (Modes->currentIndex() != mode) Modes->setCurrentIndex(mode);
+    if (!onGuardRow()) {
+        const int rx = listIndexOf(currentRecord()->rxTone, RCTC);
+        if (RCTC->currentIndex() != rx) RCTC->setCurrentIndex(rx);
+        const QString rxCode = QString::fromLatin1(ToOct(currentRecord()->rxCode));
+        if (RDPL->text() != rxCode) RDPL->setText(rxCode);
+    }
+    const int tx = listIndexOf(currentRecord()->txTone, TCTC);
+    if (TCTC->currentIndex() != tx) TCTC->setCurrentIndex(tx);
+    const QString txCode = QString::fromLatin1(ToOct(currentRecord()->txCode));
+    if (TDPL->text() != txCode) TDPL->setText(txCode);
+}
+
+// ---- scan lists -----------------------------------------------------------------------
+
+void SidePanel::SetScans() {
+    const ChannelRecord* rec = currentRecord();
+    if (!rec) return;
+    // Each box's Click runs as it changes and leaves the record alone, even
+    // while a scan box has the focus.
+    settingScans_ = true;
+    for (int i = 0; i < 5; ++i) SM[i]->setChecked((rec->scanBits >> i) & 1);
+    settingScans_ = false;
+}
+
+void SidePanel::SM_Click() { UpdateScanFromBoxes(); }
+
+void SidePanel::UpdateScanFromBoxes() {
+    if (!ed_.scanBoxFocused || settingScans_) return;
+    ChannelRecord* rec = currentRecord();
+    if (!rec) return;
+    if (onGuardRow()) {
+        rec->scanBits = 0;
+        SetScans();
+        return;
+    }
+    qint16 bits = 0;
+    for (int i = 0; i < 5; ++i)
+        if (SM[i]->isChecked()) bits = qint16(bits | (1 << i));
+    rec->scanBits = bits;
+    const QString text = QString::fromLatin1(GetScanStr(bits));
+    if (platform::ubGrid* g = grid()) {
+        if (cell(3) != text) g->setCellText(gridRow(), 3, text);
+        g->RepaintGrid();
+        if (markerText_ && g->CurrentCol() == 3 && markerText_->text() != cell(3)) markerText_->setText(cell(3));
+    }
+}
+
+// ---- mirroring boxes into the grid -------------------------------------------------
+
+void SidePanel::mirror(const QString& text, int col, bool compareTrimmed) {
+    platform::ubGrid* g = grid();
+    if (!g) return;
+    if (markerText_ && g->CurrentCol() == col && markerText_->text() != text) markerText_->setText(text);
+    const QString now = cell(col);
+    if (compareTrimmed ? now.trimmed() != text : now != text) setCell(col, text);
+}
+
+int SidePanel::descriptionKey(int key) {
+    if (key == 8) return key;
+    const int upper = key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
+    if (upper >= 'A' && upper <= 'Z') return upper;
+    if (upper >= '0' && upper <= '9') return upper;
+    switch (upper) {
+    case '-': case '.': case '/': case ':': case '+': case '?': case '_': case ' ':
+        return upper;
+    default:
+        return 0;
+    }
+}
+
+int SidePanel::codeKey(int key) {
+    if (key == 8 || key == 13 || (key >= '0' && key <= '7')) return key;
+    return 0;
+}
+
+void SidePanel::Desc_KeyPress(int& key) { key = descriptionKey(key); }
+
+void SidePanel::Desc_Change() { mirror(Desc->text().left(9), 4, false); }
+
+void SidePanel::RFrq_Change() {
+    if (!ed_.freqMirrorOn) return;
+    mirror(RFrq->text(), 6, false);
+}
+
+void SidePanel::TFrq_Change() {
+    if (!ed_.freqMirrorOn) {
+        ed_.freqMirrorOn = true;
+        return;
+    }
+    mirror(TFrq->text(), 9, false);
+}
+
+// ---- codes and tones ----------------------------------------------------------------
+
+void SidePanel::codeTurnsToneOff(platform::TextBox* code, int toneCol, QComboBox* tones, void (SidePanel::*click)()) {
+    if (code->text() == kNoCode || isOff(cell(toneCol))) return;
+    const int off = FindListIndex(tones, kOff);
+    if (off == tones->currentIndex()) return;
+    tones->setCurrentIndex(off);  // runs the list's Click
+    (this->*click)();
+}
+
+void SidePanel::RDPL_Change() {
+    mirror(RDPL->text().trimmed().left(3), 8, true);
+    codeTurnsToneOff(RDPL, 7, RCTC, &SidePanel::RCTC_Click);
+}
+
+void SidePanel::TDPL_Change() {
+    mirror(TDPL->text().trimmed().left(3), 11, true);
+    codeTurnsToneOff(TDPL, 10, TCTC, &SidePanel::TCTC_Click);
+}
+
+void SidePanel::RCTC_Click() {
+    const bool toneOn = !isOff(RCTC->currentText());
+    if (toneOn) RDPL->setText(kNoCode);
+    if (txFollows() && TCTC->currentText() != TCTC->itemText(RCTC->currentIndex())) {
+        const int same = TCTC->findText(TCTC->itemText(RCTC->currentIndex()));
+        TCTC->setCurrentIndex(same);  // runs TCTC's Click
+    }
+    if (RCTC->currentText().trimmed() != cell(7).trimmed()) setCell(7, RCTC->currentText());
+    if (txFollows() && TCTC->currentText().trimmed() != cell(10).trimmed()) setCell(10, TCTC->currentText());
+    if (toneOn && cell(8) != kNoCode) setCell(8, kNoCode);
+    if (ChannelRecord* rec = currentRecord()) rec->rxTone = qint16(RCTC->currentIndex());
+}
+
+void SidePanel::TCTC_Click() {
+    const bool toneOn = !isOff(TCTC->currentText());
+    if (toneOn) TDPL->setText(kNoCode);
+    if (ed_.txCodeTyped) setTxFollows(false);
+    if (TCTC->currentText().trimmed() != cell(10).trimmed()) setCell(10, TCTC->currentText());
+    if (toneOn && cell(11) != kNoCode) setCell(11, kNoCode);
+    if (ChannelRecord* rec = currentRecord()) rec->txTone = qint16(TCTC->currentIndex());
+    if (cell(7).trimmed() != cell(10).trimmed()) setTxFollows(false);
+}
+
+void SidePanel::RDPL_LostFocus() {
+    if (RDPL->text() != kNoCode) RCTC->setCurrentIndex(RCTC->count() - 1);
+    if (txFollows()) TDPL->setText(RDPL->text());
+}
+
+void SidePanel::TDPL_LostFocus() {
+    if (TDPL->text() != kNoCode) TCTC->setCurrentIndex(TCTC->count() - 1);
+    if (ed_.txCodeTyped) setTxFollows(false);
+}
+
+void SidePanel::RDPL_KeyPress(int& key) {
+    if (key == 13) {
+        RDPL_LostFocus();
+        return;
+    }
+    if (codeKey(key) == 0) {
+        key = 0;
+        beep();
+    }
+}
+
+void SidePanel::TDPL_KeyPress(int& key) {
+    ed_.txCodeTyped = true;
+    if (key == 13) {
+        TDPL_LostFocus();
+        return;
+    }
+    if (codeKey(key) == 0) {
+        key = 0;
+        beep();
+    }
+}
+
+// ---- the mode and the frequency checks -------------------------------------------
+
+void SidePanel::Modes_Click() {
+    const QString letter = Modes->currentIndex() == 0 ? QStringLiteral("n") : QStringLiteral("w");
+    if (cell(5) != letter) setCell(5, letter);
+    ed_.freqCheckFailed = false;
+    if (startingUp_) return;
+    // Remember where the check failed, so that the hold ends with the row.
+    failedBand_ = ed_.currentBand();
+    failedRow_ = ed_.currentRow();
+    bool cancel = false;
+    RFrq_Validate(cancel);
+    if (cancel) ed_.freqCheckFailed = true;
+    cancel = false;
+    TFrq_Validate(cancel);
+    if (cancel) ed_.freqCheckFailed = true;
+}
+
+void SidePanel::clearFailedCheckIfGone() {
+    if (!ed_.freqCheckFailed) return;
+    if (ed_.currentBand() != failedBand_ || ed_.currentRow() != failedRow_) {
+        ed_.freqCheckFailed = false;
+        return;
+    }
+    const BandProfile* b = band();
+    if (b && checkFreqText(*b, RFrq->text()).accepted && checkFreqText(*b, TFrq->text()).accepted)
+        ed_.freqCheckFailed = false;
+}
+
+int SidePanel::Check_Freq(int& Key, const QString& frq, int Pos, int RorT) {
+    const platform::TextBox* box = RorT == 1 ? RFrq : TFrq;
+    switch (judgeFreqKey(keyTable(ed_.currentBand()), Key, frq, Pos, box->text())) {
+    case FreqKey::Accept:
+        return Key;
+    case FreqKey::Enter: {
+        bool ignored = false;
+        if (RorT == 1) {
+            RFrq_Validate(ignored);
+            TFrq_Validate(ignored);
+        } else {
+            TFrq_Validate(ignored);
+            RFrq_Validate(ignored);
+        }
+        return 0;
+    }
+    case FreqKey::Refuse:
+        break;
+    }
+    beep();
+    Key = 0;
+    return 0;
+}
+
+void SidePanel::RFrq_KeyPress(int& key) {
+    ed_.freqMirrorOn = true;
+    key = Check_Freq(key, RFrq->text(), RFrq->SelStart() + 1, 1);
+}
+
+void SidePanel::TFrq_KeyPress(int& key) {
+    ed_.freqMirrorOn = true;
+    key = Check_Freq(key, TFrq->text(), TFrq->SelStart() + 1, 0);
+}
+
+void SidePanel::validateFreq(bool receive, bool& Cancel, bool fromCellEditor) {
+    const BandProfile* b = band();
+    if (!b) return;
+    platform::TextBox* box = receive ? RFrq : TFrq;
+    const FreqTextCheck check = checkFreqText(*b, box->text());
+    if (box->text() != check.text) box->setText(check.text);
+    if (!check.accepted) {
+        Cancel = true;
+        beep();
+        return;
+    }
+    Cancel = false;
+    if (receive) {
+        if (txFollows()) TFrq->setText(RFrq->text());
+    } else if (fromCellEditor) {
+        if (TFrq->text() != RFrq->text()) setTxFollows(false);
+    } else {
+        setTxFollows(TFrq->text() == RFrq->text());
+    }
+    clearFailedCheckIfGone();
+}
+
+void SidePanel::RFrq_Validate(bool& Cancel) { validateFreq(true, Cancel, false); }
+void SidePanel::TFrq_Validate(bool& Cancel) { validateFreq(false, Cancel, false); }
+void SidePanel::validateFreqFromCellEditor(bool receive, bool& Cancel) { validateFreq(receive, Cancel, true); }
+
+} // namespace pattern

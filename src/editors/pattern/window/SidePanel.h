@@ -1,0 +1,168 @@
+#pragma once
+// The side panel of a pattern editor window: the frames "Basic Information",
+// "Rx Information" and "Tx Information" beside the window's own "Frq Band"
+// frame.  It shows the current record of the shown band box by box and lets the
+// user edit it there; every change of a box is copied at once into the matching
+// cell of the grid's current row and into the in-place editor when that lies on
+// the same column.  The record takes the row when the grid row is stored, except
+// for the tone indexes and the scan lists, which it takes at once.
+//
+// Handlers nest as the controls' own events do: a value that a procedure puts
+// into a box runs that box's handler at once (a text box's Change, a list's or
+// check box's Click), and each procedure sets a box only when its value differs,
+// so every chain ends at the first box that already holds the value.
+//
+// An editor whose keystroke tables differ from the ones its band limits give
+// overrides keyTable().
+
+#include "editors/pattern/window/EditorParts.h"
+#include "editors/pattern/window/FreqCheck.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+
+namespace platform {
+class TextBox;
+class ubGrid;
+}
+
+namespace pattern {
+
+struct ChannelRecord;
+
+class SidePanel : public SidePanelPart {
+public:
+    explicit SidePanel(PatternEditor& editor);
+    ~SidePanel() override;
+
+    // ---- SidePanelPart ----------------------------------------------------------
+    void startUpLists() override;
+    void startUpTabOrder() override;
+    void ShowChannel() override;
+    void SyncChannelFields() override;
+    QString rxFreqText() const override;
+    void setRxFreqText(const QString& text) override;
+    QString txFreqText() const override;
+    void setTxFreqText(const QString& text) override;
+    void setFreqMaxLength(int length) override;
+    int rxToneIndex() const override;
+    void selectRxTone(int index) override;
+    int txToneIndex() const override;
+    void selectTxTone(int index) override;
+    int modeIndex() const override;
+    void selectMode(int index) override;
+
+    // ---- procedures ---------------------------------------------------------------
+    // SM1..SM5 from the current record's scanBits.
+    void SetScans();
+    // The scan boxes into scanBits, grid column 3 and the in-place editor.
+    void UpdateScanFromBoxes();
+    // The index of the first entry whose text, spaces aside, equals `text`; 0
+    // when none does.
+    static int FindListIndex(const QComboBox* list, const QString& text);
+    // The keystroke check of a frequency box: the key to keep, 0 for a refused
+    // key (which also beeps and sets Key to 0) and for Enter (which validates
+    // both boxes, the typed side first).  RorT 1 for receive, 0 for transmit.
+    int Check_Freq(int& Key, const QString& frq, int Pos, int RorT);
+    // The boxes' validations, also run as procedures.
+    void RFrq_Validate(bool& Cancel);
+    void TFrq_Validate(bool& Cancel);
+    // The in-place editor's validation of a frequency column: the same checks on
+    // the box of that side; on the transmit side the row only ever stops
+    // following RX.
+    void validateFreqFromCellEditor(bool receive, bool& Cancel);
+
+    // The description key rule, shared with the in-place editor: Backspace,
+    // "A" to "Z" (lower case raised), "0" to "9", "-", ".", "/", ":", "+", "?",
+    // "_" and the space pass; every other key becomes 0.
+    static int descriptionKey(int key);
+    // The code key rule: Backspace, Enter and "0" to "7" pass; others become 0.
+    static int codeKey(int key);
+
+    // ---- event handlers other parts call --------------------------------------
+    void RCTC_Click();
+    void TCTC_Click();
+    void RDPL_LostFocus();
+    void TDPL_LostFocus();
+    void Modes_Click();
+
+    // The in-place editor, so that the boxes can mirror into it.
+    void attachCellEditor(platform::TextBox* markerText) { markerText_ = markerText; }
+
+    // ---- controls -------------------------------------------------------------------
+    platform::TextBox* Channel = nullptr;
+    std::array<QCheckBox*, 5> SM{};
+    platform::TextBox* Desc = nullptr;
+    QComboBox* Modes = nullptr;
+    platform::TextBox* RFrq = nullptr;
+    QComboBox* RCTC = nullptr;
+    platform::TextBox* RDPL = nullptr;
+    platform::TextBox* TFrq = nullptr;
+    QComboBox* TCTC = nullptr;
+    platform::TextBox* TDPL = nullptr;
+    QGroupBox* FrameBasic = nullptr;
+    QGroupBox* FrameRx = nullptr;
+    QGroupBox* FrameTx = nullptr;
+
+protected:
+    // The keystroke table of a band (from its limits unless an editor says
+    // otherwise).
+    virtual FreqKeyTable keyTable(int band) const;
+
+    PatternEditor& editor() { return ed_; }
+
+private:
+    void buildFrames();
+    void connectHandlers();
+
+    // Handlers of the panel's own boxes.
+    void SM_Click();
+    void Desc_KeyPress(int& key);
+    void Desc_Change();
+    void RFrq_KeyPress(int& key);
+    void TFrq_KeyPress(int& key);
+    void RFrq_Change();
+    void TFrq_Change();
+    void RDPL_KeyPress(int& key);
+    void TDPL_KeyPress(int& key);
+    void RDPL_Change();
+    void TDPL_Change();
+
+    // A code box's Change after its mirror: a code other than "000" turns the
+    // tone of its side off.
+    void codeTurnsToneOff(platform::TextBox* code, int toneCol, QComboBox* tones, void (SidePanel::*click)());
+    // Mirrors `text` into the in-place editor (when it serves `col`) and into
+    // cell `col` of the current row (compared exactly or trimmed).
+    void mirror(const QString& text, int col, bool compareTrimmed);
+    // One frequency box's checks.  `fromCellEditor` gives the in-place editor's
+    // rule on the transmit side.
+    void validateFreq(bool receive, bool& Cancel, bool fromCellEditor);
+    // Forgets a failed Modes check once both boxes pass or another row shows.
+    void clearFailedCheckIfGone();
+
+    platform::ubGrid* grid() const;
+    int gridRow() const;
+    QString cell(int col) const;
+    void setCell(int col, const QString& text);
+    bool hasCurrentRecord() const;
+    ChannelRecord* currentRecord();
+    bool txFollows() const;
+    void setTxFollows(bool follows);
+    bool onGuardRow() const;
+    QString channelLabel() const;
+    const BandProfile* band() const;
+
+    PatternEditor& ed_;
+    platform::TextBox* markerText_ = nullptr;
+    bool startingUp_ = false;
+    bool settingScans_ = false;
+    // Where the last failed Modes check happened (band, row).
+    int failedBand_ = -1;
+    int failedRow_ = -1;
+};
+
+} // namespace pattern

@@ -1,0 +1,488 @@
+#include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/ToneList.h"
+
+#include "TestProfiles.h"
+
+#include <gtest/gtest.h>
+
+using namespace pattern;
+
+namespace {
+
+ChannelRecord channel(const char* description, const char* rx, const char* tx, qint16 scanBits,
+                      qint16 mode, qint16 rxTone = 63, qint16 txTone = 63, qint16 rxCode = 0,
+                      qint16 txCode = 0)
+{
+    ChannelRecord r;
+    r.description = FieldText(description);
+    r.rxFreq = FieldText(rx);
+    r.txFreq = FieldText(tx);
+    r.scanBits = scanBits;
+    r.mode = mode;
+    r.rxTone = rxTone;
+    r.txTone = txTone;
+    r.rxCode = rxCode;
+    r.txCode = txCode;
+    return r;
+}
+
+// 1-based columns of a line.
+QByteArray cols(const QByteArray& line, int first, int last) { return line.mid(first - 1, last - first + 1); }
+
+const EditorProfile& k644() { return klx644Profile(); }
+
+} // namespace
+
+// ---- the writer ---------------------------------------------------------------------
+
+TEST(MakeLine, ChannelFiveInListsOneAndThreeNarrow)
+{
+    const ChannelRecord r = channel("CHAN 5", "157.0000", "157.0000", 5, 0);
+    const QByteArray line = MakeLine(k644(), r, 0, 4, LineTarget::File);
+    EXPECT_EQ(line, "005 CHAN 5    157.0000RX 157.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX 1_3__ N");
+    ASSERT_EQ(line.size(), 77);
+    EXPECT_EQ(cols(line, 44, 45), "64");
+    EXPECT_EQ(cols(line, 49, 50), "64");
+    EXPECT_EQ(cols(line, 59, 61), "000");
+    EXPECT_EQ(cols(line, 65, 67), "000");
+    EXPECT_EQ(cols(line, 71, 75), "1_3__");
+    EXPECT_EQ(cols(line, 76, 77), " N");
+}
+
+TEST(MakeLine, ChannelInNoListAndWideHasSeventySixCharacters)
+{
+    const ChannelRecord r = channel("CHAN 5", "157.0000", "157.0000", 0, 1);
+    const QByteArray line = MakeLine(k644(), r, 0, 4, LineTarget::File);
+    EXPECT_EQ(line.size(), 76);
+    EXPECT_EQ(cols(line, 71, 76), "LOCK  ");
+}
+
+TEST(MakeLine, TonesCodesAndTrimmedFrequencies)
+{
+    const ChannelRecord r = channel("ABCDEFGHIJ", " 146.5200 ", "147.1200", 31, 1, 0, 12, 19, 511);
+    const QByteArray line = MakeLine(k644(), r, 0, 199, LineTarget::File);
+    EXPECT_EQ(line, "200 ABCDEFGHI 146.5200RX 147.1200TX CTCSS: 01RX 13TX DPL: 023RX 777TX 12345  ");
+}
+
+TEST(MakeLine, GuardRowLeavesOutTheReceiveToneCodeAndScanText)
+{
+    const ChannelRecord r = channel("CHAN 201", "157.0000", "157.0000", 0, 0, 5, 7, 8, 9);
+    const QByteArray line = MakeLine(k644(), r, 0, 200, LineTarget::File);
+    EXPECT_EQ(line, "201 CHAN 201  157.0000RX 157.0000TX CTCSS: 08TX DPL: 011TX N");
+    EXPECT_EQ(line.size(), 60);
+    EXPECT_EQ(cols(line, 44, 45), "08");
+    EXPECT_EQ(cols(line, 54, 56), "011");
+    EXPECT_EQ(MakeLine(k644(), r, 0, 201, LineTarget::File).left(3), "202");
+    // Row 200 of the UHF band is no guard row.
+    EXPECT_EQ(MakeLine(k644(), r, 1, 199, LineTarget::File).size(), 76);
+}
+
+TEST(MakeLine, GuardRowWithScanBitsKeepsItsModeFlagAtColumnSixty)
+{
+    // A guard row can hold scan bits (copied from channel 1); its line carries
+    // no scan text, so nothing may push the mode flag past column 60.
+    const ChannelRecord r = channel("CHAN 202", "157.0000", "157.0000", 5, 0);
+    const QByteArray line = MakeLine(k644(), r, 0, 201, LineTarget::File);
+    EXPECT_EQ(line.size(), 60);
+    EXPECT_EQ(line.back(), 'N');
+
+    ChannelTable table(2, 203);
+    table.at(0, 201).scanBits = 5;
+    int band = 0, row = 0;
+    ASSERT_EQ(ReadLine(k644(), line, table, band, row), LineReadResult::Stored);
+    EXPECT_EQ(table.at(0, 201).mode, 0);
+}
+
+TEST(MakeLine, UhfLinesToTheRadioExchangeTheFirstCharacters)
+{
+    const ChannelRecord r = channel("CHAN 1", "450.0000", "512.0000", 0, 1);
+    const QByteArray radio = MakeLine(k644(), r, 1, 0, LineTarget::Radio);
+    EXPECT_EQ(cols(radio, 15, 22), "550.0000");
+    EXPECT_EQ(cols(radio, 26, 33), "412.0000");
+    const QByteArray file = MakeLine(k644(), r, 1, 0, LineTarget::File);
+    EXPECT_EQ(cols(file, 15, 22), "450.0000");
+    EXPECT_EQ(cols(file, 26, 33), "512.0000");
+    // VHF lines to the radio are not exchanged.
+    EXPECT_EQ(MakeLine(k644(), r, 0, 0, LineTarget::Radio), MakeLine(k644(), r, 0, 0, LineTarget::File));
+}
+
+TEST(MakeLine, VloFormsOfTheOtherEditors)
+{
+    // V1: one blank before each 7-character frequency, scan field as usual.
+    const ChannelRecord vlo = channel("CHAN 5", "41.0000", " 41.0000", 5, 0, 0, 0);
+    EXPECT_EQ(MakeLine(patterntest::klx684(), vlo, 1, 4, LineTarget::File),
+              "005 CHAN 5     41.0000RX  41.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX 1_3__ N");
+
+    // V2: "L " in place of the scan field, whatever scanBits hold.
+    const ChannelRecord vloL = channel("CHAN 5", " 75.0000", " 75.0000", 5, 0, 0, 0);
+    const QByteArray v2 = MakeLine(patterntest::klx664(), vloL, 2, 4, LineTarget::Radio);
+    EXPECT_EQ(v2, "005 CHAN 5     75.0000RX  75.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX L N");
+    EXPECT_EQ(v2.size(), 73);
+
+    // V4: the KLX-684RNQ guard rows keep the scan field.
+    const ChannelRecord guard = channel("CHAN 201", "41.0000", "41.0000", 5, 0);
+    const QByteArray v4 = MakeLine(patterntest::klx684rnq(), guard, 1, 200, LineTarget::File);
+    EXPECT_EQ(v4.size(), 66);
+    EXPECT_EQ(cols(v4, 60, 66), "1_3__ N");
+    ChannelRecord guardLocked = guard;
+    guardLocked.scanBits = 0;
+    const QByteArray v4Lock = MakeLine(patterntest::klx684rnq(), guardLocked, 1, 201, LineTarget::File);
+    EXPECT_EQ(v4Lock.size(), 65);
+    EXPECT_EQ(cols(v4Lock, 60, 65), "LOCK N");
+
+    // MQB-744 guard rows carry their own numbers in every model.
+    EXPECT_EQ(MakeLine(patterntest::mqb744(), guard, 0, 100, LineTarget::File).left(3), "101");
+    EXPECT_EQ(MakeLine(patterntest::mqb744(), channel("G", "157.0000", "157.0000", 0, 0), 3, 121,
+                       LineTarget::File).size(), 60);
+    // WORV-3844 exchanges on UHF only, not on UHF AM.
+    const ChannelRecord uhf = channel("X", "457.1250", "512.0000", 0, 1);
+    EXPECT_EQ(cols(MakeLine(patterntest::worv3844(), uhf, 1, 0, LineTarget::Radio), 15, 33),
+              "557.1250RX 412.0000");
+    EXPECT_EQ(cols(MakeLine(patterntest::worv3844(), uhf, 4, 0, LineTarget::Radio), 15, 33),
+              "457.1250RX 512.0000");
+}
+
+TEST(MakeLine, ToneIndexOutsideTheListIsWrittenAsItsNumber)
+{
+    const ChannelRecord r = channel("X", "157.0000", "157.0000", 0, 1, -1, -1);
+    const QByteArray line = MakeLine(k644(), r, 0, 0, LineTarget::File);
+    EXPECT_EQ(cols(line, 44, 45), "00");
+    EXPECT_EQ(cols(line, 49, 50), "00");
+}
+
+TEST(EndLine, IsThreeHundredAndSeventyFourBlanks)
+{
+    EXPECT_EQ(EndLine(), QByteArray("300") + QByteArray(74, ' '));
+    EXPECT_EQ(EndLine().size(), 77);
+}
+
+// ---- every variant written, read back and written again --------------------------
+
+namespace {
+
+struct RoundTrip {
+    const char* name;
+    EditorProfile profile;
+    int band;
+    int row;
+    ChannelRecord record;
+    int length;
+};
+
+// A record holding the original's fields that the line does not carry and
+// other values in every field it does.
+ChannelRecord withCarriedFieldsChanged(const EditorProfile& p, int band, int row, ChannelRecord r)
+{
+    const bool guard = p.isGuardRow(band, row);
+    r.description = FieldText("OLD");
+    r.rxFreq = r.txFreq = FieldText("1.0");
+    r.txTone = 40;
+    r.txCode = 100;
+    r.mode = r.mode == 0 ? 1 : 0;
+    if (!guard) {
+        r.rxTone = 40;
+        r.rxCode = 100;
+    }
+    const bool letterL = p.bands[static_cast<size_t>(band)].lineForm == LineForm::VloLetterL;
+    if ((!guard || p.lineRules.guardLineKeepsScan) && !letterL)
+        r.scanBits = static_cast<qint16>(r.scanBits ^ 0x1f);
+    r.portMenuIndex = 9;  // never touched by a line
+    r.flags = 7;
+    return r;
+}
+
+} // namespace
+
+TEST(ChannelLineRoundTrip, EveryVariantReadsBackIntoTheSameRecordAndLine)
+{
+    using namespace patterntest;
+    const std::vector<RoundTrip> cases = {
+        {"regular, lists", klx644Profile(), 0, 4, channel("CHAN 5", "157.0000", "157.0000", 5, 0), 77},
+        {"regular, lock", klx644Profile(), 1, 199, channel("CHAN 200", "450.1250", "455.1250", 0, 1, 3, 7, 8, 63), 76},
+        {"V1 vlo", klx684(), 1, 17, channel("RIVER", " 41.0025", " 42.5000", 18, 0, 0, 62, 511, 1), 77},
+        {"V1 vlo, lock", klx611(), 1, 0, channel("", " 75.0000", " 75.0000", 0, 1), 76},
+        {"V2 letter L", klx664(), 2, 4, channel("CHAN 5", " 41.0000", " 41.0000", 0, 0, 0, 1, 2, 3), 73},
+        {"V3 guard", klx644Profile(), 0, 200, channel("CHAN 201", "157.0000", "158.0000", 0, 0, 2, 9, 4, 77), 60},
+        {"V3 guard, scan bits", klx684(), 0, 201, channel("GD2", "157.0000", "157.0000", 5, 0), 60},
+        {"V3 guard, vlo model", mqb744(), 2, 121, channel("CHAN 122", " 41.0000", " 41.0000", 0, 1), 60},
+        {"V4 guard, lists", klx684rnq(), 1, 200, channel("CHAN 201", " 41.0000", " 41.0000", 5, 0, 1, 2, 3, 4), 66},
+        {"V4 guard, lock", klx684rnq(), 1, 201, channel("CHAN 202", " 41.0000", " 41.0000", 0, 1), 65},
+        {"five bands, AM", worv3844(), 3, 9, channel("TOWER", "127.5000", "127.5000", 1, 1, 63, 63, 0, 0), 77},
+        {"spare record", klx644Profile(), 1, 202, channel("SPARE", "457.0000", "457.0000", 2, 0), 77},
+    };
+    for (const RoundTrip& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray line = MakeLine(c.profile, c.record, c.band, c.row, LineTarget::File);
+        EXPECT_EQ(line.size(), c.length);
+
+        ChannelTable table(c.profile.bandCount(), c.profile.recordsPerBand);
+        table.at(c.band, c.row) = withCarriedFieldsChanged(c.profile, c.band, c.row, c.record);
+        const ChannelRecord before = table.at(c.band, c.row);
+        int band = c.band;
+        int row = 0;
+        ASSERT_EQ(ReadLine(c.profile, line + "\r\n", table, band, row), LineReadResult::Stored);
+        EXPECT_EQ(row, c.row);
+        EXPECT_EQ(band, c.band);
+
+        ChannelRecord expected = c.record;
+        expected.portMenuIndex = before.portMenuIndex;
+        expected.flags = before.flags;
+        EXPECT_EQ(table.at(c.band, c.row), expected);
+        EXPECT_EQ(MakeLine(c.profile, table.at(c.band, c.row), c.band, c.row, LineTarget::File), line);
+    }
+}
+
+TEST(ChannelLineRoundTrip, RadioExchangeUndoesItself)
+{
+    const ChannelRecord r = channel("CHAN 3", "453.1000", "512.5000", 0, 1);
+    const QByteArray radio = MakeLine(k644(), r, 1, 2, LineTarget::Radio);
+    ChannelTable table(2, 203);
+    int band = 1, row = 0;
+    ASSERT_EQ(ReadLine(k644(), radio, table, band, row), LineReadResult::Stored);
+    // The reader stores the texts as read; sending them again exchanges back.
+    EXPECT_EQ(table.at(1, 2).rxFreq.trimmed(), "553.1000");
+    EXPECT_EQ(MakeLine(k644(), table.at(1, 2), 1, 2, LineTarget::Radio),
+              MakeLine(k644(), r, 1, 2, LineTarget::File));
+}
+
+// ---- the reader ----------------------------------------------------------------------
+
+TEST(ReadLine, GuardLetterLinesNameTheLastRowsOfTheCurrentBand)
+{
+    const QByteArray gd1 = "GD1 CHAN 201  157.0000RX 157.0000TX CTCSS: 12TX DPL: 023TX N";
+    ChannelTable table(2, 203);
+    table.at(0, 200).rxTone = 5;
+    int band = 0, row = 17;
+    ASSERT_EQ(ReadLine(k644(), gd1, table, band, row), LineReadResult::Stored);
+    EXPECT_EQ(row, 200);
+    const ChannelRecord& g = table.at(0, 200);
+    EXPECT_EQ(g.txTone, 11);
+    EXPECT_EQ(g.txCode, 19);
+    EXPECT_EQ(g.mode, 0);
+    EXPECT_EQ(g.rxTone, 5);  // not carried by a guard line
+
+    ASSERT_EQ(ReadLine(k644(), "GD2" + gd1.mid(3), table, band, row), LineReadResult::Stored);
+    EXPECT_EQ(row, 201);
+
+    // Any other third character keeps the current row.
+    row = 33;
+    ASSERT_EQ(ReadLine(k644(), "GD3" + gd1.mid(3), table, band, row), LineReadResult::Stored);
+    EXPECT_EQ(row, 33);
+
+    // On the UHF band (no guard rows) "GD1" names its row 198, read as a regular row.
+    band = 1;
+    ASSERT_EQ(ReadLine(k644(), gd1, table, band, row), LineReadResult::Stored);
+    EXPECT_EQ(row, 198);
+}
+
+TEST(ReadLine, GuardLetterLineBeforeTheBandIsChosenIsDropped)
+{
+    const ChannelRecord r = channel("CHAN 1", "450.0000", "450.0000", 0, 1);
+    ChannelTable table(2, 203);
+    int band = -1, row = 7;
+    int switches = 0;
+    const auto switchBand = [&](int) { ++switches; };
+    EXPECT_EQ(ReadLine(k644(), "GD1 x", table, band, row, switchBand), LineReadResult::Rejected);
+    EXPECT_EQ(band, -1);
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(switches, 0);
+
+    ASSERT_EQ(ReadLine(k644(), MakeLine(k644(), r, 1, 0, LineTarget::File), table, band, row, switchBand),
+              LineReadResult::Stored);
+    EXPECT_EQ(band, 1);
+    EXPECT_EQ(switches, 1);
+}
+
+TEST(ReadLine, FirstLineChoosesTheBandByItsReceiveFrequency)
+{
+    struct Case { const char* name; EditorProfile profile; const char* rx; int band; };
+    using namespace patterntest;
+    const std::vector<Case> cases = {
+        {"644 top of VHF", klx644Profile(), "174.0000", 0},
+        {"644 above VHF", klx644Profile(), "174.0125", 1},
+        {"644 in no band", klx644Profile(), "100.0000", 0},
+        {"644 blank", klx644Profile(), "        ", 0},
+        {"684 top of VLO", klx684(), " 50.0000", 1},
+        {"684 above VLO", klx684(), " 50.0125", 0},
+        {"684 VHF", klx684(), "138.0000", 0},
+        {"611 top of VLO", klx611(), " 88.0000", 1},
+        {"611 above VLO", klx611(), " 88.0025", 0},
+        {"664 VHF", klx664(), "174.0000", 0},
+        {"664 UHF", klx664(), "174.0001", 1},
+        {"664 VLO", klx664(), " 50.0000", 2},
+        {"664 above VLO", klx664(), " 50.0001", 0},
+        {"664 blank", klx664(), "", 2},
+        {"WORV UHF AM", worv3844(), "402.9999", 4},
+        {"WORV UHF", worv3844(), "403.0000", 1},
+        {"WORV VHF AM", worv3844(), "137.9999", 3},
+        {"WORV VLO", worv3844(), " 50.0000", 2},
+        {"MQB VLO2", mqb744(), " 88.0000", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray line = "001 CHAN 1    " + QByteArray(c.rx).leftJustified(8, ' ') + "RX ";
+        EXPECT_EQ(lineBand(c.profile, line), c.band);
+        ChannelTable table(c.profile.bandCount(), c.profile.recordsPerBand);
+        int band = -1, row = 0, switched = -1;
+        ReadLine(c.profile, line, table, band, row, [&](int b) { switched = b; });
+        EXPECT_EQ(band, c.band);
+        EXPECT_EQ(switched, c.band);
+    }
+}
+
+TEST(ReadLine, BandChoosingLineGoesToItsOwnRowOrToTheFirstRow)
+{
+    const ChannelRecord r = channel("CHAN 5", "157.0000", "157.0000", 0, 1);
+    const QByteArray line = MakeLine(k644(), r, 0, 4, LineTarget::File);
+
+    // KLX-644: the row that the line names, after the band switch made row 0 current.
+    ChannelTable t644(2, 203);
+    int band = -1, row = 0;
+    ReadLine(k644(), line, t644, band, row, [&](int) { row = 0; });
+    EXPECT_EQ(row, 4);
+    EXPECT_EQ(t644.at(0, 4).description.trimmed(), "CHAN 5");
+
+    // KLX-684RNQ: the band switch's row 0 keeps the line; the next lines go to their own rows.
+    const EditorProfile rnq = patterntest::klx684rnq();
+    ChannelTable trnq(2, 203);
+    band = -1;
+    ReadLine(rnq, line, trnq, band, row);
+    EXPECT_EQ(band, 0);
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(trnq.at(0, 0).description.trimmed(), "CHAN 5");
+    ReadLine(rnq, MakeLine(rnq, r, 0, 5, LineTarget::File), trnq, band, row);
+    EXPECT_EQ(row, 5);
+}
+
+TEST(ReadLine, RowsOutsideTheTableAreRejectedButStillChooseTheBand)
+{
+    ChannelTable table(2, 203);
+    const QByteArray tail = " CHAN X    450.0000RX 450.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
+    struct Case { const char* number; LineReadResult result; int row; };
+    const Case cases[] = {
+        {"203", LineReadResult::Stored, 202},  // the spare record
+        {"204", LineReadResult::Rejected, 0},
+        {"000", LineReadResult::Rejected, 0},
+        {"300", LineReadResult::Rejected, 0},
+        {"abc", LineReadResult::Rejected, 0},
+        {"-01", LineReadResult::Rejected, 0},
+        {" 7 ", LineReadResult::Stored, 6},
+    };
+    for (const Case& c : cases) {
+        int band = 1, row = 50;
+        EXPECT_EQ(ReadLine(k644(), c.number + tail, table, band, row), c.result) << c.number;
+        EXPECT_EQ(row, c.row) << c.number;
+    }
+
+    int band = -1, row = 50;
+    EXPECT_EQ(ReadLine(k644(), "abc" + tail, table, band, row), LineReadResult::Rejected);
+    EXPECT_EQ(band, 1);
+    EXPECT_EQ(row, 0);
+
+    band = 0;
+    row = 9;
+    EXPECT_EQ(ReadLine(k644(), EndLine(), table, band, row), LineReadResult::Rejected);
+    EXPECT_EQ(row, 0);
+}
+
+TEST(ReadLine, LenientFieldsAndShortLines)
+{
+    ChannelTable table(2, 203);
+    int band = 0, row = 0;
+
+    // Tone fields: "00" and blanks give -1; above 64 gives Off.
+    const QByteArray base = "010 CHAN 10   157.0000RX 157.0000TX CTCSS: 00RX   TX DPL: 7a RX 017TX LOCK N";
+    ASSERT_EQ(ReadLine(k644(), base, table, band, row), LineReadResult::Stored);
+    const ChannelRecord& r = table.at(0, 9);
+    EXPECT_EQ(r.rxTone, -1);
+    EXPECT_EQ(r.txTone, -1);
+    EXPECT_EQ(r.rxCode, 0);
+    EXPECT_EQ(r.txCode, 15);
+    EXPECT_EQ(r.mode, 0);
+    EXPECT_EQ(cols(MakeLine(k644(), r, 0, 9, LineTarget::File), 44, 50), "00RX 00");
+
+    QByteArray high = base;
+    high.replace(43, 2, "65");
+    high.replace(48, 2, "99");
+    ReadLine(k644(), high, table, band, row);
+    EXPECT_EQ(table.at(0, 9).rxTone, 63);
+    EXPECT_EQ(table.at(0, 9).txTone, 63);
+
+    // A short line: what is missing reads empty.
+    table.at(0, 4).scanBits = 9;
+    table.at(0, 4).mode = 0;
+    ASSERT_EQ(ReadLine(k644(), "005 CHAN 5\r\n", table, band, row), LineReadResult::Stored);
+    const ChannelRecord& s = table.at(0, 4);
+    EXPECT_EQ(s.description.bytes(), "CHAN 5    ");
+    EXPECT_EQ(s.rxFreq.bytes(), FieldText().bytes());
+    EXPECT_EQ(s.rxTone, -1);
+    EXPECT_EQ(s.txCode, 0);
+    EXPECT_EQ(s.scanBits, 0);
+    EXPECT_EQ(s.mode, 1);
+}
+
+TEST(ReadLine, FrequenciesAreStoredAsReadUnlessTheEditorDropsAVloPrefix)
+{
+    const QByteArray rest = "RX  41.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
+    struct Case { const char* name; EditorProfile profile; const char* rx; const char* stored; };
+    using namespace patterntest;
+    const std::vector<Case> cases = {
+        {"684 zero", klx684(), "041.0000", "41.0000   "},
+        {"684 question", klx684(), "?41.0000", "41.0000   "},
+        {"684 blank", klx684(), " 41.0000", " 41.0000  "},
+        {"684 too high", klx684(), "141.0000", "141.0000  "},
+        {"611 zero", klx611(), "075.0000", "075.0000  "},
+        {"684 VHF band", klx684(), "041.0000", "041.0000  "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int bandOfCase = QByteArray(c.name).contains("VHF") ? 0 : 1;
+        ChannelTable table(2, 203);
+        int band = bandOfCase, row = 0;
+        ReadLine(c.profile, "003 CHAN 3    " + QByteArray(c.rx) + rest, table, band, row);
+        EXPECT_EQ(table.at(bandOfCase, 2).rxFreq.bytes(), c.stored);
+        EXPECT_EQ(table.at(bandOfCase, 2).txFreq.bytes(), " 41.0000  ");
+    }
+}
+
+TEST(ReadLine, EditorRulesOfTheOtherEditors)
+{
+    using namespace patterntest;
+    // WORV-3844: "01" reads as Off.
+    const EditorProfile worv = worv3844();
+    ChannelTable wt(5, 201);
+    int band = 0, row = 0;
+    ReadLine(worv, MakeLine(worv, channel("A", "157.0000", "157.0000", 0, 1, 0, 1), 0, 0, LineTarget::File),
+             wt, band, row);
+    EXPECT_EQ(wt.at(0, 0).rxTone, 63);
+    EXPECT_EQ(wt.at(0, 0).txTone, 1);
+
+    // Editors without guard rows read "GD1" as a line without a number.
+    const EditorProfile k664 = klx664();
+    ChannelTable t664(3, 201);
+    band = -1;
+    row = 5;
+    EXPECT_EQ(ReadLine(k664, "GD1 x", t664, band, row), LineReadResult::Rejected);
+    EXPECT_EQ(band, 2);  // the blank receive field still chose VLO
+    EXPECT_EQ(row, 0);
+
+    // "L " lines read with no scan lists and the mode flag at 73.
+    band = 2;
+    t664.at(2, 4).scanBits = 31;
+    ReadLine(k664, MakeLine(k664, channel("B", "41.0000", "41.0000", 7, 0), 2, 4, LineTarget::File), t664,
+             band, row);
+    EXPECT_EQ(t664.at(2, 4).scanBits, 0);
+    EXPECT_EQ(t664.at(2, 4).mode, 0);
+
+    // MQB-744: "GD2" on model 1 names record 121; numbered guard lines read alike.
+    const EditorProfile mqb = mqb744();
+    ChannelTable tm(5, 123);
+    band = 1;
+    const QByteArray guard = MakeLine(mqb, channel("G", "457.0000", "457.0000", 0, 0, 63, 8, 0, 9), 1, 121,
+                                      LineTarget::File);
+    ASSERT_EQ(ReadLine(mqb, "GD2" + guard.mid(3), tm, band, row), LineReadResult::Stored);
+    EXPECT_EQ(row, 121);
+    EXPECT_EQ(tm.at(1, 121).txTone, 8);
+    EXPECT_EQ(tm.at(1, 121).txCode, 9);
+    EXPECT_EQ(ReadLine(mqb, "124" + guard.mid(3), tm, band, row), LineReadResult::Rejected);
+}

@@ -1,0 +1,395 @@
+#include "editors/pattern/data/ChannelFile.h"
+#include "editors/pattern/data/DefaultsFile.h"
+#include "editors/pattern/data/TextExport.h"
+
+#include "TestProfiles.h"
+#include "support/FakeServices.h"
+#include "support/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace pattern;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+// While alive, no file of this process may grow past `bytes`: a write beyond
+// fails (EFBIG) as on a full disk.  It works for every user, root included.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// A KLX-644 table filled as the editor's start-up fills it.
+ChannelTable startupTable()
+{
+    const EditorProfile& p = klx644Profile();
+    ChannelTable table(p.bandCount(), p.recordsPerBand);
+    const auto defaults = DefaultsFile::createdRecords(p);
+    for (int band = 0; band < p.bandCount(); ++band) {
+        for (int row = 0; row < p.bands[static_cast<size_t>(band)].rows; ++row) {
+            ChannelRecord r = defaults[static_cast<size_t>(band)];
+            r.portMenuIndex = 0;
+            r.description = FieldText("CHAN " + QByteArray::number(row + 1));
+            r.scanBits = static_cast<qint16>(row % 32);
+            r.mode = static_cast<qint16>(row % 2);
+            r.rxTone = static_cast<qint16>(row % 64);
+            r.rxCode = static_cast<qint16>(row % 512);
+            table.at(band, row) = r;
+        }
+    }
+    return table;
+}
+
+} // namespace
+
+// ---- defaults file ------------------------------------------------------------------
+
+TEST(DefaultsFile, CreatedKlx644FileIsItsNinetyTwoBytes)
+{
+    testsupport::ScopedCurrentDir dir;
+    const auto records = DefaultsFile::loadOrCreate(klx644Profile(), "VRK644b");
+    ASSERT_EQ(records.size(), 2u);
+    const QByteArray data = readAll(dir.file("VRK644b"));
+    const QByteArray ints = QByteArray::fromHex("3f000000");
+    const QByteArray expected =
+        QByteArray::fromHex("01000000") + "Channels  " + QByteArray::fromHex("0100") + "157.0000  " + ints
+        + "157.0000  " + ints + QByteArray::fromHex("0000")
+        + QByteArray::fromHex("01000000") + "Channels  " + QByteArray::fromHex("0100") + "457.0000  " + ints
+        + "457.0000  " + ints + QByteArray::fromHex("0000");
+    EXPECT_EQ(data.size(), 92);
+    EXPECT_EQ(data, expected);
+    EXPECT_EQ(entries(dir.path()), QStringList{"VRK644b"});
+}
+
+TEST(DefaultsFile, ExistingRecordsAreReadAndShortOrMissingFilesRebuilt)
+{
+    testsupport::ScopedCurrentDir dir;
+    const EditorProfile& p = klx644Profile();
+
+    ChannelRecord uhf = DefaultsFile::createdRecord(p.bands[1]);
+    uhf.rxFreq = uhf.txFreq = FieldText("450.1250");
+    uhf.rxTone = uhf.txTone = 5;
+    uhf.scanBits = 3;
+    ChannelRecord vhf = DefaultsFile::createdRecord(p.bands[0]);
+    vhf.portMenuIndex = 4;
+    writeAll(dir.file("VRK644b"), vhf.toStored() + uhf.toStored() + "extra");
+
+    auto records = DefaultsFile::loadOrCreate(p, "VRK644b");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0], vhf);
+    EXPECT_EQ(records[1], uhf);
+
+    // Fewer than two whole records: rebuilt.
+    writeAll(dir.file("VRK644b"), vhf.toStored() + uhf.toStored().left(45));
+    EXPECT_FALSE(DefaultsFile::read("VRK644b", 2).has_value());
+    records = DefaultsFile::loadOrCreate(p, "VRK644b");
+    EXPECT_EQ(records, DefaultsFile::createdRecords(p));
+    EXPECT_EQ(readAll(dir.file("VRK644b")).size(), 92);
+
+    EXPECT_FALSE(DefaultsFile::read("missing", 2).has_value());
+}
+
+TEST(DefaultsFile, RecordOneIsRewrittenAndTheRestKept)
+{
+    testsupport::ScopedCurrentDir dir;
+    const EditorProfile& p = klx644Profile();
+    DefaultsFile::loadOrCreate(p, "VRK644b");
+    const QByteArray before = readAll(dir.file("VRK644b")) + "tail";
+    writeAll(dir.file("VRK644b"), before);
+
+    ChannelRecord r1 = DefaultsFile::createdRecord(p.bands[0]);
+    r1.portMenuIndex = 3;
+    ASSERT_TRUE(DefaultsFile::writeRecord1("VRK644b", r1));
+    const QByteArray after = readAll(dir.file("VRK644b"));
+    EXPECT_EQ(after.left(2), QByteArray::fromHex("0300"));
+    EXPECT_EQ(after.mid(2), before.mid(2));
+
+    // Writing past the end of a missing file fills the gap with zero bytes.
+    ASSERT_TRUE(DefaultsFile::writeRecords("other", 2, {r1}));
+    const QByteArray other = readAll(dir.file("other"));
+    EXPECT_EQ(other, QByteArray(46, '\0') + r1.toStored());
+    EXPECT_FALSE(DefaultsFile::writeRecords("other", 0, {r1}));
+}
+
+TEST(DefaultsFile, FailedWriteLeavesTheFileThatWasThere)
+{
+    testsupport::ScopedCurrentDir dir;
+    DefaultsFile::loadOrCreate(klx644Profile(), "VRK644b");
+    const QByteArray before = readAll(dir.file("VRK644b"));
+    ChannelRecord r1;
+    r1.portMenuIndex = 9;
+    {
+        FileSizeLimit full(50);
+        EXPECT_FALSE(DefaultsFile::writeRecord1("VRK644b", r1));
+        // Start-up still gets its records when the rebuilt file cannot be written.
+        EXPECT_EQ(DefaultsFile::loadOrCreate(klx644Profile(), "VRK684b").size(), 2u);
+    }
+    EXPECT_EQ(readAll(dir.file("VRK644b")), before);
+    EXPECT_EQ(entries(dir.path()), QStringList{"VRK644b"});
+    // A folder that does not exist cannot take the file.
+    EXPECT_FALSE(DefaultsFile::writeRecord1(dir.file("no/such/VRK644b"), r1));
+}
+
+// ---- channel files ------------------------------------------------------------------
+
+TEST(ChannelFile, SplitLinesFollowsTheByteRules)
+{
+    EXPECT_EQ(ChannelFile::splitLines("a\r\nb\r\n"), (QList<QByteArray>{"a\r\n", "b\r\n"}));
+    EXPECT_EQ(ChannelFile::splitLines("a\r\nlast"), QList<QByteArray>{"a\r\n"});  // no LF: dropped
+    EXPECT_EQ(ChannelFile::splitLines("a\nb"), QList<QByteArray>{"a\n"});
+    EXPECT_EQ(ChannelFile::splitLines(QByteArray("a\r\nb\0c\r\n", 8)), QList<QByteArray>{"a\r\n"});
+    EXPECT_EQ(ChannelFile::splitLines(QByteArray("\0a\n", 3)), QList<QByteArray>{});
+    EXPECT_EQ(ChannelFile::splitLines(""), QList<QByteArray>{});
+    EXPECT_EQ(ChannelFile::splitLines("\n\n"), (QList<QByteArray>{"\n", "\n"}));
+}
+
+TEST(ChannelFile, SavedBandsHaveOneCrLfLinePerRowWithTheGuardRowsLast)
+{
+    const EditorProfile& p = klx644Profile();
+    const ChannelTable table = startupTable();
+
+    const QList<QByteArray> vhf = ChannelFile::splitLines(ChannelFile::compose(p, table, 0));
+    ASSERT_EQ(vhf.size(), 202);
+    for (const QByteArray& line : vhf)
+        EXPECT_TRUE(line.endsWith("\r\n")) << line.constData();
+    EXPECT_TRUE(vhf[0].startsWith("001 CHAN 1    157.0000"));
+    EXPECT_TRUE(vhf[200].startsWith("201 "));
+    EXPECT_EQ(vhf[200].size(), 62);
+    EXPECT_TRUE(vhf[201].startsWith("202 "));
+
+    const QByteArray uhf = ChannelFile::compose(p, table, 1);
+    EXPECT_EQ(ChannelFile::splitLines(uhf).size(), 200);
+    EXPECT_TRUE(uhf.endsWith("\r\n"));
+    EXPECT_FALSE(uhf.contains("553.0000"));  // files never carry the radio exchange
+}
+
+TEST(ChannelFile, WrittenFileReadsBackIntoTheSameRows)
+{
+    testsupport::ScopedCurrentDir dir;
+    const EditorProfile& p = klx644Profile();
+    const ChannelTable table = startupTable();
+
+    for (int band : {0, 1}) {
+        SCOPED_TRACE(band);
+        ASSERT_TRUE(ChannelFile::write("a.644", p, table, band));
+        const auto lines = ChannelFile::readLines("a.644");
+        ASSERT_TRUE(lines.has_value());
+
+        ChannelTable fresh(2, 203);
+        int currentBand = 1 - band, currentRow = 0;
+        std::vector<int> switches;
+        int stored = 0;
+        ChannelFile::readInto(p, *lines, fresh, currentBand, currentRow,
+                              [&](int b) { switches.push_back(b); },
+                              [&](LineReadResult r) { stored += r == LineReadResult::Stored; });
+        EXPECT_EQ(currentBand, band);
+        EXPECT_EQ(switches, std::vector<int>{band});
+        EXPECT_EQ(stored, p.bands[static_cast<size_t>(band)].rows);
+        for (int row = 0; row < p.bands[static_cast<size_t>(band)].rows; ++row) {
+            ChannelRecord expected = table.at(band, row);
+            expected.portMenuIndex = 0;
+            if (p.isGuardRow(band, row)) {
+                // A guard line carries no receive tone, receive code or scan lists.
+                expected.rxTone = 0;
+                expected.rxCode = 0;
+                expected.scanBits = 0;
+            }
+            EXPECT_EQ(fresh.at(band, row), expected) << row;
+        }
+        // Written again, the file is the same to the byte.
+        EXPECT_EQ(ChannelFile::compose(p, fresh, band), readAll(dir.file("a.644")));
+    }
+}
+
+TEST(ChannelFile, SavingReplacesTheFileWholeAndAFailedSaveKeepsTheOldOne)
+{
+    testsupport::ScopedCurrentDir dir;
+    const EditorProfile& p = klx644Profile();
+    const ChannelTable table = startupTable();
+
+    writeAll(dir.file("a.644"), QByteArray(40000, 'x'));
+    ASSERT_TRUE(ChannelFile::write("a.644", p, table, 1));
+    EXPECT_EQ(readAll(dir.file("a.644")), ChannelFile::compose(p, table, 1));
+
+    const QByteArray before = readAll(dir.file("a.644"));
+    {
+        FileSizeLimit full(1000);
+        EXPECT_FALSE(ChannelFile::write("a.644", p, table, 0));
+        EXPECT_FALSE(ChannelFile::write("b.644", p, table, 0));
+    }
+    EXPECT_EQ(readAll(dir.file("a.644")), before);
+    EXPECT_EQ(entries(dir.path()), QStringList{"a.644"});
+    EXPECT_FALSE(ChannelFile::readLines(dir.file("missing.644")).has_value());
+}
+
+TEST(ChannelFile, OpeningLeavesUnnamedRowsAndAnEmptyFileChoosesNoBand)
+{
+    const EditorProfile& p = klx644Profile();
+    ChannelTable table = startupTable();
+    const ChannelTable before = table;
+    int band = 0, row = 0;
+    ChannelFile::readInto(p, {}, table, band, row);
+    EXPECT_EQ(band, -1);
+
+    // A file of two UHF lines fills those rows only; every later line goes to the
+    // chosen band whatever its frequency.
+    ChannelRecord r = before.at(1, 0);
+    r.description = FieldText("NEW");
+    QList<QByteArray> lines = {MakeLine(p, r, 1, 3, LineTarget::File) + "\r\n",
+                               MakeLine(p, before.at(0, 9), 0, 9, LineTarget::File) + "\r\n"};
+    ChannelFile::readInto(p, lines, table, band, row);
+    EXPECT_EQ(band, 1);
+    EXPECT_EQ(table.at(1, 3).description.trimmed(), "NEW");
+    EXPECT_EQ(table.at(1, 9).rxFreq.trimmed(), "157.0000");
+    EXPECT_EQ(table.at(1, 4), before.at(1, 4));
+}
+
+// ---- text export and printout -------------------------------------------------------
+
+namespace {
+
+RowCells cells(const char* channel, const char* description, const char* rxTone, const char* rxCode)
+{
+    return {channel, "1_3__ ", description, "w ", "157.0000 ", rxTone, rxCode, "157.0000 ", "Off   ", "000 "};
+}
+
+std::vector<RowCells> gridRows(int count)
+{
+    std::vector<RowCells> rows;
+    for (int r = 1; r <= count; ++r) {
+        QByteArray number = QByteArray::number(r).rightJustified(3, '0') + ' ';
+        rows.push_back(cells(number.constData(), "CHAN", "67.0  ", "023 "));
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST(TextExportFile, HeadLinesAndOneLinePerRowEachLedByABlank)
+{
+    std::vector<RowCells> rows = gridRows(200);
+    rows.push_back(cells("GD1", "CHAN 201", "", "          "));
+    rows.push_back(cells("GD2", "CHAN 202", "", "          "));
+
+    const QList<QByteArray> lines = TextExportFile::lines(rows);
+    ASSERT_EQ(lines.size(), 205);
+    EXPECT_EQ(lines[0], "   Basic Information     Rx Information     Tx Information   ");
+    EXPECT_EQ(lines[1], " Ch# Scan  Desc     Md   Freq   Tone  Cod   Freq   Tone  Cod ");
+    EXPECT_EQ(lines[2], " --------------------- ------------------ ------------------ ");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(lines[i].size(), 61);
+    EXPECT_EQ(lines[3], " 001  1_3__  CHAN w  157.0000  67.0   023  157.0000  Off    000  ");
+    EXPECT_EQ(lines[204], " GD2 1_3__  CHAN 202 w  157.0000   "
+                          "           157.0000  Off    000  ");
+    const QByteArray data = TextExportFile::compose(rows);
+    EXPECT_EQ(data.count("\r\n"), 205);
+    EXPECT_TRUE(data.startsWith("   Basic"));
+    EXPECT_TRUE(data.endsWith("000  \r\n"));
+}
+
+TEST(TextExportFile, WriteReplacesTheFileAndAFailedWriteKeepsIt)
+{
+    testsupport::ScopedCurrentDir dir;
+    writeAll(dir.file("list.Txt"), QByteArray(50000, 'x'));
+    ASSERT_TRUE(TextExportFile::write("list.Txt", gridRows(200)));
+    EXPECT_EQ(readAll(dir.file("list.Txt")), TextExportFile::compose(gridRows(200)));
+    {
+        FileSizeLimit full(100);
+        EXPECT_FALSE(TextExportFile::write("list.Txt", gridRows(3)));
+    }
+    EXPECT_EQ(readAll(dir.file("list.Txt")), TextExportFile::compose(gridRows(200)));
+}
+
+TEST(ChannelListPrintout, PageHeadsAndRowLines)
+{
+    const QList<QByteArray> head = ChannelListPrintout::pageHead();
+    ASSERT_EQ(head.size(), 4);
+    EXPECT_EQ(head[0], "\r\n\r\n");
+    EXPECT_EQ(head[1].size(), 1 + 64);
+    EXPECT_EQ(head[2].size(), 1 + 69);
+    EXPECT_EQ(head[3].size(), 1 + 67);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(head[i][0], '\t');
+
+    EXPECT_EQ(ChannelListPrintout::rowLine(cells("001 ", "CHAN 1", "Off   ", "000 ")),
+              "\t001  1_3__ CHAN 1  \tw   157.0000  Off   000  157.0000  Off   000  ");
+    // A guard row's empty tone cell prints as six blanks.
+    EXPECT_EQ(ChannelListPrintout::rowLine(cells("GD1", "CHAN 201", "", "          ")),
+              "\tGD1  1_3__ CHAN 201  \tw   157.0000" + QByteArray(10, ' ') + "157.0000  Off   000  ");
+    // A cell longer than six characters gets no padding.
+    RowCells wide = cells("001 ", "X", "1234567", "000 ");
+    EXPECT_TRUE(ChannelListPrintout::rowLine(wide).contains("  1234567000  "));
+}
+
+TEST(ChannelListPrintout, SixtyRowsAPageWithANewPageBeforeEveryHeadButTheFirst)
+{
+    const auto items = ChannelListPrintout::items(gridRows(202));
+    const QList<QByteArray> head = ChannelListPrintout::pageHead();
+    std::vector<size_t> newPages;
+    std::vector<int> rowsBeforeHead;
+    int rowLines = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].kind == ChannelListPrintout::Item::NewPage)
+            newPages.push_back(i);
+        else if (items[i].text == head[0])
+            rowsBeforeHead.push_back(rowLines);
+        else if (!head.contains(items[i].text))
+            ++rowLines;
+    }
+    EXPECT_EQ(rowLines, 202);
+    EXPECT_EQ(rowsBeforeHead, (std::vector<int>{0, 60, 120, 180}));
+    EXPECT_EQ(newPages.size(), 3u);
+    EXPECT_EQ(items.size(), 202u + 4 * 4 + 3);
+    EXPECT_EQ(items.front().text, "\r\n\r\n");
+
+    testsupport::ScopedFakeServices fakes;
+    ChannelListPrintout::print(*platform::services().printer, gridRows(61));
+    EXPECT_EQ(fakes.printer.fontName, "Courier New");
+    EXPECT_EQ(fakes.printer.fontSize, 9);
+    ASSERT_EQ(fakes.printer.output.size(), 4 + 60 + 1 + 4 + 1);
+    EXPECT_EQ(fakes.printer.output[64], testsupport::FakePrinter::kNewPage);
+    EXPECT_EQ(fakes.printer.output[69], QString::fromLatin1(ChannelListPrintout::rowLine(gridRows(61)[60])));
+}

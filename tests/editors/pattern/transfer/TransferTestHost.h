@@ -1,0 +1,97 @@
+#pragma once
+// A transfer host over a real channel table with the KLX-644 profile: lines go
+// out through the data core's writer and come back through its reader, as they
+// do in the editor window; download marks are the texts of column 1.
+
+#include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/EditorProfile.h"
+#include "editors/pattern/transfer/ChannelTransfer.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QByteArray& bytes, std::ostream* os) { *os << '"' << bytes.toStdString() << '"'; }
+
+namespace testsupport {
+
+class TransferTestHost : public pattern::TransferHost {
+public:
+    explicit TransferTestHost(const pattern::EditorProfile& profile = pattern::klx644Profile())
+        : profile(profile), table(profile.bandCount(), profile.recordsPerBand) {
+        for (int band = 0; band < profile.bandCount(); ++band) {
+            marks.emplace_back(profile.bands[band].rows, QStringLiteral("0"));
+            for (int row = 0; row < profile.recordsPerBand; ++row) {
+                pattern::ChannelRecord& r = table.at(band, row);
+                r.description.assign(QStringLiteral("CHAN %1").arg(row + 1).toLatin1());
+                const QByteArray freq = band == 0 ? QByteArray("146.5200") : QByteArray("450.0000");
+                r.rxFreq.assign(freq);
+                r.txFreq.assign(freq);
+                r.rxTone = r.txTone = 63;
+                r.mode = 1;
+            }
+        }
+    }
+
+    void mark(int row, int band = -2) { marks[band == -2 ? currentBandValue : band][row] = QStringLiteral("1"); }
+
+    int currentBand() const override { return currentBandValue; }
+    void setCurrentBand(int band) override { currentBandValue = band; bandSets << band; }
+    int bandRows(int band) const override { return profile.hasBand(band) ? profile.bands[band].rows : 0; }
+    int currentRow() const override { return currentRowValue; }
+    void setCurrentRow(int row) override { currentRowValue = row; }
+
+    void commitFirstRow() override {
+        ++commits;
+        rowAtCommit = currentRowValue;
+    }
+    std::optional<bool> downloadMark(int row) override {
+        bool ok = false;
+        const int value = marks[currentBandValue][row].trimmed().toInt(&ok);
+        if (!ok) return std::nullopt;
+        return value == 1;
+    }
+    std::optional<QByteArray> channelLine(int row) override {
+        if (failLines) return std::nullopt;
+        linesBuilt << row;
+        return pattern::MakeLine(profile, table.at(currentBandValue, row), currentBandValue, row,
+                                 pattern::LineTarget::Radio);
+    }
+    void storeReceivedLine(const QByteArray& line) override {
+        received << line;
+        if (onStore) onStore(line);
+        const auto result = pattern::ReadLine(profile, line, table, currentBandValue, currentRowValue,
+                                              [this](int band) { switchedTo << band; });
+        if (result == pattern::LineReadResult::Stored && profile.hasBand(currentBandValue) &&
+            currentRowValue < bandRows(currentBandValue))
+            marks[currentBandValue][currentRowValue] = QStringLiteral("0");
+    }
+    QByteArray radioTypeCommand() override { return radioType; }
+    void showProgress(int maximum) override { progress << QStringLiteral("show %1").arg(maximum); }
+    void stepProgress() override { ++progressSteps; }
+    void hideProgress() override { progress << QStringLiteral("hide"); }
+
+    const pattern::EditorProfile& profile;
+    pattern::ChannelTable table;
+    std::vector<std::vector<QString>> marks;
+    int currentBandValue = 0;
+    int currentRowValue = 0;
+    int commits = 0;
+    int rowAtCommit = -1;
+    bool failLines = false;
+    QByteArray radioType;
+    QList<int> linesBuilt;
+    QList<QByteArray> received;
+    std::function<void(const QByteArray&)> onStore;
+    QList<int> switchedTo;
+    QList<int> bandSets;
+    QStringList progress;
+    int progressSteps = 0;
+};
+
+} // namespace testsupport

@@ -1,0 +1,89 @@
+// Keystroke measurements of the in-place editor and the side panel: what one
+// typed key costs with every nested handler it runs (key check, the cell, the
+// side panel box, the download mark), one move of the editor to the next row
+// (placement, storing the row left, the side panel brought in line), and the
+// frequency checks on their own.
+
+#include "editors/pattern/window/CellEditor.h"
+#include "editors/pattern/window/FreqCheck.h"
+#include "editors/pattern/window/SidePanel.h"
+#include "editors/klx644/frmVRK644.h"
+#include "platform/grid/ubGrid.h"
+#include "platform/textbox/TextBox.h"
+#include "support/FakeServices.h"
+#include "support/TempDir.h"
+
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Window {
+    testsupport::ScopedFakeServices services;
+    testsupport::ScopedCurrentDir dir;
+    pattern::frmVRK644 editor{pattern::sidePanelAndCellEditor()};
+
+    Window() {
+        editor.show();
+        editor.activateWindow();
+        (void)QTest::qWaitForWindowActive(&editor);
+    }
+    ~Window() { editor.dataSaved = true; }
+    platform::TextBox& marker() { return *dynamic_cast<pattern::CellEditor&>(editor.cellEditor()).MarkerText1; }
+    void placeOn(int row, int col) {
+        editor.grid(0)->setCurrentCol(col);
+        editor.grid(0)->setCurrentRow(row);
+    }
+};
+
+// Eight keys typed into the receive frequency cell and eight Backspaces.
+void TypeFrequencyIntoCell(benchmark::State& state) {
+    Window w;
+    w.placeOn(5, 6);
+    w.marker().setText(QString());
+    for (auto _ : state) {
+        QTest::keyClicks(&w.marker(), QStringLiteral("151.6250"));
+        for (int i = 0; i < 8; ++i) QTest::keyClick(&w.marker(), Qt::Key_Backspace);
+    }
+    state.SetItemsProcessed(state.iterations() * 16);
+}
+BENCHMARK(TypeFrequencyIntoCell)->Unit(benchmark::kMicrosecond);
+
+// Eight keys typed into the side panel's receive code box and eight Backspaces.
+void TypeCodeIntoSidePanel(benchmark::State& state) {
+    Window w;
+    w.placeOn(5, 2);
+    auto& panel = dynamic_cast<pattern::SidePanel&>(w.editor.sidePanel());
+    panel.RDPL->setFocus();
+    panel.RDPL->setText(QString());
+    for (auto _ : state) {
+        QTest::keyClicks(panel.RDPL, QStringLiteral("023"));
+        for (int i = 0; i < 3; ++i) QTest::keyClick(panel.RDPL, Qt::Key_Backspace);
+    }
+    state.SetItemsProcessed(state.iterations() * 6);
+}
+BENCHMARK(TypeCodeIntoSidePanel)->Unit(benchmark::kMicrosecond);
+
+// Down and Up in the description column: two placements, two stored rows.
+void MoveEditorDownAndUp(benchmark::State& state) {
+    Window w;
+    w.placeOn(5, 4);
+    for (auto _ : state) {
+        QTest::keyClick(&w.marker(), Qt::Key_Down);
+        QTest::keyClick(&w.marker(), Qt::Key_Up);
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(MoveEditorDownAndUp)->Unit(benchmark::kMicrosecond);
+
+void CheckFrequencyText(benchmark::State& state) {
+    const pattern::BandProfile& vhf = pattern::klx644Profile().bands[0];
+    const QString texts[] = {QStringLiteral("157.1"), QStringLiteral("137.4999"), QStringLiteral("1 50"),
+                             QStringLiteral("157.0025")};
+    for (auto _ : state)
+        for (const QString& t : texts) benchmark::DoNotOptimize(pattern::checkFreqText(vhf, t));
+    state.SetItemsProcessed(state.iterations() * 4);
+}
+BENCHMARK(CheckFrequencyText);
+
+} // namespace

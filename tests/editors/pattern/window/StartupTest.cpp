@@ -1,0 +1,140 @@
+#include "EditorFixture.h"
+
+#include "editors/pattern/data/ChannelRecord.h"
+#include "editors/pattern/data/DefaultsFile.h"
+#include "editors/pattern/data/EditorProfile.h"
+
+#include <QMenu>
+#include <QRadioButton>
+
+using testsupport::EditorFixture;
+
+namespace {
+
+using StartupTest = EditorFixture;
+
+TEST_F(StartupTest, EmptyFolderCreatesDefaultsAndFillsBothBands) {
+    openEditor();
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-644 [v.1.32]"));
+    EXPECT_EQ(readFile("VRK644b").size(), 92);
+
+    ASSERT_EQ(grid(0).Rows(), 202);
+    ASSERT_EQ(grid(1).Rows(), 200);
+    const QStringList row2 = {"0", "002 ", "LOCK  ", "CHAN 2", "w ", "157.0000 ", "Off   ", "000 ",
+                              "157.0000 ", "Off   ", "000 "};
+    for (int c = 1; c <= 11; ++c) EXPECT_EQ(cell(0, 2, c), row2[c - 1]) << "column " << c;
+    EXPECT_EQ(cell(0, 1, 4), QStringLiteral("CHAN 1"));
+    EXPECT_EQ(cell(0, 200, 2), QStringLiteral("200 "));
+    EXPECT_EQ(cell(0, 200, 4), QStringLiteral("CHAN 200"));
+    const QStringList gd1 = {"0", "GD1", "LOCK  ", "CHAN 201", "w ", "157.0000 ", "", "          ",
+                             "157.0000 ", "Off   ", "000 "};
+    for (int c = 1; c <= 11; ++c) EXPECT_EQ(cell(0, 201, c), gd1[c - 1]) << "column " << c;
+    EXPECT_EQ(cell(0, 202, 2), QStringLiteral("GD2"));
+    EXPECT_EQ(cell(0, 202, 4), QStringLiteral("CHAN 202"));
+    EXPECT_EQ(cell(1, 200, 2), QStringLiteral("200 "));
+    EXPECT_EQ(cell(1, 1, 6), QStringLiteral("457.0000 "));
+    EXPECT_EQ(cell(1, 200, 4), QStringLiteral("CHAN 200"));
+
+    for (int band = 0; band < 2; ++band) {
+        for (int r = 1; r <= grid(band).Rows(); ++r) {
+            ASSERT_EQ(cell(band, r, 1), QStringLiteral("0"));
+            ASSERT_TRUE(editor->channelTable.txFollowsRx(band, r - 1));
+        }
+    }
+    EXPECT_TRUE(editor->dataSaved);
+    EXPECT_EQ(editor->currentBand(), 0);
+    EXPECT_TRUE(grid(0).isVisible());
+    EXPECT_FALSE(grid(1).isVisible());
+    EXPECT_TRUE(editor->bandOption(0)->isChecked());
+    EXPECT_EQ(grid(0).CurrentRow(), 1);
+    EXPECT_EQ(grid(0).CurrentCol(), 1);
+}
+
+TEST_F(StartupTest, GivenDefaultsFileFillsTheBandFromIt) {
+    pattern::ChannelRecord uhf = pattern::DefaultsFile::createdRecord(pattern::klx644Profile().bands[1]);
+    uhf.rxFreq.assign("450.1250");
+    uhf.txFreq.assign("450.1250");
+    uhf.rxTone = uhf.txTone = 5;
+    uhf.scanBits = 3;
+    pattern::ChannelRecord vhf = pattern::DefaultsFile::createdRecord(pattern::klx644Profile().bands[0]);
+    vhf.portMenuIndex = 0;
+    vhf.txTone = 7;  // transmit differs from receive
+    ASSERT_TRUE(pattern::DefaultsFile::writeRecords(dir.file("VRK644b"), 1, {vhf, uhf}));
+
+    openEditor();
+    EXPECT_EQ(cell(1, 17, 3), QStringLiteral("12___ "));
+    EXPECT_EQ(cell(1, 17, 4), QStringLiteral("CHAN 17"));
+    EXPECT_EQ(cell(1, 17, 6), QStringLiteral("450.1250 "));
+    EXPECT_EQ(cell(1, 17, 7), QStringLiteral("82.5  "));
+    EXPECT_TRUE(editor->channelTable.txFollowsRx(1, 16));
+    EXPECT_FALSE(editor->channelTable.txFollowsRx(0, 16));
+    EXPECT_EQ(cell(0, 3, 10), QStringLiteral("88.5  "));
+    // Position 0 ticks no port and leaves port 1.
+    EXPECT_EQ(editor->comPortMenu().checkedItem(), 0);
+    EXPECT_EQ(editor->comPortMenu().portNumber(), 1);
+    EXPECT_EQ(readFile("VRK644b").size(), 92);
+}
+
+TEST_F(StartupTest, ShortDefaultsFileIsRebuilt) {
+    QFile f(dir.file("VRK644b"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(50, 'x'));
+    f.close();
+    openEditor();
+    EXPECT_EQ(readFile("VRK644b").size(), 92);
+    EXPECT_EQ(cell(1, 1, 6), QStringLiteral("457.0000 "));
+}
+
+TEST_F(StartupTest, BandSwitchShowsTheBandAndItsFileInTheCaption) {
+    openEditor();
+    editor->bandFileName[1] = QStringLiteral("a.644");
+    QTest::mouseClick(editor->bandOption(1), Qt::LeftButton);
+    EXPECT_EQ(editor->currentBand(), 1);
+    EXPECT_TRUE(grid(1).isVisible());
+    EXPECT_FALSE(grid(0).isVisible());
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-644 [v.1.32]  -  a.644"));
+    EXPECT_EQ(editor->currentRow(), 0);
+    QTest::mouseClick(editor->bandOption(0), Qt::LeftButton);
+    EXPECT_EQ(editor->currentBand(), 0);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-644 [v.1.32]"));
+}
+
+TEST_F(StartupTest, MenusToolbarAndPortMenuAreThere) {
+    openEditor();
+    const std::pair<const char*, const char*> captions[] = {
+        {"mnuOpen", "&Open"},
+        {"mnuSave", "&Save"},
+        {"mnuPrtFile", "&Print to Text File"},
+        {"mnuPrtList", "Print &List"},
+        {"mnuExit", "E&xit"},
+        {"mnuUpload", "&Upload  (From Radio)"},
+        {"mnuDownload", "&Download  (To Radio)"},
+        {"mnuSelAll", "Select &All"},
+        {"mnuClearAll", "Clea&r All"},
+        {"mopenhelp", "VRK6** Help Contents"},
+        {"mpdf", "Docum&entation in pdf format"},
+        {"mweb", "Orlavane on the &Web"},
+        {"mabout", "A&bout Chanmira"},
+        {"m_644", "KLX-&644"},
+        {"m_3844", "WORV-&3844, WORV-5944, WORV-5844"},
+    };
+    for (const auto& [name, caption] : captions) {
+        QAction* a = editor->action(QLatin1String(name));
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_EQ(a->text(), QLatin1String(caption)) << name;
+    }
+    EXPECT_TRUE(editor->action("m_644")->isChecked());
+    EXPECT_FALSE(editor->action("m_684")->isChecked());
+
+    const char* enabled[] = {"tb_open", "tb_save", "tb_up", "tb_down", "tb_copy", "tb_print", "tb_help"};
+    for (const char* name : enabled) EXPECT_TRUE(editor->action(QLatin1String(name))->isEnabled()) << name;
+    for (const char* name : {"tb_blank1", "tb_blank2", "tb_blank3"})
+        EXPECT_FALSE(editor->action(QLatin1String(name))->isEnabled()) << name;
+    EXPECT_EQ(editor->action("tb_copy")->toolTip(), QStringLiteral("Set Channels to Default (Based on Channel 1)"));
+
+    // The placeholder is hidden once the ports are listed.
+    EXPECT_FALSE(editor->action("mnuCOMList0")->isVisible());
+    EXPECT_EQ(editor->comPortMenuWidget()->title(), QStringLiteral("&Com Port"));
+}
+
+} // namespace

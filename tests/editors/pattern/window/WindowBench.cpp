@@ -1,0 +1,57 @@
+// Window measurements: the start-up of a KLX-644 editor window with its 402
+// rows rendered and painted, and the opening of a 202-line channel file.
+
+#include "editors/klx644/frmVRK644.h"
+#include "platform/grid/ubGrid.h"
+#include "support/FakeServices.h"
+#include "support/TempDir.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void StartUpWithAllRowsRendered(benchmark::State& state) {
+    testsupport::ScopedFakeServices services;
+    testsupport::ScopedCurrentDir dir;
+    for (auto _ : state) {
+        pattern::frmVRK644 editor;
+        editor.show();
+        const QPixmap shot = editor.grab();  // paints the window with the shown grid
+        benchmark::DoNotOptimize(shot.cacheKey());
+        state.PauseTiming();
+        editor.dataSaved = true;
+        editor.close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartUpWithAllRowsRendered)->Unit(benchmark::kMillisecond);
+
+void OpenChannelFileOf202Lines(benchmark::State& state) {
+    testsupport::ScopedFakeServices services;
+    testsupport::ScopedCurrentDir dir;
+    pattern::frmVRK644 editor;
+    editor.show();
+    const QString file = dir.file("full.644");
+    services.fileDialogs.saveAnswers.push_back(file);
+    editor.SaveChannelFile();
+    // Different rows in the table than in the file, so every row is rendered anew.
+    for (int r = 0; r < 202; ++r) editor.channelTable.at(0, r).description.assign("OTHER");
+    int repaints = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int r = 1; r <= 202; ++r) editor.grid(0)->setCellText(r, 4, QStringLiteral("OTHER"));
+        editor.grid(0)->RepaintGrid();
+        services.fileDialogs.openAnswers.push_back(file);
+        const int before = editor.grid(0)->repaintCount();
+        state.ResumeTiming();
+        editor.OpenChannelFile();
+        QCoreApplication::processEvents();
+        repaints = editor.grid(0)->repaintCount() - before;
+    }
+    state.counters["repaints"] = repaints;
+    editor.dataSaved = true;
+}
+BENCHMARK(OpenChannelFileOf202Lines)->Unit(benchmark::kMillisecond);
+
+} // namespace
