@@ -475,18 +475,18 @@ void VRK54A::ListComPorts() {
 }
 
 void VRK54A::showComPortItems() {
-    pattern::showComPortMenu(comPorts_, mcomport_, comPlaceholder_, comItems_, [this](int i) {
+    platform::showComPortMenu(comPorts_, mcomport_, comPlaceholder_, comItems_, [this](int i) {
         comPorts_.click(i);
         showComPortItems();
     });
 }
 
 bool VRK54A::Open_COM_CONTROL(int port) {
-    return pattern::Open_COM_CONTROL(*comm_, port);
+    return platform::Open_COM_CONTROL(*comm_, port);
 }
 
 void VRK54A::Close_COM_CONTROL(int port) {
-    pattern::Close_COM_CONTROL(*comm_, port);
+    platform::Close_COM_CONTROL(*comm_, port);
 }
 
 // ---------------------------------------------------------------------------

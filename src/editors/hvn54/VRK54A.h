@@ -173,7 +173,7 @@ private:
     void waitForTimer2();
 
     std::unique_ptr<platform::SerialControl> comm_;
-    pattern::ComPortMenu comPorts_;
+    platform::ComPortMenu comPorts_;
     platform::CommonDialog comDiag_;
     platform::CommonDialog comDiag2_;
     AirbandSettings settings_;

@@ -1,4 +1,5 @@
 #include "editors/klx684/Klx684Profile.h"
+#include "editors/klx644/Klx644Profile.h"
 
 namespace klx684 {
 
@@ -8,7 +9,7 @@ namespace {
 // filters and setting value, and a VLO band in place of UHF.  The VHF band,
 // the help files and the upload prompt are the KLX-644's, word for word.
 pattern::EditorProfile makeProfile() {
-    pattern::EditorProfile p = pattern::klx644Profile();
+    pattern::EditorProfile p = klx644::klx644Profile();
     p.designCaption = QStringLiteral("Chanmira / VRK-684 [v1.31]");
     p.defaultsFileName = QStringLiteral("VRK684b");
     p.channelFileExt = QStringLiteral("*.684");

@@ -2,9 +2,9 @@
 
 #include "platform/comport/ComPorts.h"
 
-namespace pattern {
+namespace platform {
 
-void ComPortMenu::listPorts(platform::SerialControl& comm) {
+void ComPortMenu::listPorts(SerialControl& comm) {
     setPorts(ListComPorts(comm));
 }
 
@@ -51,4 +51,4 @@ void ComPortMenu::notify() {
     if (changed) changed();
 }
 
-} // namespace pattern
+} // namespace platform

@@ -11,13 +11,13 @@
 #include <QStringList>
 #include <functional>
 
-namespace pattern {
+namespace platform {
 
 class ComPortMenu {
 public:
     // ListComPorts: probes ports 1 to 22 and rebuilds items 1 to n, one per port
     // that opened, in ascending order; hides the placeholder.  No item ticked.
-    void listPorts(platform::SerialControl& comm);
+    void listPorts(SerialControl& comm);
     // The same from an already probed list (ascending port numbers).
     void setPorts(const QList<int>& ports);
 
@@ -61,4 +61,4 @@ private:
     int portNumber_ = 1;
 };
 
-} // namespace pattern
+} // namespace platform

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-namespace pattern {
+namespace platform {
 
 void showComPortMenu(const ComPortMenu& model, QMenu* menu, QAction* placeholder, QList<QAction*>& items,
                      const std::function<void(int)>& onClick) {
@@ -32,4 +32,4 @@ void showComPortMenu(const ComPortMenu& model, QMenu* menu, QAction* placeholder
     }
 }
 
-} // namespace pattern
+} // namespace platform

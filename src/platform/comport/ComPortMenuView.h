@@ -10,7 +10,7 @@
 class QAction;
 class QMenu;
 
-namespace pattern {
+namespace platform {
 
 // Brings `menu` in line with `model`.  `items` keeps the actions of items 1 to n
 // from one call to the next: with the same number of ports only texts and the
@@ -19,4 +19,4 @@ namespace pattern {
 void showComPortMenu(const ComPortMenu& model, QMenu* menu, QAction* placeholder, QList<QAction*>& items,
                      const std::function<void(int)>& onClick);
 
-} // namespace pattern
+} // namespace platform

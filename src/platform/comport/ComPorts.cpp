@@ -2,7 +2,7 @@
 
 #include "platform/Services.h"
 
-namespace pattern {
+namespace platform {
 
 namespace {
 constexpr int kPacedPauseMs = 350;
@@ -12,7 +12,7 @@ void pause(int milliseconds) {
 }
 } // namespace
 
-QList<int> ListComPorts(platform::SerialControl& comm) {
+QList<int> ListComPorts(SerialControl& comm) {
     QList<int> ports;
     for (int port = kFirstComPort; port <= kLastComPort; ++port) {
         if (Open_COM_CONTROL(comm, port)) {
@@ -23,7 +23,7 @@ QList<int> ListComPorts(platform::SerialControl& comm) {
     return ports;
 }
 
-bool Open_COM_CONTROL(platform::SerialControl& comm, int port) {
+bool Open_COM_CONTROL(SerialControl& comm, int port) {
     comm.setPortOpen(false);  // a port left open is closed first
     if (!comm.setCommPort(port) || !comm.setPortOpen(true)) return false;
     if (!comm.setInBufferCount(0)) {
@@ -33,13 +33,13 @@ bool Open_COM_CONTROL(platform::SerialControl& comm, int port) {
     return true;
 }
 
-void Close_COM_CONTROL(platform::SerialControl& comm, int port) {
+void Close_COM_CONTROL(SerialControl& comm, int port) {
     comm.setCommPort(port);  // refused while open, which does no harm
     comm.setInBufferCount(0);
     comm.setPortOpen(false);
 }
 
-bool SendToRadio(platform::SerialControl& comm, const QByteArray& text, bool paced) {
+bool SendToRadio(SerialControl& comm, const QByteArray& text, bool paced) {
     const int pauseMs = paced ? kPacedPauseMs : 0;
     for (const char c : text) {
         if (!comm.output(QByteArray(1, c))) return false;
@@ -52,4 +52,4 @@ bool SendToRadio(platform::SerialControl& comm, const QByteArray& text, bool pac
     return true;
 }
 
-} // namespace pattern
+} // namespace platform

@@ -3,6 +3,7 @@
 // printout of the window.
 
 #include "Klx684Fixture.h"
+#include "editors/klx644/Klx644Profile.h"
 
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
@@ -189,7 +190,7 @@ TEST_F(Klx684Files, FirstLineOfAFileChoosesTheBand) {
 TEST_F(Klx684Files, KlxSixFortyFourUhfFileOpensIntoTheVhfBandWithItsTextsKept) {
     openEditor();
     switchBand(kVlo);
-    pattern::ChannelTable table(2, pattern::klx644Profile().recordsPerBand);
+    pattern::ChannelTable table(2, klx644::klx644Profile().recordsPerBand);
     for (int row = 0; row < 200; ++row) {
         pattern::ChannelRecord& r = table.at(1, row);
         r.description.assign("UHF " + QByteArray::number(row + 1));
@@ -197,7 +198,7 @@ TEST_F(Klx684Files, KlxSixFortyFourUhfFileOpensIntoTheVhfBandWithItsTextsKept) {
         r.txFreq.assign("455.1250");
         r.rxTone = r.txTone = 63;
     }
-    ASSERT_TRUE(pattern::ChannelFile::write(dir.file("old.644"), pattern::klx644Profile(), table, 1));
+    ASSERT_TRUE(pattern::ChannelFile::write(dir.file("old.644"), klx644::klx644Profile(), table, 1));
     services.fileDialogs.openAnswers.push_back(dir.file("old.644"));
     trigger("mnuOpen");
     EXPECT_EQ(editor->currentBand(), kVhf);

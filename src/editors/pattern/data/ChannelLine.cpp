@@ -43,8 +43,6 @@ qint16 readTone(const EditorProfile& profile, QByteArrayView field)
     const double index = roundHalfEven(leadingNumber(field)) - 1;
     if (index >= ToneList::kCount)
         return ToneList::kOff;
-    if (profile.lineRules.toneOneReadsOff && index == 0)
-        return ToneList::kOff;
     if (index < std::numeric_limits<qint16>::min())
         return std::numeric_limits<qint16>::min();
     return static_cast<qint16>(index);
@@ -254,23 +252,18 @@ LineReadResult ReadLine(const EditorProfile& profile, QByteArrayView line, Chann
     }
     int row = *named;
 
-    bool bandChosenHere = false;
     if (currentBand < 0) {
         const int band = lineBand(profile, line);
         if (switchBand)
             switchBand(band);
         currentBand = band;
-        bandChosenHere = true;
     }
 
-    // The row the line names must lie in the table, also when the line goes
-    // to the first row because it chose the band.
+    // The row the line names must lie in the table.
     if (!profile.hasBand(currentBand) || !table.contains(currentBand, row)) {
         currentRow = 0;
         return LineReadResult::Rejected;
     }
-    if (bandChosenHere && profile.lineRules.bandChoiceStoresInFirstRow)
-        row = 0;
     currentRow = row;
     readLineFields(profile, line, currentBand, row, table.at(currentBand, row));
     return LineReadResult::Stored;

@@ -2,7 +2,7 @@
 // The constants in which one pattern editor differs from another: its bands
 // with their limits, rows and line forms, its file names, dialog filters,
 // prompts and settings value, and the rules by which its channel lines are
-// read.  Every pattern editor builds one profile; the KLX-644 profile is here.
+// read.  Every pattern editor builds one profile in its own folder.
 
 #include <QByteArray>
 #include <QString>
@@ -42,15 +42,9 @@ struct BandProfile {
 struct LineRules {
     // Guard lines keep the scan field (60-64) before the mode flag.
     bool guardLineKeepsScan = false;
-    // The line that chooses the band is stored in row 0, where the band
-    // switch leaves the current row, instead of the row it names (a line
-    // whose own row number lies outside the table is dropped all the same).
-    bool bandChoiceStoresInFirstRow = false;
     // On bands with 7-character frequencies, a field that is longer than 7
     // characters once trimmed and begins with "?" or "0" loses that character.
     bool dropVloLeadingCharacter = false;
-    // A tone field "01" reads as Off, like the fields above "64".
-    bool toneOneReadsOff = false;
 };
 
 struct EditorProfile {
@@ -85,9 +79,5 @@ struct EditorProfile {
 // A band rule with one bound: above `boundMHz` the line belongs to
 // `bandAbove`, otherwise to `bandAtOrBelow`.
 std::function<int(double)> bandAbove(double boundMHz, int bandAbove, int bandAtOrBelow);
-
-// The KLX-644 editor: VHF (202 rows, GD1 and GD2 at the end) and UHF (200 rows);
-// lines to the radio from UHF exchange the frequencies' first characters.
-const EditorProfile& klx644Profile();
 
 } // namespace pattern

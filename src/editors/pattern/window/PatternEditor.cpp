@@ -319,7 +319,7 @@ QAction* PatternEditor::action(const QString& name) const {
 // ---- the Com Port menu ---------------------------------------------------------
 
 void PatternEditor::rebuildComPortMenu() {
-    showComPortMenu(comMenu_, mnuComport_, comPlaceholder_, comItems_, [this](int i) {
+    platform::showComPortMenu(comMenu_, mnuComport_, comPlaceholder_, comItems_, [this](int i) {
         if (!busy()) comMenu_.click(i);
         rebuildComPortMenu();  // the tick is the menu model's, not the action's own
     });

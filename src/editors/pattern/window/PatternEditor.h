@@ -77,7 +77,7 @@ public:
     QWidget* panelArea() const { return panelArea_; }
     QLabel* columnTitleLabel() const { return titleLabel_; }
     QFrame* bandFrame() const { return bandFrame_; }
-    ComPortMenu& comPortMenu() { return comMenu_; }
+    platform::ComPortMenu& comPortMenu() { return comMenu_; }
     platform::SerialControl& MSComm1() { return *comm_; }
     // Menu items and toolbar buttons by name: "mnuOpen", "m_664", "mnuCOMList1",
     // "tb_open", "tb_blank1", ...
@@ -189,7 +189,7 @@ private:
     std::unique_ptr<SidePanelPart> sidePanel_;
     std::unique_ptr<CellEditorPart> cellEditor_;
     std::unique_ptr<platform::SerialControl> comm_;
-    ComPortMenu comMenu_;
+    platform::ComPortMenu comMenu_;
     std::vector<platform::ubGrid*> grids_;
     std::vector<QRadioButton*> options_;
     QWidget* panelArea_ = nullptr;

@@ -1,4 +1,5 @@
 #include "editors/pattern/data/ChannelLine.h"
+#include "editors/klx644/Klx644Profile.h"
 #include "editors/pattern/data/ToneList.h"
 
 #include "TestProfiles.h"
@@ -29,7 +30,7 @@ ChannelRecord channel(const char* description, const char* rx, const char* tx, q
 // 1-based columns of a line.
 QByteArray cols(const QByteArray& line, int first, int last) { return line.mid(first - 1, last - first + 1); }
 
-const EditorProfile& k644() { return klx644Profile(); }
+const EditorProfile& k644() { return klx644::klx644Profile(); }
 
 } // namespace
 
@@ -197,18 +198,18 @@ TEST(ChannelLineRoundTrip, EveryVariantReadsBackIntoTheSameRecordAndLine)
 {
     using namespace patterntest;
     const std::vector<RoundTrip> cases = {
-        {"regular, lists", klx644Profile(), 0, 4, channel("CHAN 5", "157.0000", "157.0000", 5, 0), 77},
-        {"regular, lock", klx644Profile(), 1, 199, channel("CHAN 200", "450.1250", "455.1250", 0, 1, 3, 7, 8, 63), 76},
+        {"regular, lists", klx644::klx644Profile(), 0, 4, channel("CHAN 5", "157.0000", "157.0000", 5, 0), 77},
+        {"regular, lock", klx644::klx644Profile(), 1, 199, channel("CHAN 200", "450.1250", "455.1250", 0, 1, 3, 7, 8, 63), 76},
         {"V1 vlo", klx684(), 1, 17, channel("RIVER", " 41.0025", " 42.5000", 18, 0, 0, 62, 511, 1), 77},
         {"V1 vlo, lock", klx611(), 1, 0, channel("", " 75.0000", " 75.0000", 0, 1), 76},
         {"V2 letter L", klx664(), 2, 4, channel("CHAN 5", " 41.0000", " 41.0000", 0, 0, 0, 1, 2, 3), 73},
-        {"V3 guard", klx644Profile(), 0, 200, channel("CHAN 201", "157.0000", "158.0000", 0, 0, 2, 9, 4, 77), 60},
+        {"V3 guard", klx644::klx644Profile(), 0, 200, channel("CHAN 201", "157.0000", "158.0000", 0, 0, 2, 9, 4, 77), 60},
         {"V3 guard, scan bits", klx684(), 0, 201, channel("GD2", "157.0000", "157.0000", 5, 0), 60},
         {"V3 guard, vlo model", mqb744(), 2, 121, channel("CHAN 122", " 41.0000", " 41.0000", 0, 1), 60},
         {"V4 guard, lists", klx684rnq(), 1, 200, channel("CHAN 201", " 41.0000", " 41.0000", 5, 0, 1, 2, 3, 4), 66},
         {"V4 guard, lock", klx684rnq(), 1, 201, channel("CHAN 202", " 41.0000", " 41.0000", 0, 1), 65},
         {"five bands, AM", worv3844(), 3, 9, channel("TOWER", "127.5000", "127.5000", 1, 1, 63, 63, 0, 0), 77},
-        {"spare record", klx644Profile(), 1, 202, channel("SPARE", "457.0000", "457.0000", 2, 0), 77},
+        {"spare record", klx644::klx644Profile(), 1, 202, channel("SPARE", "457.0000", "457.0000", 2, 0), 77},
     };
     for (const RoundTrip& c : cases) {
         SCOPED_TRACE(c.name);
@@ -298,10 +299,10 @@ TEST(ReadLine, FirstLineChoosesTheBandByItsReceiveFrequency)
     struct Case { const char* name; EditorProfile profile; const char* rx; int band; };
     using namespace patterntest;
     const std::vector<Case> cases = {
-        {"644 top of VHF", klx644Profile(), "174.0000", 0},
-        {"644 above VHF", klx644Profile(), "174.0125", 1},
-        {"644 in no band", klx644Profile(), "100.0000", 0},
-        {"644 blank", klx644Profile(), "        ", 0},
+        {"644 top of VHF", klx644::klx644Profile(), "174.0000", 0},
+        {"644 above VHF", klx644::klx644Profile(), "174.0125", 1},
+        {"644 in no band", klx644::klx644Profile(), "100.0000", 0},
+        {"644 blank", klx644::klx644Profile(), "        ", 0},
         {"684 top of VLO", klx684(), " 50.0000", 1},
         {"684 above VLO", klx684(), " 50.0125", 0},
         {"684 VHF", klx684(), "138.0000", 0},
@@ -330,7 +331,7 @@ TEST(ReadLine, FirstLineChoosesTheBandByItsReceiveFrequency)
     }
 }
 
-TEST(ReadLine, BandChoosingLineGoesToItsOwnRowOrToTheFirstRow)
+TEST(ReadLine, BandChoosingLineGoesToItsOwnRow)
 {
     const ChannelRecord r = channel("CHAN 5", "157.0000", "157.0000", 0, 1);
     const QByteArray line = MakeLine(k644(), r, 0, 4, LineTarget::File);
@@ -341,17 +342,6 @@ TEST(ReadLine, BandChoosingLineGoesToItsOwnRowOrToTheFirstRow)
     ReadLine(k644(), line, t644, band, row, [&](int) { row = 0; });
     EXPECT_EQ(row, 4);
     EXPECT_EQ(t644.at(0, 4).description.trimmed(), "CHAN 5");
-
-    // KLX-684RNQ: the band switch's row 0 keeps the line; the next lines go to their own rows.
-    const EditorProfile rnq = patterntest::klx684rnq();
-    ChannelTable trnq(2, 203);
-    band = -1;
-    ReadLine(rnq, line, trnq, band, row);
-    EXPECT_EQ(band, 0);
-    EXPECT_EQ(row, 0);
-    EXPECT_EQ(trnq.at(0, 0).description.trimmed(), "CHAN 5");
-    ReadLine(rnq, MakeLine(rnq, r, 0, 5, LineTarget::File), trnq, band, row);
-    EXPECT_EQ(row, 5);
 }
 
 TEST(ReadLine, RowsOutsideTheTableAreRejectedButStillChooseTheBand)
@@ -448,20 +438,10 @@ TEST(ReadLine, FrequenciesAreStoredAsReadUnlessTheEditorDropsAVloPrefix)
 TEST(ReadLine, EditorRulesOfTheOtherEditors)
 {
     using namespace patterntest;
-    // WORV-3844: "01" reads as Off.
-    const EditorProfile worv = worv3844();
-    ChannelTable wt(5, 201);
-    int band = 0, row = 0;
-    ReadLine(worv, MakeLine(worv, channel("A", "157.0000", "157.0000", 0, 1, 0, 1), 0, 0, LineTarget::File),
-             wt, band, row);
-    EXPECT_EQ(wt.at(0, 0).rxTone, 63);
-    EXPECT_EQ(wt.at(0, 0).txTone, 1);
-
     // Editors without guard rows read "GD1" as a line without a number.
     const EditorProfile k664 = klx664();
     ChannelTable t664(3, 201);
-    band = -1;
-    row = 5;
+    int band = -1, row = 5;
     EXPECT_EQ(ReadLine(k664, "GD1 x", t664, band, row), LineReadResult::Rejected);
     EXPECT_EQ(band, 2);  // the blank receive field still chose VLO
     EXPECT_EQ(row, 0);

@@ -1,4 +1,5 @@
 #include "editors/pattern/data/ChannelRecord.h"
+#include "editors/klx644/Klx644Profile.h"
 #include "editors/pattern/data/DefaultsFile.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ TEST(FieldText, KeepsTenCharactersSpacePadded)
 
 TEST(ChannelRecord, CreatedKlx644BandZeroRecordIsItsFortySixBytes)
 {
-    const ChannelRecord record = DefaultsFile::createdRecord(klx644Profile().bands[0]);
+    const ChannelRecord record = DefaultsFile::createdRecord(klx644::klx644Profile().bands[0]);
     const QByteArray expected = QByteArray::fromHex("0100" "0000") + "Channels  "
                                 + QByteArray::fromHex("0100") + "157.0000  "
                                 + QByteArray::fromHex("3f00" "0000") + "157.0000  "

@@ -1,4 +1,5 @@
 #include "editors/pattern/data/EditorProfile.h"
+#include "editors/klx644/Klx644Profile.h"
 
 #include "TestProfiles.h"
 
@@ -8,7 +9,7 @@ using namespace pattern;
 
 TEST(EditorProfile, Klx644Values)
 {
-    const EditorProfile& p = klx644Profile();
+    const EditorProfile& p = klx644::klx644Profile();
     EXPECT_EQ(p.designCaption, "Chanmira / VRK-644 [v1.31]");
     EXPECT_EQ(p.defaultsFileName, "VRK644b");
     EXPECT_EQ(p.channelFileExt, "*.644");
@@ -50,7 +51,7 @@ TEST(EditorProfile, Klx644Values)
 
 TEST(EditorProfile, GuardRowsAreTheLastTwoRowsOfAGuardBand)
 {
-    const EditorProfile& p = klx644Profile();
+    const EditorProfile& p = klx644::klx644Profile();
     EXPECT_FALSE(p.isGuardRow(0, 199));
     EXPECT_TRUE(p.isGuardRow(0, 200));
     EXPECT_TRUE(p.isGuardRow(0, 201));

@@ -1,4 +1,5 @@
 #include "editors/pattern/data/ChannelFile.h"
+#include "editors/klx644/Klx644Profile.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/data/TextExport.h"
 
@@ -65,7 +66,7 @@ QStringList entries(const QString& folder)
 // A KLX-644 table filled as the editor's start-up fills it.
 ChannelTable startupTable()
 {
-    const EditorProfile& p = klx644Profile();
+    const EditorProfile& p = klx644::klx644Profile();
     ChannelTable table(p.bandCount(), p.recordsPerBand);
     const auto defaults = DefaultsFile::createdRecords(p);
     for (int band = 0; band < p.bandCount(); ++band) {
@@ -90,7 +91,7 @@ ChannelTable startupTable()
 TEST(DefaultsFile, CreatedKlx644FileIsItsNinetyTwoBytes)
 {
     testsupport::ScopedCurrentDir dir;
-    const auto records = DefaultsFile::loadOrCreate(klx644Profile(), "VRK644b");
+    const auto records = DefaultsFile::loadOrCreate(klx644::klx644Profile(), "VRK644b");
     ASSERT_EQ(records.size(), 2u);
     const QByteArray data = readAll(dir.file("VRK644b"));
     const QByteArray ints = QByteArray::fromHex("3f000000");
@@ -107,7 +108,7 @@ TEST(DefaultsFile, CreatedKlx644FileIsItsNinetyTwoBytes)
 TEST(DefaultsFile, ExistingRecordsAreReadAndShortOrMissingFilesRebuilt)
 {
     testsupport::ScopedCurrentDir dir;
-    const EditorProfile& p = klx644Profile();
+    const EditorProfile& p = klx644::klx644Profile();
 
     ChannelRecord uhf = DefaultsFile::createdRecord(p.bands[1]);
     uhf.rxFreq = uhf.txFreq = FieldText("450.1250");
@@ -135,7 +136,7 @@ TEST(DefaultsFile, ExistingRecordsAreReadAndShortOrMissingFilesRebuilt)
 TEST(DefaultsFile, RecordOneIsRewrittenAndTheRestKept)
 {
     testsupport::ScopedCurrentDir dir;
-    const EditorProfile& p = klx644Profile();
+    const EditorProfile& p = klx644::klx644Profile();
     DefaultsFile::loadOrCreate(p, "VRK644b");
     const QByteArray before = readAll(dir.file("VRK644b")) + "tail";
     writeAll(dir.file("VRK644b"), before);
@@ -157,7 +158,7 @@ TEST(DefaultsFile, RecordOneIsRewrittenAndTheRestKept)
 TEST(DefaultsFile, FailedWriteLeavesTheFileThatWasThere)
 {
     testsupport::ScopedCurrentDir dir;
-    DefaultsFile::loadOrCreate(klx644Profile(), "VRK644b");
+    DefaultsFile::loadOrCreate(klx644::klx644Profile(), "VRK644b");
     const QByteArray before = readAll(dir.file("VRK644b"));
     ChannelRecord r1;
     r1.portMenuIndex = 9;
@@ -165,7 +166,7 @@ TEST(DefaultsFile, FailedWriteLeavesTheFileThatWasThere)
         FileSizeLimit full(50);
         EXPECT_FALSE(DefaultsFile::writeRecord1("VRK644b", r1));
         // Start-up still gets its records when the rebuilt file cannot be written.
-        EXPECT_EQ(DefaultsFile::loadOrCreate(klx644Profile(), "VRK684b").size(), 2u);
+        EXPECT_EQ(DefaultsFile::loadOrCreate(klx644::klx644Profile(), "VRK684b").size(), 2u);
     }
     EXPECT_EQ(readAll(dir.file("VRK644b")), before);
     EXPECT_EQ(entries(dir.path()), QStringList{"VRK644b"});
@@ -188,7 +189,7 @@ TEST(ChannelFile, SplitLinesFollowsTheByteRules)
 
 TEST(ChannelFile, SavedBandsHaveOneCrLfLinePerRowWithTheGuardRowsLast)
 {
-    const EditorProfile& p = klx644Profile();
+    const EditorProfile& p = klx644::klx644Profile();
     const ChannelTable table = startupTable();
 
     const QList<QByteArray> vhf = ChannelFile::splitLines(ChannelFile::compose(p, table, 0));
@@ -209,7 +210,7 @@ TEST(ChannelFile, SavedBandsHaveOneCrLfLinePerRowWithTheGuardRowsLast)
 TEST(ChannelFile, WrittenFileReadsBackIntoTheSameRows)
 {
     testsupport::ScopedCurrentDir dir;
-    const EditorProfile& p = klx644Profile();
+    const EditorProfile& p = klx644::klx644Profile();
     const ChannelTable table = startupTable();
 
     for (int band : {0, 1}) {
@@ -247,7 +248,7 @@ TEST(ChannelFile, WrittenFileReadsBackIntoTheSameRows)
 TEST(ChannelFile, SavingReplacesTheFileWholeAndAFailedSaveKeepsTheOldOne)
 {
     testsupport::ScopedCurrentDir dir;
-    const EditorProfile& p = klx644Profile();
+    const EditorProfile& p = klx644::klx644Profile();
     const ChannelTable table = startupTable();
 
     writeAll(dir.file("a.644"), QByteArray(40000, 'x'));
@@ -267,7 +268,7 @@ TEST(ChannelFile, SavingReplacesTheFileWholeAndAFailedSaveKeepsTheOldOne)
 
 TEST(ChannelFile, OpeningLeavesUnnamedRowsAndAnEmptyFileChoosesNoBand)
 {
-    const EditorProfile& p = klx644Profile();
+    const EditorProfile& p = klx644::klx644Profile();
     ChannelTable table = startupTable();
     const ChannelTable before = table;
     int band = 0, row = 0;

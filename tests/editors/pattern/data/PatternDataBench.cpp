@@ -2,6 +2,7 @@
 // editor's Open and Save do (the file itself in memory and on disk).
 
 #include "editors/pattern/data/ChannelFile.h"
+#include "editors/klx644/Klx644Profile.h"
 #include "editors/pattern/data/DefaultsFile.h"
 
 #include <QDir>
@@ -15,7 +16,7 @@ namespace {
 
 ChannelTable filledTable()
 {
-    const EditorProfile& p = klx644Profile();
+    const EditorProfile& p = klx644::klx644Profile();
     ChannelTable table(p.bandCount(), p.recordsPerBand);
     const auto defaults = DefaultsFile::createdRecords(p);
     for (int row = 0; row < p.bands[0].rows; ++row) {
@@ -30,7 +31,7 @@ ChannelTable filledTable()
 
 void BM_ReadChannelFileBytes(benchmark::State& state)
 {
-    const EditorProfile& p = klx644Profile();
+    const EditorProfile& p = klx644::klx644Profile();
     const QByteArray data = ChannelFile::compose(p, filledTable(), 0);
     ChannelTable table(p.bandCount(), p.recordsPerBand);
     for (auto _ : state) {
@@ -43,7 +44,7 @@ BENCHMARK(BM_ReadChannelFileBytes)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteChannelFileBytes(benchmark::State& state)
 {
-    const EditorProfile& p = klx644Profile();
+    const EditorProfile& p = klx644::klx644Profile();
     const ChannelTable table = filledTable();
     for (auto _ : state)
         benchmark::DoNotOptimize(ChannelFile::compose(p, table, 0));
@@ -54,7 +55,7 @@ void BM_OpenChannelFileFromDisk(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("bench.644");
-    const EditorProfile& p = klx644Profile();
+    const EditorProfile& p = klx644::klx644Profile();
     ChannelFile::write(path, p, filledTable(), 0);
     ChannelTable table(p.bandCount(), p.recordsPerBand);
     for (auto _ : state) {
@@ -70,7 +71,7 @@ void BM_SaveChannelFileToDisk(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("bench.644");
-    const EditorProfile& p = klx644Profile();
+    const EditorProfile& p = klx644::klx644Profile();
     const ChannelTable table = filledTable();
     for (auto _ : state)
         benchmark::DoNotOptimize(ChannelFile::write(path, p, table, 0));

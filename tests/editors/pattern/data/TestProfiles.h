@@ -44,7 +44,6 @@ inline pattern::EditorProfile klx684rnq()
     p.bands = {band("VHF", 200, 0, 138, 174, "157.0000"),
                band("VLO", 202, 2, 30, 50, "41.0000", 7, pattern::LineForm::Vlo)};
     p.lineRules.guardLineKeepsScan = true;
-    p.lineRules.bandChoiceStoresInFirstRow = true;
     p.lineRules.dropVloLeadingCharacter = true;
     p.chooseBand = pattern::bandAbove(50, 0, 1);
     return p;
@@ -56,7 +55,6 @@ inline pattern::EditorProfile klx611()
     pattern::EditorProfile p;
     p.bands = {band("VHF", 202, 2, 138, 174, "157.0000"),
                band("VLO", 200, 0, 66, 88, "75.0000", 7, pattern::LineForm::Vlo)};
-    p.lineRules.bandChoiceStoresInFirstRow = true;
     p.chooseBand = pattern::bandAbove(88, 0, 1);
     return p;
 }
@@ -69,12 +67,11 @@ inline pattern::EditorProfile klx664()
     p.bands = {band("VHF", 200, 0, 138, 174, "157.0000"),
                band("UHF", 200, 0, 403, 512, "457.0000", 8, pattern::LineForm::Regular, true),
                band("VLO", 200, 0, 30, 50, "41.0000", 7, pattern::LineForm::VloLetterL)};
-    p.lineRules.bandChoiceStoresInFirstRow = true;
     p.chooseBand = [](double f) { return f > 174 ? 1 : f > 50 ? 0 : 2; };
     return p;
 }
 
-// WORV-3844: five bands; "01" tone fields read as Off.
+// WORV-3844: five bands, two of them AM bands.
 inline pattern::EditorProfile worv3844()
 {
     pattern::EditorProfile p;
@@ -84,8 +81,6 @@ inline pattern::EditorProfile worv3844()
                band("VLO", 200, 0, 30, 50, "41.0000", 7, pattern::LineForm::VloLetterL),
                band("VHFAM", 200, 0, 118, 137, "127.0000"),
                band("UHFAM", 200, 0, 225, 400, "300.0000")};
-    p.lineRules.bandChoiceStoresInFirstRow = true;
-    p.lineRules.toneOneReadsOff = true;
     p.chooseBand = [](double f) {
         if (f > 174)
             return f >= 403 ? 1 : 4;
@@ -106,7 +101,6 @@ inline pattern::EditorProfile mqb744()
                band("VLO", 122, 2, 30, 50, " 41.0000", 7, pattern::LineForm::Vlo),
                band("VHF2", 122, 2, 138, 174, "157.0000"),
                band("VLO2", 122, 2, 66, 88, " 71.0000", 7, pattern::LineForm::Vlo)};
-    p.lineRules.bandChoiceStoresInFirstRow = true;
     p.chooseBand = [](double f) { return f > 174 ? 1 : f > 88 ? 0 : f > 50 ? 4 : 2; };
     return p;
 }

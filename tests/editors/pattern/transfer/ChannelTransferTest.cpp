@@ -3,6 +3,7 @@
 // the line is quiet, so 5-second limits run in milliseconds.  The failures a
 // real line cannot produce on demand run against the in-memory control.
 #include "TransferTestHost.h"
+#include "editors/klx644/Klx644Profile.h"
 
 #include "editors/pattern/transfer/ChannelTransfer.h"
 #include "platform/serial/QtSerialControl.h"
@@ -35,7 +36,7 @@ QByteArray radioLine(int row) {
     r.txFreq.assign("147.6000");
     r.rxTone = r.txTone = 63;
     r.mode = 0;
-    QByteArray line = pattern::MakeLine(pattern::klx644Profile(), r, 0, row, pattern::LineTarget::File);
+    QByteArray line = pattern::MakeLine(klx644::klx644Profile(), r, 0, row, pattern::LineTarget::File);
     if (row == 200) line.replace(0, 3, "GD1");
     if (row == 201) line.replace(0, 3, "GD2");
     return line;

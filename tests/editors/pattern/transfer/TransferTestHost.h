@@ -4,6 +4,7 @@
 // do in the editor window; download marks are the texts of column 1.
 
 #include "editors/pattern/data/ChannelLine.h"
+#include "editors/klx644/Klx644Profile.h"
 #include "editors/pattern/data/EditorProfile.h"
 #include "editors/pattern/transfer/ChannelTransfer.h"
 
@@ -22,7 +23,7 @@ namespace testsupport {
 
 class TransferTestHost : public pattern::TransferHost {
 public:
-    explicit TransferTestHost(const pattern::EditorProfile& profile = pattern::klx644Profile())
+    explicit TransferTestHost(const pattern::EditorProfile& profile = klx644::klx644Profile())
         : profile(profile), table(profile.bandCount(), profile.recordsPerBand) {
         for (int band = 0; band < profile.bandCount(); ++band) {
             marks.emplace_back(profile.bands[band].rows, QStringLiteral("0"));

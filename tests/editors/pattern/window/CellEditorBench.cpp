@@ -5,6 +5,7 @@
 // frequency checks on their own.
 
 #include "editors/pattern/window/CellEditor.h"
+#include "editors/klx644/Klx644Profile.h"
 #include "editors/pattern/window/FreqCheck.h"
 #include "editors/pattern/window/SidePanel.h"
 #include "editors/klx644/frmVRK644.h"
@@ -77,7 +78,7 @@ void MoveEditorDownAndUp(benchmark::State& state) {
 BENCHMARK(MoveEditorDownAndUp)->Unit(benchmark::kMicrosecond);
 
 void CheckFrequencyText(benchmark::State& state) {
-    const pattern::BandProfile& vhf = pattern::klx644Profile().bands[0];
+    const pattern::BandProfile& vhf = klx644::klx644Profile().bands[0];
     const QString texts[] = {QStringLiteral("157.1"), QStringLiteral("137.4999"), QStringLiteral("1 50"),
                              QStringLiteral("157.0025")};
     for (auto _ : state)

@@ -1,4 +1,5 @@
 #include "editors/pattern/window/FreqCheck.h"
+#include "editors/klx644/Klx644Profile.h"
 
 #include "editors/pattern/data/EditorProfile.h"
 
@@ -10,8 +11,8 @@ using namespace pattern;
 
 namespace {
 
-const BandProfile& vhf() { return klx644Profile().bands[0]; }
-const BandProfile& uhf() { return klx644Profile().bands[1]; }
+const BandProfile& vhf() { return klx644::klx644Profile().bands[0]; }
+const BandProfile& uhf() { return klx644::klx644Profile().bands[1]; }
 
 BandProfile vlo() {
     BandProfile b;

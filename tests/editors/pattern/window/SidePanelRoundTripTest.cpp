@@ -3,6 +3,7 @@
 // in a fresh window and downloaded: the radio gets the very channel typed.
 
 #include "SidePanelFixture.h"
+#include "editors/klx644/Klx644Profile.h"
 
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/EditorProfile.h"
@@ -93,7 +94,7 @@ TEST_F(SidePanelRoundTripTest, TypedChannelIsSavedOpenedAndDownloadedAsTyped) {
     goTo(5, 1);  // mark channel 5 for the download
     trigger("mnuDownload");
     const QByteArray line =
-        pattern::MakeLine(pattern::klx644Profile(), expected, 0, 4, pattern::LineTarget::Radio);
+        pattern::MakeLine(klx644::klx644Profile(), expected, 0, 4, pattern::LineTarget::Radio);
     EXPECT_EQ(radio.receivedLines(), (QList<QByteArray>{"dl", line, "300" + QByteArray(74, ' ')}));
     EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
 }

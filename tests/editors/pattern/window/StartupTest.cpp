@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "editors/klx644/Klx644Profile.h"
 
 #include "editors/pattern/data/ChannelRecord.h"
 #include "editors/pattern/data/DefaultsFile.h"
@@ -51,12 +52,12 @@ TEST_F(StartupTest, EmptyFolderCreatesDefaultsAndFillsBothBands) {
 }
 
 TEST_F(StartupTest, GivenDefaultsFileFillsTheBandFromIt) {
-    pattern::ChannelRecord uhf = pattern::DefaultsFile::createdRecord(pattern::klx644Profile().bands[1]);
+    pattern::ChannelRecord uhf = pattern::DefaultsFile::createdRecord(klx644::klx644Profile().bands[1]);
     uhf.rxFreq.assign("450.1250");
     uhf.txFreq.assign("450.1250");
     uhf.rxTone = uhf.txTone = 5;
     uhf.scanBits = 3;
-    pattern::ChannelRecord vhf = pattern::DefaultsFile::createdRecord(pattern::klx644Profile().bands[0]);
+    pattern::ChannelRecord vhf = pattern::DefaultsFile::createdRecord(klx644::klx644Profile().bands[0]);
     vhf.portMenuIndex = 0;
     vhf.txTone = 7;  // transmit differs from receive
     ASSERT_TRUE(pattern::DefaultsFile::writeRecords(dir.file("VRK644b"), 1, {vhf, uhf}));

@@ -3,6 +3,7 @@
 // in a moment.
 
 #include "EditorFixture.h"
+#include "editors/klx644/Klx644Profile.h"
 
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/DefaultsFile.h"
@@ -97,7 +98,7 @@ TEST_F(TransferTest, DownloadWithoutMarksOnlySendsTheCommand) {
 
 TEST_F(TransferTest, UploadFillsTheShownBand) {
     QTest::mouseClick(editor->bandOption(1), Qt::LeftButton);
-    const pattern::EditorProfile& profile = pattern::klx644Profile();
+    const pattern::EditorProfile& profile = klx644::klx644Profile();
     QByteArray text = "BANNER\r\n";
     for (int row = 0; row < 200; ++row) {
         pattern::ChannelRecord rec = editor->channelTable.at(1, row);
