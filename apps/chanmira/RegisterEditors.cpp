@@ -2,13 +2,13 @@
 
 #include "shell/EditorRegistry.h"
 #include "editors/hvn54/VRK54A.h"
-#include "editors/klx644/frmVRK644.h"
-#include "editors/klx684/frmVRK684.h"
+#include "editors/klx644/Klx644Editor.h"
+#include "editors/klx684/Klx684Editor.h"
 
 // One line per editor: shell::registerEditor("<value>", [] { <create the window,
 // deleted on close, and show it modeless> });
 void registerEditors() {
-    shell::registerEditor("2", pattern::openKlx644Editor);
+    shell::registerEditor("2", klx644::openKlx644Editor);
     shell::registerEditor("4", hvn54::showEditor);
     shell::registerEditor("6", klx684::openKlx684Editor);
 }

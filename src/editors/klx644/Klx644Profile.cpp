@@ -7,6 +7,7 @@ namespace {
 pattern::EditorProfile makeProfile()
 {
     pattern::EditorProfile p;
+    p.windowName = QStringLiteral("frmVRK644");
     p.designCaption = QStringLiteral("Chanmira / VRK-644 [v1.31]");
     p.recordsPerBand = 203;
     p.defaultsFileName = QStringLiteral("VRK644b");
@@ -17,7 +18,7 @@ pattern::EditorProfile makeProfile()
     p.helpFile = QStringLiteral("Vrk644.hlp");
     p.manualFile = QStringLiteral("vrk644doc.pdf");
     p.helpCaption = QStringLiteral("VRK6** Help Contents");
-    p.uploadPrompt = QStringLiteral("Press ENTER on KLX-644\rto start Upload");
+    p.transfer.uploadPrompt = QStringLiteral("Press ENTER on KLX-644\rto start Upload");
     p.settingValue = QStringLiteral("2");
 
     const pattern::BandProfile vhf{
@@ -29,6 +30,7 @@ pattern::EditorProfile makeProfile()
         .highMHz = 174,
         .defaultMHz = 157,
         .defaultFreqText = QByteArrayLiteral("157.0000"),
+        .descriptionColumnKind = 0,
     };
     const pattern::BandProfile uhf{
         .optionName = QStringLiteral("UHF"),

@@ -10,6 +10,7 @@ namespace {
 // the help files and the upload prompt are the KLX-644's, word for word.
 pattern::EditorProfile makeProfile() {
     pattern::EditorProfile p = klx644::klx644Profile();
+    p.windowName = QStringLiteral("frmVRK684");
     p.designCaption = QStringLiteral("Chanmira / VRK-684 [v1.31]");
     p.defaultsFileName = QStringLiteral("VRK684b");
     p.channelFileExt = QStringLiteral("*.684");
@@ -17,6 +18,14 @@ pattern::EditorProfile makeProfile() {
     p.openFilter = p.saveFilter;
     p.exportFilter = QStringLiteral("KLX-684 files (*.Txt)|*.Txt|All files (*.*)|*.*");
     p.settingValue = QStringLiteral("6");
+    // The window is 15 twips wider and taller than the KLX-644's, with an icon
+    // of its own: the model number on a dark green field.
+    p.design.extraWidthTwips = 9795 - 9780;
+    p.design.extraHeightTwips = 7110 - 7095;
+    p.design.icon = {QStringLiteral("684"), 0x005a3c};
+    // The first uploaded line that is not a guard line chooses VHF or VLO; the
+    // band in force comes back when no line chose one.
+    p.transfer.uploadChoosesBand = true;
 
     // Band 1 keeps the option name of the pattern's second band; its
     // frequencies have seven characters and carry one leading blank in lines.

@@ -34,9 +34,10 @@ TEST(Klx684EndToEnd, StartUpSwitchWithSixOpensTheEditorThatDownloadsAVloBand) {
     auto* picker = new shell::Form1;
     EXPECT_FALSE(picker->Load()) << "the picker never shows while a model is recorded";
 
-    QPointer<klx684::frmVRK684> editor;
+    QPointer<pattern::PatternEditor> editor;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<klx684::frmVRK684*>(w)) editor = found;
+        if (auto* found = qobject_cast<pattern::PatternEditor*>(w); found && found->objectName() == "frmVRK684")
+            editor = found;
     ASSERT_TRUE(editor);
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-684 [v.1.32]"));
@@ -65,7 +66,7 @@ TEST(Klx684EndToEnd, StartUpSwitchWithSixOpensTheEditorThatDownloadsAVloBand) {
     ASSERT_TRUE(defaults.open(QIODevice::ReadOnly));
     EXPECT_EQ(pattern::ChannelRecord::fromStored(defaults.readAll())->portMenuIndex, 1);
 
-    editor->dataSaved = true;
+    editor->sheet.dataSaved = true;
     editor->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(editor);

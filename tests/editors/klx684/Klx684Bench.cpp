@@ -5,7 +5,7 @@
 
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/klx684/Klx684Profile.h"
-#include "editors/klx684/frmVRK684.h"
+#include "editors/klx684/Klx684Editor.h"
 #include "platform/grid/ubGrid.h"
 #include "support/FakeServices.h"
 #include "support/TempDir.h"
@@ -40,7 +40,7 @@ BENCHMARK(VloLineWriteAndRead);
 void VloBandSaveAndOpen(benchmark::State& state) {
     testsupport::ScopedFakeServices services;
     testsupport::ScopedCurrentDir dir;
-    klx684::frmVRK684 editor;
+    pattern::PatternEditor editor(klx684::klx684Editor());
     editor.show();
     editor.bandOption(kVlo)->click();
     const QString file = dir.file("band.684");
@@ -51,7 +51,7 @@ void VloBandSaveAndOpen(benchmark::State& state) {
         editor.OpenChannelFile();
         QCoreApplication::processEvents();
     }
-    editor.dataSaved = true;
+    editor.sheet.dataSaved = true;
 }
 BENCHMARK(VloBandSaveAndOpen)->Unit(benchmark::kMillisecond);
 
@@ -63,14 +63,14 @@ void VloBandUploadFromTheRadio(benchmark::State& state) {
     services.clock.onPump = [&] {
         if (radio.idle()) services.clock.tick(1000);
     };
-    klx684::frmVRK684 editor;
+    pattern::PatternEditor editor(klx684::klx684Editor());
     editor.show();
     editor.action(QStringLiteral("mnuCOMList1"))->trigger();
 
     const pattern::EditorProfile& profile = klx684::klx684Profile();
     QByteArray text;
     for (int row = 0; row < 200; ++row) {
-        pattern::ChannelRecord r = editor.channelTable.at(kVlo, row);
+        pattern::ChannelRecord r = editor.sheet.table.at(kVlo, row);
         r.rxFreq.assign(QByteArray::number(30 + row % 20) + ".5250");
         text += pattern::MakeLine(profile, r, kVlo, row, pattern::LineTarget::File) + "\r\n";
     }
@@ -79,7 +79,7 @@ void VloBandUploadFromTheRadio(benchmark::State& state) {
         editor.UploadFromRadio();
     }
     state.counters["complete"] = services.messages.shown.count(QStringLiteral("Transfer Complete"));
-    editor.dataSaved = true;
+    editor.sheet.dataSaved = true;
 }
 BENCHMARK(VloBandUploadFromTheRadio)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -3,7 +3,7 @@
 #include "Klx684Fixture.h"
 
 #include "editors/pattern/data/DefaultsFile.h"
-#include "editors/klx644/frmVRK644.h"
+#include "editors/klx644/Klx644Editor.h"
 #include "editors/klx684/Klx684Profile.h"
 #include "shell/ScreenMetrics.h"
 
@@ -23,7 +23,7 @@ TEST(Klx684Profile, ValuesOfTheEditor) {
     EXPECT_EQ(p.openFilter, p.saveFilter);
     EXPECT_EQ(p.helpFile, QStringLiteral("Vrk644.hlp"));
     EXPECT_EQ(p.manualFile, QStringLiteral("vrk644doc.pdf"));
-    EXPECT_EQ(p.uploadPrompt, QStringLiteral("Press ENTER on KLX-644\rto start Upload"));
+    EXPECT_EQ(p.transfer.uploadPrompt, QStringLiteral("Press ENTER on KLX-644\rto start Upload"));
     EXPECT_EQ(p.settingValue, QStringLiteral("6"));
     ASSERT_EQ(p.bandCount(), 2);
     struct Band {
@@ -89,9 +89,9 @@ TEST_F(Klx684Startup, EmptyFolderCreatesTheNinetyTwoByteDefaultsAndFillsBothBand
             ASSERT_EQ(cell(kVlo, row, col), vloRow[col - 1]) << "row " << row << " column " << col;
         ASSERT_EQ(cell(kVlo, row, 2), QStringLiteral("%1 ").arg(row, 3, 10, QLatin1Char('0')));
         ASSERT_EQ(cell(kVlo, row, 4), QStringLiteral("CHAN %1").arg(row));
-        ASSERT_TRUE(editor->channelTable.txFollowsRx(kVlo, row - 1));
+        ASSERT_TRUE(editor->sheet.table.txFollowsRx(kVlo, row - 1));
     }
-    EXPECT_TRUE(editor->dataSaved);
+    EXPECT_TRUE(editor->sheet.dataSaved);
     EXPECT_EQ(editor->currentBand(), kVhf);
     EXPECT_TRUE(grid(kVhf).isVisible());
     EXPECT_FALSE(grid(kVlo).isVisible());
@@ -109,7 +109,7 @@ TEST_F(Klx684Startup, StoredDefaultsFillTheVloBand) {
     EXPECT_EQ(cell(kVlo, 9, 6), QStringLiteral("33.5250  "));
     EXPECT_EQ(cell(kVlo, 9, 9), QStringLiteral("34.0000  "));
     EXPECT_EQ(cell(kVlo, 9, 3), QStringLiteral("1_3__ "));
-    EXPECT_FALSE(editor->channelTable.txFollowsRx(kVlo, 8));
+    EXPECT_FALSE(editor->sheet.table.txFollowsRx(kVlo, 8));
     EXPECT_EQ(readFile("VRK684b").size(), 92);
 }
 
@@ -125,7 +125,7 @@ TEST_F(Klx684Startup, WindowDiffersFromThePatternOnlyByItsDesignValues) {
     EXPECT_EQ(editor->action("mopenhelp")->text(), QStringLiteral("VRK6** Help Contents"));
 
     // 15 twips wider and taller than the KLX-644 window.
-    pattern::frmVRK644 pattern644;
+    pattern::PatternEditor pattern644(klx644::klx644Editor());
     pattern644.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&pattern644));
     EXPECT_EQ(editor->width() - pattern644.width(), shell::twipsToPixelsX(15));
@@ -146,7 +146,7 @@ TEST_F(Klx684Startup, CaptionNamesTheFileOfTheBandShown) {
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-684 [v.1.32]"));
     switchBand(kVlo);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-684 [v.1.32]  -  site.684"));
-    EXPECT_EQ(editor->bandFileName, (QStringList{QString(), QStringLiteral("site.684")}));
+    EXPECT_EQ(editor->sheet.bandFileName, (QStringList{QString(), QStringLiteral("site.684")}));
 }
 
 TEST_F(Klx684Startup, VloBandShowsItsFirstChannelInBoxesOfTheSameLimit) {
@@ -204,7 +204,7 @@ TEST_F(Klx684Startup, OwnModelItemDoesNothingAndAnotherSwitches) {
     EXPECT_TRUE(editor->action("m_684")->isChecked());
 
     // Unsaved edits: the engine asks first; No gives them up and switches.
-    editor->dataSaved = false;
+    editor->sheet.dataSaved = false;
     services.messages.answers.push_back(platform::Answer::No);
     trigger("m_644");
     EXPECT_EQ(services.settings.values.value(kSettingKey), QStringLiteral("2"));

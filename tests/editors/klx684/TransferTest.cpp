@@ -69,12 +69,14 @@ TEST_F(Klx684Transfer, DownloadSendsVloLinesAsTheyStandInAFile) {
     EXPECT_EQ(lines[3], kEndLine);
     EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
     editor->setCurrentRow(1);
-    EXPECT_EQ(editor->MakeBuf(), lines[1]);
+    // The line for the radio is the file's line.
+    EXPECT_EQ(editor->MakeBuf(1), lines[1]);
+    EXPECT_EQ(editor->MakeBuf(0), lines[1]);
 }
 
 TEST_F(Klx684Transfer, UploadWithVhfLinesWhileVloIsShownFillsTheVhfBand) {
     switchBand(kVlo);
-    editor->pendingFileName = QStringLiteral("last.684");
+    editor->sheet.pendingFileName = QStringLiteral("last.684");
     radio.setBehaviour(SimulatedRadio::Behaviour().uploading(bandText(kVhf, "146.5200", 202)));
     trigger("mnuUpload");
 
@@ -90,7 +92,7 @@ TEST_F(Klx684Transfer, UploadWithVhfLinesWhileVloIsShownFillsTheVhfBand) {
     EXPECT_EQ(cell(kVhf, 202, 4), QStringLiteral("UP 202"));
     EXPECT_EQ(cell(kVlo, 1, 4), QStringLiteral("CHAN 1"));  // the VLO band is untouched
     // The band chosen by the upload takes the pending file name, as a file would.
-    EXPECT_EQ(editor->bandFileName.value(kVhf), QStringLiteral("last.684"));
+    EXPECT_EQ(editor->sheet.bandFileName.value(kVhf), QStringLiteral("last.684"));
 }
 
 TEST_F(Klx684Transfer, UploadOfTheVloBandEndsWithChannelTwoHundred) {

@@ -38,7 +38,7 @@ QByteArrayView withoutLineEnd(QByteArrayView line)
 }
 
 // Tone field value minus 1, limited from above to Off.
-qint16 readTone(const EditorProfile& profile, QByteArrayView field)
+qint16 readTone(QByteArrayView field)
 {
     const double index = roundHalfEven(leadingNumber(field)) - 1;
     if (index >= ToneList::kCount)
@@ -218,10 +218,10 @@ void readLineFields(const EditorProfile& profile, QByteArrayView line, int band,
 
     int p = 44;
     if (!guard) {
-        record.rxTone = readTone(profile, columns(line, p, 2));
+        record.rxTone = readTone(columns(line, p, 2));
         p = 49;
     }
-    record.txTone = readTone(profile, columns(line, p, 2));
+    record.txTone = readTone(columns(line, p, 2));
 
     p += 10;
     if (!guard) {

@@ -10,6 +10,13 @@ bool EditorProfile::isGuardRow(int band, int row) const
     return b.guardRows > 0 && row >= b.rows - 2;
 }
 
+QString EditorProfile::channelLabel(int band, int row) const
+{
+    if (isGuardRow(band, row))
+        return row == bands[size_t(band)].rows - 2 ? QStringLiteral("GD1") : QStringLiteral("GD2");
+    return QStringLiteral("%1").arg(row + 1, 3, 10, QLatin1Char('0'));
+}
+
 bool EditorProfile::readsGuardLetterLines() const
 {
     for (const BandProfile& b : bands) {

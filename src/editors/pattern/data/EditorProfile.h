@@ -4,6 +4,9 @@
 // prompts and settings value, and the rules by which its channel lines are
 // read.  Every pattern editor builds one profile in its own folder.
 
+#include "editors/pattern/data/TransferStyle.h"
+#include "editors/pattern/data/WindowDesign.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -18,6 +21,26 @@ enum class LineForm {
     Regular,    // "157.0000" at 15-22 and 26-33, ScanText at 71-75
     Vlo,        // " 41.0000": one blank and the 7-character text; ScanText as regular
     VloLetterL  // as Vlo, with "L " at 71-72 instead of the scan field, mode flag at 73
+};
+
+// How a band's frequencies show in its grid cells: in the band's own form
+// ("157.0000 ", or the seven characters of a VLO band and two blanks), or in
+// the plain eight-character cell of the wide bands also on a seven-character
+// band (the text as it stands, leading blank included).
+enum class FreqCellForm { BandForm, Plain8 };
+
+// What guard rows (GD1 and GD2, the last two rows of a band that has them)
+// take of the side panel and the grid besides their frequencies and transmit
+// side.
+struct GuardPolicy {
+    // A receive tone can be chosen on a guard row (otherwise the cell stays
+    // blank and the list is left alone).
+    bool rxTone = false;
+    // How the download marks of the guard rows go: linked to the last
+    // ordinary channel (a marked guard row marks it and both guard rows; an
+    // unmarked one, or that channel unmarked, clears both), or always marked.
+    enum class Marks { LinkedToLastChannel, AlwaysOn };
+    Marks marks = Marks::LinkedToLastChannel;
 };
 
 struct BandProfile {
@@ -36,11 +59,20 @@ struct BandProfile {
     // Lines sent to the radio from this band exchange the first characters of
     // the receive and transmit frequencies.
     bool exchangeForRadio = false;
+    FreqCellForm cellForm = FreqCellForm::BandForm;
+    GuardPolicy guard{};
+    // The grid's kind of the description column (the grid control's code:
+    // 0 typed in place, 1 fixed text).
+    int descriptionColumnKind = 1;
+    // Sent paced right after the port opens, before any prompt and command
+    // ("rt" CR digit CR); empty for none.
+    QByteArray radioTypeCommand{};
 };
 
 // Per-editor rules of the channel line reader.
 struct LineRules {
-    // Guard lines keep the scan field (60-64) before the mode flag.
+    // Guard lines keep the scan field (60-64) before the mode flag, and guard
+    // rows keep the scan lists typed into them.
     bool guardLineKeepsScan = false;
     // On bands with 7-character frequencies, a field that is longer than 7
     // characters once trimmed and begins with "?" or "0" loses that character.
@@ -48,6 +80,7 @@ struct LineRules {
 };
 
 struct EditorProfile {
+    QString windowName;           // the window's object name ("frmVRK644")
     QString designCaption;        // "Chanmira / VRK-644 [v1.31]"
     std::vector<BandProfile> bands;
     int recordsPerBand = 203;     // records of each band's table (rows beyond the grid are spare)
@@ -59,9 +92,10 @@ struct EditorProfile {
     QString helpFile;
     QString manualFile;
     QString helpCaption;
-    QString uploadPrompt;
     QString settingValue;         // RadioTypeSetting value of this editor
     LineRules lineRules;
+    TransferStyle transfer;       // the upload prompt, texts and rules of the transfers
+    WindowDesign design;
     // The band that a channel file's or an upload's first line belongs to,
     // from the numeric value of its trimmed receive frequency (columns 15-22).
     // Always gives a band, also for a value in no band.
@@ -69,8 +103,11 @@ struct EditorProfile {
 
     int bandCount() const { return static_cast<int>(bands.size()); }
     bool hasBand(int band) const { return band >= 0 && band < bandCount(); }
+    const BandProfile& band(int b) const { return bands[size_t(b)]; }
     // True for the rows from rows-2 on of a band that ends with guard rows.
     bool isGuardRow(int band, int row) const;
+    // "GD1"/"GD2" on the guard rows, else the channel number "001" .. "200".
+    QString channelLabel(int band, int row) const;
     // True when some band has guard rows: a line beginning "G" then names a
     // guard row of the current band.
     bool readsGuardLetterLines() const;

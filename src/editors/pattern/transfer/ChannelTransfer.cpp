@@ -70,6 +70,20 @@ void DownloadToRadio(platform::SerialControl& comm, TransferHost& host, int port
     host.setCurrentRow(0);
     host.commitFirstRow();
 
+    if (style.minMarkedRows > 0) {
+        // Editors whose radio needs a least number of channels say so before
+        // the port is touched.
+        const int band = host.currentBand();
+        const int rows = band >= 0 ? host.bandRows(band) : 0;
+        int marked = 0;
+        for (int row = 0; row < rows; ++row)
+            if (host.downloadMark(row).value_or(false)) ++marked;
+        if (marked < style.minMarkedRows) {
+            host.showMessage(style.tooFewMarkedRows);
+            return;
+        }
+    }
+
     if (!comm.setCommPort(portNumber)) {
         host.showMessage(texts.portRefused);
         return;

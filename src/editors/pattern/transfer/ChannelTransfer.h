@@ -5,6 +5,7 @@
 // its time limits; everything it needs of the editor window goes through
 // `TransferHost`, so it runs without widgets (and against test hosts).
 
+#include "editors/pattern/data/TransferStyle.h"
 #include "platform/serial/SerialControl.h"
 
 #include <QByteArray>
@@ -72,43 +73,6 @@ public:
     virtual void showProgress(int /*maximum*/) {}
     virtual void stepProgress() {}
     virtual void hideProgress() {}
-};
-
-// The message texts of one direction.
-struct TransferTexts {
-    QString portRefused;         // the port number was refused
-    QString invalidPort;         // the port could not be opened
-    QString timeout;
-    QString complete;
-    QString communicationError;
-};
-
-// How one editor runs the protocol.  The defaults are the reference editor's.
-struct TransferStyle {
-    TransferTexts download{QStringLiteral("Download:\r\nOpening COM port Error"),
-                           QStringLiteral("Invalid COM Port"), QStringLiteral("Timeout Error"),
-                           QStringLiteral("Transfer Complete"), QStringLiteral("Communication Error")};
-    TransferTexts upload{QStringLiteral("Upload:\r\nOpening COM port Error"),
-                         QStringLiteral("Invalid COM Port"), QStringLiteral("Timeout Error"),
-                         QStringLiteral("Transfer Complete"), QStringLiteral("Communication Error")};
-    QString noRowsSelected = QStringLiteral("No channels selected for Download!");
-
-    // Shown after "ul" (or before it, see below); the editor profile's uploadPrompt.
-    QString uploadPrompt = QStringLiteral("Press ENTER on KLX-644\rto start Upload");
-    bool uploadPromptBeforeCommand = false;
-    // Shown after the radio-type command and before "dl"; empty for none.
-    QString downloadPrompt;
-    // Sent paced to start an upload ("ul" CR; some editors add a blank).
-    QByteArray uploadCommand = QByteArrayLiteral("ul\r");
-    QByteArray downloadCommand = QByteArrayLiteral("dl\r");
-
-    // Upload: right after the command the band in force is saved and the band
-    // becomes -1, so the first line chooses it; a band still -1 at the end
-    // returns to the saved one.  Otherwise a band still -1 at the end becomes 0.
-    bool uploadChoosesBand = false;
-    // When the time limit has passed, an answer (ENQ or LF) read in that same
-    // poll still counts as a time-out.  Otherwise the answer wins.
-    bool lateAnswerIsTimeout = false;
 };
 
 // Sends the marked rows of the current band to the radio on `portNumber`.

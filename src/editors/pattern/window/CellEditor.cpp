@@ -1,23 +1,19 @@
 #include "editors/pattern/window/CellEditor.h"
 
+#include "editors/pattern/data/GridRules.h"
+#include "editors/pattern/data/KeyRules.h"
+#include "editors/pattern/data/ToneList.h"
 #include "editors/pattern/data/ValueCodes.h"
 #include "editors/pattern/window/PatternEditor.h"
-#include "editors/pattern/window/SidePanel.h"
 #include "platform/grid/ubGrid.h"
 #include "platform/textbox/TextBox.h"
 #include "shell/ScreenMetrics.h"
 
-#include <QComboBox>
 #include <QScrollBar>
 
 #include <cmath>
 
 namespace pattern {
-
-EditorPartsFactory sidePanelAndCellEditor() {
-    return {[](PatternEditor& editor) -> std::unique_ptr<SidePanelPart> { return std::make_unique<SidePanel>(editor); },
-            [](PatternEditor& editor) -> std::unique_ptr<CellEditorPart> { return std::make_unique<CellEditor>(editor); }};
-}
 
 // ---- placement arithmetic ----------------------------------------------------------
 
@@ -40,10 +36,6 @@ CellEditorPlacement placeOverCell(const CellEditorPlacementInput& grid, int col,
     for (int i = grid.topRow; i < row; ++i) p.top += (grid.rowHeight(i) + 1) * u;
     p.width = roundEven(grid.colWidth(col) * grid.twipsPerPixelX);
     return p;
-}
-
-bool isTypedColumn(int col) {
-    return col == 3 || col == 4 || col == 6 || col == 8 || col == 9 || col == 11;
 }
 
 int cellEditorMaxLength(int col) {
@@ -87,21 +79,21 @@ CellEditor::CellEditor(PatternEditor& editor) : ed_(editor) {
     MarkerText1->onKeyDown = [this](int& code, int shift) { MarkerText1_KeyDown(code, shift); };
     MarkerText1->onKeyPress = [this](int& key) { MarkerText1_KeyPress(key); };
     MarkerText1->onValidate = [this](bool& cancel) { MarkerText1_Validate(cancel); };
-    if (SidePanel* p = panel()) p->attachCellEditor(MarkerText1);
+    panel().attachCellEditor(MarkerText1);
 }
 
 CellEditor::~CellEditor() = default;
 
 platform::ubGrid* CellEditor::grid() const { return ed_.shownGrid(); }
 
-SidePanel* CellEditor::panel() const { return dynamic_cast<SidePanel*>(&ed_.sidePanel()); }
+SidePanelPart& CellEditor::panel() const { return ed_.sidePanel(); }
 
 ChannelRecord* CellEditor::recordOfRow(int gridRow) {
     const int band = ed_.currentBand();
     if (!ed_.profile().hasBand(band) || gridRow < 1 || gridRow > ed_.bandRows(band) ||
-        !ed_.channelTable.contains(band, gridRow - 1))
+        !ed_.sheet.table.contains(band, gridRow - 1))
         return nullptr;
-    return &ed_.channelTable.at(band, gridRow - 1);
+    return &ed_.sheet.table.at(band, gridRow - 1);
 }
 
 QString CellEditor::cell(int row, int col) const {
@@ -130,7 +122,7 @@ void CellEditor::hideEditor() {
 }
 
 void CellEditor::PlaceCellEditor(bool force) {
-    ed_.scanBoxFocused = false;
+    ed_.sheet.scanBoxFocused = false;
     platform::ubGrid* g = grid();
     if (!g) return;
     const int c = g->CurrentCol();
@@ -187,25 +179,24 @@ void CellEditor::MarkerText1_Change() {
     // The frequency the row holds, to tell whether typing changed it.
     QString old;
     if (const ChannelRecord* rec = recordOfRow(r)) {
-        if (c == 6) old = QString::fromLatin1(rec->rxFreq.bytes());
-        if (c == 9) old = QString::fromLatin1(rec->txFreq.bytes());
+        if (c == kColRxFreq) old = QString::fromLatin1(rec->rxFreq.bytes());
+        if (c == kColTxFreq) old = QString::fromLatin1(rec->txFreq.bytes());
     }
     if (isTypedColumn(c)) MarkerText1->setMaxLength(cellEditorMaxLength(c));
-    SidePanel* p = panel();
 
-    if (c == 4) {
-        if (MarkerText1->text() != cell(r, 4)) {
-            setCell(r, 4, MarkerText1->text());
+    if (c == kColDescription) {
+        if (MarkerText1->text() != cell(r, kColDescription)) {
+            setCell(r, kColDescription, MarkerText1->text());
             g->RepaintGrid();
         }
-        if (p) p->Desc->setText(MarkerText1->text().left(9));
+        panel().setDescriptionText(MarkerText1->text().left(9));
     }
-    if (c == 3) scanChange(r);
-    if (c == 6 || c == 8 || c == 9 || c == 11) {
+    if (c == kColScan) scanChange(r);
+    if (isCheckedColumn(c)) {
         const QString trimmed = MarkerText1->text().trimmed();
         if (trimmed != MarkerText1->text()) MarkerText1->setText(trimmed);
     }
-    if (c == 8 || c == 11) {
+    if (c == kColRxCode || c == kColTxCode) {
         const QString text = MarkerText1->text();
         if (!text.isEmpty() && !isCodeText(text)) {
             // A code text that is no code: the cell's accepted code comes back.
@@ -214,22 +205,17 @@ void CellEditor::MarkerText1_Change() {
         }
         codeChange(r, c, c - 1);
     }
-    if (c == 6 || c == 9) freqChange(r, c, old);
+    if (c == kColRxFreq || c == kColTxFreq) freqChange(r, c, old);
 
-    // On the guard band a marked guard row keeps channel 200 and both guard rows marked.
-    const int guard = ed_.guardBand();
-    if (guard >= 0 && ed_.currentBand() == guard) {
-        const int rows = ed_.bandRows(guard);
-        if (mark(rows - 1) == 1 || mark(rows) == 1)
-            for (int row : {rows - 2, rows - 1, rows}) setCell(row, 1, QStringLiteral("1"));
-    }
+    // A marked guard row keeps its band's guard marks as its policy links them.
+    ed_.linkShownGuardMarks(0);
 }
 
 void CellEditor::scanChange(int r) {
     platform::ubGrid* g = grid();
     ChannelRecord* rec = recordOfRow(r);
     if (!rec) return;
-    if (!isGuardGridRow(r)) {
+    if (!isGuardGridRow(r) || ed_.profile().lineRules.guardLineKeepsScan) {
         const QString text = MarkerText1->text();
         if (text.isEmpty()) {
             rec->scanBits = 0;
@@ -250,9 +236,9 @@ void CellEditor::scanChange(int r) {
         rec->scanBits = 0;
         MarkerText1->setText(QString::fromLatin1(GetScanStr(0)));
     }
-    if (SidePanel* p = panel()) p->SetScans();
-    if (MarkerText1->text().trimmed() != cell(r, 3).trimmed()) {
-        setCell(r, 3, MarkerText1->text());
+    panel().SetScans();
+    if (MarkerText1->text().trimmed() != cell(r, kColScan).trimmed()) {
+        setCell(r, kColScan, MarkerText1->text());
         g->RepaintGrid();
     }
 }
@@ -264,19 +250,22 @@ void CellEditor::codeChange(int r, int codeCol, int toneCol) {
         setCell(r, codeCol, text);
         g->RepaintGrid();
     }
-    SidePanel* p = panel();
-    if (!p) return;
-    const bool rx = codeCol == 8;
-    (rx ? p->RDPL : p->TDPL)->setText(text);
+    SidePanelPart& p = panel();
+    const bool rx = codeCol == kColRxCode;
+    p.setCodeText(rx, text);
     QString tone = cell(r, toneCol);
     tone.remove(QLatin1Char(' '));
     if (cell(r, codeCol) != QLatin1String("000") && tone.toUpper() != QLatin1String("OFF")) {
-        QComboBox* tones = rx ? p->RCTC : p->TCTC;
-        const int off = SidePanel::FindListIndex(tones, QStringLiteral("Off"));
-        if (tones->currentIndex() != off) {
-            tones->setCurrentIndex(off);  // runs its Click
-            if (rx) p->RCTC_Click();
-            else p->TCTC_Click();
+        // A code turns the tone of its side off; the list's Click runs once
+        // more after the selection's own.
+        if ((rx ? p.rxToneIndex() : p.txToneIndex()) != ToneList::kOff) {
+            if (rx) {
+                p.selectRxTone(ToneList::kOff);
+                p.rxToneClick();
+            } else {
+                p.selectTxTone(ToneList::kOff);
+                p.txToneClick();
+            }
         }
     }
 }
@@ -288,7 +277,8 @@ void CellEditor::freqChange(int r, int c, const QString& old) {
         setCell(r, c, text);
         g->RepaintGrid();
     }
-    if (SidePanel* p = panel()) (c == 6 ? p->RFrq : p->TFrq)->setText(text);
+    if (c == kColRxFreq) panel().setRxFreqText(text);
+    else panel().setTxFreqText(text);
     // The download mark follows whether the typed frequency differs from the
     // one the row holds; merely placing the editor leaves it alone.
     if (placing_) return;
@@ -315,7 +305,7 @@ void CellEditor::MarkerText1_KeyDown(int& KeyCode, int) {
     // Leaving the row leaves the cell: a frequency or code the cell may not
     // keep holds the editor where it is, as any other way out of the cell does.
     const int c = g->CurrentCol();
-    if ((c == 6 || c == 8 || c == 9 || c == 11) && MarkerText1->runValidate()) {
+    if (isCheckedColumn(c) && MarkerText1->runValidate()) {
         KeyCode = 0;
         return;
     }
@@ -350,38 +340,41 @@ void CellEditor::MarkerText1_KeyPress(int& KeyAscii) {
     if (!g) return;
     const int c = g->CurrentCol();
     const int r = g->CurrentRow();
-    if ((KeyAscii == 22 || KeyAscii == 3) && (c == 4 || c == 6 || c == 8 || c == 9 || c == 11)) return;
+    // Ctrl+V and Ctrl+C pass where text may be pasted.
+    if ((KeyAscii == 22 || KeyAscii == 3) && (c == kColDescription || isCheckedColumn(c))) return;
     if (isTypedColumn(c)) MarkerText1->setMaxLength(cellEditorMaxLength(c));
-    if (c == 6 || c == 9) ed_.freqMirrorOn = true;
-    SidePanel* p = panel();
+    if (c == kColRxFreq || c == kColTxFreq) ed_.sheet.freqMirrorOn = true;
+    SidePanelPart& p = panel();
 
     switch (c) {
-    case 4:
-        KeyAscii = SidePanel::descriptionKey(KeyAscii);
+    case kColDescription:
+        KeyAscii = descriptionKey(KeyAscii);
         break;
-    case 3:
+    case kColScan:
         scanKeyPress(r, KeyAscii);
         break;
-    case 6:
-    case 9:
-        if (!p) break;
-        KeyAscii = p->Check_Freq(KeyAscii, MarkerText1->text(), MarkerText1->SelStart() + 1, c == 6 ? 1 : 0);
-        (c == 6 ? p->RFrq : p->TFrq)->setText(MarkerText1->text());
+    case kColRxFreq:
+    case kColTxFreq: {
+        const bool rx = c == kColRxFreq;
+        KeyAscii = p.Check_Freq(KeyAscii, MarkerText1->text(), MarkerText1->SelStart() + 1, rx ? 1 : 0);
+        if (rx) p.setRxFreqText(MarkerText1->text());
+        else p.setTxFreqText(MarkerText1->text());
         break;
-    case 8:
+    }
+    case kColRxCode:
         if (isGuardGridRow(r)) {
             // The receive code of a guard row cannot be typed.
             hideEditor();
             KeyAscii = 0;
             break;
         }
-        if (KeyAscii == 13 && p) p->RDPL_LostFocus();
-        KeyAscii = SidePanel::codeKey(KeyAscii);
+        if (KeyAscii == 13) p.codeEntered(true);
+        KeyAscii = codeKey(KeyAscii);
         break;
-    case 11:
-        ed_.txCodeTyped = true;
-        if (KeyAscii == 13 && p) p->TDPL_LostFocus();
-        KeyAscii = SidePanel::codeKey(KeyAscii);
+    case kColTxCode:
+        ed_.sheet.txCodeTyped = true;
+        if (KeyAscii == 13) p.codeEntered(false);
+        KeyAscii = codeKey(KeyAscii);
         break;
     default:
         break;
@@ -392,19 +385,18 @@ void CellEditor::MarkerText1_KeyPress(int& KeyAscii) {
 
 void CellEditor::MarkerText1_Validate(bool& Cancel) {
     platform::ubGrid* g = grid();
-    SidePanel* p = panel();
     if (!g) return;
     const int c = g->CurrentCol();
-    if (c == 8 || c == 11) {
+    if (c == kColRxCode || c == kColTxCode) {
         if (MarkerText1->text().isEmpty()) Cancel = true;
         return;
     }
-    if (!p) return;
-    if (c == 6) {
-        if (p->RFrq->text() != MarkerText1->text()) p->RFrq->setText(MarkerText1->text());
-        p->validateFreqFromCellEditor(true, Cancel);
-    } else if (c == 9) {
-        p->validateFreqFromCellEditor(false, Cancel);
+    SidePanelPart& p = panel();
+    if (c == kColRxFreq) {
+        if (p.rxFreqText() != MarkerText1->text()) p.setRxFreqText(MarkerText1->text());
+        p.validateFreqFromCellEditor(true, Cancel);
+    } else if (c == kColTxFreq) {
+        p.validateFreqFromCellEditor(false, Cancel);
     }
 }
 

@@ -19,11 +19,6 @@ class ubGrid;
 namespace pattern {
 
 struct ChannelRecord;
-class SidePanel;
-
-// The side panel and the in-place editor of SidePanel.h and this file, as a
-// window's parts.
-EditorPartsFactory sidePanelAndCellEditor();
 
 // ---- placement arithmetic, in twips ------------------------------------------------
 
@@ -55,9 +50,6 @@ CellEditorPlacement placeOverCell(const CellEditorPlacementInput& grid, int col,
 
 // True for the rows the editor shows on: the 15 rows from the first visible one.
 inline bool rowInEditorView(int topRow, int row) { return row >= topRow && row <= topRow + 14; }
-
-// True for the six columns typed through the editor.
-bool isTypedColumn(int col);
 
 // The editor's length limit in a typed column.
 int cellEditorMaxLength(int col);
@@ -93,7 +85,7 @@ public:
 
 private:
     platform::ubGrid* grid() const;
-    SidePanel* panel() const;
+    SidePanelPart& panel() const;
     // The record of grid row `gridRow` of the shown band, if there is one.
     ChannelRecord* recordOfRow(int gridRow);
     QString cell(int row, int col) const;

@@ -40,39 +40,39 @@ void PatternEditor::prepareFileDialog(const QString& filter, const QString& titl
 // ---- channel files -----------------------------------------------------------------
 
 void PatternEditor::SaveChannelFile() {
-    if (platform::ubGrid* g = shownGrid()) row_ = g->CurrentRow() - 1;
+    if (platform::ubGrid* g = shownGrid()) sheet.row = g->CurrentRow() - 1;
     StoreGridRow();
     prepareFileDialog(profile_.saveFilter, QStringLiteral("Enter filename to save data as"));
     if (!ComDiag.ShowSave() || ComDiag.FileName.isEmpty()) return;
-    if (!ChannelFile::write(ComDiag.FileName, profile_, channelTable, band_)) return;
-    row_ = 0;
+    if (!ChannelFile::write(ComDiag.FileName, profile_, sheet.table, sheet.band)) return;
+    sheet.row = 0;
     const QString bare = bareName(ComDiag.FileName);
     for (int b = 0; b < int(options_.size()); ++b) {
         if (options_[b]->isChecked()) {
-            bandFileName[b] = bare;
+            sheet.bandFileName[b] = bare;
             break;
         }
     }
     setCaptionWithFile(bare);
-    dataSaved = true;
+    sheet.dataSaved = true;
 }
 
 void PatternEditor::OpenChannelFile() {
     prepareFileDialog(profile_.openFilter, QStringLiteral("Enter filename to open"));
     if (!ComDiag.ShowOpen()) return;
     if (!ComDiag.FileName.isEmpty()) {
-        pendingFileName = bareName(ComDiag.FileName);
+        sheet.pendingFileName = bareName(ComDiag.FileName);
         const std::optional<QList<QByteArray>> lines = ChannelFile::readLines(ComDiag.FileName);
         if (!lines) return;
-        const int remembered = band_;
-        band_ = -1;
-        bulkLoading = true;
+        const int remembered = sheet.band;
+        sheet.band = -1;
+        sheet.bulkLoading = true;
         for (const QByteArray& line : *lines) ConvBuf(line);
-        bulkLoading = false;
-        if (band_ == -1) band_ = remembered;
-        setCaptionWithFile(pendingFileName);
+        sheet.bulkLoading = false;
+        if (sheet.band == -1) sheet.band = remembered;
+        setCaptionWithFile(sheet.pendingFileName);
     }
-    for (int b = 0; b < profile_.bandCount(); ++b) channelTable.updateTxFollowsRxRows(b, bandRows(b));
+    for (int b = 0; b < profile_.bandCount(); ++b) sheet.table.updateTxFollowsRxRows(b, bandRows(b));
     RepaintGrid();
 }
 
@@ -82,7 +82,7 @@ std::vector<RowCells> PatternEditor::shownRowCells() const {
     std::vector<RowCells> rows;
     const platform::ubGrid* g = shownGrid();
     if (!g) return rows;
-    for (int r = 1; r <= bandRows(band_); ++r) {
+    for (int r = 1; r <= bandRows(sheet.band); ++r) {
         RowCells cells;
         for (int c = 2; c <= kColumns; ++c) cells[c - 2] = g->CellText(r, c).toLatin1();
         rows.push_back(cells);
@@ -110,12 +110,6 @@ void PatternEditor::PrintChannelList() {
 
 // ---- transfers -------------------------------------------------------------------------
 
-TransferStyle PatternEditor::transferStyle() const {
-    TransferStyle style;
-    style.uploadPrompt = profile_.uploadPrompt;
-    return style;
-}
-
 void PatternEditor::setBusy(bool busy) {
     transferRunning_ = busy;
     menuBar()->setEnabled(!busy);
@@ -127,18 +121,18 @@ void PatternEditor::DownloadToRadio() {
     if (busy()) return;
     // What is being edited is stored first, so the radio receives what the grid shows.
     if (platform::ubGrid* g = shownGrid()) {
-        row_ = g->CurrentRow() - 1;
+        sheet.row = g->CurrentRow() - 1;
         StoreGridRow();
     }
     setBusy(true);
-    pattern::DownloadToRadio(*comm_, *this, comMenu_.portNumber(), transferStyle());
+    pattern::DownloadToRadio(*comm_, *this, comMenu_.portNumber(), profile_.transfer);
     setBusy(false);
 }
 
 void PatternEditor::UploadFromRadio() {
     if (busy()) return;
     setBusy(true);
-    pattern::UploadFromRadio(*comm_, *this, comMenu_.portNumber(), transferStyle());
+    pattern::UploadFromRadio(*comm_, *this, comMenu_.portNumber(), profile_.transfer);
     setBusy(false);
     RepaintGrid();
 }
@@ -157,12 +151,16 @@ std::optional<bool> PatternEditor::downloadMark(int rowIndex) {
 }
 
 std::optional<QByteArray> PatternEditor::channelLine(int rowIndex) {
-    row_ = rowIndex;
-    if (!profile_.hasBand(band_) || !channelTable.contains(band_, row_)) return std::nullopt;
+    sheet.row = rowIndex;
+    if (!profile_.hasBand(sheet.band) || !sheet.table.contains(sheet.band, sheet.row)) return std::nullopt;
     return MakeBuf(1);
 }
 
 void PatternEditor::storeReceivedLine(const QByteArray& line) { ConvBuf(line); }
+
+QByteArray PatternEditor::radioTypeCommand() {
+    return profile_.hasBand(sheet.band) ? profile_.band(sheet.band).radioTypeCommand : QByteArray();
+}
 
 // ---- help, About and the maker's site -------------------------------------------------
 
@@ -202,6 +200,7 @@ void PatternEditor::toolbarButtonClick(const QString& key) {
     else if (key == QLatin1String("down")) DownloadToRadio();
     else if (key == QLatin1String("print")) PrintChannelList();
     else if (key == QLatin1String("copy")) SetChannelsToDefault();
+    else if (hooks_.toolbarCommand) hooks_.toolbarCommand(*this, key);
 }
 
 // ---- model switching and closing ----------------------------------------------------
@@ -214,13 +213,13 @@ void PatternEditor::selectRadio(const QString& value) {
     // Without the new model recorded the launcher would bring this editor back:
     // the window stays as it is.
     if (!shell::SaveRadioTypeSetting(value)) return;
-    dataSaved = true;
+    sheet.dataSaved = true;
     shell::StartLauncher();
     close();
 }
 
 bool PatternEditor::ConfirmUnsaved() {
-    if (dataSaved) return false;
+    if (sheet.dataSaved) return false;
     const platform::Answer answer = platform::services().messages->askYesNoCancel(
         QStringLiteral("The Current Data is not saved.\r           Save changes?"));
     if (answer == platform::Answer::No) return false;

@@ -1,6 +1,7 @@
 #include "editors/pattern/window/EditorParts.h"
 
 #include "editors/pattern/window/CellEditor.h"
+#include "editors/pattern/window/SidePanel.h"
 
 namespace pattern {
 
@@ -23,6 +24,15 @@ public:
     void selectTxTone(int index) override { txTone_ = index; }
     int modeIndex() const override { return mode_; }
     void selectMode(int index) override { mode_ = index; }
+    void attachCellEditor(platform::TextBox*) override {}
+    void SetScans() override {}
+    void setDescriptionText(const QString&) override {}
+    void setCodeText(bool, const QString&) override {}
+    void rxToneClick() override {}
+    void txToneClick() override {}
+    void codeEntered(bool) override {}
+    int Check_Freq(int& Key, const QString&, int, int) override { return Key; }
+    void validateFreqFromCellEditor(bool, bool&) override {}
 
 private:
     QString rxFreq_, txFreq_;
@@ -46,6 +56,9 @@ EditorPartsFactory quietEditorParts() {
             [](PatternEditor&) { return makeQuietCellEditor(); }};
 }
 
-EditorPartsFactory defaultEditorParts() { return sidePanelAndCellEditor(); }
+EditorPartsFactory defaultEditorParts() {
+    return {[](PatternEditor& editor) -> std::unique_ptr<SidePanelPart> { return std::make_unique<SidePanel>(editor); },
+            [](PatternEditor& editor) -> std::unique_ptr<CellEditorPart> { return std::make_unique<CellEditor>(editor); }};
+}
 
 } // namespace pattern

@@ -3,8 +3,9 @@
 // side panel (frames "Basic Information", "Rx Information", "Tx Information"
 // with Channel, SM1..SM5, Desc, Modes, RFrq, RCTC, RDPL, TFrq, TCTC, TDPL) and
 // the in-place cell editor MarkerText1.  The window (PatternEditor) calls them
-// through these interfaces; they reach the window's state and grids through the
-// PatternEditor they are built for.
+// through these interfaces, and the in-place editor reaches the side panel
+// through SidePanelPart alone; both work on the window's ChannelSheet and
+// grids through the PatternEditor they are built for.
 //
 // Every setter behaves like the control it stands for: putting a text into a
 // box runs its Change handling, selecting a list entry runs its Click handling,
@@ -15,6 +16,8 @@
 #include <memory>
 
 class QWidget;
+
+namespace platform { class TextBox; }
 
 namespace pattern {
 
@@ -52,6 +55,28 @@ public:
     virtual void selectTxTone(int index) = 0;
     virtual int modeIndex() const = 0;
     virtual void selectMode(int index) = 0;
+
+    // ---- what the in-place editor hands on to the panel ----------------------
+    // The in-place editor, so that the boxes can mirror into it.
+    virtual void attachCellEditor(platform::TextBox* markerText) = 0;
+    // SM1..SM5 from the current record's scanBits.
+    virtual void SetScans() = 0;
+    // Desc, RDPL (receive) or TDPL: their text; setting it runs their Change.
+    virtual void setDescriptionText(const QString& text) = 0;
+    virtual void setCodeText(bool receive, const QString& text) = 0;
+    // The Click handling of RCTC and TCTC, run once more on their selection.
+    virtual void rxToneClick() = 0;
+    virtual void txToneClick() = 0;
+    // A code finished with Enter: what leaving RDPL (receive) or TDPL does.
+    virtual void codeEntered(bool receive) = 0;
+    // The keystroke check of a frequency: the key to keep, 0 for a refused key
+    // (which also beeps and sets Key to 0) and for Enter (which validates both
+    // boxes, the typed side first).  RorT 1 for receive, 0 for transmit.
+    virtual int Check_Freq(int& Key, const QString& frq, int Pos, int RorT) = 0;
+    // The in-place editor's validation of a frequency column: the checks of
+    // the box of that side; on the transmit side the row only ever stops
+    // following RX.
+    virtual void validateFreqFromCellEditor(bool receive, bool& Cancel) = 0;
 };
 
 class CellEditorPart {
@@ -72,7 +97,8 @@ struct EditorPartsFactory {
     std::function<std::unique_ptr<CellEditorPart>(PatternEditor&)> cellEditor;
 };
 
-// The parts every pattern editor window uses unless it is given others.
+// The parts every pattern editor window uses unless it is given others: the
+// side panel (SidePanel.h) and the in-place editor (CellEditor.h).
 EditorPartsFactory defaultEditorParts();
 
 // Parts that keep the values they are given and show nothing: for windows

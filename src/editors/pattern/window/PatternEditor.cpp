@@ -26,6 +26,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <cmath>
+#include <map>
 
 namespace pattern {
 
@@ -39,28 +40,8 @@ const QString PatternEditor::kColumnTitles = QStringLiteral(
 
 namespace {
 
-// The window's design, in twips.  Places below the toolbar are given from the
-// top of the window's client area, as the design has them; the toolbar takes
-// the first kToolbarTwips of it.
-constexpr int kWindowLeftTwips = 2265;
-constexpr int kWindowTopTwips = 2490;
-constexpr int kWindowWidthTwips = 9780;
-constexpr int kToolbarTwips = 570;
-constexpr int kGridLeftTwips = 30;
-constexpr int kGridTopTwips = 3360;
-constexpr int kGridWidthTwips = 9705;
-constexpr int kGridHeightTwips = 3675;
-constexpr int kTitleTopTwips = 3120;
-constexpr int kTitleHeightTwips = 240;
-constexpr int kBandFrameLeftTwips = 3190;
-constexpr int kBandFrameTopTwips = 60;
-constexpr int kBandFrameWidthTwips = 1000;
-constexpr int kBandFrameHeightTwips = 2400;
-
 int px(int twips) { return shell::twipsToPixelsX(twips); }
 int py(int twips) { return shell::twipsToPixelsY(twips); }
-// A place below the toolbar, in the central widget's coordinates.
-int pyBelowToolbar(int twips) { return shell::twipsToPixelsY(twips - kToolbarTwips); }
 
 // Pictures of our own for the buttons the style has no picture for.
 QIcon paintedIcon(const QString& key) {
@@ -113,17 +94,40 @@ QIcon toolIcon(const QString& key, QStyle* style) {
     return paintedIcon(key);
 }
 
+// The window's own icon: a short text on a coloured field.
+QIcon designedIcon(const IconDesign& design) {
+    QPixmap picture(32, 32);
+    picture.fill(QColor::fromRgb(design.rgb));
+    QPainter painter(&picture);
+    QFont font = painter.font();
+    font.setPixelSize(13);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(picture.rect(), Qt::AlignCenter, design.text);
+    return QIcon(picture);
+}
+
 } // namespace
 
-PatternEditor::PatternEditor(const EditorProfile& profile, EditorPartsFactory parts, QWidget* parent)
+PatternEditor::PatternEditor(const EditorDefinition& editor, EditorPartsFactory parts, QWidget* parent)
     : QMainWindow(parent),
-      channelTable(profile.bandCount(), profile.recordsPerBand),
-      profile_(profile),
+      profile_(*editor.profile),
+      hooks_(editor.hooks),
+      sheet(profile_),
       partsFactory_(std::move(parts)) {
-    setObjectName(QStringLiteral("PatternEditor"));
+    setObjectName(profile_.windowName.isEmpty() ? QStringLiteral("PatternEditor") : profile_.windowName);
     setWindowTitle(profile_.designCaption);
+    if (!profile_.design.icon.text.isEmpty()) setWindowIcon(designedIcon(profile_.design.icon));
     buildWindow();
     buildMenus();
+    Form_Load();
+    const WindowDesign& d = profile_.design;
+    if (d.extraWidthTwips != 0 || d.extraHeightTwips != 0) {
+        QWidget* client = centralWidget();
+        client->setMinimumSize(client->minimumSize() + QSize(px(d.extraWidthTwips), py(d.extraHeightTwips)));
+        adjustSize();
+    }
 }
 
 PatternEditor::~PatternEditor() = default;
@@ -131,31 +135,34 @@ PatternEditor::~PatternEditor() = default;
 // ---- the window's controls ------------------------------------------------------
 
 void PatternEditor::buildWindow() {
+    const WindowDesign& d = profile_.design;
+    // A place below the toolbar, in the central widget's coordinates.
+    auto pyBelowToolbar = [&d](int twips) { return py(twips - d.toolbarTwips); };
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("client"));
     setCentralWidget(central);
 
     panelArea_ = new QWidget(central);
     panelArea_->setObjectName(QStringLiteral("panelArea"));
-    panelArea_->setGeometry(0, 0, px(kWindowWidthTwips), pyBelowToolbar(kTitleTopTwips));
+    panelArea_->setGeometry(0, 0, px(d.widthTwips), pyBelowToolbar(d.titleTopTwips));
 
     // "Frq Band": one option button per band, its caption hidden, a label beside it.
     bandFrame_ = new QFrame(panelArea_);
     bandFrame_->setObjectName(QStringLiteral("FrameBand"));
     bandFrame_->setFrameShape(QFrame::Box);
-    bandFrame_->setGeometry(
-        shell::twipsRect(kBandFrameLeftTwips, kBandFrameTopTwips, kBandFrameWidthTwips, kBandFrameHeightTwips));
-    auto* bandTitle = new QLabel(QStringLiteral("Frq Band"), bandFrame_);
-    bandTitle->setGeometry(shell::twipsRect(90, 30, kBandFrameWidthTwips - 120, 240));
+    const QRect frame = d.bandFrameTwips;
+    bandFrame_->setGeometry(shell::twipsRect(frame.x(), frame.y(), frame.width(), frame.height()));
+    auto* bandTitle = new QLabel(d.bandFrameCaption, bandFrame_);
+    bandTitle->setGeometry(shell::twipsRect(90, 30, frame.width() - 120, 240));
     for (int b = 0; b < profile_.bandCount(); ++b) {
-        const BandProfile& band = profile_.bands[b];
+        const BandProfile& band = profile_.band(b);
+        const QRect place = d.bandOptionPlace(b);
         auto* option = new QRadioButton(bandFrame_);
         option->setObjectName(band.optionName);
-        // Up to five bands stand one under the other.
-        option->setGeometry(shell::twipsRect(150, 360 + b * 390, 255, 255));
+        option->setGeometry(shell::twipsRect(place.x(), place.y(), place.width(), place.height()));
         auto* label = new QLabel(band.label, bandFrame_);
         label->setObjectName(QStringLiteral("Label%1").arg(band.optionName));
-        label->setGeometry(shell::twipsRect(450, 360 + b * 390, 500, 255));
+        label->setGeometry(shell::twipsRect(place.x() + 300, place.y(), 500, place.height()));
         connect(option, &QRadioButton::toggled, this, [this, b](bool on) {
             if (on) bandClick(b);
         });
@@ -169,14 +176,14 @@ void PatternEditor::buildWindow() {
     QFont titleFont = titleLabel_->font();
     titleFont.setPointSizeF(7);
     titleLabel_->setFont(titleFont);
-    titleLabel_->setGeometry(px(kGridLeftTwips), pyBelowToolbar(kTitleTopTwips), px(kGridWidthTwips),
-                             py(kTitleHeightTwips));
+    titleLabel_->setGeometry(px(d.gridTwips.x()), pyBelowToolbar(d.titleTopTwips), px(d.gridTwips.width()),
+                             py(d.titleHeightTwips));
 
     for (int b = 0; b < profile_.bandCount(); ++b) {
         auto* g = new platform::ubGrid(central);
         g->setObjectName(QStringLiteral("uSummary%1").arg(b + 1));
-        g->setGeometry(px(kGridLeftTwips), pyBelowToolbar(kGridTopTwips), px(kGridWidthTwips),
-                       py(kGridHeightTwips));
+        g->setGeometry(px(d.gridTwips.x()), pyBelowToolbar(d.gridTwips.y()), px(d.gridTwips.width()),
+                       py(d.gridTwips.height()));
         g->hide();
         connect(g, &platform::ubGrid::BeforeEdit, this, [this, b](int r, int c) { gridBeforeEdit(b, r, c); });
         connect(g, &platform::ubGrid::AfterEdit, this,
@@ -191,14 +198,14 @@ void PatternEditor::buildWindow() {
     toolbar_->setObjectName(QStringLiteral("Toolbar1"));
     toolbar_->setMovable(false);
     toolbar_->setFloatable(false);
-    toolbar_->setFixedHeight(py(kToolbarTwips));
+    toolbar_->setFixedHeight(py(d.toolbarTwips));
     toolbar_->setIconSize(QSize(24, 24));
     addToolBar(Qt::TopToolBarArea, toolbar_);
 
     // The window opens large enough for its design; resizing moves nothing.
-    central->setMinimumSize(px(kWindowWidthTwips), pyBelowToolbar(kGridTopTwips + kGridHeightTwips + 60));
+    central->setMinimumSize(px(d.widthTwips), pyBelowToolbar(d.gridTwips.y() + d.gridTwips.height() + 60));
     adjustSize();
-    move(px(kWindowLeftTwips), py(kWindowTopTwips));
+    move(px(d.leftTwips), py(d.topTwips));
 }
 
 void PatternEditor::buildMenus() {
@@ -266,16 +273,18 @@ void PatternEditor::buildMenus() {
         if (!busy()) SetAllSelected(0);
     });
 
-    mnuComport_ = bar->addMenu(QStringLiteral("&Com Port"));
+    mnuComport_ = bar->addMenu(profile_.design.comPortMenuCaption);
     mnuComport_->setObjectName(QStringLiteral("mnuComport"));
     comPlaceholder_ = item(mnuComport_, "mnuCOMList0", QStringLiteral("-"));
 
     QMenu* mh = bar->addMenu(QStringLiteral("&Help"));
     mh->setObjectName(QStringLiteral("mh"));
-    connect(item(mh, "mopenhelp", profile_.helpCaption), &QAction::triggered, this,
-            guarded(&PatternEditor::openHelpFile));
-    connect(item(mh, "mpdf", QStringLiteral("Docum&entation in pdf format")), &QAction::triggered, this,
-            guarded(&PatternEditor::openManual));
+    QAction* help = item(mh, "mopenhelp", profile_.helpCaption);
+    connect(help, &QAction::triggered, this, guarded(&PatternEditor::openHelpFile));
+    QAction* manual = item(mh, "mpdf", QStringLiteral("Docum&entation in pdf format"));
+    connect(manual, &QAction::triggered, this, guarded(&PatternEditor::openManual));
+    help->setEnabled(profile_.design.helpItemsEnabled);
+    manual->setEnabled(profile_.design.helpItemsEnabled);
     connect(item(mh, "mweb", QStringLiteral("Orlavane on the &Web")), &QAction::triggered, this,
             guarded(&PatternEditor::openWebSite));
     mh->addSeparator()->setObjectName(QStringLiteral("mb4"));
@@ -284,28 +293,15 @@ void PatternEditor::buildMenus() {
 }
 
 void PatternEditor::BuildToolbar() {
-    struct Button { const char* key; const char* picture; const char* tip; bool enabled; };
-    static const Button buttons[] = {
-        {"blank1", "blank", nullptr, false},
-        {"open", "open", "Open File", true},
-        {"save", "save", "Save File", true},
-        {"up", "up", "Upload from Radio", true},
-        {"down", "down", "Download to Radio", true},
-        {"copy", "copy", "Set Channels to Default (Based on Channel 1)", true},
-        {"blank2", "blank", nullptr, false},
-        {"blank3", "blank", nullptr, false},
-        {"print", "print", "Print List", true},
-        {"help", "help", "Help", true},
-    };
     toolbar_->clear();
-    for (const Button& b : buttons) {
-        const QString key = QLatin1String(b.key);
-        QAction* a = toolbar_->addAction(toolIcon(QLatin1String(b.picture), style()), QString());
+    for (const ToolbarButton& b : profile_.design.toolbar) {
+        const QString key = b.key;
+        QAction* a = toolbar_->addAction(toolIcon(b.picture, style()), QString());
         a->setObjectName(QStringLiteral("tb_") + key);
         a->setData(key);
-        if (b.tip) {
-            a->setToolTip(QLatin1String(b.tip));
-            a->setStatusTip(QLatin1String(b.tip));
+        if (!b.tip.isEmpty()) {
+            a->setToolTip(b.tip);
+            a->setStatusTip(b.tip);
         }
         a->setEnabled(b.enabled);
         connect(a, &QAction::triggered, this, [this, key] { toolbarButtonClick(key); });
@@ -325,10 +321,6 @@ void PatternEditor::rebuildComPortMenu() {
     });
 }
 
-std::unique_ptr<platform::SerialControl> PatternEditor::createSerialControl() {
-    return std::make_unique<platform::QtSerialControl>();
-}
-
 QString PatternEditor::defaultsPath() const {
     return QDir::current().filePath(profile_.defaultsFileName);
 }
@@ -339,7 +331,7 @@ platform::ubGrid* PatternEditor::grid(int band) const {
     return band >= 0 && band < int(grids_.size()) ? grids_[band] : nullptr;
 }
 
-platform::ubGrid* PatternEditor::shownGrid() const { return grid(band_); }
+platform::ubGrid* PatternEditor::shownGrid() const { return grid(sheet.band); }
 
 QRadioButton* PatternEditor::bandOption(int band) const {
     return band >= 0 && band < int(options_.size()) ? options_[band] : nullptr;
@@ -347,17 +339,6 @@ QRadioButton* PatternEditor::bandOption(int band) const {
 
 int PatternEditor::bandRows(int band) const {
     return profile_.hasBand(band) ? profile_.bands[band].rows : 0;
-}
-
-int PatternEditor::guardBand() const {
-    for (int b = 0; b < profile_.bandCount(); ++b)
-        if (profile_.bands[b].guardRows == 2) return b;
-    return -1;
-}
-
-QString PatternEditor::channelLabel(int band, int row) const {
-    if (isGuardRow(band, row)) return row == bandRows(band) - 2 ? QStringLiteral("GD1") : QStringLiteral("GD2");
-    return QStringLiteral("%1").arg(row + 1, 3, 10, QLatin1Char('0'));
 }
 
 void PatternEditor::setupGrids() {
@@ -373,7 +354,7 @@ void PatternEditor::setupGrids() {
         platform::ubGrid* g = grids_[b];
         g->ColumnKind(1, platform::ubGrid::kKindCheck);
         g->ColumnKind(2, platform::ubGrid::kKindFixedText);
-        g->ColumnKind(4, b == 0 ? platform::ubGrid::kKindText : platform::ubGrid::kKindFixedText);
+        g->ColumnKind(4, profile_.band(b).descriptionColumnKind);
         for (int col : {6, 9, 8, 11}) g->ColumnKind(col, platform::ubGrid::kKindTyped);
         g->ColumnEditable(2, false);
     }
@@ -382,15 +363,13 @@ void PatternEditor::setupGrids() {
 // ---- start-up ------------------------------------------------------------------------
 
 void PatternEditor::Form_Load() {
-    // 1-2. Caption with the program's version; profile values.
+    // 1-2. Caption with the program's version; the sheet holds the profile's values.
     setWindowTitle(platform::captionWithVersion(profile_.designCaption));
-    bandFileName = QStringList();
-    for (int b = 0; b < profile_.bandCount(); ++b) bandFileName << QString();
-    bulkLoading = true;
+    sheet.bulkLoading = true;
     // 3.
     BuildToolbar();
-    freqMirrorOn = true;
-    scanBoxFocused = false;
+    sheet.freqMirrorOn = true;
+    sheet.scanBoxFocused = false;
     // 4. The grids.
     setupGrids();
     // 5-6. Side panel lists, then the in-place editor.
@@ -398,48 +377,48 @@ void PatternEditor::Form_Load() {
     cellEditor_ = partsFactory_.cellEditor ? partsFactory_.cellEditor(*this) : makeQuietCellEditor();
     sidePanel_->startUpLists();
     // 7-8. The defaults file: read, or rebuilt when missing, unreadable or short.
-    row_ = 0;
+    sheet.row = 0;
     const std::vector<ChannelRecord> defaults = DefaultsFile::loadOrCreate(profile_, defaultsPath());
-    for (int b = 0; b < profile_.bandCount() && b < int(defaults.size()); ++b) channelTable.at(b, 0) = defaults[b];
+    for (int b = 0; b < profile_.bandCount() && b < int(defaults.size()); ++b) sheet.table.at(b, 0) = defaults[b];
     // 9.
-    band_ = 0;
-    portRecord = channelTable.at(0, 0);
-    portRecord.flags = 0;
+    sheet.band = 0;
+    sheet.portRecord = sheet.table.at(0, 0);
+    sheet.portRecord.flags = 0;
     // 10. The Com Port menu; the stored position is clicked and selected.
-    comm_ = createSerialControl();
+    comm_ = std::make_unique<platform::QtSerialControl>();
     comMenu_.storePosition = [this](int position) {
-        portRecord.portMenuIndex = static_cast<qint16>(position);
-        DefaultsFile::writeRecord1(defaultsPath(), portRecord);
+        sheet.portRecord.portMenuIndex = static_cast<qint16>(position);
+        DefaultsFile::writeRecord1(defaultsPath(), sheet.portRecord);
     };
     comMenu_.changed = [this] { rebuildComPortMenu(); };
     comMenu_.listPorts(*comm_);
-    comMenu_.click(portRecord.portMenuIndex);
-    comMenu_.selectComPort(portRecord.portMenuIndex);
+    comMenu_.click(sheet.portRecord.portMenuIndex);
+    comMenu_.selectComPort(sheet.portRecord.portMenuIndex);
     // 12. Every row of every band from the band's default channel.
     for (int b = 0; b < profile_.bandCount(); ++b) {
-        band_ = b;
-        const ChannelRecord def = channelTable.at(b, 0);
+        sheet.band = b;
+        const ChannelRecord def = sheet.table.at(b, 0);
         for (int r = 0; r < bandRows(b); ++r) {
-            row_ = r;
-            ChannelRecord& rec = channelTable.at(b, r);
+            sheet.row = r;
+            ChannelRecord& rec = sheet.table.at(b, r);
             copyChannelSettings(rec, def);
             rec.description.assign(QByteArray("CHAN ") + QByteArray::number(r + 1));
             rec.flags = 0;
             SetUSummary(0);
-            channelTable.updateTxFollowsRx(b, r);
+            sheet.table.updateTxFollowsRx(b, r);
         }
     }
     // 13.
-    band_ = 0;
-    row_ = 0;
+    sheet.band = 0;
+    sheet.row = 0;
     sidePanel_->ShowChannel();
     // 14.
     comm_->setSettings(QStringLiteral("9600,N,8,1"));
     // 15.
     sidePanel_->startUpTabOrder();
     // 16.
-    dataSaved = true;
-    bulkLoading = false;
+    sheet.dataSaved = true;
+    sheet.bulkLoading = false;
     // 17. The first band is shown.
     if (!options_.empty()) {
         if (options_[0]->isChecked()) bandClick(0);
@@ -456,6 +435,7 @@ void PatternEditor::Form_Load() {
     }
     // 20.
     ShowBandGrid();
+    if (hooks_.afterStartUp) hooks_.afterStartUp(*this);
 }
 
 // ---- bands ----------------------------------------------------------------------------
@@ -472,10 +452,10 @@ void PatternEditor::setCaptionWithFile(const QString& bareName) {
 
 void PatternEditor::bandClick(int band) {
     if (!profile_.hasBand(band)) return;
-    freqMirrorOn = false;
-    band_ = band;
-    row_ = 0;
-    const QString name = bandFileName.value(band);
+    sheet.freqMirrorOn = false;
+    sheet.band = band;
+    sheet.row = 0;
+    const QString name = sheet.bandFileName.value(band);
     if (name.isEmpty()) setWindowTitle(captionHead());
     else setCaptionWithFile(name);
     platform::ubGrid* g = grid(band);
@@ -483,13 +463,14 @@ void PatternEditor::bandClick(int band) {
     g->setCurrentRow(1);
     ShowBandGrid();
     if (cellEditor_) cellEditor_->hideEditor();
+    if (hooks_.bandSwitched) hooks_.bandSwitched(*this, band);
 }
 
 void PatternEditor::ShowBandGrid() {
-    if (!profile_.hasBand(band_)) return;
-    if (sidePanel_) sidePanel_->setFreqMaxLength(profile_.bands[band_].boxMaxLength);
-    for (int b = 0; b < int(grids_.size()); ++b) grids_[b]->setVisible(b == band_);
-    grids_[band_]->setCurrentRow(1);
+    if (!profile_.hasBand(sheet.band)) return;
+    if (sidePanel_) sidePanel_->setFreqMaxLength(profile_.bands[sheet.band].boxMaxLength);
+    for (int b = 0; b < int(grids_.size()); ++b) grids_[b]->setVisible(b == sheet.band);
+    grids_[sheet.band]->setCurrentRow(1);
     if (sidePanel_) sidePanel_->ShowChannel();
 }
 
@@ -504,8 +485,7 @@ void PatternEditor::gridAfterEdit(int, int row, int col) { AfterCellEdit(row, co
 void PatternEditor::gridEditStart(int band) {
     platform::ubGrid* g = grid(band);
     const int col = g->CurrentCol();
-    if (col == 3 || col == 4 || col == 6 || col == 8 || col == 9 || col == 11)
-        g->setCellText(g->CurrentRow(), col, QString());
+    if (isTypedColumn(col)) g->setCellText(g->CurrentRow(), col, QString());
 }
 
 void PatternEditor::gridCellChange(int, int oldRow, int oldCol) {
@@ -533,6 +513,20 @@ void PatternEditor::closeEvent(QCloseEvent* event) {
     // Closing the editor unloads every window of the program.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible()) w->close();
+}
+
+// ---- opening an editor --------------------------------------------------------------
+
+void showEditorWindow(const EditorDefinition& editor) {
+    // One window per editor: the start-up switch brings the open one back.
+    static std::map<const EditorProfile*, QPointer<PatternEditor>> windows;
+    QPointer<PatternEditor>& window = windows[editor.profile];
+    if (!window) {
+        window = new PatternEditor(editor);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->show();
+    window->setVisible(true);
 }
 
 } // namespace pattern

@@ -1,31 +1,30 @@
 #pragma once
-// The pattern editor window: one engine for every pattern editor, driven by the
-// editor's EditorProfile.  It holds the channel tables, one grid per band, the
-// band options, menus, toolbar, Com Port menu, the channel files, text export,
-// printout and the transfers with the radio.  The side panel and the in-place
-// cell editor are parts of their own (EditorParts.h) that work on the state
-// below.
-//
-// A window runs its start-up (Form_Load) once, from the constructor of the
-// most derived class, so that the editor's own overrides take part in it.
+// The pattern editor window: one engine for every pattern editor, built from
+// the editor's EditorProfile and a few named hooks.  It holds one grid per
+// band, the band options, menus, toolbar and Com Port menu, and runs the
+// channel files, text export, printout and the transfers with the radio.  Its
+// editing state is the widget-free ChannelSheet; the rules of cells and keys
+// are plain functions (GridRules, KeyRules, FreqCheck).  The side panel and the
+// in-place cell editor are parts of their own (EditorParts.h).
 
-#include "editors/pattern/data/ChannelRecord.h"
+#include "editors/pattern/data/ChannelSheet.h"
 #include "editors/pattern/data/EditorProfile.h"
+#include "editors/pattern/data/GridRules.h"
 #include "editors/pattern/transfer/ChannelTransfer.h"
-#include "platform/comport/ComPortMenu.h"
 #include "editors/pattern/window/EditorParts.h"
 #include "platform/CommonDialog.h"
+#include "platform/comport/ComPortMenu.h"
 #include "platform/serial/SerialControl.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QAction;
-class QActionGroup;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -36,34 +35,49 @@ namespace platform { class ubGrid; }
 
 namespace pattern {
 
+class PatternEditor;
+
+// Where an editor behaves otherwise than the engine: each hook has one job and
+// is left empty by editors that need none.
+struct EditorHooks {
+    // Steps of the editor's own at the end of the start-up.
+    std::function<void(PatternEditor&)> afterStartUp;
+    // After the band switch has shown band `band`.
+    std::function<void(PatternEditor&, int band)> bandSwitched;
+    // A toolbar button whose key the engine does not know ("blank" buttons
+    // an editor puts to use).
+    std::function<void(PatternEditor&, const QString& key)> toolbarCommand;
+};
+
+// What an editor is: its profile and its hooks.
+struct EditorDefinition {
+    const EditorProfile* profile = nullptr;
+    EditorHooks hooks;
+};
+
 class PatternEditor : public QMainWindow, public TransferHost {
     Q_OBJECT
+    // First, so that the sheet below is built from the window's own copy.
+    EditorProfile profile_;
+    EditorHooks hooks_;
+
 public:
     // The header format of every channel grid.
     static const QString kGridHeaderFormat;
     // The column titles shown in the bordered label above the grids.
     static const QString kColumnTitles;
-    static constexpr int kColumns = 11;
+    static constexpr int kColumns = kColumnCount;
     static constexpr int kPortRecord = 1;
 
-    PatternEditor(const EditorProfile& profile, EditorPartsFactory parts = defaultEditorParts(),
-                  QWidget* parent = nullptr);
+    // Builds the window and runs its start-up.
+    explicit PatternEditor(const EditorDefinition& editor, EditorPartsFactory parts = defaultEditorParts(),
+                           QWidget* parent = nullptr);
     ~PatternEditor() override;
 
     const EditorProfile& profile() const { return profile_; }
 
-    // ---- editor variables ------------------------------------------------------
-    ChannelTable channelTable;
-    QStringList bandFileName;        // per band: the channel file last saved or opened
-    QString pendingFileName;         // the file being opened, until its first line chooses
-    bool bulkLoading = false;        // rows are rendered without repainting
-    bool dataSaved = false;
-    bool freqMirrorOn = true;        // side panel: frequency edits reach the grid
-    bool scanBoxFocused = false;     // side panel: a scan check box has the focus
-    bool txCodeTyped = false;        // a transmit code was typed since the window loaded
-    bool freqCheckFailed = false;    // the last Modes check failed: StoreGridRow stores nothing
+    ChannelSheet sheet;              // the editing state the window and its parts share
     QString textBeforeEdit;          // text of the cell named by the last BeforeEdit
-    ChannelRecord portRecord;        // in-memory copy of defaults record 1
     platform::CommonDialog ComDiag;  // the one file and print dialog of the window
 
     // ---- controls --------------------------------------------------------------
@@ -88,11 +102,6 @@ public:
     // ---- questions on the state ----------------------------------------------
     int bandRows(int band) const override;
     bool isGuardRow(int band, int row) const { return profile_.isGuardRow(band, row); }
-    // The band that ends with GD1 and GD2, -1 when none does.
-    int guardBand() const;
-    // "GD1"/"GD2" on the guard rows, else the channel number "001" .. "200".
-    QString channelLabel(int band, int row) const;
-    ChannelRecord& currentRecord() { return channelTable.at(band_, row_); }
     // The numeric value of a cell (0 when it holds no number).
     int cellNumber(int gridRow, int col) const;
     // True while a transfer waits for the radio: commands, band switches, grid
@@ -110,6 +119,9 @@ public:
     void LeaveCell(int oldRow, int oldCol);
     void AfterCellEdit(int row, int col);
     void SetAllSelected(int mark);
+    // Brings the guard rows' download marks in line with the band's guard
+    // policy after an edit of grid row `gridRow` (0: no row in particular).
+    void linkShownGuardMarks(int gridRow);
     void SetChannelsToDefault();
     void RepaintGrid();
 
@@ -143,27 +155,23 @@ public:
 
     // ---- TransferHost ------------------------------------------------------------
     // currentBand: the BandNumber shown, -1 while a file or an upload chooses it.
-    int currentBand() const override { return band_; }
-    void setCurrentBand(int band) override { band_ = band; }
+    int currentBand() const override { return sheet.band; }
+    void setCurrentBand(int band) override { sheet.band = band; }
     // currentRow: the 0-based record of the current band.
-    int currentRow() const override { return row_; }
-    void setCurrentRow(int row) override { row_ = row; }
+    int currentRow() const override { return sheet.row; }
+    void setCurrentRow(int row) override { sheet.row = row; }
     void commitFirstRow() override;
     std::optional<bool> downloadMark(int rowIndex) override;
     std::optional<QByteArray> channelLine(int rowIndex) override;
     void storeReceivedLine(const QByteArray& line) override;
+    QByteArray radioTypeCommand() override;
 
 protected:
-    // The start-up; derived windows call it once at the end of their constructor.
-    void Form_Load();
-    // How this editor runs the transfer protocol.
-    virtual TransferStyle transferStyle() const;
-    // The serial control the window talks through.
-    virtual std::unique_ptr<platform::SerialControl> createSerialControl();
-
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The start-up, run once by the constructor.
+    void Form_Load();
     void buildWindow();
     void buildMenus();
     void BuildToolbar();
@@ -180,11 +188,12 @@ private:
     void gridCellChange(int band, int oldRow, int oldCol);
     void gridReposition(int band);
     QString defaultsPath() const;
-    // The channel's settings (frequencies, tones, codes, scan lists, mode) from
-    // `from`; description, portMenuIndex and flags stay.
-    static void copyChannelSettings(ChannelRecord& to, const ChannelRecord& from);
+    // The grid's texts of row `gridRow` of the shown band.
+    RowTexts shownRowTexts(int gridRow) const;
+    // True when row `row` of the shown band takes a receive tone.
+    bool rowTakesRxTone(int row) const;
 
-    EditorProfile profile_;
+
     EditorPartsFactory partsFactory_;
     std::unique_ptr<SidePanelPart> sidePanel_;
     std::unique_ptr<CellEditorPart> cellEditor_;
@@ -199,24 +208,13 @@ private:
     QToolBar* toolbar_ = nullptr;
     QAction* comPlaceholder_ = nullptr;
     QList<QAction*> comItems_;
-    int band_ = 0;
-    int row_ = 0;
     bool transferRunning_ = false;
     bool unloading_ = false;
 };
 
-// The start-up switch's opener of a pattern editor window: creates the window
-// of class `Window` (deleted when it closes) and shows it modeless; while it
-// is open, shows the same window again.
-template <class Window>
-void showEditorWindow() {
-    static QPointer<Window> window;
-    if (!window) {
-        window = new Window();
-        window->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    window->show();
-    window->setVisible(true);
-}
+// The start-up switch's opener of an editor: creates its window (deleted when
+// it closes) and shows it modeless; while it is open, shows the same window
+// again.
+void showEditorWindow(const EditorDefinition& editor);
 
 } // namespace pattern

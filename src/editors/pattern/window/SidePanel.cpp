@@ -1,5 +1,7 @@
 #include "editors/pattern/window/SidePanel.h"
 
+#include "editors/pattern/data/GridRules.h"
+#include "editors/pattern/data/KeyRules.h"
 #include "editors/pattern/data/ToneList.h"
 #include "editors/pattern/data/ValueCodes.h"
 #include "editors/pattern/window/PatternEditor.h"
@@ -145,7 +147,7 @@ void SidePanel::connectHandlers() {
     Channel->onKeyPress = [](int& key) { key = 0; };
     for (QCheckBox* sm : SM) {
         QObject::connect(sm, &QCheckBox::toggled, sm, [this] { SM_Click(); });
-        new FocusWatch(sm, [this](bool in) { ed_.scanBoxFocused = in; });
+        new FocusWatch(sm, [this](bool in) { ed_.sheet.scanBoxFocused = in; });
     }
     Desc->onKeyPress = [this](int& key) { Desc_KeyPress(key); };
     Desc->onChange = [this] { Desc_Change(); };
@@ -220,32 +222,9 @@ void SidePanel::setCell(int col, const QString& text) {
     }
 }
 
-bool SidePanel::hasCurrentRecord() const {
-    const int b = ed_.currentBand(), r = ed_.currentRow();
-    return ed_.profile().hasBand(b) && ed_.channelTable.contains(b, r);
-}
-
-ChannelRecord* SidePanel::currentRecord() { return hasCurrentRecord() ? &ed_.currentRecord() : nullptr; }
-
-bool SidePanel::txFollows() const {
-    return hasCurrentRecord() && ed_.channelTable.txFollowsRx(ed_.currentBand(), ed_.currentRow());
-}
-
-void SidePanel::setTxFollows(bool follows) {
-    if (hasCurrentRecord()) ed_.channelTable.setTxFollowsRx(ed_.currentBand(), ed_.currentRow(), follows);
-}
-
-bool SidePanel::onGuardRow() const { return ed_.isGuardRow(ed_.currentBand(), ed_.currentRow()); }
-
-QString SidePanel::channelLabel() const { return ed_.channelLabel(ed_.currentBand(), ed_.currentRow()); }
-
 const BandProfile* SidePanel::band() const {
     const int b = ed_.currentBand();
     return ed_.profile().hasBand(b) ? &ed_.profile().bands[b] : nullptr;
-}
-
-FreqKeyTable SidePanel::keyTable(int b) const {
-    return ed_.profile().hasBand(b) ? freqKeyTableFor(ed_.profile().bands[b]) : FreqKeyTable{};
 }
 
 int SidePanel::FindListIndex(const QComboBox* list, const QString& text) {
@@ -285,10 +264,10 @@ int listIndexOf(int value, const QComboBox* list) { return value >= 0 && value <
 
 void SidePanel::ShowChannel() {
     clearFailedCheckIfGone();
-    const ChannelRecord* rec = currentRecord();
+    const ChannelRecord* rec = ed_.sheet.currentRecord();
     if (!rec) return;
     SetScans();
-    Channel->setText(channelLabel());
+    Channel->setText(ed_.profile().channelLabel(ed_.currentBand(), ed_.currentRow()));
     Desc->setText(QString::fromLatin1(rec->description.trimmed().left(9)));
     RFrq->setText(QString::fromLatin1(rec->rxFreq.left(8)));
     TFrq->setText(QString::fromLatin1(rec->txFreq.left(8)));
@@ -306,29 +285,29 @@ void SidePanel::ShowChannel() {
 
 void SidePanel::SyncChannelFields() {
     clearFailedCheckIfGone();
-    if (!currentRecord()) return;
+    if (!ed_.sheet.currentRecord()) return;
     SetScans();
-    Channel->setText(channelLabel());
-    const QString desc = QString::fromLatin1(currentRecord()->description.trimmed());
+    Channel->setText(ed_.profile().channelLabel(ed_.currentBand(), ed_.currentRow()));
+    const QString desc = QString::fromLatin1(ed_.sheet.currentRecord()->description.trimmed());
     if (desc != Desc->text()) Desc->setText(desc.left(9));
-    const int mode = currentRecord()->mode == Mode::kNarrow ? 0 : 1;
+    const int mode = ed_.sheet.currentRecord()->mode == Mode::kNarrow ? 0 : 1;
     if (Modes->currentIndex() != mode) Modes->setCurrentIndex(mode);
-    if (!onGuardRow()) {
-        const int rx = listIndexOf(currentRecord()->rxTone, RCTC);
+    if (!ed_.sheet.onGuardRow()) {
+        const int rx = listIndexOf(ed_.sheet.currentRecord()->rxTone, RCTC);
         if (RCTC->currentIndex() != rx) RCTC->setCurrentIndex(rx);
-        const QString rxCode = QString::fromLatin1(ToOct(currentRecord()->rxCode));
+        const QString rxCode = QString::fromLatin1(ToOct(ed_.sheet.currentRecord()->rxCode));
         if (RDPL->text() != rxCode) RDPL->setText(rxCode);
     }
-    const int tx = listIndexOf(currentRecord()->txTone, TCTC);
+    const int tx = listIndexOf(ed_.sheet.currentRecord()->txTone, TCTC);
     if (TCTC->currentIndex() != tx) TCTC->setCurrentIndex(tx);
-    const QString txCode = QString::fromLatin1(ToOct(currentRecord()->txCode));
+    const QString txCode = QString::fromLatin1(ToOct(ed_.sheet.currentRecord()->txCode));
     if (TDPL->text() != txCode) TDPL->setText(txCode);
 }
 
 // ---- scan lists -----------------------------------------------------------------------
 
 void SidePanel::SetScans() {
-    const ChannelRecord* rec = currentRecord();
+    const ChannelRecord* rec = ed_.sheet.currentRecord();
     if (!rec) return;
     // Each box's Click runs as it changes and leaves the record alone, even
     // while a scan box has the focus.
@@ -340,10 +319,10 @@ void SidePanel::SetScans() {
 void SidePanel::SM_Click() { UpdateScanFromBoxes(); }
 
 void SidePanel::UpdateScanFromBoxes() {
-    if (!ed_.scanBoxFocused || settingScans_) return;
-    ChannelRecord* rec = currentRecord();
+    if (!ed_.sheet.scanBoxFocused || settingScans_) return;
+    ChannelRecord* rec = ed_.sheet.currentRecord();
     if (!rec) return;
-    if (onGuardRow()) {
+    if (ed_.sheet.onGuardRow() && !ed_.profile().lineRules.guardLineKeepsScan) {
         rec->scanBits = 0;
         SetScans();
         return;
@@ -370,36 +349,27 @@ void SidePanel::mirror(const QString& text, int col, bool compareTrimmed) {
     if (compareTrimmed ? now.trimmed() != text : now != text) setCell(col, text);
 }
 
-int SidePanel::descriptionKey(int key) {
-    if (key == 8) return key;
-    const int upper = key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
-    if (upper >= 'A' && upper <= 'Z') return upper;
-    if (upper >= '0' && upper <= '9') return upper;
-    switch (upper) {
-    case '-': case '.': case '/': case ':': case '+': case '?': case '_': case ' ':
-        return upper;
-    default:
-        return 0;
-    }
-}
-
-int SidePanel::codeKey(int key) {
-    if (key == 8 || key == 13 || (key >= '0' && key <= '7')) return key;
-    return 0;
-}
-
 void SidePanel::Desc_KeyPress(int& key) { key = descriptionKey(key); }
+
+void SidePanel::setDescriptionText(const QString& text) { Desc->setText(text); }
+
+void SidePanel::setCodeText(bool receive, const QString& text) { (receive ? RDPL : TDPL)->setText(text); }
+
+void SidePanel::codeEntered(bool receive) {
+    if (receive) RDPL_LostFocus();
+    else TDPL_LostFocus();
+}
 
 void SidePanel::Desc_Change() { mirror(Desc->text().left(9), 4, false); }
 
 void SidePanel::RFrq_Change() {
-    if (!ed_.freqMirrorOn) return;
+    if (!ed_.sheet.freqMirrorOn) return;
     mirror(RFrq->text(), 6, false);
 }
 
 void SidePanel::TFrq_Change() {
-    if (!ed_.freqMirrorOn) {
-        ed_.freqMirrorOn = true;
+    if (!ed_.sheet.freqMirrorOn) {
+        ed_.sheet.freqMirrorOn = true;
         return;
     }
     mirror(TFrq->text(), 9, false);
@@ -428,34 +398,34 @@ void SidePanel::TDPL_Change() {
 void SidePanel::RCTC_Click() {
     const bool toneOn = !isOff(RCTC->currentText());
     if (toneOn) RDPL->setText(kNoCode);
-    if (txFollows() && TCTC->currentText() != TCTC->itemText(RCTC->currentIndex())) {
+    if (ed_.sheet.txFollows() && TCTC->currentText() != TCTC->itemText(RCTC->currentIndex())) {
         const int same = TCTC->findText(TCTC->itemText(RCTC->currentIndex()));
         TCTC->setCurrentIndex(same);  // runs TCTC's Click
     }
     if (RCTC->currentText().trimmed() != cell(7).trimmed()) setCell(7, RCTC->currentText());
-    if (txFollows() && TCTC->currentText().trimmed() != cell(10).trimmed()) setCell(10, TCTC->currentText());
+    if (ed_.sheet.txFollows() && TCTC->currentText().trimmed() != cell(10).trimmed()) setCell(10, TCTC->currentText());
     if (toneOn && cell(8) != kNoCode) setCell(8, kNoCode);
-    if (ChannelRecord* rec = currentRecord()) rec->rxTone = qint16(RCTC->currentIndex());
+    if (ChannelRecord* rec = ed_.sheet.currentRecord()) rec->rxTone = qint16(RCTC->currentIndex());
 }
 
 void SidePanel::TCTC_Click() {
     const bool toneOn = !isOff(TCTC->currentText());
     if (toneOn) TDPL->setText(kNoCode);
-    if (ed_.txCodeTyped) setTxFollows(false);
+    if (ed_.sheet.txCodeTyped) ed_.sheet.setTxFollows(false);
     if (TCTC->currentText().trimmed() != cell(10).trimmed()) setCell(10, TCTC->currentText());
     if (toneOn && cell(11) != kNoCode) setCell(11, kNoCode);
-    if (ChannelRecord* rec = currentRecord()) rec->txTone = qint16(TCTC->currentIndex());
-    if (cell(7).trimmed() != cell(10).trimmed()) setTxFollows(false);
+    if (ChannelRecord* rec = ed_.sheet.currentRecord()) rec->txTone = qint16(TCTC->currentIndex());
+    if (cell(7).trimmed() != cell(10).trimmed()) ed_.sheet.setTxFollows(false);
 }
 
 void SidePanel::RDPL_LostFocus() {
     if (RDPL->text() != kNoCode) RCTC->setCurrentIndex(RCTC->count() - 1);
-    if (txFollows()) TDPL->setText(RDPL->text());
+    if (ed_.sheet.txFollows()) TDPL->setText(RDPL->text());
 }
 
 void SidePanel::TDPL_LostFocus() {
     if (TDPL->text() != kNoCode) TCTC->setCurrentIndex(TCTC->count() - 1);
-    if (ed_.txCodeTyped) setTxFollows(false);
+    if (ed_.sheet.txCodeTyped) ed_.sheet.setTxFollows(false);
 }
 
 void SidePanel::RDPL_KeyPress(int& key) {
@@ -470,7 +440,7 @@ void SidePanel::RDPL_KeyPress(int& key) {
 }
 
 void SidePanel::TDPL_KeyPress(int& key) {
-    ed_.txCodeTyped = true;
+    ed_.sheet.txCodeTyped = true;
     if (key == 13) {
         TDPL_LostFocus();
         return;
@@ -486,33 +456,34 @@ void SidePanel::TDPL_KeyPress(int& key) {
 void SidePanel::Modes_Click() {
     const QString letter = Modes->currentIndex() == 0 ? QStringLiteral("n") : QStringLiteral("w");
     if (cell(5) != letter) setCell(5, letter);
-    ed_.freqCheckFailed = false;
+    ed_.sheet.freqCheckFailed = false;
     if (startingUp_) return;
     // Remember where the check failed, so that the hold ends with the row.
     failedBand_ = ed_.currentBand();
     failedRow_ = ed_.currentRow();
     bool cancel = false;
     RFrq_Validate(cancel);
-    if (cancel) ed_.freqCheckFailed = true;
+    if (cancel) ed_.sheet.freqCheckFailed = true;
     cancel = false;
     TFrq_Validate(cancel);
-    if (cancel) ed_.freqCheckFailed = true;
+    if (cancel) ed_.sheet.freqCheckFailed = true;
 }
 
 void SidePanel::clearFailedCheckIfGone() {
-    if (!ed_.freqCheckFailed) return;
+    if (!ed_.sheet.freqCheckFailed) return;
     if (ed_.currentBand() != failedBand_ || ed_.currentRow() != failedRow_) {
-        ed_.freqCheckFailed = false;
+        ed_.sheet.freqCheckFailed = false;
         return;
     }
     const BandProfile* b = band();
     if (b && checkFreqText(*b, RFrq->text()).accepted && checkFreqText(*b, TFrq->text()).accepted)
-        ed_.freqCheckFailed = false;
+        ed_.sheet.freqCheckFailed = false;
 }
 
 int SidePanel::Check_Freq(int& Key, const QString& frq, int Pos, int RorT) {
     const platform::TextBox* box = RorT == 1 ? RFrq : TFrq;
-    switch (judgeFreqKey(keyTable(ed_.currentBand()), Key, frq, Pos, box->text())) {
+    const BandProfile* b = band();
+    switch (judgeFreqKey(b ? freqKeyTableFor(*b) : FreqKeyTable{}, Key, frq, Pos, box->text())) {
     case FreqKey::Accept:
         return Key;
     case FreqKey::Enter: {
@@ -535,12 +506,12 @@ int SidePanel::Check_Freq(int& Key, const QString& frq, int Pos, int RorT) {
 }
 
 void SidePanel::RFrq_KeyPress(int& key) {
-    ed_.freqMirrorOn = true;
+    ed_.sheet.freqMirrorOn = true;
     key = Check_Freq(key, RFrq->text(), RFrq->SelStart() + 1, 1);
 }
 
 void SidePanel::TFrq_KeyPress(int& key) {
-    ed_.freqMirrorOn = true;
+    ed_.sheet.freqMirrorOn = true;
     key = Check_Freq(key, TFrq->text(), TFrq->SelStart() + 1, 0);
 }
 
@@ -557,11 +528,11 @@ void SidePanel::validateFreq(bool receive, bool& Cancel, bool fromCellEditor) {
     }
     Cancel = false;
     if (receive) {
-        if (txFollows()) TFrq->setText(RFrq->text());
+        if (ed_.sheet.txFollows()) TFrq->setText(RFrq->text());
     } else if (fromCellEditor) {
-        if (TFrq->text() != RFrq->text()) setTxFollows(false);
+        if (TFrq->text() != RFrq->text()) ed_.sheet.setTxFollows(false);
     } else {
-        setTxFollows(TFrq->text() == RFrq->text());
+        ed_.sheet.setTxFollows(TFrq->text() == RFrq->text());
     }
     clearFailedCheckIfGone();
 }

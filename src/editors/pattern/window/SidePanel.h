@@ -11,12 +11,9 @@
 // into a box runs that box's handler at once (a text box's Change, a list's or
 // check box's Click), and each procedure sets a box only when its value differs,
 // so every chain ends at the first box that already holds the value.
-//
-// An editor whose keystroke tables differ from the ones its band limits give
-// overrides keyTable().
 
 #include "editors/pattern/window/EditorParts.h"
-#include "editors/pattern/window/FreqCheck.h"
+#include "editors/pattern/data/FreqCheck.h"
 
 #include <array>
 
@@ -55,33 +52,25 @@ public:
     void selectTxTone(int index) override;
     int modeIndex() const override;
     void selectMode(int index) override;
+    void attachCellEditor(platform::TextBox* markerText) override { markerText_ = markerText; }
+    void SetScans() override;
+    void setDescriptionText(const QString& text) override;
+    void setCodeText(bool receive, const QString& text) override;
+    void rxToneClick() override { RCTC_Click(); }
+    void txToneClick() override { TCTC_Click(); }
+    void codeEntered(bool receive) override;
+    int Check_Freq(int& Key, const QString& frq, int Pos, int RorT) override;
+    void validateFreqFromCellEditor(bool receive, bool& Cancel) override;
 
     // ---- procedures ---------------------------------------------------------------
-    // SM1..SM5 from the current record's scanBits.
-    void SetScans();
     // The scan boxes into scanBits, grid column 3 and the in-place editor.
     void UpdateScanFromBoxes();
     // The index of the first entry whose text, spaces aside, equals `text`; 0
     // when none does.
     static int FindListIndex(const QComboBox* list, const QString& text);
-    // The keystroke check of a frequency box: the key to keep, 0 for a refused
-    // key (which also beeps and sets Key to 0) and for Enter (which validates
-    // both boxes, the typed side first).  RorT 1 for receive, 0 for transmit.
-    int Check_Freq(int& Key, const QString& frq, int Pos, int RorT);
     // The boxes' validations, also run as procedures.
     void RFrq_Validate(bool& Cancel);
     void TFrq_Validate(bool& Cancel);
-    // The in-place editor's validation of a frequency column: the same checks on
-    // the box of that side; on the transmit side the row only ever stops
-    // following RX.
-    void validateFreqFromCellEditor(bool receive, bool& Cancel);
-
-    // The description key rule, shared with the in-place editor: Backspace,
-    // "A" to "Z" (lower case raised), "0" to "9", "-", ".", "/", ":", "+", "?",
-    // "_" and the space pass; every other key becomes 0.
-    static int descriptionKey(int key);
-    // The code key rule: Backspace, Enter and "0" to "7" pass; others become 0.
-    static int codeKey(int key);
 
     // ---- event handlers other parts call --------------------------------------
     void RCTC_Click();
@@ -89,9 +78,6 @@ public:
     void RDPL_LostFocus();
     void TDPL_LostFocus();
     void Modes_Click();
-
-    // The in-place editor, so that the boxes can mirror into it.
-    void attachCellEditor(platform::TextBox* markerText) { markerText_ = markerText; }
 
     // ---- controls -------------------------------------------------------------------
     platform::TextBox* Channel = nullptr;
@@ -107,13 +93,6 @@ public:
     QGroupBox* FrameBasic = nullptr;
     QGroupBox* FrameRx = nullptr;
     QGroupBox* FrameTx = nullptr;
-
-protected:
-    // The keystroke table of a band (from its limits unless an editor says
-    // otherwise).
-    virtual FreqKeyTable keyTable(int band) const;
-
-    PatternEditor& editor() { return ed_; }
 
 private:
     void buildFrames();
@@ -148,12 +127,6 @@ private:
     int gridRow() const;
     QString cell(int col) const;
     void setCell(int col, const QString& text);
-    bool hasCurrentRecord() const;
-    ChannelRecord* currentRecord();
-    bool txFollows() const;
-    void setTxFollows(bool follows);
-    bool onGuardRow() const;
-    QString channelLabel() const;
     const BandProfile* band() const;
 
     PatternEditor& ed_;

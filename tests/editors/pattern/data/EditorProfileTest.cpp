@@ -19,7 +19,7 @@ TEST(EditorProfile, Klx644Values)
     EXPECT_EQ(p.helpFile, "Vrk644.hlp");
     EXPECT_EQ(p.manualFile, "vrk644doc.pdf");
     EXPECT_EQ(p.helpCaption, "VRK6** Help Contents");
-    EXPECT_EQ(p.uploadPrompt, "Press ENTER on KLX-644\rto start Upload");
+    EXPECT_EQ(p.transfer.uploadPrompt, "Press ENTER on KLX-644\rto start Upload");
     EXPECT_EQ(p.settingValue, "2");
     EXPECT_EQ(p.recordsPerBand, 203);
 

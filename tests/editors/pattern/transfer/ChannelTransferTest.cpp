@@ -201,7 +201,7 @@ TEST_F(TransferOnLine, UploadDropsTheBannerAndCompletesAfterTheLastGuardRow) {
     host.currentRowValue = 7;
     qint64 lastLineAt = -1;
     host.onStore = [&](const QByteArray&) { lastLineAt = services.clock.elapsedMs; };
-    UploadFromRadio(comm, host, kPort);
+    UploadFromRadio(comm, host, kPort, klx644::klx644Profile().transfer);
     EXPECT_EQ(radio.received(), QByteArray("ul\r"));
     EXPECT_EQ(messages(), (QStringList{"Press ENTER on KLX-644\rto start Upload", "Transfer Complete"}));
     ASSERT_EQ(host.received.size(), 202);
@@ -493,3 +493,19 @@ TEST_F(TransferOnFake, OtherEditorsPromptsCommandsAndProgress) {
 }
 
 } // namespace
+
+TEST_F(TransferOnFake, TooFewMarkedRowsEndTheDownloadBeforeThePortIsTouched) {
+    TransferStyle style;
+    style.minMarkedRows = 2;
+    style.tooFewMarkedRows = "Select at least two channels";
+    host.mark(4);
+    DownloadToRadio(comm, host, kPort, style);
+    EXPECT_EQ(messages(), QStringList{"Select at least two channels"});
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_FALSE(comm.portOpen());
+
+    services.messages.shown.clear();
+    host.mark(7);
+    DownloadToRadio(comm, host, kPort, style);
+    EXPECT_EQ(messages().value(0), QStringLiteral("Transfer Complete"));
+}

@@ -6,9 +6,9 @@
 
 #include "editors/pattern/window/CellEditor.h"
 #include "editors/klx644/Klx644Profile.h"
-#include "editors/pattern/window/FreqCheck.h"
+#include "editors/pattern/data/FreqCheck.h"
 #include "editors/pattern/window/SidePanel.h"
-#include "editors/klx644/frmVRK644.h"
+#include "editors/klx644/Klx644Editor.h"
 #include "platform/grid/ubGrid.h"
 #include "platform/textbox/TextBox.h"
 #include "support/FakeServices.h"
@@ -22,14 +22,14 @@ namespace {
 struct Window {
     testsupport::ScopedFakeServices services;
     testsupport::ScopedCurrentDir dir;
-    pattern::frmVRK644 editor{pattern::sidePanelAndCellEditor()};
+    pattern::PatternEditor editor{klx644::klx644Editor()};
 
     Window() {
         editor.show();
         editor.activateWindow();
         (void)QTest::qWaitForWindowActive(&editor);
     }
-    ~Window() { editor.dataSaved = true; }
+    ~Window() { editor.sheet.dataSaved = true; }
     platform::TextBox& marker() { return *dynamic_cast<pattern::CellEditor&>(editor.cellEditor()).MarkerText1; }
     void placeOn(int row, int col) {
         editor.grid(0)->setCurrentCol(col);

@@ -16,7 +16,7 @@ protected:
         openEditor();
         // Moving the cursor, even without typing, leaves the data unsaved.
         clickCell(0, 2, 2);
-        ASSERT_FALSE(editor->dataSaved);
+        ASSERT_FALSE(editor->sheet.dataSaved);
     }
     void answers(std::initializer_list<Answer> list) {
         for (Answer a : list) services.messages.answers.push_back(a);
@@ -42,7 +42,7 @@ TEST_F(ClosingTest, ExitYesSavesAndStaysOpenThenClosesWithoutQuestion) {
     services.fileDialogs.saveAnswers.push_back(dir.file("keep.644"));
     trigger("mnuExit");
     EXPECT_TRUE(editor->isVisible());
-    EXPECT_TRUE(editor->dataSaved);
+    EXPECT_TRUE(editor->sheet.dataSaved);
     EXPECT_EQ(readFile("keep.644").count('\n'), 202);
     trigger("mnuExit");
     EXPECT_EQ(services.messages.asked.size(), 1);
@@ -86,7 +86,7 @@ TEST_F(ClosingTest, SelectRadioAsksFirstWhenDataIsUnsaved) {
 TEST_F(ClosingTest, SelectRadioWithSavedDataSwitchesAtOnce) {
     const std::pair<const char*, const char*> items[] = {{"m_mqb744", "1"}, {"m_54", "4"}, {"m_3844", "9"}};
     for (const auto& [name, value] : items) {
-        editor->dataSaved = true;
+        editor->sheet.dataSaved = true;
         editor->show();
         trigger(name);
         EXPECT_EQ(services.settings.values.value(kSettingKey), QLatin1String(value)) << name;
@@ -97,7 +97,7 @@ TEST_F(ClosingTest, SelectRadioWithSavedDataSwitchesAtOnce) {
 }
 
 TEST_F(ClosingTest, SelectRadioStaysWhenTheSettingCannotBeStored) {
-    editor->dataSaved = true;
+    editor->sheet.dataSaved = true;
     services.settings.failWrites = true;
     trigger("m_684");
     EXPECT_TRUE(editor->isVisible());

@@ -1,4 +1,4 @@
-#include "editors/pattern/window/FreqCheck.h"
+#include "editors/pattern/data/FreqCheck.h"
 #include "editors/klx644/Klx644Profile.h"
 
 #include "editors/pattern/data/EditorProfile.h"
@@ -102,8 +102,10 @@ TEST(FreqCheck, VloLeadingBlankMovesTheRulesOnePlace) {
     EXPECT_EQ(judgeFreqKey(l, 'x', blank41, 1, blank41), FreqKey::Accept);
     EXPECT_EQ(judgeFreqKey(l, '4', QStringLiteral(" "), 2, QString()), FreqKey::Accept);
     EXPECT_EQ(judgeFreqKey(l, '2', QStringLiteral(" "), 2, QString()), FreqKey::Refuse);
-    // The raster digit reads character 6 of the box from its start, unshifted.
-    EXPECT_EQ(judgeFreqKey(l, '0', blank41, 8, blank41), FreqKey::Accept);  // char 6 is "0"
+    // The raster digit reads the digit before it in the shifted form too.
+    EXPECT_EQ(judgeFreqKey(l, '5', blank41, 8, blank41), FreqKey::Accept);
+    EXPECT_EQ(judgeFreqKey(l, '0', blank41, 8, blank41), FreqKey::Refuse);
+    EXPECT_EQ(judgeFreqKey(l, '0', blank41, 8, QStringLiteral(" 41.000")), FreqKey::Accept);
     // An eighth character of an unshifted VLO text is unchecked.
     EXPECT_EQ(judgeFreqKey(l, '9', QStringLiteral("41.0025"), 8, QStringLiteral("41.0025")), FreqKey::Accept);
 }

@@ -39,10 +39,10 @@ TEST_F(StartupTest, EmptyFolderCreatesDefaultsAndFillsBothBands) {
     for (int band = 0; band < 2; ++band) {
         for (int r = 1; r <= grid(band).Rows(); ++r) {
             ASSERT_EQ(cell(band, r, 1), QStringLiteral("0"));
-            ASSERT_TRUE(editor->channelTable.txFollowsRx(band, r - 1));
+            ASSERT_TRUE(editor->sheet.table.txFollowsRx(band, r - 1));
         }
     }
-    EXPECT_TRUE(editor->dataSaved);
+    EXPECT_TRUE(editor->sheet.dataSaved);
     EXPECT_EQ(editor->currentBand(), 0);
     EXPECT_TRUE(grid(0).isVisible());
     EXPECT_FALSE(grid(1).isVisible());
@@ -67,8 +67,8 @@ TEST_F(StartupTest, GivenDefaultsFileFillsTheBandFromIt) {
     EXPECT_EQ(cell(1, 17, 4), QStringLiteral("CHAN 17"));
     EXPECT_EQ(cell(1, 17, 6), QStringLiteral("450.1250 "));
     EXPECT_EQ(cell(1, 17, 7), QStringLiteral("82.5  "));
-    EXPECT_TRUE(editor->channelTable.txFollowsRx(1, 16));
-    EXPECT_FALSE(editor->channelTable.txFollowsRx(0, 16));
+    EXPECT_TRUE(editor->sheet.table.txFollowsRx(1, 16));
+    EXPECT_FALSE(editor->sheet.table.txFollowsRx(0, 16));
     EXPECT_EQ(cell(0, 3, 10), QStringLiteral("88.5  "));
     // Position 0 ticks no port and leaves port 1.
     EXPECT_EQ(editor->comPortMenu().checkedItem(), 0);
@@ -88,7 +88,7 @@ TEST_F(StartupTest, ShortDefaultsFileIsRebuilt) {
 
 TEST_F(StartupTest, BandSwitchShowsTheBandAndItsFileInTheCaption) {
     openEditor();
-    editor->bandFileName[1] = QStringLiteral("a.644");
+    editor->sheet.bandFileName[1] = QStringLiteral("a.644");
     QTest::mouseClick(editor->bandOption(1), Qt::LeftButton);
     EXPECT_EQ(editor->currentBand(), 1);
     EXPECT_TRUE(grid(1).isVisible());

@@ -101,7 +101,7 @@ TEST_F(TransferTest, UploadFillsTheShownBand) {
     const pattern::EditorProfile& profile = klx644::klx644Profile();
     QByteArray text = "BANNER\r\n";
     for (int row = 0; row < 200; ++row) {
-        pattern::ChannelRecord rec = editor->channelTable.at(1, row);
+        pattern::ChannelRecord rec = editor->sheet.table.at(1, row);
         rec.description.assign("UP " + QByteArray::number(row + 1));
         rec.rxFreq.assign("450.1250");
         rec.txFreq.assign("455.1250");
@@ -117,7 +117,7 @@ TEST_F(TransferTest, UploadFillsTheShownBand) {
     EXPECT_EQ(cell(1, 200, 4), QStringLiteral("UP 200"));
     EXPECT_EQ(cell(1, 150, 3), QStringLiteral("_2___ "));
     EXPECT_EQ(cell(1, 150, 9), QStringLiteral("455.1250 "));
-    EXPECT_EQ(editor->channelTable.at(1, 99).rxFreq.bytes(), QByteArray("450.1250  "));
+    EXPECT_EQ(editor->sheet.table.at(1, 99).rxFreq.bytes(), QByteArray("450.1250  "));
     EXPECT_EQ(editor->currentBand(), 1);
     EXPECT_EQ(editor->currentRow(), 199);
     EXPECT_EQ(cell(0, 1, 4), QStringLiteral("CHAN 1"));  // the other band is untouched

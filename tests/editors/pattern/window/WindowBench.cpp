@@ -1,7 +1,7 @@
 // Window measurements: the start-up of a KLX-644 editor window with its 402
 // rows rendered and painted, and the opening of a 202-line channel file.
 
-#include "editors/klx644/frmVRK644.h"
+#include "editors/klx644/Klx644Editor.h"
 #include "platform/grid/ubGrid.h"
 #include "support/FakeServices.h"
 #include "support/TempDir.h"
@@ -15,12 +15,12 @@ void StartUpWithAllRowsRendered(benchmark::State& state) {
     testsupport::ScopedFakeServices services;
     testsupport::ScopedCurrentDir dir;
     for (auto _ : state) {
-        pattern::frmVRK644 editor;
+        pattern::PatternEditor editor(klx644::klx644Editor());
         editor.show();
         const QPixmap shot = editor.grab();  // paints the window with the shown grid
         benchmark::DoNotOptimize(shot.cacheKey());
         state.PauseTiming();
-        editor.dataSaved = true;
+        editor.sheet.dataSaved = true;
         editor.close();
         state.ResumeTiming();
     }
@@ -30,13 +30,13 @@ BENCHMARK(StartUpWithAllRowsRendered)->Unit(benchmark::kMillisecond);
 void OpenChannelFileOf202Lines(benchmark::State& state) {
     testsupport::ScopedFakeServices services;
     testsupport::ScopedCurrentDir dir;
-    pattern::frmVRK644 editor;
+    pattern::PatternEditor editor(klx644::klx644Editor());
     editor.show();
     const QString file = dir.file("full.644");
     services.fileDialogs.saveAnswers.push_back(file);
     editor.SaveChannelFile();
     // Different rows in the table than in the file, so every row is rendered anew.
-    for (int r = 0; r < 202; ++r) editor.channelTable.at(0, r).description.assign("OTHER");
+    for (int r = 0; r < 202; ++r) editor.sheet.table.at(0, r).description.assign("OTHER");
     int repaints = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -50,7 +50,7 @@ void OpenChannelFileOf202Lines(benchmark::State& state) {
         repaints = editor.grid(0)->repaintCount() - before;
     }
     state.counters["repaints"] = repaints;
-    editor.dataSaved = true;
+    editor.sheet.dataSaved = true;
 }
 BENCHMARK(OpenChannelFileOf202Lines)->Unit(benchmark::kMillisecond);
 

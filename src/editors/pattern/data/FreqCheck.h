@@ -29,12 +29,10 @@ struct FreqKeyTable {
     QByteArray firstChars;
     QByteArray secondChars = "0123456789";
     // A text that begins with a blank moves every rule one position on (the
-    // VLO form, whose lines carry one leading blank).
+    // VLO form, whose lines carry one leading blank); the raster digit is then
+    // judged by the character before it in the shifted form (character 7 of
+    // the box " 41.002").
     bool leadingBlankShifts = false;
-    // With the shift, the raster digit is judged by the character before it
-    // in the shifted form too (character 7 of the box " 41.002"), instead of
-    // character 6 of the box counted from its start.
-    bool rasterReadShifts = false;
 };
 
 // The table of a band, from its limits and its frequency form: the first
@@ -42,7 +40,7 @@ struct FreqKeyTable {
 // whose limits share their first digit the second digit does the same (VHF
 // 138-174: "1", then "3" to "7"; UHF 403-512: "4" or "5", then any digit; VLO
 // 30-50: "3" to "5").  A seven-character band lets a leading blank shift the
-// rules.
+// rules, the raster digit's included.
 FreqKeyTable freqKeyTableFor(const BandProfile& band);
 
 enum class FreqKey {
@@ -54,8 +52,7 @@ enum class FreqKey {
 // Judges one typed key.  `frq` is the text typed into before the key, `pos` the
 // position the character would take (caret + 1), and `boxText` the text of the
 // frequency box of the same side (receive or transmit) as the key arrives; the
-// raster digit is judged by the character before it in `boxText`, counted from
-// its start.
+// raster digit is judged by the character before it in `boxText`.
 FreqKey judgeFreqKey(const FreqKeyTable& table, int key, const QString& frq, int pos,
                      const QString& boxText);
 

@@ -1,4 +1,4 @@
-#include "editors/pattern/window/FreqCheck.h"
+#include "editors/pattern/data/FreqCheck.h"
 
 #include "editors/pattern/data/ValueCodes.h"
 
@@ -65,7 +65,7 @@ FreqKey judgeFreqKey(const FreqKeyTable& table, int key, const QString& frq, int
         // The raster digit: 25 and 75 end in 5, 00 and 50 in 0.  The digit before
         // it is read from the box, counted from its start.
         int before = table.digits - 2;  // 0-based index of the digit before
-        if (table.rasterReadShifts && table.leadingBlankShifts && !boxText.isEmpty() && isBlank(boxText[0]))
+        if (table.leadingBlankShifts && !boxText.isEmpty() && isBlank(boxText[0]))
             ++before;
         const QChar prev = before < boxText.size() ? boxText[before] : QChar();
         allowed = (prev == QLatin1Char('2') || prev == QLatin1Char('7')) ? "5" : "0";

@@ -1,0 +1,14 @@
+#pragma once
+// The KLX-644 channel editor: the pattern editor with the KLX-644 profile and
+// no hooks of its own.
+
+#include "editors/pattern/window/PatternEditor.h"
+
+namespace klx644 {
+
+const pattern::EditorDefinition& klx644Editor();
+
+// The start-up switch's opener for "2".
+void openKlx644Editor();
+
+} // namespace klx644

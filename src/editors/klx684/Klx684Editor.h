@@ -1,0 +1,14 @@
+#pragma once
+// The KLX-684 channel editor: the pattern editor with the KLX-684 profile and
+// no hooks of its own.
+
+#include "editors/pattern/window/PatternEditor.h"
+
+namespace klx684 {
+
+const pattern::EditorDefinition& klx684Editor();
+
+// The start-up switch's opener for "6".
+void openKlx684Editor();
+
+} // namespace klx684

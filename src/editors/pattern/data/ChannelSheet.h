@@ -1,0 +1,49 @@
+#pragma once
+// The editing state of one pattern editor window, without widgets: the
+// channel table with its transmit-follows-receive links, the band and row
+// being edited, the band file names, whether the data is saved, and the
+// flags by which the side panel, the in-place editor and the grid hand an
+// edit on to one another.  The window, its side panel and its in-place editor
+// all work on the one sheet.
+
+#include "editors/pattern/data/ChannelRecord.h"
+#include "editors/pattern/data/EditorProfile.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace pattern {
+
+struct ChannelSheet {
+    explicit ChannelSheet(const EditorProfile& profile)
+        : table(profile.bandCount(), profile.recordsPerBand), profile_(&profile) {
+        for (int b = 0; b < profile.bandCount(); ++b) bandFileName << QString();
+    }
+
+    ChannelTable table;
+    QStringList bandFileName;        // per band: the channel file last saved or opened
+    QString pendingFileName;         // the file being opened, until its first line chooses
+    int band = 0;                    // the band shown; -1 while a file or an upload chooses it
+    int row = 0;                     // the record being edited (0-based)
+    bool dataSaved = false;
+    bool bulkLoading = false;        // rows are rendered without repainting
+    bool freqMirrorOn = true;        // frequency box edits reach the grid
+    bool scanBoxFocused = false;     // a scan check box has the focus
+    bool txCodeTyped = false;        // a transmit code was typed since the window loaded
+    bool freqCheckFailed = false;    // the last Modes check failed: the row is not stored
+    ChannelRecord portRecord;        // in-memory copy of defaults record 1
+
+    // The record being edited, null while band or row lie outside the table.
+    bool hasCurrentRecord() const { return profile_->hasBand(band) && table.contains(band, row); }
+    ChannelRecord* currentRecord() { return hasCurrentRecord() ? &table.at(band, row) : nullptr; }
+    bool onGuardRow() const { return profile_->isGuardRow(band, row); }
+    bool txFollows() const { return hasCurrentRecord() && table.txFollowsRx(band, row); }
+    void setTxFollows(bool follows) {
+        if (hasCurrentRecord()) table.setTxFollowsRx(band, row, follows);
+    }
+
+private:
+    const EditorProfile* profile_;
+};
+
+} // namespace pattern

@@ -1,0 +1,139 @@
+#include "editors/pattern/data/GridRules.h"
+
+#include "editors/pattern/data/ToneList.h"
+#include "editors/pattern/data/ValueCodes.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace pattern {
+
+namespace {
+
+QString latin(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
+
+// A decimal number: optional sign, digits, an optional decimal part, spaces
+// around.  The value rounded to a whole number, a half to the even neighbour.
+std::optional<qint64> wholeNumber(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)\\s*$"));
+    if (!number.match(text).hasMatch()) return std::nullopt;
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || std::fabs(value) > 2147483647.0) return std::nullopt;
+    return static_cast<qint64>(roundHalfEven(value));
+}
+
+// A scan cell that ParseScanStr can read: "LOCK" or only "_" and digits.
+bool readableScanText(const QString& text) {
+    const QString t = text.trimmed();
+    if (t == QLatin1String("LOCK")) return true;
+    for (QChar c : t)
+        if (c != QLatin1Char('_') && !c.isDigit()) return false;
+    return true;
+}
+
+QString toneCell(qint16 tone) { return ToneList::text(tone).leftJustified(6, QLatin1Char(' ')); }
+
+} // namespace
+
+bool isTypedColumn(int col) {
+    return col == kColScan || col == kColDescription || isCheckedColumn(col);
+}
+
+bool isCheckedColumn(int col) {
+    return col == kColRxFreq || col == kColRxCode || col == kColTxFreq || col == kColTxCode;
+}
+
+QString freqCellText(const BandProfile& band, const FieldText& freq) {
+    if (band.freqDigits == 8 || band.cellForm == FreqCellForm::Plain8) return latin(freq.left(8)) + QLatin1Char(' ');
+    return latin(freq.trimmed().left(band.freqDigits)) + QStringLiteral("  ");
+}
+
+RowTexts rowTexts(const EditorProfile& profile, int band, int row, const ChannelRecord& rec, int mark) {
+    const BandProfile& b = profile.band(band);
+    const bool guard = profile.isGuardRow(band, row);
+    const bool rxSide = !guard || b.guard.rxTone;
+    const QString label = profile.channelLabel(band, row);
+    return {
+        QString::number(mark),
+        guard ? label : label + QLatin1Char(' '),
+        latin(GetScanStr(rec.scanBits)) + QLatin1Char(' '),
+        latin(rec.description.trimmed().left(9)),
+        QString(QLatin1Char(Mode::letter(rec.mode))) + QLatin1Char(' '),
+        freqCellText(b, rec.rxFreq),
+        rxSide ? toneCell(rec.rxTone) : QString(),
+        guard ? QString(10, QLatin1Char(' ')) : latin(ToOct(rec.rxCode)) + QLatin1Char(' '),
+        freqCellText(b, rec.txFreq),
+        toneCell(rec.txTone),
+        latin(ToOct(rec.txCode)) + QLatin1Char(' '),
+    };
+}
+
+int toneCellIndex(const QString& text) { return ToneList::indexOf(text).value_or(0); }
+
+RowStore storeRowTexts(const RowTexts& cells, ChannelRecord& rec, int& mark) {
+    auto cell = [&cells](int col) { return cells[size_t(col - 1)]; };
+    if (!readableScanText(cell(kColScan))) return RowStore::ScanUnreadable;
+    rec.scanBits = ParseScanStr(cell(kColScan).trimmed().toLatin1());
+    rec.description.assign(cell(kColDescription).trimmed().left(9).toLatin1());
+    rec.mode = cell(kColMode).trimmed() == QLatin1String("n") ? Mode::kNarrow : Mode::kWide;
+    rec.rxFreq.assign(cell(kColRxFreq).toLatin1());
+    rec.rxTone = static_cast<qint16>(toneCellIndex(cell(kColRxTone)));
+    rec.rxCode = static_cast<qint16>(fromOctValue(cell(kColRxCode).trimmed().left(3).toLatin1()));
+    rec.txFreq.assign(cell(kColTxFreq).toLatin1());
+    rec.txTone = static_cast<qint16>(toneCellIndex(cell(kColTxTone)));
+    rec.txCode = static_cast<qint16>(fromOctValue(cell(kColTxCode).trimmed().left(3).toLatin1()));
+
+    bool isNumber = false;
+    const double value = cell(kColMark).trimmed().toDouble(&isNumber);
+    if (!isNumber) return RowStore::MarkUnreadable;
+    mark = value == 1 ? 1 : 0;
+    return RowStore::Stored;
+}
+
+void copyChannelSettings(ChannelRecord& to, const ChannelRecord& from) {
+    to.rxFreq = from.rxFreq;
+    to.rxTone = from.rxTone;
+    to.rxCode = from.rxCode;
+    to.txFreq = from.txFreq;
+    to.txTone = from.txTone;
+    to.txCode = from.txCode;
+    to.scanBits = from.scanBits;
+    to.mode = from.mode;
+}
+
+QString DescriptionNumbering::numbered(int gridRow) const {
+    return (prefix + QString::number(base + gridRow - 1)).left(9);
+}
+
+DescriptionNumbering numberingOf(const QString& d) {
+    DescriptionNumbering n;
+    const qsizetype space = d.indexOf(QLatin1Char(' '));
+    if (space >= 0) {
+        if (const auto number = wholeNumber(d.mid(space + 1))) {
+            n.on = true;
+            n.base = *number;
+            const QString rest = d.mid(space);
+            qsizetype lead = 0;
+            while (lead < rest.size() && rest[lead] == QLatin1Char(' ')) ++lead;
+            n.prefix = d.left(d.size() - (rest.size() - lead));
+        }
+    } else if (const auto number = wholeNumber(d)) {
+        n.on = true;
+        n.base = *number;
+    }
+    return n;
+}
+
+GuardMarks linkGuardMarks(GuardPolicy::Marks policy, GuardMarks m, MarkEdit edited) {
+    if (policy == GuardPolicy::Marks::AlwaysOn) {
+        m.gd1 = m.gd2 = 1;
+        return m;
+    }
+    if (edited == MarkEdit::LastChannel && m.last == 0) m.gd1 = m.gd2 = 0;
+    if ((edited == MarkEdit::Gd1 && m.gd1 == 0) || (edited == MarkEdit::Gd2 && m.gd2 == 0)) m.gd1 = m.gd2 = 0;
+    if (m.gd1 == 1 || m.gd2 == 1) m.last = m.gd1 = m.gd2 = 1;
+    return m;
+}
+
+} // namespace pattern

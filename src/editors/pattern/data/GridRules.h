@@ -1,0 +1,91 @@
+#pragma once
+// The rules of a channel grid row that need no widget: the cell texts of a
+// record, the record from the cell texts, the numbered descriptions of "Set
+// Channels to Default", and the download marks of guard rows.  The window
+// moves these texts in and out of its grid control.
+
+#include "editors/pattern/data/ChannelRecord.h"
+#include "editors/pattern/data/EditorProfile.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace pattern {
+
+// The grid's columns, counted from 1 as the grid control counts them.
+enum Column : int {
+    kColMark = 1,      // download mark, 1 or 0
+    kColChannel,       // "001" .. "200", "GD1", "GD2"
+    kColScan,          // scan lists ("LOCK ", "1_3__ ")
+    kColDescription,
+    kColMode,          // "n" or "w"
+    kColRxFreq,
+    kColRxTone,
+    kColRxCode,
+    kColTxFreq,
+    kColTxTone,
+    kColTxCode,
+};
+constexpr int kColumnCount = 11;
+
+// The texts of one grid row; index 0 is column 1.
+using RowTexts = std::array<QString, kColumnCount>;
+
+// True for the columns typed through the in-place editor.
+bool isTypedColumn(int col);
+// True for the frequency and code columns, which are checked when left.
+bool isCheckedColumn(int col);
+
+// The text of a frequency cell: the band's form followed by its blanks.
+QString freqCellText(const BandProfile& band, const FieldText& freq);
+
+// The row of record `row` of `band` as the grid shows it, with download mark
+// `mark`.  Guard rows show their label without a blank and no receive tone or
+// receive code (unless the band's guard policy keeps the tone).
+RowTexts rowTexts(const EditorProfile& profile, int band, int row, const ChannelRecord& record, int mark);
+
+// The tone list index a tone cell names (spaces aside), 0 when it names none.
+int toneCellIndex(const QString& text);
+
+// Stores cell texts into a record.
+enum class RowStore {
+    Stored,           // every field stored; `mark` holds the download mark read
+    ScanUnreadable,   // the scan cell holds more than "LOCK", "_" and digits: nothing stored
+    MarkUnreadable,   // every field stored, but the mark cell holds no number
+};
+RowStore storeRowTexts(const RowTexts& cells, ChannelRecord& record, int& mark);
+
+// The channel's settings (frequencies, tones, codes, scan lists, mode) from
+// `from`; description, portMenuIndex and flags stay.
+void copyChannelSettings(ChannelRecord& to, const ChannelRecord& from);
+
+// "Set Channels to Default" numbers the descriptions when channel 1's ends
+// with a number ("CHAN 1" → "CHAN 2", "CHAN 3", ...; "7" → "8", ...).
+struct DescriptionNumbering {
+    bool on = false;
+    qint64 base = 0;
+    QString prefix;
+    // The description of grid row `gridRow` (channel 1 is row 1), at most 9
+    // characters as descriptions hold.
+    QString numbered(int gridRow) const;
+};
+DescriptionNumbering numberingOf(const QString& description);
+
+// The download marks of a guard band's last ordinary channel and its two guard
+// rows, and which of them an edit in the grid just changed.
+struct GuardMarks {
+    int last = 0;
+    int gd1 = 0;
+    int gd2 = 0;
+    friend bool operator==(const GuardMarks&, const GuardMarks&) = default;
+};
+enum class MarkEdit { None, LastChannel, Gd1, Gd2, OtherRow };
+// The marks after the edit, by the band's guard policy.  Linked: the last
+// channel unmarked clears both guard rows; a guard row unmarked clears both;
+// either guard row marked marks the last channel and both guard rows.  Always
+// on: both guard rows stay marked.
+GuardMarks linkGuardMarks(GuardPolicy::Marks policy, GuardMarks marks, MarkEdit edited);
+
+} // namespace pattern

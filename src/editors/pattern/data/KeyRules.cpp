@@ -1,0 +1,23 @@
+#include "editors/pattern/data/KeyRules.h"
+
+namespace pattern {
+
+int descriptionKey(int key) {
+    if (key == 8) return key;
+    const int upper = key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
+    if (upper >= 'A' && upper <= 'Z') return upper;
+    if (upper >= '0' && upper <= '9') return upper;
+    switch (upper) {
+    case '-': case '.': case '/': case ':': case '+': case '?': case '_': case ' ':
+        return upper;
+    default:
+        return 0;
+    }
+}
+
+int codeKey(int key) {
+    if (key == 8 || key == 13 || (key >= '0' && key <= '7')) return key;
+    return 0;
+}
+
+} // namespace pattern

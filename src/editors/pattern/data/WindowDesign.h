@@ -1,0 +1,89 @@
+#pragma once
+// The fixed layout of a pattern editor window, in twips, as plain data: the
+// window, the grid and the column-title label, the "Frq Band" frame with the
+// places of its options, the side panel's three frames and box widths, the
+// toolbar's buttons, the Com Port menu's name and the icon.  The engine window
+// draws whatever a profile gives here; the defaults are the reference editor's.
+
+#include <QRect>
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+namespace pattern {
+
+// One toolbar button: its key (what a click does: "open", "save", "up",
+// "down", "copy", "print", "help"; "blankN" for the spacers), its picture and
+// its tip.
+struct ToolbarButton {
+    QString key;
+    QString picture;
+    QString tip;
+    bool enabled = true;
+};
+
+// A picture made of a short text on a coloured field.  An empty text keeps the
+// program's own icon.
+struct IconDesign {
+    QString text;
+    quint32 rgb = 0;
+};
+
+struct WindowDesign {
+    int leftTwips = 2265;
+    int topTwips = 2490;
+    int widthTwips = 9780;
+    // Added to the client area once it is laid out (a window a little larger
+    // than the reference one).
+    int extraWidthTwips = 0;
+    int extraHeightTwips = 0;
+    int toolbarTwips = 570;
+    // Places below the toolbar count from the top of the client area, as the
+    // design has them.
+    QRect gridTwips{30, 3360, 9705, 3675};
+    int titleTopTwips = 3120;
+    int titleHeightTwips = 240;
+
+    QString bandFrameCaption = QStringLiteral("Frq Band");
+    QRect bandFrameTwips{3190, 60, 1000, 2400};
+    // Within the band frame: where the option of band b stands (its label to
+    // its right).  Missing entries stand one under the other.
+    std::vector<QRect> bandOptionTwips;
+
+    // The side panel's frames, from the top left of the panel area.
+    QRect basicFrameTwips{30, 60, 3100, 2400};
+    QRect rxFrameTwips{4250, 60, 2700, 2400};
+    QRect txFrameTwips{7000, 60, 2700, 2400};
+    int freqBoxWidthTwips = 1350;
+
+    QString comPortMenuCaption = QStringLiteral("&Com Port");
+    std::vector<ToolbarButton> toolbar = referenceToolbar();
+    // Both help menu items ("Help Contents" and the manual) can be used.
+    bool helpItemsEnabled = true;
+    IconDesign icon;
+
+    // The option place of band `band` in the band frame.
+    QRect bandOptionPlace(int band) const {
+        if (band >= 0 && band < int(bandOptionTwips.size())) return bandOptionTwips[size_t(band)];
+        return QRect(150, 360 + band * 390, 255, 255);
+    }
+
+    static std::vector<ToolbarButton> referenceToolbar() {
+        return {
+            {QStringLiteral("blank1"), QStringLiteral("blank"), QString(), false},
+            {QStringLiteral("open"), QStringLiteral("open"), QStringLiteral("Open File"), true},
+            {QStringLiteral("save"), QStringLiteral("save"), QStringLiteral("Save File"), true},
+            {QStringLiteral("up"), QStringLiteral("up"), QStringLiteral("Upload from Radio"), true},
+            {QStringLiteral("down"), QStringLiteral("down"), QStringLiteral("Download to Radio"), true},
+            {QStringLiteral("copy"), QStringLiteral("copy"),
+             QStringLiteral("Set Channels to Default (Based on Channel 1)"), true},
+            {QStringLiteral("blank2"), QStringLiteral("blank"), QString(), false},
+            {QStringLiteral("blank3"), QStringLiteral("blank"), QString(), false},
+            {QStringLiteral("print"), QStringLiteral("print"), QStringLiteral("Print List"), true},
+            {QStringLiteral("help"), QStringLiteral("help"), QStringLiteral("Help"), true},
+        };
+    }
+};
+
+} // namespace pattern

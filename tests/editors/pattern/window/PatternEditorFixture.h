@@ -1,0 +1,121 @@
+#pragma once
+// A pattern editor window on the offscreen platform, in a fresh current
+// directory, with the platform services faked, and the moves a user makes in
+// it: clicking a cell, typing into a box, leaving a box with Tab, switching
+// the band.  One template serves every editor: `Editor` names the editor's
+// definition (profile and hooks).
+
+#include "editors/pattern/data/ChannelRecord.h"
+#include "editors/pattern/window/CellEditor.h"
+#include "editors/pattern/window/PatternEditor.h"
+#include "editors/pattern/window/SidePanel.h"
+#include "platform/grid/ubGrid.h"
+#include "platform/textbox/TextBox.h"
+#include "support/FakeServices.h"
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+// Readable values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QByteArray& bytes, std::ostream* os) { *os << '"' << bytes.toStdString() << '"'; }
+
+namespace testsupport {
+
+template <const pattern::EditorDefinition& (*Editor)()>
+class PatternEditorFixture : public ::testing::Test {
+protected:
+    // The window with the parts given (by default the side panel and the
+    // in-place editor every pattern editor has).
+    void openEditor(pattern::EditorPartsFactory parts = pattern::defaultEditorParts()) {
+        editor = std::make_unique<pattern::PatternEditor>(Editor(), std::move(parts));
+        editor->show();
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    }
+
+    void TearDown() override {
+        if (editor) {
+            editor->sheet.dataSaved = true;
+            editor->close();
+            editor.reset();
+        }
+    }
+
+    // ---- the window's state ------------------------------------------------------
+    platform::ubGrid& grid(int band) { return *editor->grid(band); }
+    QString cell(int band, int row, int col) { return grid(band).CellText(row, col); }
+    // Channel `row` (1-based, as the grid counts) of `band`.
+    pattern::ChannelRecord& record(int band, int row) { return editor->sheet.table.at(band, row - 1); }
+    bool follows(int band, int row) { return editor->sheet.table.txFollowsRx(band, row - 1); }
+    pattern::SidePanel& panel() { return dynamic_cast<pattern::SidePanel&>(editor->sidePanel()); }
+    pattern::CellEditor& cellEditor() { return dynamic_cast<pattern::CellEditor&>(editor->cellEditor()); }
+    platform::TextBox& marker() { return *cellEditor().MarkerText1; }
+    int beeps() const { return services.sound.beeps; }
+
+    // ---- files in the current directory -------------------------------------------
+    QByteArray readFile(const QString& name) {
+        QFile f(dir.file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void writeFile(const QString& name, const QByteArray& bytes) {
+        QFile f(dir.file(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    // ---- a user's moves --------------------------------------------------------------
+    void trigger(const char* name) {
+        QAction* a = editor->action(QLatin1String(name));
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+    }
+    void switchBand(int band) { QTest::mouseClick(editor->bandOption(band), Qt::LeftButton); }
+    QPoint cellCentre(int band, int row, int col) {
+        auto& g = grid(band);
+        return g.visualRect(g.model()->index(row - 1, col - 1)).center();
+    }
+    void clickCell(int band, int row, int col) {
+        QTest::mouseClick(grid(band).viewport(), Qt::LeftButton, {}, cellCentre(band, row, col));
+    }
+    // Clicks cell (row, col) of the shown grid, scrolling it into view first.
+    void goTo(int row, int col) {
+        auto& g = grid(editor->currentBand());
+        static_cast<QAbstractItemView&>(g).scrollTo(g.model()->index(row - 1, col - 1));
+        clickCell(editor->currentBand(), row, col);
+    }
+    // Types `keys` into a box, one key event each.
+    static void type(QWidget* box, const QString& keys) { QTest::keyClicks(box, keys); }
+    // A key that types `c` (also one the keyboard helpers do not know).
+    static void typeChar(QWidget* box, QChar c) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+    }
+    static void key(QWidget* box, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(box, k, mods);
+    }
+    // Puts the focus into a panel box (as a click would, without validating the
+    // box the focus leaves) and selects its text, so that typing replaces it.
+    static void enter(platform::TextBox* box) {
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+    }
+    static void leave(QWidget* box) { QTest::keyClick(box, Qt::Key_Tab); }
+    static bool focused(QWidget* w) { return QApplication::focusWidget() == w; }
+
+    ScopedFakeServices services;
+    ScopedCurrentDir dir;
+    std::unique_ptr<pattern::PatternEditor> editor;
+};
+
+} // namespace testsupport
