@@ -80,12 +80,12 @@ struct LineRules {
 };
 
 struct EditorProfile {
-    QString windowName;           // the window's object name ("frmVRK644")
-    QString designCaption;        // "Chanmira / VRK-644 [v1.31]"
+    QString windowName;           // the window's object name
+    QString designCaption;        // "Chanmira / <model> [v1.31]"
     std::vector<BandProfile> bands;
     int recordsPerBand = 203;     // records of each band's table (rows beyond the grid are spare)
     QString defaultsFileName;     // no extension, no folder: lies in the current directory
-    QString channelFileExt;       // "*.644"
+    QString channelFileExt;       // "*.<ext>"
     QString saveFilter;
     QString openFilter;
     QString exportFilter;

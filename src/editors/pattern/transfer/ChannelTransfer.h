@@ -34,7 +34,7 @@ public:
     // Sets the editor variable only (no grid switch): the upload of editors whose
     // first line chooses the band sets -1 and later restores the band it saved.
     virtual void setCurrentBand(int band) = 0;
-    // Number of grid rows of `band` (202 for band 0 of the KLX-644 editor).
+    // Number of grid rows of `band`, guard rows included.
     virtual int bandRows(int band) const = 0;
     virtual int currentRow() const = 0;
     virtual void setCurrentRow(int row) = 0;
