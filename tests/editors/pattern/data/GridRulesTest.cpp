@@ -1,0 +1,163 @@
+// The rules of grid rows and keys without widgets: the cells of each row kind
+// and frequency form and back, the numbered descriptions, the guard-mark
+// policies and the description and code keys.
+
+#include "editors/pattern/data/GridRules.h"
+#include "editors/pattern/data/KeyRules.h"
+#include "editors/pattern/data/ToneList.h"
+
+#include "TestProfiles.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+using namespace pattern;
+
+namespace {
+
+ChannelRecord sample(const char* rx, const char* tx) {
+    ChannelRecord r;
+    r.scanBits = 0b00101;
+    r.description.assign("HOME");
+    r.mode = Mode::kNarrow;
+    r.rxFreq.assign(rx);
+    r.txFreq.assign(tx);
+    r.rxTone = 12;
+    r.rxCode = 0;
+    r.txTone = 63;
+    r.txCode = 023;
+    return r;
+}
+
+QStringList asList(const RowTexts& texts) { return QStringList(texts.begin(), texts.end()); }
+
+} // namespace
+
+TEST(GridRules, CellsOfEachRowKindAndFrequencyForm) {
+    EditorProfile p = patterntest::klx684();  // VHF with guard rows, VLO of seven characters
+    BandProfile plain = p.bands[1];
+    plain.cellForm = FreqCellForm::Plain8;
+    p.bands.push_back(plain);
+    const QString tone12 = QStringLiteral("103.5 ");
+    struct Case {
+        const char* what;
+        int band, row;
+        ChannelRecord record;
+        QStringList cells;
+    };
+    const Case cases[] = {
+        {"regular", 0, 4, sample("157.0250", "157.6250"),
+         {"1", "005 ", "1_3__ ", "HOME", "n ", "157.0250 ", tone12, "000 ", "157.6250 ", "Off   ", "023 "}},
+        {"guard row", 0, 201, sample("157.0250", "157.0250"),
+         {"1", "GD2", "1_3__ ", "HOME", "n ", "157.0250 ", "", "          ", "157.0250 ", "Off   ", "023 "}},
+        {"seven characters", 1, 0, sample(" 41.0025", "41.0050"),
+         {"1", "001 ", "1_3__ ", "HOME", "n ", "41.0025  ", tone12, "000 ", "41.0050  ", "Off   ", "023 "}},
+        {"plain cell on seven", 2, 0, sample(" 41.0025", "41.0050"),
+         {"1", "001 ", "1_3__ ", "HOME", "n ", " 41.0025 ", tone12, "000 ", "41.0050  ", "Off   ", "023 "}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(asList(rowTexts(p, c.band, c.row, c.record, 1)), c.cells) << c.what;
+        // What a row shows stores back as the same channel (the frequency as
+        // its cell shows it).
+        ChannelRecord back;
+        int mark = -1;
+        EXPECT_EQ(storeRowTexts(rowTexts(p, c.band, c.row, c.record, 1), back, mark), RowStore::Stored) << c.what;
+        EXPECT_EQ(mark, 1);
+        EXPECT_EQ(back.scanBits, c.record.scanBits) << c.what;
+        EXPECT_EQ(back.description, c.record.description) << c.what;
+        EXPECT_EQ(back.txCode, c.record.txCode) << c.what;
+        EXPECT_EQ(back.rxFreq.trimmed(), c.record.rxFreq.trimmed()) << c.what;
+    }
+
+    // A guard row that keeps its receive tone shows it.
+    EditorProfile toned = patterntest::klx684();
+    toned.bands[0].guard.rxTone = true;
+    EXPECT_EQ(rowTexts(toned, 0, 200, sample("157.0250", "157.0250"), 0)[kColRxTone - 1], tone12);
+}
+
+TEST(GridRules, UnreadableCellsAreReported) {
+    const EditorProfile p = patterntest::klx684();
+    const ChannelRecord before = sample("157.0250", "157.6250");
+    RowTexts cells = rowTexts(p, 0, 4, before, 0);
+
+    cells[kColScan - 1] = QStringLiteral("1 3");  // a blank inside the lists
+    ChannelRecord rec = before;
+    int mark = 0;
+    EXPECT_EQ(storeRowTexts(cells, rec, mark), RowStore::ScanUnreadable);
+    EXPECT_EQ(rec, before) << "nothing is stored";
+
+    cells[kColScan - 1] = QStringLiteral("LOCK ");
+    cells[kColDescription - 1] = QStringLiteral("NEW NAME 12");
+    cells[kColMark - 1] = QStringLiteral("x");
+    EXPECT_EQ(storeRowTexts(cells, rec, mark), RowStore::MarkUnreadable);
+    EXPECT_EQ(rec.scanBits, 0) << "the fields are stored all the same";
+    EXPECT_EQ(rec.description.trimmed(), QByteArray("NEW NAME"));
+}
+
+TEST(GridRules, NumberedDescriptions) {
+    struct Case {
+        const char* description;
+        bool on;
+        const char* row1;
+        const char* row12;
+    };
+    const Case cases[] = {
+        {"CHAN 1", true, "CHAN 1", "CHAN 12"},
+        {"CHAN  7", true, "CHAN  7", "CHAN  18"},
+        {"7", true, "7", "18"},
+        {"PORT 2.5", true, "PORT 2", "PORT 13"},   // rounded half to even
+        {"AB 12345678", true, "AB 123456", "AB 123456"},  // nine characters at most
+        {"HOME", false, "", ""},
+        {"CH 1A", false, "", ""},
+        {"", false, "", ""},
+    };
+    for (const Case& c : cases) {
+        const DescriptionNumbering n = numberingOf(QString::fromLatin1(c.description));
+        EXPECT_EQ(n.on, c.on) << c.description;
+        if (!c.on) continue;
+        EXPECT_EQ(n.numbered(1), QString::fromLatin1(c.row1)) << c.description;
+        EXPECT_EQ(n.numbered(12), QString::fromLatin1(c.row12)) << c.description;
+    }
+}
+
+TEST(GridRules, GuardMarkPolicies) {
+    using M = GuardPolicy::Marks;
+    struct Case {
+        M policy;
+        GuardMarks before;
+        MarkEdit edited;
+        GuardMarks after;
+    };
+    const Case cases[] = {
+        {M::LinkedToLastChannel, {0, 0, 1}, MarkEdit::Gd2, {1, 1, 1}},     // a guard row marks all three
+        {M::LinkedToLastChannel, {1, 0, 1}, MarkEdit::Gd1, {1, 0, 0}},     // one off clears both
+        {M::LinkedToLastChannel, {0, 1, 1}, MarkEdit::LastChannel, {0, 0, 0}},
+        {M::LinkedToLastChannel, {1, 0, 0}, MarkEdit::LastChannel, {1, 0, 0}},  // the channel alone
+        {M::LinkedToLastChannel, {0, 1, 0}, MarkEdit::None, {1, 1, 1}},
+        {M::LinkedToLastChannel, {0, 0, 0}, MarkEdit::OtherRow, {0, 0, 0}},
+        {M::AlwaysOn, {0, 0, 0}, MarkEdit::OtherRow, {0, 1, 1}},
+        {M::AlwaysOn, {1, 1, 1}, MarkEdit::Gd1, {1, 1, 1}},
+        {M::AlwaysOn, {1, 0, 1}, MarkEdit::LastChannel, {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        const GuardMarks got = linkGuardMarks(c.policy, c.before, c.edited);
+        EXPECT_EQ(got, c.after) << int(c.policy) << ' ' << c.before.last << c.before.gd1 << c.before.gd2 << " edit "
+                                << int(c.edited) << " gave " << got.last << got.gd1 << got.gd2;
+    }
+}
+
+TEST(KeyRules, DescriptionAndCodeKeys) {
+    const QByteArray passDescription = "ABZ09-./:+?_ ";
+    for (char c : passDescription) EXPECT_EQ(descriptionKey(c), c) << c;
+    EXPECT_EQ(descriptionKey('a'), 'A');
+    EXPECT_EQ(descriptionKey('z'), 'Z');
+    EXPECT_EQ(descriptionKey(8), 8);
+    for (char c : QByteArray("*#,;!\"@(")) EXPECT_EQ(descriptionKey(c), 0) << c;
+    EXPECT_EQ(descriptionKey(0xE9), 0);  // é
+
+    for (char c : QByteArray("01234567")) EXPECT_EQ(codeKey(c), c);
+    EXPECT_EQ(codeKey(8), 8);
+    EXPECT_EQ(codeKey(13), 13);
+    for (char c : QByteArray("89a -")) EXPECT_EQ(codeKey(c), 0) << c;
+}
