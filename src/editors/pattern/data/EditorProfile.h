@@ -67,6 +67,12 @@ struct BandProfile {
     // Sent paced right after the port opens, before any prompt and command
     // ("rt" CR digit CR); empty for none.
     QByteArray radioTypeCommand{};
+    // The band's channels carry tones and codes (the AM bands of some radios
+    // carry neither).
+    bool carriesTones = true;
+    // Channels of this band can be uploaded from the radio; while a band that
+    // cannot is shown, Upload is disabled.
+    bool uploadAllowed = true;
 };
 
 // Per-editor rules of the channel line reader.

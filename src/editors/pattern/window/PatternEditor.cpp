@@ -463,6 +463,9 @@ void PatternEditor::bandClick(int band) {
     g->setCurrentRow(1);
     ShowBandGrid();
     if (cellEditor_) cellEditor_->hideEditor();
+    const bool upload = profile_.band(band).uploadAllowed;
+    for (const char* name : {"mnuUpload", "tb_up"})
+        if (QAction* a = action(QLatin1String(name))) a->setEnabled(upload);
     if (hooks_.bandSwitched) hooks_.bandSwitched(*this, band);
 }
 

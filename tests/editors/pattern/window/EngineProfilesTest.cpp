@@ -7,6 +7,7 @@
 #include "editors/pattern/window/PatternEditorFixture.h"
 
 #include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/TestProfiles.h"
 #include "support/radio/SimulatedRadio.h"
 
 #include <QLineEdit>
@@ -20,18 +21,8 @@ const QByteArray kEndLine = "300" + QByteArray(74, ' ');
 
 pattern::BandProfile testBand(const char* name, int rows, int guardRows, int low, int high, const char* freq,
                               int digits = 8) {
-    pattern::BandProfile b;
-    b.optionName = QString::fromLatin1(name);
-    b.label = QString::fromLatin1(name);
-    b.rows = rows;
-    b.guardRows = guardRows;
-    b.lowMHz = low;
-    b.highMHz = high;
-    b.defaultMHz = low + 1;
-    b.defaultFreqText = freq;
-    b.freqDigits = digits;
-    b.lineForm = digits == 7 ? pattern::LineForm::Vlo : pattern::LineForm::Regular;
-    return b;
+    return patterntest::band(name, rows, guardRows, low, high, freq, digits,
+                             digits == 7 ? pattern::LineForm::Vlo : pattern::LineForm::Regular);
 }
 
 pattern::EditorProfile commonProfile(const char* name) {
@@ -241,4 +232,28 @@ TEST_F(TwoGuardBands, EditSaveReopenAndDownloadOnAGuardBandThatIsNotBand0) {
     EXPECT_EQ(lines[4].size(), 60);
     EXPECT_EQ(lines[5], kEndLine);
     EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
+}
+
+TEST(EngineHooks, StartUpBandSwitchAndToolbarHooksRunWithTheirArguments) {
+    testsupport::ScopedFakeServices services;
+    testsupport::ScopedCurrentDir dir;
+    QStringList calls;
+    pattern::EditorProfile profile = *twoGuardBands().profile;
+    profile.design.toolbar.at(6) = {QStringLiteral("extra"), QStringLiteral("blank"), QStringLiteral("Extra"), true};
+    profile.bands.at(2).uploadAllowed = false;
+    pattern::EditorDefinition definition{&profile, {}};
+    definition.hooks.afterStartUp = [&](pattern::PatternEditor& e) { calls << "start " + QString::number(e.currentBand()); };
+    definition.hooks.bandSwitched = [&](pattern::PatternEditor&, int band) { calls << "band " + QString::number(band); };
+    definition.hooks.toolbarCommand = [&](pattern::PatternEditor&, const QString& key) { calls << "tool " + key; };
+
+    pattern::PatternEditor editor(definition, pattern::quietEditorParts());
+    EXPECT_EQ(calls, (QStringList{"band 0", "start 0"}));
+    editor.bandOption(2)->click();
+    EXPECT_FALSE(editor.action("mnuUpload")->isEnabled()) << "no upload on this band";
+    EXPECT_FALSE(editor.action("tb_up")->isEnabled());
+    editor.action("tb_extra")->trigger();
+    editor.bandOption(1)->click();
+    EXPECT_TRUE(editor.action("mnuUpload")->isEnabled());
+    EXPECT_EQ(calls, (QStringList{"band 0", "start 0", "band 2", "tool extra", "band 1"}));
+    editor.sheet.dataSaved = true;
 }
