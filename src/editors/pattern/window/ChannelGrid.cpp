@@ -179,7 +179,12 @@ void PatternEditor::SetChannelsToDefault() {
     platform::ubGrid* g = shownGrid();
     if (!g) return;
     StoreGridRow();
-    for (int c = 1; c <= kColumns; ++c) LeaveCell(1, c);
+    // A refused frequency on channel 1 copies nothing.
+    commitFirstRow();
+    if (sheet.freqCheckFailed) {
+        returnToShownRow();
+        return;
+    }
 
     const RowTexts t = shownRowTexts(1);
     // A number that ends the description counts on from row to row.
@@ -206,6 +211,7 @@ void PatternEditor::SetChannelsToDefault() {
         sheet.table.setTxFollowsRx(sheet.band, r - 1, firstFollows);
     }
     g->RepaintGrid();
+    returnToShownRow();
 }
 
 // ---- lines ---------------------------------------------------------------------------
@@ -217,6 +223,11 @@ QByteArray PatternEditor::MakeBuf(int Mode) {
 }
 
 int PatternEditor::ConvBuf(const QByteArray& Recv) {
+    readChannelLine(Recv);
+    return 0;
+}
+
+bool PatternEditor::readChannelLine(const QByteArray& line) {
     const auto switchBand = [this](int band) {
         sheet.bandFileName[band] = sheet.pendingFileName;
         bandClick(band);
@@ -225,10 +236,11 @@ int PatternEditor::ConvBuf(const QByteArray& Recv) {
             option->setChecked(true);
         }
     };
-    if (ReadLine(profile_, Recv, sheet.table, sheet.band, sheet.row, switchBand) == LineReadResult::Stored) {
-        if (!SetUSummary(0)) sheet.row = 0;
-    }
-    return 0;
+    if (ReadLine(profile_, line, sheet.table, sheet.band, sheet.row, switchBand) != LineReadResult::Stored)
+        return false;
+    // A spare slot beyond the grid's rows keeps the line without showing it.
+    SetUSummary(0);
+    return true;
 }
 
 } // namespace pattern

@@ -45,7 +45,6 @@ void PatternEditor::SaveChannelFile() {
     prepareFileDialog(profile_.saveFilter, QStringLiteral("Enter filename to save data as"));
     if (!ComDiag.ShowSave() || ComDiag.FileName.isEmpty()) return;
     if (!ChannelFile::write(ComDiag.FileName, profile_, sheet.table, sheet.band)) return;
-    sheet.row = 0;
     const QString bare = bareName(ComDiag.FileName);
     for (int b = 0; b < int(options_.size()); ++b) {
         if (options_[b]->isChecked()) {
@@ -55,6 +54,17 @@ void PatternEditor::SaveChannelFile() {
     }
     setCaptionWithFile(bare);
     sheet.dataSaved = true;
+}
+
+void PatternEditor::returnToShownRow() {
+    const platform::ubGrid* g = shownGrid();
+    if (!g || !sidePanel_) return;
+    sheet.row = g->CurrentRow() - 1;
+    // The grid already shows the row as stored: the boxes take it without
+    // writing their own forms back into its cells.
+    sheet.freqMirrorOn = false;
+    sidePanel_->ShowChannel();
+    sheet.freqMirrorOn = true;
 }
 
 void PatternEditor::OpenChannelFile() {
@@ -74,6 +84,7 @@ void PatternEditor::OpenChannelFile() {
     }
     for (int b = 0; b < profile_.bandCount(); ++b) sheet.table.updateTxFollowsRxRows(b, bandRows(b));
     RepaintGrid();
+    returnToShownRow();
 }
 
 // ---- text export and printout ------------------------------------------------------
@@ -127,18 +138,33 @@ void PatternEditor::DownloadToRadio() {
     setBusy(true);
     pattern::DownloadToRadio(*comm_, *this, comMenu_.portNumber(), profile_.transfer);
     setBusy(false);
+    returnToShownRow();
 }
 
 void PatternEditor::UploadFromRadio() {
     if (busy()) return;
     setBusy(true);
+    uploadStoredRows_ = false;
     pattern::UploadFromRadio(*comm_, *this, comMenu_.portNumber(), profile_.transfer);
     setBusy(false);
+    if (uploadStoredRows_) {
+        // What came from the radio is not in any file yet, and each received
+        // row's transmit side follows its receive side only where they match.
+        sheet.dataSaved = false;
+        for (int b = 0; b < profile_.bandCount(); ++b) sheet.table.updateTxFollowsRxRows(b, bandRows(b));
+    }
     RepaintGrid();
+    returnToShownRow();
 }
 
 void PatternEditor::commitFirstRow() {
-    for (int c = 1; c <= kColumns; ++c) LeaveCell(1, c);
+    // Grid row 1 is committed as channel 1, cell by cell: its own link decides
+    // whether its receive code goes to its transmit side, whichever row the
+    // grid's cursor is on.
+    for (int c = 1; c <= kColumns; ++c) {
+        sheet.row = 0;
+        LeaveCell(1, c);
+    }
 }
 
 std::optional<bool> PatternEditor::downloadMark(int rowIndex) {
@@ -156,7 +182,9 @@ std::optional<QByteArray> PatternEditor::channelLine(int rowIndex) {
     return MakeBuf(1);
 }
 
-void PatternEditor::storeReceivedLine(const QByteArray& line) { ConvBuf(line); }
+void PatternEditor::storeReceivedLine(const QByteArray& line) {
+    if (readChannelLine(line)) uploadStoredRows_ = true;
+}
 
 QByteArray PatternEditor::radioTypeCommand() {
     return profile_.hasBand(sheet.band) ? profile_.band(sheet.band).radioTypeCommand : QByteArray();

@@ -402,6 +402,8 @@ void PatternEditor::Form_Load() {
             sheet.row = r;
             ChannelRecord& rec = sheet.table.at(b, r);
             copyChannelSettings(rec, def);
+            // A guard line that carries no scan field can hold no scan lists.
+            if (isGuardRow(b, r) && !profile_.lineRules.guardLineKeepsScan) rec.scanBits = 0;
             rec.description.assign(QByteArray("CHAN ") + QByteArray::number(r + 1));
             rec.flags = 0;
             SetUSummary(0);
@@ -503,7 +505,9 @@ void PatternEditor::gridReposition(int) {
 // ---- closing -----------------------------------------------------------------------
 
 void PatternEditor::closeEvent(QCloseEvent* event) {
-    if (busy()) {
+    // The close box is a command like the others: the focused box is
+    // validated first, and on Cancel the window stays open.
+    if (busy() || (!unloading_ && !mayRunCommand())) {
         event->ignore();
         return;
     }

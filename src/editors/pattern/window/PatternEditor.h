@@ -190,6 +190,12 @@ private:
     QString defaultsPath() const;
     // The grid's texts of row `gridRow` of the shown band.
     RowTexts shownRowTexts(int gridRow) const;
+    // The line reader on the window: true when the line was stored.
+    bool readChannelLine(const QByteArray& line);
+    // After a command that moved currentRow through the table: the grid's
+    // current row is the one being edited again, and the side panel shows it
+    // as stored.
+    void returnToShownRow();
     // True when row `row` of the shown band takes a receive tone.
     bool rowTakesRxTone(int row) const;
 
@@ -209,6 +215,7 @@ private:
     QAction* comPlaceholder_ = nullptr;
     QList<QAction*> comItems_;
     bool transferRunning_ = false;
+    bool uploadStoredRows_ = false;
     bool unloading_ = false;
 };
 

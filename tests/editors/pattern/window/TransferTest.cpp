@@ -83,7 +83,8 @@ TEST_F(TransferTest, DownloadSendsTheMarkedRowsAsTheGridShowsThem) {
     const QByteArray row7 = "007 EDITED    157.0000RX 157.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
     EXPECT_EQ(radio.received(), "dl\r" + row3 + "\r" + row7 + "\r" + kEndLine + "\r");
     EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
-    EXPECT_EQ(editor->currentRow(), 2);
+    // The row being edited is the grid's current row again.
+    EXPECT_EQ(editor->currentRow(), 6);
     EXPECT_TRUE(refusedWhileBusy);
     EXPECT_FALSE(editor->busy());
     EXPECT_TRUE(services.messages.asked.isEmpty());
@@ -119,7 +120,7 @@ TEST_F(TransferTest, UploadFillsTheShownBand) {
     EXPECT_EQ(cell(1, 150, 9), QStringLiteral("455.1250 "));
     EXPECT_EQ(editor->sheet.table.at(1, 99).rxFreq.bytes(), QByteArray("450.1250  "));
     EXPECT_EQ(editor->currentBand(), 1);
-    EXPECT_EQ(editor->currentRow(), 199);
+    EXPECT_EQ(editor->currentRow(), grid(1).CurrentRow() - 1);
     EXPECT_EQ(cell(0, 1, 4), QStringLiteral("CHAN 1"));  // the other band is untouched
 }
 
