@@ -46,13 +46,9 @@ private:
     std::function<void(bool)> then_;
 };
 
-// The panel's layout, in twips from the top left of the panel area.  The
-// window's own "Frq Band" frame stands between "Basic Information" and
-// "Rx Information".
-constexpr int kFrameTop = 60;
-constexpr int kFrameHeight = 2400;
-constexpr int kBasicLeft = 30, kBasicWidth = 3100;
-constexpr int kRxLeft = 4250, kTxLeft = 7000, kSideWidth = 2700;
+// The frames' places come from the window design, in twips from the top left
+// of the panel area; the window's own "Frq Band" frame stands between "Basic
+// Information" and "Rx Information".
 constexpr int kBoxHeight = 285;
 constexpr int kListHeight = 315;
 
@@ -71,11 +67,12 @@ void SidePanel::buildFrames() {
     QWidget* area = ed_.panelArea();
     QFont small = area->font();
     small.setPointSizeF(8);
-    auto frame = [area, small](const char* name, const QString& caption, int left, int width) {
+    const WindowDesign& design = ed_.profile().design;
+    auto frame = [area, small](const char* name, const QString& caption, const QRect& place) {
         auto* f = new QGroupBox(caption, area);
         f->setObjectName(QLatin1String(name));
         f->setFont(small);
-        f->setGeometry(twipsRect(left, kFrameTop, width, kFrameHeight));
+        f->setGeometry(twipsRect(place.x(), place.y(), place.width(), place.height()));
         return f;
     };
     auto label = [](QWidget* parent, const QString& text, int left, int top, int width) {
@@ -99,7 +96,7 @@ void SidePanel::buildFrames() {
         return c;
     };
 
-    FrameBasic = frame("FrameBasic", QStringLiteral("Basic Information"), kBasicLeft, kBasicWidth);
+    FrameBasic = frame("FrameBasic", QStringLiteral("Basic Information"), design.basicFrameTwips);
     label(FrameBasic, QStringLiteral("Channel :"), 90, 330, 1000);
     Channel = box(FrameBasic, "Channel", 1100, 300, 600);
     Channel->setReadOnly(true);
@@ -125,11 +122,12 @@ void SidePanel::buildFrames() {
     label(FrameBasic, QStringLiteral("Operating Mode :"), 90, 1760, 2000);
     Modes = list(FrameBasic, "Modes", 1100, 1990, 1900);
 
-    auto side = [&](const char* name, const QString& caption, int left, platform::TextBox*& freq, const char* freqName,
-                    QComboBox*& tones, const char* tonesName, platform::TextBox*& code, const char* codeName) {
-        QGroupBox* f = frame(name, caption, left, kSideWidth);
+    auto side = [&](const char* name, const QString& caption, const QRect& place, platform::TextBox*& freq,
+                    const char* freqName, QComboBox*& tones, const char* tonesName, platform::TextBox*& code,
+                    const char* codeName) {
+        QGroupBox* f = frame(name, caption, place);
         label(f, QStringLiteral("Frequency :"), 120, 450, 1050);
-        freq = box(f, freqName, 1200, 420, 1350);
+        freq = box(f, freqName, 1200, 420, design.freqBoxWidthTwips);
         freq->setMaxLength(8);
         freq->setAcceptDrops(true);
         label(f, QStringLiteral("Tones :"), 120, 1110, 1050);
@@ -139,8 +137,10 @@ void SidePanel::buildFrames() {
         code->setMaxLength(3);
         return f;
     };
-    FrameRx = side("FrameRx", QStringLiteral("Rx Information"), kRxLeft, RFrq, "RFrq", RCTC, "RCTC", RDPL, "RDPL");
-    FrameTx = side("FrameTx", QStringLiteral("Tx Information"), kTxLeft, TFrq, "TFrq", TCTC, "TCTC", TDPL, "TDPL");
+    FrameRx = side("FrameRx", QStringLiteral("Rx Information"), design.rxFrameTwips, RFrq, "RFrq", RCTC, "RCTC", RDPL,
+                   "RDPL");
+    FrameTx = side("FrameTx", QStringLiteral("Tx Information"), design.txFrameTwips, TFrq, "TFrq", TCTC, "TCTC", TDPL,
+                   "TDPL");
 }
 
 void SidePanel::connectHandlers() {
