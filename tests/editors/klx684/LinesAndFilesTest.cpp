@@ -135,6 +135,44 @@ TEST(Klx684Lines, GuardRowsOfTheVhfBandOnly) {
               QByteArray("200") + kVloLine.mid(3));
 }
 
+TEST(Klx684Lines, VloFileOpenedInTheKlx644EditorIsSavedWithEveryColumnInPlace) {
+    // The VLO lines are 7-character frequencies after a blank; the KLX-644 editor
+    // stores them as read into its VHF band and writes them back in the same
+    // columns, so tones, codes, scan lists and mode survive Open, Save, Open.
+    pattern::ChannelTable vlo(2, profile().recordsPerBand);
+    for (int row = 0; row < 200; ++row) {
+        pattern::ChannelRecord& r = vlo.at(kVlo, row);
+        r = vloRecord("41.0000", "42.5000");
+        r.rxTone = static_cast<qint16>(row % 64);
+        r.txCode = static_cast<qint16>(row);
+        r.scanBits = static_cast<qint16>(row % 32);
+        r.mode = static_cast<qint16>(row % 2);
+    }
+    const QByteArray file = pattern::ChannelFile::compose(profile(), vlo, kVlo);
+    const pattern::EditorProfile& k644 = klx644::klx644Profile();
+
+    pattern::ChannelTable opened(2, k644.recordsPerBand);
+    int band = -1, row = 0;
+    pattern::ChannelFile::readInto(k644, pattern::ChannelFile::splitLines(file), opened, band, row);
+    ASSERT_EQ(band, 0);
+    const QByteArray saved = pattern::ChannelFile::compose(k644, opened, 0);
+    EXPECT_TRUE(saved.startsWith(file)) << "the 200 lines come back to the byte";
+
+    pattern::ChannelTable reopened(2, k644.recordsPerBand);
+    pattern::ChannelFile::readInto(k644, pattern::ChannelFile::splitLines(saved), reopened, band, row);
+    for (int r = 0; r < 200; ++r) {
+        const pattern::ChannelRecord& got = reopened.at(0, r);
+        const pattern::ChannelRecord& want = vlo.at(kVlo, r);
+        EXPECT_EQ(got.rxFreq.trimmed(), QByteArray("41.0000")) << r;
+        EXPECT_EQ(got.txFreq.trimmed(), QByteArray("42.5000")) << r;
+        EXPECT_EQ(got.rxTone, want.rxTone) << r;
+        EXPECT_EQ(got.txTone, want.txTone) << r;
+        EXPECT_EQ(got.txCode, want.txCode) << r;
+        EXPECT_EQ(got.scanBits, want.scanBits) << r;
+        EXPECT_EQ(got.mode, want.mode) << r;
+    }
+}
+
 using Klx684Files = klx684test::Klx684Fixture;
 
 TEST_F(Klx684Files, VloFileSavedAndOpenedAgainGivesBackTheSameLines) {

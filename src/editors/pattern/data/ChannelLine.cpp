@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace pattern {
 
@@ -64,7 +65,19 @@ FieldText readFrequency(const EditorProfile& profile, const BandProfile* band, Q
     return FieldText(field);
 }
 
+QByteArrayView trimmedView(const FieldText& field)
+{
+    QByteArrayView text(field.data(), FieldText::kSize);
+    while (!text.isEmpty() && text.front() == ' ')
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back() == ' ')
+        text.chop(1);
+    return text;
+}
+
 // Appends the pieces of a line to one buffer, numbers formatted in place.
+// Every value field keeps its own width whatever the record holds, so the
+// columns after it stay where the radio and the reader look for them.
 class LineBuilder {
 public:
     LineBuilder() { line_.reserve(96); }
@@ -85,31 +98,41 @@ public:
         while (count > 0)
             line_.append(digits[--count]);
     }
-    // A tone's line code: the index + 1, two digits at least, a sign when negative.
+    // A tone's line code in its two columns: the index + 1, zero-padded, or a
+    // sign and one digit when negative; a value that two columns cannot hold
+    // (only a damaged record has one) is limited to -9 or 99.
     void addToneCode(qint16 index)
     {
-        const int value = index + 1;
-        if (value < 0)
+        const int value = std::clamp(index + 1, -9, 99);
+        if (value < 0) {
             add('-');
-        addNumber(value < 0 ? -static_cast<qint64>(value) : value, 2);
+            addNumber(-value, 1);
+        } else {
+            addNumber(value, 2);
+        }
     }
-    void addOctal(qint16 value) { addNumber(static_cast<quint16>(value), 3, 8); }
+    // Three octal digits; a value beyond them (only a damaged record holds
+    // one) is written as the largest, 777.
+    void addOctal(qint16 value) { addNumber(std::min<quint16>(static_cast<quint16>(value), 0777), 3, 8); }
+    // A frequency text without its blanks, right-aligned in `width` columns.
+    // The frequency checks keep typed texts at the band's width; a text read
+    // from elsewhere may be shorter (blanks go in front) or longer (cut after
+    // `width` characters).
+    void addFrequency(const FieldText& field, int width)
+    {
+        const QByteArrayView text = trimmedView(field);
+        const qsizetype used = std::min<qsizetype>(text.size(), width);
+        line_.append(width - used, ' ');
+        line_.append(text.first(used));
+    }
+    qsizetype size() const { return line_.size(); }
+    void exchange(qsizetype at, qsizetype with) { std::swap(line_[at], line_[with]); }
 
     QByteArray take() { return std::move(line_); }
 
 private:
     QByteArray line_;
 };
-
-QByteArrayView trimmedView(const FieldText& field)
-{
-    QByteArrayView text(field.data(), FieldText::kSize);
-    while (!text.isEmpty() && text.front() == ' ')
-        text = text.sliced(1);
-    while (!text.isEmpty() && text.back() == ' ')
-        text.chop(1);
-    return text;
-}
 
 } // namespace
 
@@ -128,25 +151,23 @@ QByteArray MakeLine(const EditorProfile& profile, const ChannelRecord& record, i
     line.add(QByteArrayView(record.description.data(), 9));
     line.add(' ');
 
-    const QByteArrayView rx = trimmedView(record.rxFreq);
-    const QByteArrayView tx = trimmedView(record.txFreq);
+    // Columns 15-22 and 26-33; the VLO forms keep column 15 and 26 blank and
+    // the seven characters of their frequency after it.
     if (form != LineForm::Regular) {
         line.add(' ');
-        line.add(rx);
+        line.addFrequency(record.rxFreq, 7);
         line.add("RX ");
         line.add(' ');
-        line.add(tx);
-    } else if (target == LineTarget::Radio && b && b->exchangeForRadio) {
-        // The first characters of the two frequencies change places.
-        line.add(tx.first(std::min<qsizetype>(1, tx.size())));
-        line.add(rx.sliced(std::min<qsizetype>(1, rx.size())));
-        line.add("RX ");
-        line.add(rx.first(std::min<qsizetype>(1, rx.size())));
-        line.add(tx.sliced(std::min<qsizetype>(1, tx.size())));
+        line.addFrequency(record.txFreq, 7);
     } else {
-        line.add(rx);
+        const qsizetype rxAt = line.size();
+        line.addFrequency(record.rxFreq, 8);
         line.add("RX ");
-        line.add(tx);
+        const qsizetype txAt = line.size();
+        line.addFrequency(record.txFreq, 8);
+        // To the radio the first characters of the two frequencies change places.
+        if (target == LineTarget::Radio && b && b->exchangeForRadio)
+            line.exchange(rxAt, txAt);
     }
     line.add("TX CTCSS: ");
 

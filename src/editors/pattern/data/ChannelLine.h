@@ -21,6 +21,9 @@ enum class LineTarget { File, Radio };
 // The line of `record` as row `row` (0-based) of `band`, without line end:
 // 77 characters for a channel in a scan list, 76 for one in none, 73 with
 // "L ", 60 for a guard line (65 or 66 when guard lines keep the scan field).
+// Every field stands at its fixed columns whatever the record holds: a
+// frequency text of another width than the band's is padded or cut, numbers
+// that do not fit their columns are limited to what they can show.
 QByteArray MakeLine(const EditorProfile& profile, const ChannelRecord& record, int band, int row,
                     LineTarget target);
 

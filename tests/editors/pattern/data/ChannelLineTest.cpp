@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using namespace pattern;
 
 namespace {
@@ -149,6 +151,169 @@ TEST(MakeLine, ToneIndexOutsideTheListIsWrittenAsItsNumber)
     const QByteArray line = MakeLine(k644(), r, 0, 0, LineTarget::File);
     EXPECT_EQ(cols(line, 44, 45), "00");
     EXPECT_EQ(cols(line, 49, 50), "00");
+}
+
+// ---- fixed columns whatever the record holds ----------------------------------------
+
+namespace {
+
+struct Label {
+    int column;
+    const char* text;
+};
+
+// The fixed texts of a line variant, at their columns.
+const std::vector<Label> kRegularLabels = {{23, "RX "}, {34, "TX CTCSS: "}, {46, "RX "},
+                                           {51, "TX DPL: "}, {62, "RX "}, {68, "TX "}};
+const std::vector<Label> kVloLabels = {{15, " "}, {23, "RX "}, {26, " "}, {34, "TX CTCSS: "}, {46, "RX "},
+                                       {51, "TX DPL: "}, {62, "RX "}, {68, "TX "}};
+const std::vector<Label> kLetterLLabels = {{15, " "}, {23, "RX "}, {26, " "}, {34, "TX CTCSS: "}, {46, "RX "},
+                                           {51, "TX DPL: "}, {62, "RX "}, {68, "TX "}, {71, "L "}};
+const std::vector<Label> kGuardLabels = {{23, "RX "}, {34, "TX CTCSS: "}, {46, "TX DPL: "}, {57, "TX "}};
+
+struct Variant {
+    const char* name;
+    EditorProfile profile;
+    int band;
+    int row;
+    LineTarget target;
+    std::vector<Label> labels;
+};
+
+std::vector<Variant> everyVariant()
+{
+    using namespace patterntest;
+    return {
+        {"regular", klx644::klx644Profile(), 0, 4, LineTarget::File, kRegularLabels},
+        {"regular, radio exchange", klx644::klx644Profile(), 1, 4, LineTarget::Radio, kRegularLabels},
+        {"V1 vlo", klx684(), 1, 4, LineTarget::File, kVloLabels},
+        {"V2 letter L", klx664(), 2, 4, LineTarget::Radio, kLetterLLabels},
+        {"V3 guard", klx644::klx644Profile(), 0, 200, LineTarget::File, kGuardLabels},
+        {"V3 guard, vlo model", mqb744(), 2, 121, LineTarget::File, kGuardLabels},
+        {"V4 guard with scan field", klx684rnq(), 1, 200, LineTarget::File, kGuardLabels},
+    };
+}
+
+} // namespace
+
+TEST(MakeLine, EveryVariantKeepsItsLengthAndColumnsWhateverTheRecordHolds)
+{
+    std::vector<ChannelRecord> odd;
+    for (const char* freq : {"", "7.0", "  41.0000 ", "1234.56789", "157.0000X"}) {
+        odd.push_back(channel("X", freq, freq, 5, 0));
+        odd.push_back(channel("X", "157.0000", freq, 0, 1));
+    }
+    odd.push_back(channel("ABCDEFGHIJ", "146.5200", "146.5200", 31, 0, -100, 1000, -1, 32767));
+    odd.push_back(channel("X", "146.5200", "146.5200", 0, 1, -2, 99, 512, 0657));
+    odd.push_back(channel("X", "146.5200", "146.5200", 0x7fff, 1, -32768, 32767, -32768, 777));
+    ChannelRecord zeroed = ChannelRecord::fromStored(QByteArray(ChannelRecord::kStoredSize, '\0')).value();
+    odd.push_back(zeroed);
+
+    for (const Variant& v : everyVariant()) {
+        SCOPED_TRACE(v.name);
+        for (const ChannelRecord& r : odd) {
+            SCOPED_TRACE(r.rxFreq.bytes().toStdString() + "/" + r.txFreq.bytes().toStdString());
+            const ChannelRecord usual = channel("CHAN 5", "157.0000", "157.0000", r.scanBits, r.mode);
+            const qsizetype length = MakeLine(v.profile, usual, v.band, v.row, v.target).size();
+            const auto expectFixedColumns = [&](const QByteArray& line) {
+                EXPECT_EQ(line.size(), length) << line.constData();
+                for (const Label& label : v.labels)
+                    EXPECT_EQ(cols(line, label.column, label.column + int(strlen(label.text)) - 1), label.text)
+                        << "at column " << label.column << " of " << line.constData();
+            };
+            const QByteArray line = MakeLine(v.profile, r, v.band, v.row, v.target);
+            expectFixedColumns(line);
+
+            // Read back and written again, it keeps them.
+            ChannelTable table(v.profile.bandCount(), v.profile.recordsPerBand);
+            int band = v.band, row = 0;
+            ASSERT_EQ(ReadLine(v.profile, line, table, band, row), LineReadResult::Stored);
+            expectFixedColumns(MakeLine(v.profile, table.at(v.band, v.row), v.band, v.row, v.target));
+        }
+    }
+}
+
+TEST(MakeLine, FrequencyOfAnotherWidthIsPaddedInFrontOrCut)
+{
+    struct Case {
+        const char* name;
+        EditorProfile profile;
+        int band;
+        const char* stored;
+        const char* columns15to22;
+    };
+    using namespace patterntest;
+    const std::vector<Case> cases = {
+        {"short", klx644::klx644Profile(), 0, "7.0000", "  7.0000"},
+        {"blank", klx644::klx644Profile(), 0, "", "        "},
+        {"vlo text in a regular band", klx644::klx644Profile(), 0, " 41.0000", " 41.0000"},
+        {"long", klx644::klx644Profile(), 0, "1157.00005", "1157.000"},
+        {"vlo, short", klx684(), 1, "41.00", "   41.00"},
+        {"vlo, eight characters", klx684(), 1, "141.0000", " 141.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray line = MakeLine(c.profile, channel("X", c.stored, c.stored, 0, 1), c.band, 4,
+                                         LineTarget::File);
+        EXPECT_EQ(cols(line, 15, 22), c.columns15to22);
+        EXPECT_EQ(cols(line, 26, 33), c.columns15to22);
+    }
+}
+
+TEST(ChannelLineRoundTrip, FrequencyFieldsOfAnyWidthKeepEveryLaterColumn)
+{
+    // A line whose frequency fields are not in its band's form (short, blank,
+    // a VLO text in a regular band, eight characters in a VLO band) is read as
+    // it stands; written again, every column after the fields is unchanged.
+    using namespace patterntest;
+    struct Case {
+        const char* name;
+        EditorProfile profile;
+        int band;
+        int row;
+        const char* field;     // columns 15-22 and 26-33 as read
+        const char* written;   // the same columns as written again
+    };
+    const std::vector<Case> cases = {
+        {"short, left", klx644::klx644Profile(), 0, 0, "7.0000  ", "  7.0000"},
+        {"short, right", klx644::klx644Profile(), 0, 0, "  7.0000", "  7.0000"},
+        {"blank", klx644::klx644Profile(), 0, 0, "        ", "        "},
+        {"vlo line in a regular band", klx644::klx644Profile(), 0, 0, " 41.0000", " 41.0000"},
+        {"vlo line in a regular band, uhf", klx644::klx644Profile(), 1, 0, " 41.0000", " 41.0000"},
+        {"guard row, short", klx644::klx644Profile(), 0, 200, "146.52  ", "  146.52"},
+        {"vlo, six characters", klx684(), 1, 0, "  41.000", "  41.000"},
+        {"vlo, eight characters", klx684(), 1, 0, "941.0000", " 941.000"},
+        {"vlo, blank", klx684(), 1, 0, "        ", "        "},
+        {"letter L, short", klx664(), 2, 0, "41.0    ", "    41.0"},
+        {"vlo guard with scan field, short", klx684rnq(), 1, 201, " 41.00  ", "   41.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChannelRecord original =
+            channel("CHAN 1", "146.5200", "146.5200", 0b10101, 0, 5, 9, 023, 0154);
+        QByteArray line = MakeLine(c.profile, original, c.band, c.row, LineTarget::File);
+        line.replace(14, 8, c.field);
+        line.replace(25, 8, c.field);
+
+        ChannelTable table(c.profile.bandCount(), c.profile.recordsPerBand);
+        int band = c.band, row = 0;
+        ASSERT_EQ(ReadLine(c.profile, line + "\r\n", table, band, row), LineReadResult::Stored);
+        const QByteArray written = MakeLine(c.profile, table.at(c.band, c.row), c.band, c.row, LineTarget::File);
+        ASSERT_EQ(written.size(), line.size()) << written.constData();
+        EXPECT_EQ(written.left(14), line.left(14));
+        EXPECT_EQ(cols(written, 15, 22), c.written);
+        EXPECT_EQ(cols(written, 23, 25), cols(line, 23, 25));
+        EXPECT_EQ(cols(written, 26, 33), c.written);
+        EXPECT_EQ(written.mid(33), line.mid(33));
+
+        // Opened again, the row holds what the original line gave it.
+        ChannelTable again(c.profile.bandCount(), c.profile.recordsPerBand);
+        ASSERT_EQ(ReadLine(c.profile, written, again, band, row), LineReadResult::Stored);
+        ChannelRecord expected = table.at(c.band, c.row);
+        expected.rxFreq = again.at(c.band, c.row).rxFreq;
+        expected.txFreq = again.at(c.band, c.row).txFreq;
+        EXPECT_EQ(again.at(c.band, c.row), expected);
+    }
 }
 
 TEST(EndLine, IsThreeHundredAndSeventyFourBlanks)
