@@ -9,7 +9,8 @@ namespace pattern {
 
 namespace {
 
-// Lines an upload may deliver (entries 0 to 210 of its line table).
+// Lines an upload may deliver (entries 0 to 210 of its line table), counting
+// those dropped before the first "001".
 constexpr int kUploadLineLimit = 211;
 
 qint64 clockSeconds() {
@@ -188,7 +189,10 @@ void UploadFromRadio(platform::SerialControl& comm, TransferHost& host, int port
 
     QByteArray buffer;
     bool synchronised = false;
-    int storedLines = 0;
+    // Every line the radio ends takes an entry of the line table, also one
+    // dropped while looking for "001": a radio that talks without ever
+    // sending it fills the table and the upload ends.
+    int lines = 0;
     for (;;) {
         const WaitResult wait = waitForRadio(comm, host, buffer, style, [](const QByteArray& text) {
             return text.contains('\n');
@@ -203,19 +207,18 @@ void UploadFromRadio(platform::SerialControl& comm, TransferHost& host, int port
             // Everything before the first "001" is dropped, also a "001" line
             // that has only begun to arrive when the wait ended on an LF.
             const qsizetype start = buffer.indexOf("001");
-            if (start < 0) {
-                buffer.clear();
-            } else {
-                buffer.remove(0, start);
-                synchronised = true;
-            }
+            const qsizetype dropped = start < 0 ? buffer.size() : start;
+            lines += static_cast<int>(QByteArrayView(buffer).first(dropped).count('\n'));
+            if (lines > kUploadLineLimit) return communicationError();
+            buffer.remove(0, dropped);
+            synchronised = start >= 0;
             continue;
         }
         const qsizetype lf = buffer.indexOf('\n');
         const QByteArray line = buffer.left(lf);
         buffer.remove(0, lf + 1);
-        if (storedLines >= kUploadLineLimit) return communicationError();
-        ++storedLines;
+        if (lines >= kUploadLineLimit) return communicationError();
+        ++lines;
         host.stepProgress();
         if (!trimSpaces(line).isEmpty()) host.storeReceivedLine(line);
     }

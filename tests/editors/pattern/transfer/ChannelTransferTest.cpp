@@ -240,6 +240,26 @@ TEST_F(TransferOnLine, UploadOfMoreThan211LinesFailsAtThe212th) {
     EXPECT_FALSE(comm.portOpen());
 }
 
+TEST_F(TransferOnLine, UploadFromARadioThatTalksWithoutEverSending001Ends) {
+    // A line every 100 ms for as long as anybody listens (here at most 500).
+    int linesSent = 0;
+    onPump = [&] {
+        if (messages().size() == 1 && linesSent < 500 && radio.idle()) {
+            radio.send("MENU 2 OF 7\r\n");
+            ++linesSent;
+            services.clock.tick(100);
+        }
+    };
+    UploadFromRadio(comm, host, kPort);
+    EXPECT_EQ(messages().value(1), QStringLiteral("Communication Error"));
+    // The 212th line ends it (one or two more may be on their way by then).
+    EXPECT_GE(linesSent, 212);
+    EXPECT_LE(linesSent, 215);
+    EXPECT_TRUE(host.received.isEmpty());
+    EXPECT_EQ(portOpenDuringMessage.value(1), true);
+    EXPECT_FALSE(comm.portOpen());
+}
+
 TEST_F(TransferOnLine, UploadWhoseFirstLineChoosesTheBand) {
     TransferStyle style;
     style.uploadChoosesBand = true;
@@ -464,6 +484,41 @@ TEST_F(TransferOnFake, BlankLinesTakeATableEntryButAreNotStored) {
     ASSERT_EQ(host.received.size(), 209);
     EXPECT_TRUE(host.received.first().startsWith("001 "));
     EXPECT_TRUE(host.received.last().startsWith("209 ")) << "line 210 is the 212th";
+}
+
+TEST_F(TransferOnFake, LinesDroppedBeforeThe001CountAmongThe211) {
+    const auto noise = [](int lines) {
+        QByteArray text;
+        for (int i = 0; i < lines; ++i) text += "KLX-644 READY\r\n";
+        return text;
+    };
+    struct Case {
+        const char* name;
+        QByteArray text;
+        const char* message;
+        qsizetype stored;
+    };
+    const Case cases[] = {
+        {"211 lines without 001", noise(211), "Timeout Error", 0},
+        {"212 lines without 001", noise(212), "Communication Error", 0},
+        {"9 lines, then a whole band", noise(9) + wholeBand0(), "Transfer Complete", 202},
+        {"10 lines, then a whole band", noise(10) + wholeBand0(), "Communication Error", 201},
+        {"a 001 line after text without LF", "READY" + wholeBand0(), "Transfer Complete", 202},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.messages.shown.clear();
+        TransferTestHost fresh;
+        bool sent = false;
+        services.clock.onPump = [&] {
+            if (!sent) comm.incoming += c.text;
+            sent = true;
+        };
+        UploadFromRadio(comm, fresh, kPort);
+        EXPECT_EQ(messages().value(1), QString::fromLatin1(c.message));
+        EXPECT_EQ(fresh.received.size(), c.stored);
+        EXPECT_FALSE(comm.portOpen());
+    }
 }
 
 TEST_F(TransferOnFake, OtherEditorsPromptsCommandsAndProgress) {
