@@ -24,8 +24,12 @@ namespace ChannelFile {
 // The complete lines of a file's bytes, each with its CR and LF.
 QList<QByteArray> splitLines(QByteArrayView data);
 
-// The complete lines of the file at `path`; nothing when it cannot be opened.
-// A read that fails part-way gives the lines read before.
+// The largest file that opens: far above any band's lines (some 16 KB).
+constexpr qint64 kMaxBytes = 1024 * 1024;
+
+// The complete lines of the file at `path`; nothing when it cannot be opened,
+// is no regular file (a FIFO, a device, a folder) or holds more than
+// kMaxBytes.  A read that fails part-way gives the lines read before.
 std::optional<QList<QByteArray>> readLines(const QString& path);
 
 // The file's bytes for rows 0 .. rows-1 of `band`: each line in its file form

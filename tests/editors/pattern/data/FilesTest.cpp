@@ -13,8 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <future>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace pattern;
 
@@ -264,6 +269,54 @@ TEST(ChannelFile, SavingReplacesTheFileWholeAndAFailedSaveKeepsTheOldOne)
     EXPECT_EQ(readAll(dir.file("a.644")), before);
     EXPECT_EQ(entries(dir.path()), QStringList{"a.644"});
     EXPECT_FALSE(ChannelFile::readLines(dir.file("missing.644")).has_value());
+}
+
+TEST(ChannelFile, OnlyARegularFileOfAtMostTheBoundOpens)
+{
+    testsupport::ScopedCurrentDir dir;
+    const EditorProfile& p = klx644::klx644Profile();
+    const QByteArray band0 = ChannelFile::compose(p, startupTable(), 0);
+    writeAll(dir.file("valid.644"), band0);
+    // The same lines with NUL bytes behind them, up to the bound and one past it.
+    writeAll(dir.file("at-bound.644"), band0 + QByteArray(ChannelFile::kMaxBytes - band0.size(), '\0'));
+    writeAll(dir.file("over-bound.644"), QByteArray(ChannelFile::kMaxBytes + 1, '\n'));
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.file("zero.644")));
+
+    struct Case {
+        const char* name;
+        QString path;
+        qsizetype lines;  // -1: the file does not open
+    };
+    const Case cases[] = {
+        {"a valid file", dir.file("valid.644"), 202},
+        {"a file of the bound", dir.file("at-bound.644"), 202},
+        {"a file just over the bound", dir.file("over-bound.644"), -1},
+        {"a device", QStringLiteral("/dev/zero"), -1},
+        {"a link to a device", dir.file("zero.644"), -1},
+        {"a folder", dir.path(), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto lines = ChannelFile::readLines(c.path);
+        EXPECT_EQ(lines ? lines->size() : -1, c.lines);
+    }
+}
+
+TEST(ChannelFile, AFifoDoesNotOpenAndDoesNotBlock)
+{
+    testsupport::ScopedCurrentDir dir;
+    const QByteArray fifo = QFile::encodeName(dir.file("pipe.644"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    auto reading = std::async(std::launch::async, [&] { return ChannelFile::readLines(dir.file("pipe.644")); });
+    const bool returned = reading.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    if (!returned) {
+        // Let the blocked opening through: a writer comes and goes.
+        const int fd = ::open(fifo.constData(), O_WRONLY);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    EXPECT_TRUE(returned) << "opening a FIFO waits for a writer";
+    EXPECT_FALSE(reading.get().has_value());
 }
 
 TEST(ChannelFile, OpeningLeavesUnnamedRowsAndAnEmptyFileChoosesNoBand)
