@@ -21,6 +21,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -169,6 +170,30 @@ private:
 // One INI file in the user's configuration folder, "vrk_mqb_global2.ini"; the
 // application name of a call picks nothing more than that file (all callers use
 // "vrk_mqb_global2").
+// The value of `key` in `[section]` of an INI text, as written: the text after
+// the first "=" without the blanks around it, and without one pair of double
+// quotes around the whole (the way a value with a comma is usually written).
+// The last entry of the key counts, as it does for QSettings.
+std::optional<QString> rawIniValue(const QString& text, const QString& section, const QString& key) {
+    std::optional<QString> found;
+    QString current;
+    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))) continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            current = line.sliced(1, line.size() - 2).trimmed().toString();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0 || current != section || line.first(equals).trimmed() != key) continue;
+        QStringView value = line.sliced(equals + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+            value = value.sliced(1, value.size() - 2);
+        found = value.toString();
+    }
+    return found;
+}
+
 class QtSettingsStore : public SettingsStore {
 public:
     QString value(const QString& application, const QString& section, const QString& key,
@@ -189,6 +214,12 @@ public:
         if (previous.isValid()) s.setValue(path, previous);
         else s.remove(path);
         return false;
+    }
+    QString rawValue(const QString& application, const QString& section, const QString& key,
+                     const QString& defaultValue) override {
+        QFile file(QSettings(QSettings::IniFormat, QSettings::UserScope, application).fileName());
+        if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) return defaultValue;
+        return rawIniValue(QString::fromUtf8(file.readAll()), section, key).value_or(defaultValue);
     }
 };
 

@@ -70,6 +70,35 @@ TEST(QtSettingsStore, KeepsValuesInTheUsersIniFile) {
     QFile::remove(settingsFile());
 }
 
+TEST(QtSettingsStore, RawValueIsTheTextAsWritten) {
+    platform::Services qt = platform::qtServices();
+    QFile file(settingsFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("; written by hand\n"
+               "[comports]\n"
+               "COM1=/dev/serial/by-id/usb-FTDI,_Inc-if00\n"
+               "COM2=@port\n"
+               "COM3 = \"/dev/a,b\" \r\n"
+               "COM4=first\n"
+               "[ other ]\n"
+               "COM4=elsewhere\n"
+               "COM5=elsewhere\n"
+               "[comports]\n"
+               "COM4=last\n");
+    file.close();
+    struct Case {
+        const char* key;
+        const char* raw;
+    };
+    for (const Case c : {Case{"COM1", "/dev/serial/by-id/usb-FTDI,_Inc-if00"}, Case{"COM2", "@port"},
+                         Case{"COM3", "/dev/a,b"}, Case{"COM4", "last"}, Case{"COM5", "none"}, Case{"COM6", "none"}})
+        EXPECT_EQ(qt.settings->rawValue("vrk_mqb_global2", "comports", c.key, "none"), QString::fromLatin1(c.raw))
+            << c.key;
+    EXPECT_EQ(qt.settings->rawValue("vrk_mqb_global2", "other", "COM5"), QStringLiteral("elsewhere"));
+    QFile::remove(settingsFile());
+    EXPECT_EQ(qt.settings->rawValue("vrk_mqb_global2", "comports", "COM1", "none"), QStringLiteral("none"));
+}
+
 TEST(QtSettingsStore, ReportsAValueThatCannotBeStored) {
     platform::Services qt = platform::qtServices();
     QFile::remove(settingsFile());

@@ -16,8 +16,10 @@ QString ComPortDevice(int port) {
 #else
     QString device;
     if (SettingsStore* store = services().settings) {
-        device = store->value(QString::fromLatin1(kComPortsApplication),
-                              QString::fromLatin1(kComPortsSection), comPortKey(port))
+        // A device path is taken as written: QSettings would split one with a
+        // comma into a list and read a leading "@" as its own mark.
+        device = store->rawValue(QString::fromLatin1(kComPortsApplication),
+                                 QString::fromLatin1(kComPortsSection), comPortKey(port))
                      .trimmed();
     }
     if (device.isEmpty()) device = QStringLiteral("/dev/ttyS%1").arg(port - 1);

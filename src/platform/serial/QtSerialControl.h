@@ -2,7 +2,8 @@
 // The serial port control on QSerialPort.  Port numbers 1 to 22 reach devices
 // through ComPortDevice(): on Windows COMn is the native port; elsewhere it is
 // the device path stored in the per-user settings store (section "comports",
-// key "COMn", for example /dev/ttyUSB0), or /dev/ttyS<n-1> when none is stored.
+// key "COMn", for example /dev/ttyUSB0), read as written, or /dev/ttyS<n-1>
+// when none is stored.
 
 #include "platform/serial/SerialControl.h"
 

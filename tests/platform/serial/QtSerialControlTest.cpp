@@ -2,7 +2,10 @@
 #include "support/FakeServices.h"
 #include "support/radio/SimulatedRadio.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using platform::QtSerialControl;
@@ -53,6 +56,62 @@ TEST(ComPortDevice, ComesFromTheSettingsStoreOrDefaultsToTtyS) {
                                QStringLiteral("COM3"), QStringLiteral(" /dev/ttyUSB0 "));
     EXPECT_EQ(platform::ComPortDevice(3), QStringLiteral("/dev/ttyUSB0"));
     EXPECT_EQ(platform::ComPortDevice(4), QStringLiteral("/dev/ttyS3"));
+}
+
+// The per-user settings file, written by hand while alive.
+class HandWrittenSettings {
+public:
+    explicit HandWrittenSettings(const QByteArray& text) {
+        QFile file(path());
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(text);
+    }
+    ~HandWrittenSettings() { QFile::remove(path()); }
+    HandWrittenSettings(const HandWrittenSettings&) = delete;
+    HandWrittenSettings& operator=(const HandWrittenSettings&) = delete;
+    static QString path() {
+        return QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("vrk_mqb_global2.ini"));
+    }
+};
+
+TEST(ComPortDevice, IsThePathAsWrittenInTheSettingsFile) {
+    ScopedFakeServices services;
+    platform::services().settings = platform::qtServices().settings;
+    const HandWrittenSettings file("[radiotype]\nradio=2\n"
+                                   "[comports]\n"
+                                   "COM1=/dev/serial/by-id/usb-FTDI,_Inc-if00\n"
+                                   "COM2=@port\n"
+                                   "COM3 =  /dev/ttyUSB0 \r\n"
+                                   "COM4=\"/dev/serial/by-id/usb-A,B-if00\"\n"
+                                   "COM5=@Invalid()\n"
+                                   "COM6=/dev/tty;USB6\n"
+                                   "[other]\n"
+                                   "COM7=/dev/ttyUSB7\n");
+    struct Case {
+        int port;
+        const char* device;
+    };
+    for (const Case c : {Case{1, "/dev/serial/by-id/usb-FTDI,_Inc-if00"}, Case{2, "@port"}, Case{3, "/dev/ttyUSB0"},
+                         Case{4, "/dev/serial/by-id/usb-A,B-if00"}, Case{5, "@Invalid()"}, Case{6, "/dev/tty;USB6"},
+                         Case{7, "/dev/ttyS6"}})
+        EXPECT_EQ(platform::ComPortDevice(c.port), QString::fromLatin1(c.device)) << "COM" << c.port;
+}
+
+TEST(QtSerialControl, OpensADevicePathWithACommaFromTheSettingsFile) {
+    ScopedFakeServices services;
+    platform::services().settings = platform::qtServices().settings;
+    SimulatedRadio radio;
+    ASSERT_TRUE(radio.isValid());
+    QTemporaryDir links;
+    const QString device = links.filePath(QStringLiteral("usb-FTDI,_Inc-if00"));
+    ASSERT_TRUE(QFile::link(radio.devicePath(), device));
+    const HandWrittenSettings file("[comports]\nCOM4=" + device.toUtf8() + "\n");
+
+    QtSerialControl comm;
+    ASSERT_TRUE(comm.setCommPort(4));
+    EXPECT_EQ(comm.deviceName(), device);
+    ASSERT_TRUE(comm.setPortOpen(true));
+    ASSERT_TRUE(comm.output("ul\r"));
+    EXPECT_EQ(radio.received(), QByteArray("ul\r"));
 }
 
 TEST(QtSerialControl, PortNumberIsOneToTwentyTwoAndFixedWhileOpen) {
