@@ -2,6 +2,8 @@
 
 #include "Services.h"
 
+#include <QFileInfo>
+
 namespace platform {
 namespace {
 
@@ -18,7 +20,14 @@ bool finish(CommonDialog& d, const std::optional<QString>& chosen) {
 } // namespace
 
 bool CommonDialog::ShowSave() {
-    return finish(*this, services().fileDialogs->saveFileName({DialogTitle, Filter, FileName}));
+    FileDialogs& dialogs = *services().fileDialogs;
+    QString preset = FileName;
+    for (;;) {
+        const std::optional<QString> chosen = dialogs.saveFileName({DialogTitle, Filter, preset});
+        if (!chosen || !QFileInfo::exists(*chosen) || dialogs.confirmReplace(DialogTitle, *chosen))
+            return finish(*this, chosen);
+        preset = *chosen;
+    }
 }
 
 bool CommonDialog::ShowOpen() {

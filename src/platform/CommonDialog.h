@@ -14,7 +14,8 @@ public:
 
     // Each returns false when the user cancelled while CancelError is true (the
     // "cancel error" the callers treat as an error).  A cancel with CancelError
-    // false returns true and leaves FileName empty.
+    // false returns true and leaves FileName empty.  ShowSave asks before a file
+    // that exists is replaced; "no" goes back to the dialog with that name.
     bool ShowSave();
     bool ShowOpen();
     bool ShowPrinter();

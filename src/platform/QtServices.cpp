@@ -80,6 +80,7 @@ public:
     std::optional<QString> saveFileName(const FileDialogRequest& r) override {
         QFileDialog dialog(nullptr, r.title, QString(), qtFilter(r.filter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // CommonDialog asks before a file is replaced, for every backend alike.
         dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
         dialog.selectFile(r.fileName);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -94,6 +95,16 @@ public:
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().first();
+    }
+    bool confirmReplace(const QString& title, const QString& fileName) override {
+        // The file dialog's own question, in its own words.
+        QMessageBox box(QMessageBox::Warning, title,
+                        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                            .arg(QFileInfo(fileName).fileName()),
+                        QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
     }
     bool choosePrinter() override {
         if (QPrinterInfo::availablePrinters().isEmpty())

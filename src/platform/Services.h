@@ -35,6 +35,9 @@ public:
     // The chosen name, or nothing when the user cancelled.
     virtual std::optional<QString> saveFileName(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> openFileName(const FileDialogRequest& request) = 0;
+    // Asks whether the existing file `fileName`, chosen in the save dialog titled
+    // `title`, may be replaced.  True for yes.
+    virtual bool confirmReplace(const QString& title, const QString& fileName) = 0;
     // True when the user confirmed the print dialog.
     virtual bool choosePrinter() = 0;
 };

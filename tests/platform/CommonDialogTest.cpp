@@ -2,6 +2,9 @@
 #include "platform/CommonDialog.h"
 #include "support/FakeServices.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using testsupport::ScopedFakeServices;
@@ -35,6 +38,61 @@ TEST(CommonDialog, CancelRaisesTheCancelErrorOnlyWhenAskedTo) {
     EXPECT_EQ(dialog.FileName, QStringLiteral("keep"));
     dialog.CancelError = false;
     EXPECT_TRUE(dialog.ShowPrinter());
+}
+
+TEST(CommonDialog, SaveAsksBeforeReplacingAFileThatExists) {
+    QTemporaryDir folder;
+    const QString existing = QDir(folder.path()).filePath(QStringLiteral("site1"));
+    const QString fresh = QDir(folder.path()).filePath(QStringLiteral("site2.Txt"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    struct Case {
+        const char* what;
+        std::deque<std::optional<QString>> chosen;
+        std::deque<bool> replace;
+        bool result;
+        QString fileName;       // FileName after the dialog
+        QStringList asked;      // the files the user was asked about
+        QStringList presets;    // the name each dialog opened with
+    };
+    const QString preset = QStringLiteral("site1");
+    const Case cases[] = {
+        {"yes replaces", {existing}, {true}, true, existing, {existing}, {preset}},
+        {"no goes back to the dialog with that name", {existing, fresh}, {false}, true, fresh, {existing},
+         {preset, existing}},
+        {"no, then cancel", {existing, std::nullopt}, {false}, false, preset, {existing}, {preset, existing}},
+        {"no, no, yes", {existing, existing, existing}, {false, false, true}, true, existing,
+         {existing, existing, existing}, {preset, existing, existing}},
+        {"a new file is not asked about", {fresh}, {}, true, fresh, {}, {preset}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedFakeServices fakes;
+        fakes.fileDialogs.saveAnswers = c.chosen;
+        fakes.fileDialogs.replaceAnswers = c.replace;
+        platform::CommonDialog dialog;
+        dialog.DialogTitle = QStringLiteral("Enter filename to save data as text");
+        dialog.FileName = preset;
+        dialog.CancelError = true;
+        EXPECT_EQ(dialog.ShowSave(), c.result);
+        EXPECT_EQ(dialog.FileName, c.fileName);
+        EXPECT_EQ(fakes.fileDialogs.replaceAsked, c.asked);
+        QStringList presets;
+        for (const platform::FileDialogRequest& r : fakes.fileDialogs.saveRequests) {
+            presets << r.fileName;
+            EXPECT_EQ(r.title, dialog.DialogTitle);
+        }
+        EXPECT_EQ(presets, c.presets);
+    }
+
+    // Opening an existing file asks nothing.
+    ScopedFakeServices fakes;
+    fakes.fileDialogs.openAnswers = {existing};
+    platform::CommonDialog dialog;
+    EXPECT_TRUE(dialog.ShowOpen());
+    EXPECT_TRUE(fakes.fileDialogs.replaceAsked.isEmpty());
 }
 
 TEST(AppInfo, EditorCaptionsTakeTheProgramVersion) {

@@ -172,6 +172,27 @@ TEST(QtMessageBoxes, TitledChanmiraWithoutIconAndYesAsDefault) {
     EXPECT_EQ(text, QStringLiteral("Transfer Complete"));
 }
 
+TEST(QtFileDialogs, AsksBeforeReplacingInTheFileDialogsOwnWords) {
+    platform::Services qt = platform::qtServices();
+    for (const bool yes : {true, false}) {
+        QString title, text, defaultButton;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            text = box->text();
+            defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        EXPECT_EQ(qt.fileDialogs->confirmReplace(QStringLiteral("Enter filename to save data as text"),
+                                                 QStringLiteral("/home/op/site1")),
+                  yes);
+        EXPECT_EQ(title, QStringLiteral("Enter filename to save data as text"));
+        EXPECT_EQ(text, QStringLiteral("site1 already exists.\nDo you want to replace it?"));
+        EXPECT_EQ(defaultButton.remove(QLatin1Char('&')), QStringLiteral("No"));
+    }
+}
+
 TEST(QtPrinter, WithoutAPrinterTheDocumentBecomesAPdfFile) {
     if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
     QTemporaryDir home;

@@ -33,7 +33,10 @@ public:
     // Each scripted entry is the chosen name, or std::nullopt for Cancel.
     std::deque<std::optional<QString>> saveAnswers, openAnswers;
     std::deque<bool> printerAnswers;
+    // Answers to "replace the existing file?", in order; yes once they run out.
+    std::deque<bool> replaceAnswers;
     QList<platform::FileDialogRequest> saveRequests, openRequests;
+    QStringList replaceAsked;  // the files the user was asked about, in order
     int printerRequests = 0;
 
     std::optional<QString> saveFileName(const platform::FileDialogRequest& r) override {
@@ -43,6 +46,13 @@ public:
     std::optional<QString> openFileName(const platform::FileDialogRequest& r) override {
         openRequests << r;
         return next(openAnswers);
+    }
+    bool confirmReplace(const QString&, const QString& fileName) override {
+        replaceAsked << fileName;
+        if (replaceAnswers.empty()) return true;
+        const bool a = replaceAnswers.front();
+        replaceAnswers.pop_front();
+        return a;
     }
     bool choosePrinter() override {
         ++printerRequests;

@@ -239,7 +239,15 @@ TEST_F(Vrk54Window, SaveAndOpenThroughTheDialogs) {
     window->setRow(1, "121.500", true);
     const QString path = dir.file("plane.54");
     writeFile(path, QByteArray(200, 'x'));
+    // The file exists: "No" goes back to the dialog, which is cancelled.
+    fakes.fileDialogs.saveAnswers = {path, std::nullopt};
+    fakes.fileDialogs.replaceAnswers = {false};
+    item("msave")->trigger();
+    EXPECT_EQ(fakes.fileDialogs.replaceAsked, QStringList{path});
+    EXPECT_EQ(fileBytes(path), QByteArray(200, 'x'));
+    fakes.fileDialogs.saveRequests.clear();
     fakes.fileDialogs.saveAnswers = {path};
+    fakes.fileDialogs.replaceAnswers = {true};
     item("msave")->trigger();
     ASSERT_EQ(fakes.fileDialogs.saveRequests.size(), 1);
     EXPECT_EQ(fakes.fileDialogs.saveRequests[0].title, "Enter filename to save data as");

@@ -115,6 +115,29 @@ TEST_F(FilesTest, ExportWritesTheShownGrid) {
     EXPECT_FALSE(editor->sheet.table.txFollowsRx(0, 3));
 }
 
+TEST_F(FilesTest, ExportAsksBeforeReplacingTheChannelFileItProposes) {
+    // A channel file saved without an ending: the export then proposes that very name.
+    services.fileDialogs.saveAnswers.push_back(dir.file("site1"));
+    trigger("mnuSave");
+    const QByteArray channels = readFile("site1");
+    ASSERT_EQ(fileLines("site1").size(), 202);
+
+    // Enter on the proposed name, "No" to the question, then Cancel: the channels stay.
+    services.fileDialogs.saveAnswers = {dir.file("site1"), std::nullopt};
+    services.fileDialogs.replaceAnswers = {false};
+    trigger("mnuPrtFile");
+    EXPECT_EQ(services.fileDialogs.saveRequests.at(1).fileName, dir.file("site1"));
+    EXPECT_EQ(services.fileDialogs.replaceAsked, QStringList{dir.file("site1")});
+    EXPECT_EQ(readFile("site1"), channels);
+
+    // "Yes" replaces it with the export.
+    services.fileDialogs.saveAnswers = {dir.file("site1")};
+    services.fileDialogs.replaceAnswers = {true};
+    trigger("mnuPrtFile");
+    EXPECT_EQ(services.fileDialogs.replaceAsked.size(), 2);
+    EXPECT_TRUE(readFile("site1").startsWith("   Basic Information"));
+}
+
 TEST_F(FilesTest, PrintoutHasPageHeadsEverySixtyRows) {
     services.fileDialogs.printerAnswers.push_back(true);
     trigger("tb_print");
