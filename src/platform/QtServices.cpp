@@ -119,10 +119,36 @@ public:
     }
 };
 
+// Where no printer is installed, each printout becomes a PDF file of its own in
+// the user's documents folder (the home folder when that cannot be made), named
+// after the time it was started; a name already taken gets a number, so that no
+// printout ever replaces an earlier one.
+QString newPrintoutFile() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder)) folder = QDir::homePath();
+    const QString stem = QStringLiteral("Chanmira-printout-") +
+                         services().clock->now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString path = QDir(folder).filePath(stem + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = QDir(folder).filePath(stem + QStringLiteral("-%1.pdf").arg(n));
+    return path;
+}
+
+// The first printout of a run that went to a file rather than to a printer tells
+// the user where; the later ones go beside it without a word.
+void tellWherePrintoutsGo(const QString& path) {
+    static bool told = false;
+    if (told) return;
+    told = true;
+    services().messages->showOk(
+        QStringLiteral("No printer is installed: the printout was saved as\n%1\n\n"
+                       "Later printouts are saved as new files in the same folder.")
+            .arg(QDir::toNativeSeparators(path)));
+}
+
 // The printer object: lines are laid out top to bottom in the chosen font, on the
-// printer picked in the last print dialog (the default one until then); where
-// no printer is installed the document becomes "Chanmira-printout.pdf" in the
-// user's documents folder.
+// printer picked in the last print dialog (the default one until then), or into
+// a new PDF file where no printer is installed.
 class QtPrinter : public Printer {
 public:
     void setFontName(const QString& name) override { font_.setFamily(name); }
@@ -145,10 +171,13 @@ public:
         y_ = 0;
     }
     void endDoc() override {
+        const bool toNewFile = painter_ && !pdfFile_.isEmpty();
         if (painter_) painter_->end();
         painter_.reset();
         printer_.reset();
         y_ = 0;
+        if (toNewFile) tellWherePrintoutsGo(pdfFile_);
+        pdfFile_.clear();
     }
 private:
     void begin() {
@@ -159,10 +188,9 @@ private:
             printer_->setOutputFormat(QPrinter::PdfFormat);
             printer_->setOutputFileName(choice.outputFileName);
         } else if (QPrinterInfo::availablePrinters().isEmpty()) {
+            pdfFile_ = newPrintoutFile();
             printer_->setOutputFormat(QPrinter::PdfFormat);
-            QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-            if (folder.isEmpty() || !QDir().mkpath(folder)) folder = QDir::homePath();
-            printer_->setOutputFileName(folder + QStringLiteral("/Chanmira-printout.pdf"));
+            printer_->setOutputFileName(pdfFile_);
         } else if (!choice.printerName.isEmpty()) {
             printer_->setPrinterName(choice.printerName);
         }
@@ -170,11 +198,13 @@ private:
         if (!painter_->begin(printer_.get())) {
             painter_.reset();
             printer_.reset();
+            pdfFile_.clear();
         }
     }
     QFont font_{QStringLiteral("Courier New"), 10};
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
+    QString pdfFile_;  // the new file of a printout without a printer
     int y_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // The Qt implementations of the platform services: the settings file, the shell
 // start of a program, message boxes and the printer's PDF output.
 #include "platform/Services.h"
+#include "support/FakeServices.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -193,26 +194,52 @@ TEST(QtFileDialogs, AsksBeforeReplacingInTheFileDialogsOwnWords) {
     }
 }
 
-TEST(QtPrinter, WithoutAPrinterTheDocumentBecomesAPdfFile) {
+TEST(QtPrinter, WithoutAPrinterEachPrintoutIsANewPdfFileAndTheFirstOneIsTold) {
     if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
     QTemporaryDir home;
     const QByteArray savedHome = qgetenv("HOME");
     qputenv("HOME", home.path().toLocal8Bit());
+    testsupport::ScopedFakeServices fakes;  // the clock, and the notice's message box
     platform::Printer& printer = *platform::qtServices().printer;
-    printer.setFontName(QStringLiteral("Courier New"));
-    printer.setFontSize(10);
-    printer.printLine(QStringLiteral("CH  SCAN  DESCRIPTION"));
-    printer.newPage();
-    printer.printLine(QStringLiteral("second page"));
-    printer.endDoc();
+    const auto printout = [&](int pages) {
+        printer.setFontName(QStringLiteral("Courier New"));
+        printer.setFontSize(10);
+        for (int page = 1; page <= pages; ++page) {
+            if (page > 1) printer.newPage();
+            printer.printLine(QStringLiteral("CH  SCAN  DESCRIPTION  page %1").arg(page));
+        }
+        printer.endDoc();
+    };
+    // Two printouts within the same second, a third one later.
+    printout(2);
+    printout(1);
+    fakes.clock.tick(61 * 1000);
+    printout(3);
+    printer.endDoc();  // an empty document makes no file
     qputenv("HOME", savedHome);
 
-    QFile pdf(QDir(home.path()).filePath(QStringLiteral("Documents/Chanmira-printout.pdf")));
-    if (!pdf.exists()) pdf.setFileName(QDir(home.path()).filePath(QStringLiteral("Chanmira-printout.pdf")));
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    const QByteArray content = pdf.readAll();
-    EXPECT_TRUE(content.startsWith("%PDF"));
-    EXPECT_EQ(content.count("/Type /Page\n") + content.count("/Type /Page\r") + content.count("/Type /Page "), 2);
+    QDir folder(QDir(home.path()).filePath(QStringLiteral("Documents")));
+    if (!folder.exists()) folder = QDir(home.path());
+    const QStringList files = folder.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(files, (QStringList{"Chanmira-printout-20260102-100000-2.pdf", "Chanmira-printout-20260102-100000.pdf",
+                                  "Chanmira-printout-20260102-100101.pdf"}));
+    const auto pageCount = [&](const QString& name) {
+        QFile pdf(folder.filePath(name));
+        if (!pdf.open(QIODevice::ReadOnly)) return -1;
+        const QByteArray content = pdf.readAll();
+        if (!content.startsWith("%PDF")) return -1;
+        return int(content.count("/Type /Page\n") + content.count("/Type /Page\r") + content.count("/Type /Page "));
+    };
+    EXPECT_EQ(pageCount(QStringLiteral("Chanmira-printout-20260102-100000.pdf")), 2);
+    EXPECT_EQ(pageCount(QStringLiteral("Chanmira-printout-20260102-100000-2.pdf")), 1);
+    EXPECT_EQ(pageCount(QStringLiteral("Chanmira-printout-20260102-100101.pdf")), 3);
+
+    // One notice, after the first printout, naming its file.
+    ASSERT_EQ(fakes.messages.shown.size(), 1);
+    EXPECT_EQ(fakes.messages.shown[0],
+              QStringLiteral("No printer is installed: the printout was saved as\n%1\n\n"
+                             "Later printouts are saved as new files in the same folder.")
+                  .arg(folder.filePath(QStringLiteral("Chanmira-printout-20260102-100000.pdf"))));
 }
 
 #include "QtServicesTest.moc"
