@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -30,17 +31,53 @@ constexpr int kShellOk = 42;           // any value of 32 and above
 constexpr int kShellFileNotFound = 2;  // ERROR_FILE_NOT_FOUND
 constexpr int kShellFailed = 31;       // SE_ERR_NOASSOC
 
+// The window a message box or dialog belongs to, so that it opens centred over
+// the window that raised it: the modal one in front, else the active window,
+// else (the program is in the background) its window on the screen.
+QWidget* dialogOwner() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (w->isVisible() && (type == Qt::Window || type == Qt::Dialog)) return w;
+    }
+    return nullptr;
+}
+
+// A dialog of the owner window.  The owner may go while the dialog is up (and
+// take the dialog with it): the guard deletes only what is left.
+template <class D>
+class OwnedDialog {
+public:
+    template <class... Args>
+    explicit OwnedDialog(Args&&... args) : dialog_(new D(std::forward<Args>(args)...)) {}
+    ~OwnedDialog() { delete dialog_.data(); }
+    OwnedDialog(const OwnedDialog&) = delete;
+    OwnedDialog& operator=(const OwnedDialog&) = delete;
+    D* operator->() const { return dialog_.data(); }
+    // The dialog's result (the button for a message box); Rejected when the
+    // dialog went with its owner.
+    int exec() {
+        const int result = dialog_->exec();
+        return dialog_ ? result : int(QDialog::Rejected);
+    }
+    bool accepted() { return exec() == QDialog::Accepted; }
+private:
+    QPointer<D> dialog_;
+};
+
 class QtMessageBoxes : public MessageBoxes {
 public:
     void showOk(const QString& text) override {
-        QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle), text, QMessageBox::Ok);
+        OwnedDialog<QMessageBox> box(QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle), text, QMessageBox::Ok,
+                                     dialogOwner());
         box.exec();
     }
     Answer askYesNoCancel(const QString& text) override {
-        QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle), text,
-                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::Cancel);
+        OwnedDialog<QMessageBox> box(QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle), text,
+                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, dialogOwner());
+        box->setDefaultButton(QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::Cancel);
         switch (box.exec()) {
         case QMessageBox::Yes: return Answer::Yes;
         case QMessageBox::No: return Answer::No;
@@ -78,32 +115,21 @@ PrinterChoice& chosenPrinter() {
 class QtFileDialogs : public FileDialogs {
 public:
     std::optional<QString> saveFileName(const FileDialogRequest& r) override {
-        QFileDialog dialog(nullptr, r.title, QString(), qtFilter(r.filter));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
         // CommonDialog asks before a file is replaced, for every backend alike.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-        dialog.selectFile(r.fileName);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        return dialog.selectedFiles().first();
+        return chooseFile(r, QFileDialog::AcceptSave);
     }
     std::optional<QString> openFileName(const FileDialogRequest& r) override {
-        QFileDialog dialog(nullptr, r.title, QString(), qtFilter(r.filter));
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.selectFile(r.fileName);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        return dialog.selectedFiles().first();
+        return chooseFile(r, QFileDialog::AcceptOpen);
     }
     bool confirmReplace(const QString& title, const QString& fileName) override {
         // The file dialog's own question, in its own words.
-        QMessageBox box(QMessageBox::Warning, title,
-                        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
-                            .arg(QFileInfo(fileName).fileName()),
-                        QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::No);
-        box.setEscapeButton(QMessageBox::No);
+        OwnedDialog<QMessageBox> box(
+            QMessageBox::Warning, title,
+            QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                .arg(QFileInfo(fileName).fileName()),
+            QMessageBox::Yes | QMessageBox::No, dialogOwner());
+        box->setDefaultButton(QMessageBox::No);
+        box->setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
     }
     bool choosePrinter() override {
@@ -111,11 +137,20 @@ public:
             return true;  // no printer installed: the printout goes to a PDF file
         QPrinter printer;
         if (!chosenPrinter().printerName.isEmpty()) printer.setPrinterName(chosenPrinter().printerName);
-        QPrintDialog dialog(&printer);
-        if (dialog.exec() != QDialog::Accepted) return false;
+        if (!OwnedDialog<QPrintDialog>(&printer, dialogOwner()).accepted()) return false;
         const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
         chosenPrinter() = {printer.printerName(), toFile ? printer.outputFileName() : QString()};
         return true;
+    }
+private:
+    static std::optional<QString> chooseFile(const FileDialogRequest& r, QFileDialog::AcceptMode mode) {
+        OwnedDialog<QFileDialog> dialog(dialogOwner(), r.title, QString(), qtFilter(r.filter));
+        dialog->setAcceptMode(mode);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+        dialog->selectFile(r.fileName);
+        if (!dialog.accepted() || dialog->selectedFiles().isEmpty()) return std::nullopt;
+        return dialog->selectedFiles().first();
     }
 };
 

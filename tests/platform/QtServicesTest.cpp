@@ -6,17 +6,22 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -192,6 +197,64 @@ TEST(QtFileDialogs, AsksBeforeReplacingInTheFileDialogsOwnWords) {
         EXPECT_EQ(text, QStringLiteral("site1 already exists.\nDo you want to replace it?"));
         EXPECT_EQ(defaultButton.remove(QLatin1Char('&')), QStringLiteral("No"));
     }
+}
+
+// Where the box or dialog that `open` raises stands, taken while it is up; it is
+// then closed.
+QRect raisedDialogGeometry(const std::function<void()>& open) {
+    QRect where;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) return;
+        where = dialog->frameGeometry();
+        if (auto* box = qobject_cast<QMessageBox*>(dialog); box && box->escapeButton()) box->escapeButton()->click();
+        else if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
+    });
+    open();
+    return where;
+}
+
+TEST(QtServices, MessageBoxesAndDialogsOpenCentredOverTheWindowThatRaisedThem) {
+    platform::Services qt = platform::qtServices();
+    const platform::FileDialogRequest request{QStringLiteral("Enter filename to save data as"),
+                                              QStringLiteral("All files (*.*)|*.*"), QStringLiteral("site1")};
+    const std::pair<const char*, std::function<void()>> raised[] = {
+        {"OK box", [&] { qt.messages->showOk(QStringLiteral("Transfer Complete")); }},
+        {"Yes/No/Cancel box", [&] { qt.messages->askYesNoCancel(QStringLiteral("Save changes?")); }},
+        {"replace question", [&] { qt.fileDialogs->confirmReplace(request.title, QStringLiteral("/tmp/site1")); }},
+        {"save dialog", [&] { qt.fileDialogs->saveFileName(request); }},
+        {"open dialog", [&] { qt.fileDialogs->openFileName(request); }},
+    };
+    // A window away from the middle of the screen, large enough for a file dialog.
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.setGeometry(QRect(screen.topLeft() + QPoint(30, 20), screen.size() * 0.85));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const bool active : {true, false}) {
+        if (active) {
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        }
+        for (const auto& [what, open] : raised) {
+            SCOPED_TRACE(std::string(what) + (active ? ", window active" : ", program in the background"));
+            const QRect box = raisedDialogGeometry(open);
+            ASSERT_TRUE(box.isValid());
+            EXPECT_LE((box.center() - window.frameGeometry().center()).manhattanLength(), 4)
+                << "box at " << box.center().x() << "," << box.center().y();
+        }
+    }
+
+    // A box raised from a modal dialog stands over that dialog.
+    QDialog modal(&window);
+    modal.setGeometry(QRect(window.geometry().topLeft() + QPoint(10, 10), QSize(300, 200)));
+    QRect box;
+    QTimer::singleShot(0, [&] {
+        box = raisedDialogGeometry([&] { qt.messages->showOk(QStringLiteral("Unable to shell web browser. ")); });
+        modal.accept();
+    });
+    modal.exec();
+    EXPECT_LE((box.center() - modal.frameGeometry().center()).manhattanLength(), 4);
 }
 
 TEST(QtPrinter, WithoutAPrinterEachPrintoutIsANewPdfFileAndTheFirstOneIsTold) {
