@@ -1,5 +1,7 @@
 #include "ubGrid.h"
 
+#include "platform/DropDown.h"
+
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QHeaderView>
@@ -110,7 +112,7 @@ public:
         if (!items.isEmpty()) {
             auto* combo = new QComboBox(parent);
             combo->setFont(grid_->font());
-            combo->setMaxVisibleItems(10);
+            setDropDownRows(combo, ubGrid::kListRows);
             for (const auto& item : items) combo->addItem(item.first);
             QObject::connect(combo, &QComboBox::activated, combo, [this, combo](int) {
                 auto* self = const_cast<GridDelegate*>(this);

@@ -35,6 +35,8 @@ public:
     static constexpr int kHeaderCharPixels = 5;
     // Row height in pixels (the grid line below a row adds one).
     static constexpr int kRowPixels = 15;
+    // Entries a column's drop-down list shows at once.
+    static constexpr int kListRows = 10;
 
     explicit ubGrid(QWidget* parent = nullptr);
     ~ubGrid() override;

@@ -1,4 +1,5 @@
 #include "platform/grid/ubGrid.h"
+#include "support/WidgetChecks.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -128,6 +129,16 @@ TEST_F(GridTest, ListPickPutsTheValueTextWithEditEvents) {
     emit combo->activated(0);
     EXPECT_EQ(grid.CellText(4, 5), QStringLiteral("w"));
     EXPECT_EQ(after.count(), 2);
+}
+
+TEST_F(GridTest, AListOfManyEntriesOpensTenRowsHigh) {
+    for (int t = 0; t < 64; ++t) grid.AddListItem(7, QString::number(t), QString::number(t));
+    grid.setCurrentCol(7);
+    grid.setCurrentRow(3);
+    QTest::keyClick(grid.viewport(), Qt::Key_F4);
+    auto* combo = grid.viewport()->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(testsupport::openListRows(combo), 10);
 }
 
 TEST_F(GridTest, TypingIntoATextColumnRaisesEditStartFirst) {

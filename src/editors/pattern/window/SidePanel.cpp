@@ -5,6 +5,7 @@
 #include "editors/pattern/data/ToneList.h"
 #include "editors/pattern/data/ValueCodes.h"
 #include "editors/pattern/window/PatternEditor.h"
+#include "platform/DropDown.h"
 #include "platform/Services.h"
 #include "platform/grid/ubGrid.h"
 #include "platform/textbox/TextBox.h"
@@ -92,7 +93,7 @@ void SidePanel::buildFrames() {
         auto* c = new QComboBox(parent);
         c->setObjectName(QLatin1String(name));
         c->setGeometry(twipsRect(left, top, width, kListHeight));
-        c->setMaxVisibleItems(10);
+        platform::setDropDownRows(c, 10);
         return c;
     };
 

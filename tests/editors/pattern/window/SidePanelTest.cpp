@@ -1,6 +1,7 @@
 #include "SidePanelFixture.h"
 
 #include "editors/pattern/data/ValueCodes.h"
+#include "support/WidgetChecks.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -14,6 +15,12 @@ namespace {
 using SidePanelTest = SidePanelFixture;
 
 constexpr int kOff = 63;
+
+TEST_F(SidePanelTest, ToneListsOpenTenRowsHigh) {
+    EXPECT_EQ(testsupport::openListRows(panel().RCTC), 10);
+    EXPECT_EQ(testsupport::openListRows(panel().TCTC), 10);
+    EXPECT_EQ(testsupport::openListRows(panel().Modes), 2);
+}
 
 TEST_F(SidePanelTest, ShowsTheChannelLabelOfEveryRowAndTakesNoKeys) {
     struct Case { int band; int row; const char* label; };
