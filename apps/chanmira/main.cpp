@@ -1,12 +1,14 @@
 // Chanmira: opens the editor of the radio model last chosen, or the model picker
 // when none is recorded yet.
 #include "RegisterEditors.h"
+#include "platform/Fonts.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    platform::useProductFonts();
     registerEditors();
     return shell::runChanmira();
 }

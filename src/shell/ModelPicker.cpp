@@ -103,6 +103,12 @@ void ModelPickerWindow::FillModelList() {
     list_->setColumnCount(1);
     list_->setHeaderLabels({QStringLiteral("ER(s)")});
     list_->headerItem()->setData(0, Qt::UserRole, QStringLiteral("c1"));
+    // The column is as wide as the list, also beside a vertical scroll bar: the
+    // list never scrolls sideways.  A stretched column keeps the width it had
+    // when the stretch began as its least, so it begins from nothing.
+    list_->header()->setStretchLastSection(false);
+    list_->header()->setMinimumSectionSize(1);
+    list_->header()->resizeSection(0, 1);
     list_->header()->setStretchLastSection(true);
     // Single border, report view.
     list_->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -4,7 +4,9 @@
 #include "shell/ShellTestSupport.h"
 #include "support/FakeServices.h"
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -33,6 +35,26 @@ TEST_F(TunselTest, WithNoModelRecordedTheListShows) {
         EXPECT_TRUE(fakes.shell.opened.isEmpty());
         testsupport::closeAllWindows();
     }
+}
+
+TEST_F(TunselTest, ShowsEveryTextWholeInTheProgramsFonts) {
+    QPointer<launcher::Tunsel> window = new launcher::Tunsel;
+    ASSERT_TRUE(window->Load());
+    EXPECT_EQ(testsupport::clippedTexts(window), "");
+    EXPECT_EQ(testsupport::hiddenEntries(window->listView()), "");
+}
+
+TEST_F(TunselTest, ListScrollsDownButNeverSideways) {
+    QPointer<launcher::Tunsel> window = new launcher::Tunsel;
+    QTreeWidget* list = window->listView();
+    // Rows taller than the list has room for, whatever fonts the machine has.
+    QFont large = list->font();
+    large.setPixelSize(list->height() / 8);
+    list->setFont(large);
+    ASSERT_TRUE(window->Load());
+    EXPECT_TRUE(QTest::qWaitFor([list] { return list->verticalScrollBar()->isVisible(); }));
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(list->header()->sectionSize(0), list->viewport()->width());
 }
 
 TEST_F(TunselTest, AnyOtherValueStartsChanmiraAtOnceUnseen) {

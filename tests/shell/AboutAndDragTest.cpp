@@ -42,6 +42,12 @@ TEST_F(AboutBoxTest, ShowsItsFixedTextsAndTheMakersSettings) {
     EXPECT_TRUE(box.windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
+TEST_F(AboutBoxTest, ShowsEveryTextWholeInTheProgramsFonts) {
+    shell::Dialog box;
+    box.show();
+    EXPECT_EQ(testsupport::clippedTexts(&box), "");
+}
+
 TEST_F(AboutBoxTest, EveryClickButTheWebAddressClosesTheBox) {
     for (const char* name : {"Picture2", "Label1", "Label3", "Label4"}) {
         SCOPED_TRACE(name);

@@ -5,6 +5,7 @@
 
 #include "shell/EditorRegistry.h"
 #include "support/FakeServices.h"
+#include "support/WidgetChecks.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -46,10 +47,12 @@ inline void runDeferredDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// A left click on the list entry with the given text.
+// A left click on the list entry with the given text, scrolled into view first
+// as a person would.
 inline bool clickEntry(QTreeWidget* list, const QString& text) {
     const QList<QTreeWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
     if (found.size() != 1) return false;
+    list->scrollToItem(found.first());
     const QRect rect = list->visualItemRect(found.first());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
     return true;

@@ -103,6 +103,13 @@ TEST_F(StartupTest, FirstRunShowsThePickerWithTwelveEntriesUnderOneColumn) {
     EXPECT_EQ(stored(), QStringLiteral("<none>"));
 }
 
+TEST_F(StartupTest, PickerShowsEveryTextWholeInTheProgramsFonts) {
+    QPointer<shell::Form1> picker = new shell::Form1;
+    ASSERT_TRUE(picker->Load());
+    EXPECT_EQ(testsupport::clippedTexts(picker), "");
+    EXPECT_EQ(testsupport::hiddenEntries(picker->listView()), "");
+}
+
 TEST_F(StartupTest, StoredModelOpensItsEditorAndThePickerNeverShows) {
     for (const char* value : {"2", "10"}) {
         SCOPED_TRACE(value);
@@ -159,9 +166,16 @@ TEST_F(StartupTest, ClickWithNoEntrySelectedChangesNothing) {
     QPointer<shell::Form1> picker = new shell::Form1;
     ASSERT_TRUE(picker->Load());
     QTreeWidget* list = picker->listView();
-    const QRect last = list->visualItemRect(list->topLevelItem(list->topLevelItemCount() - 1));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(last.center().x(), list->viewport()->height() - 2));
+    // A click below the last entry: entries come off the end until there is room
+    // for it, whatever the height of a row in this machine's fonts.
+    const auto below = [list] {
+        const QRect last = list->visualItemRect(list->topLevelItem(list->topLevelItemCount() - 1));
+        return QPoint(last.center().x(), last.bottom() + 3);
+    };
+    while (list->topLevelItemCount() > 1 && !list->viewport()->rect().contains(below()))
+        delete list->takeTopLevelItem(list->topLevelItemCount() - 1);
+    ASSERT_EQ(list->itemAt(below()), nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, below());
     picker->ListView1Click();
     testsupport::runDeferredDeletes();
     ASSERT_FALSE(picker.isNull());

@@ -1,5 +1,7 @@
 // Benchmark main: the same surroundings as the tests (a QApplication on the
 // offscreen platform, a private configuration folder) around Google Benchmark.
+#include "platform/Fonts.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -9,6 +11,7 @@ int main(int argc, char** argv) {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
+    platform::useProductFonts();
     QApplication::setQuitOnLastWindowClosed(false);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,8 @@
-// Test main: a QApplication on the offscreen platform, with the per-user
-// configuration folder moved into a private temporary folder so no test ever
-// touches the user's real settings.
+// Test main: a QApplication on the offscreen platform, in the fonts the programs
+// use, with the per-user configuration folder moved into a private temporary
+// folder so no test ever touches the user's real settings.
+#include "platform/Fonts.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@ int main(int argc, char** argv) {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
+    platform::useProductFonts();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

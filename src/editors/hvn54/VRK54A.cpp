@@ -261,7 +261,8 @@ void VRK54A::buildToolbar() {
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->setToolTip(QStringLiteral("Transceiver Type"));
     QFont comboFont = combo1_->font();
-    comboFont.setPointSize(8);  // "6 Channels TxRx" within the placeholder's width
+    // "6 Channels TxRx" whole within the placeholder's width, beside the arrow.
+    comboFont.setPointSizeF(7.5);
     combo1_->setFont(comboFont);
     combo1_->setGeometry(px(220), py(22), px(1600), py(320));
     connect(combo1_, &QComboBox::currentIndexChanged, this, [this](int index) { Combo1Click(index); });

@@ -183,6 +183,8 @@ ubGrid::ubGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)
     // Every column is in view: the grid never scrolls sideways.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
+    // A cell too narrow for its text cuts it at the grid line, without a "...".
+    setTextElideMode(Qt::ElideNone);
     setShowGrid(true);
     setGridStyle(Qt::SolidLine);
     // Grey grid lines (8421504) on white (16777215).
@@ -276,6 +278,7 @@ void ubGrid::RepaintGrid() {
 }
 
 QString ubGrid::columnTitle(int col) const { return titles_.value(col - 1); }
+Qt::Alignment ubGrid::columnAlignment(int col) const { return model_->align_.value(col - 1, Qt::AlignLeft); }
 int ubGrid::columnKind(int col) const { return kinds_.value(col - 1, kKindText); }
 bool ubGrid::columnEditable(int col) const { return editable_.value(col - 1, false); }
 

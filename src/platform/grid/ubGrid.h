@@ -71,6 +71,8 @@ public:
 
     // Title of a column as the header format gives it (without its alignment mark).
     QString columnTitle(int col) const;
+    // Where the column's cells put their text across (left, centred or right).
+    Qt::Alignment columnAlignment(int col) const;
     int columnKind(int col) const;
     bool columnEditable(int col) const;
     // Drop-down list of a column as (text, value) pairs.

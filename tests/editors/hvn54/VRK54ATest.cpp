@@ -8,6 +8,7 @@
 #include "shell/AboutBox.h"
 #include "shell/RadioType.h"
 #include "support/FakeServices.h"
+#include "support/WidgetChecks.h"
 #include "support/TempDir.h"
 #include "support/radio/FakeSerialControl.h"
 
@@ -76,7 +77,9 @@ protected:
     QRect rowRect(int row) {
         return window->ListF()->visualItemRect(window->ListF()->topLevelItem(row - 1));
     }
+    // Scrolled into view first, as a person would.
     void clickRow(int row) {
+        window->ListF()->scrollToItem(window->ListF()->topLevelItem(row - 1));
         QTest::mouseClick(window->ListF()->viewport(), Qt::LeftButton, {}, rowRect(row).center());
     }
     QLineEdit* rowEditor() {
@@ -232,6 +235,15 @@ TEST_F(Vrk54Window, RowEditRefusedThenAccepted) {
     editRow(3, "121.500", Qt::Key_Escape);
     EXPECT_EQ(window->rowText(3), "136.975");
     EXPECT_EQ(rowEditor(), nullptr);
+}
+
+TEST_F(Vrk54Window, ShowsEveryTextWholeInTheProgramsFonts) {
+    start();
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        window->Combo1()->setCurrentIndex(mode);
+        EXPECT_EQ(testsupport::clippedTexts(window.get()), "");
+    }
 }
 
 TEST_F(Vrk54Window, SaveAndOpenThroughTheDialogs) {

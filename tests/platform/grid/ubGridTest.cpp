@@ -2,6 +2,8 @@
 #include "support/WidgetChecks.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -139,6 +141,23 @@ TEST_F(GridTest, AListOfManyEntriesOpensTenRowsHigh) {
     auto* combo = grid.viewport()->findChild<QComboBox*>();
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(testsupport::openListRows(combo), 10);
+}
+
+TEST_F(GridTest, ACellTooNarrowForItsTextCutsItWithoutAnEllipsis) {
+    // Ten spaces are wider than the code column: the cell stays blank, as the
+    // guard rows' code cells must.
+    grid.setCellText(6, 8, QString(10, QLatin1Char(' ')));
+    grid.RepaintGrid();
+    const QFontMetrics metrics(grid.font());
+    ASSERT_GT(metrics.horizontalAdvance(grid.CellText(6, 8)), grid.ColWidth(8));
+    const QImage image = grid.viewport()->grab().toImage();
+    // Inside the cell, its grid lines left out.
+    const QRect cell = grid.visualRect(grid.model()->index(5, 7)).adjusted(1, 1, -2, -2);
+    int ink = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 160) ++ink;
+    EXPECT_EQ(ink, 0);
 }
 
 TEST_F(GridTest, TypingIntoATextColumnRaisesEditStartFirst) {

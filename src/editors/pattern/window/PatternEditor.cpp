@@ -8,6 +8,7 @@
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/data/ToneList.h"
 #include "platform/AppInfo.h"
+#include "platform/grid/ColumnTitles.h"
 #include "platform/grid/ubGrid.h"
 #include "platform/serial/QtSerialControl.h"
 #include "shell/ScreenMetrics.h"
@@ -172,7 +173,7 @@ void PatternEditor::buildWindow() {
     titleLabel_ = new QLabel(kColumnTitles, central);
     titleLabel_->setObjectName(QStringLiteral("LabelTitles"));
     titleLabel_->setFrameShape(QFrame::Box);
-    // A small proportional font lines the titles up with the grid's columns.
+    // A small proportional font; the titles stand over the grid's columns.
     QFont titleFont = titleLabel_->font();
     titleFont.setPointSizeF(7);
     titleLabel_->setFont(titleFont);
@@ -193,6 +194,7 @@ void PatternEditor::buildWindow() {
         connect(g, &platform::ubGrid::Reposition, this, [this, b] { gridReposition(b); });
         grids_.push_back(g);
     }
+    if (!grids_.empty()) platform::placeTitlesOverColumns(titleLabel_, grids_.front());
 
     toolbar_ = new QToolBar(QStringLiteral("Toolbar1"), this);
     toolbar_->setObjectName(QStringLiteral("Toolbar1"));

@@ -1,0 +1,33 @@
+#include "Fonts.h"
+
+#include <QApplication>
+#include <QFont>
+
+namespace platform {
+
+const QList<FontStandIn>& fontStandIns() {
+    // Liberation Sans, Mono and Serif have the widths of Arial, Courier New and
+    // Times New Roman letter for letter.  The old small sans faces have no free
+    // twin; Liberation Sans is the closest in width at their sizes.  DejaVu Sans
+    // comes from the same design as Verdana's wide letters.
+    static const QList<FontStandIn> table = {
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},
+        {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("MS SansSerif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("Small Fonts"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")},
+    };
+    return table;
+}
+
+void useProductFonts() {
+    // A substitute is tried before the system's own guess for a missing family.
+    for (const FontStandIn& f : fontStandIns()) QFont::insertSubstitution(f.named, f.standIn);
+    QFont window(QString::fromLatin1(kWindowFontFamily));
+    window.setPointSizeF(kWindowFontPoints);
+    QApplication::setFont(window);
+}
+
+} // namespace platform
