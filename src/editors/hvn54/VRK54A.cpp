@@ -720,7 +720,8 @@ void VRK54A::waitForTimer2() {
 void VRK54A::ShowStatus(const QString& text) {
     if (text == QLatin1String("abort")) {
         text1_->clear();
-        QFont notice(QStringLiteral("MS Sans Serif"));
+        // This spelling of the face has its stand-in in the program's font table too.
+        QFont notice(QStringLiteral("MS SansSerif"));
         notice.setPointSize(8);
         notice.setBold(true);
         text1_->setFont(notice);

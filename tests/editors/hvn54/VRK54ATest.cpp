@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -459,6 +460,34 @@ TEST_F(Vrk54Window, ClosingRefusedWhileTheAboutPanelShows) {
     ASSERT_EQ(fakes.shell.opened.size(), 1);
     EXPECT_EQ(fakes.shell.opened[0], platform::programFile(platform::siblingExecutable("tunsel")));
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(Vrk54Window, BusyNoticeIsWrittenInMsSansSerifBoldThenTheLogFontComesBack) {
+    start();
+    window->setTransferBusy(true);
+    QFont during;
+    QString notice;
+    fakes.clock.onPump = [&] {
+        if (!notice.isEmpty()) return;
+        notice = window->Text1()->toPlainText();
+        during = window->Text1()->font();
+    };
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(notice, "Connection is active!\nCould not close the application.");
+    EXPECT_EQ(during.family().toStdString(), "MS SansSerif");
+    EXPECT_EQ(during.pointSize(), 8);
+    EXPECT_TRUE(during.bold());
+    // The name is drawn in the program's stand-in where it is not installed.
+    const QString shown = QFontInfo(during).family();
+    EXPECT_TRUE(shown == "MS SansSerif" || shown == "Liberation Sans") << shown.toStdString();
+
+    const QFont after = window->Text1()->font();
+    EXPECT_EQ(after.family().toStdString(), "Small Fonts");
+    EXPECT_EQ(after.pointSize(), 7);
+    EXPECT_FALSE(after.bold());
+    EXPECT_EQ(window->Text1()->toPlainText(), "");
+    window->setTransferBusy(false);
 }
 
 TEST_F(Vrk54Window, OwnModelItemDoesNothingAndExitCloses) {
