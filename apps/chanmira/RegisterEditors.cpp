@@ -4,6 +4,7 @@
 #include "editors/hvn54/VRK54A.h"
 #include "editors/klx644/Klx644Editor.h"
 #include "editors/klx684/Klx684Editor.h"
+#include "editors/klx611/Klx611Editor.h"
 
 // One line per editor: shell::registerEditor("<value>", [] { <create the window,
 // deleted on close, and show it modeless> });
@@ -11,4 +12,5 @@ void registerEditors() {
     shell::registerEditor("2", klx644::openKlx644Editor);
     shell::registerEditor("4", hvn54::showEditor);
     shell::registerEditor("6", klx684::openKlx684Editor);
+    shell::registerEditor("8", klx611::openKlx611Editor);
 }
