@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -183,4 +184,25 @@ TEST_F(HandOverTest, TunselShowsItsListWhileNoModelIsRecorded) {
     kill(tunsel, SIGTERM);
     EXPECT_TRUE(waitExit(tunsel, kExitLimit).has_value());
     EXPECT_EQ(settingsText(), QByteArray("<none>"));
+}
+
+TEST_F(HandOverTest, ChanmiraOpensTheKlx611EditorForEightInAnEmptyFolder) {
+    storeRadio(QStringLiteral("8"));
+    // The editor keeps its defaults file in the folder it starts in.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const pid_t pid = start("chanmira");
+    QDir::setCurrent(previous);
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(staysOpen(pid)) << "the editor's window waits";
+    const QString defaults = QDir(folder.path()).filePath(QStringLiteral("VRK611b"));
+    const auto until = std::chrono::steady_clock::now() + kExitLimit;
+    while (QFileInfo(defaults).size() < 92 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(QFileInfo(defaults).size(), 92);
+    kill(pid, SIGTERM);
+    EXPECT_TRUE(waitExit(pid, kExitLimit).has_value());
+    EXPECT_EQ(settingsText(), QByteArray("[radiotype]\nradio=8\n"));
 }

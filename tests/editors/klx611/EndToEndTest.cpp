@@ -1,0 +1,76 @@
+// From the start-up switch to the radio: with "8" recorded, Chanmira's start
+// opens the KLX-611 editor in an empty folder, which downloads marked VLO
+// channels to the simulated radio on a pseudo-terminal.
+
+#include "Klx611Fixture.h"
+
+#include "RegisterEditors.h"
+#include "shell/EditorRegistry.h"
+#include "shell/Startup.h"
+#include "support/radio/SimulatedRadio.h"
+
+#include <QApplication>
+#include <QPointer>
+
+using klx611test::kVlo;
+using testsupport::SimulatedRadio;
+
+namespace {
+
+constexpr int kPort = 3;
+
+TEST(Klx611EndToEnd, StartUpSwitchWithEightOpensTheEditorThatDownloadsMarkedVloRows) {
+    testsupport::ScopedFakeServices services;
+    testsupport::ScopedCurrentDir dir;
+    SimulatedRadio radio;
+    ASSERT_TRUE(radio.isValid());
+    radio.mapAsOnlyPort(kPort);
+    services.clock.onPump = [&] {
+        if (radio.idle()) services.clock.tick(100);
+    };
+    services.settings.values.insert(QStringLiteral("vrk_mqb_global2/radiotype/radio"), QStringLiteral("8"));
+
+    registerEditors();
+    auto* picker = new shell::Form1;
+    EXPECT_FALSE(picker->Load()) << "the picker never shows while a model is recorded";
+
+    QPointer<pattern::PatternEditor> editor;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<pattern::PatternEditor*>(w); found && found->objectName() == "frmVRK611")
+            editor = found;
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-611 [v.1.32]"));
+    EXPECT_TRUE(QFile::exists(dir.file("VRK611b")));
+
+    ASSERT_EQ(editor->comPortMenu().captions(), QStringList{"COM3"});
+    editor->action(QStringLiteral("mnuCOMList1"))->trigger();
+    QTest::mouseClick(editor->bandOption(kVlo), Qt::LeftButton);
+    ASSERT_EQ(editor->currentBand(), kVlo);
+    // Marks rows 2, 75 and 200 by clicking their download marks.
+    platform::ubGrid& grid = *editor->grid(kVlo);
+    for (int row : {2, 75, 200}) {
+        grid.scrollTo(grid.model()->index(row - 1, 0));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                          grid.visualRect(grid.model()->index(row - 1, 0)).center());
+        ASSERT_EQ(grid.CellText(row, 1), QStringLiteral("1")) << row;
+    }
+    editor->toolbarButtonClick(QStringLiteral("down"));
+
+    const QList<QByteArray> lines = radio.receivedLines();
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], QByteArray("dl"));
+    EXPECT_EQ(lines[1], "002 CHAN 2     75.0000RX  75.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ");
+    EXPECT_EQ(lines[2], "075 CHAN 75    75.0000RX  75.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ");
+    EXPECT_EQ(lines[3], "200 CHAN 200   75.0000RX  75.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ");
+    EXPECT_EQ(lines[4], "300" + QByteArray(74, ' '));
+    EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
+
+    editor->sheet.dataSaved = true;
+    editor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(editor);
+    shell::clearEditors();
+}
+
+} // namespace

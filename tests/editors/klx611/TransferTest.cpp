@@ -1,0 +1,139 @@
+// KLX-611 transfers through the window against the simulated radio on a
+// pseudo-terminal, with a virtual clock: an upload lets its first line choose
+// the band and completes with the last row of that band; an answer first read
+// in the poll in which the time limit passes comes too late.
+
+#include "Klx611Fixture.h"
+
+#include "editors/klx611/Klx611Profile.h"
+#include "editors/klx684/Klx684Editor.h"
+#include "editors/pattern/data/ChannelLine.h"
+#include "support/radio/SimulatedRadio.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+using klx611test::kVhf;
+using klx611test::kVlo;
+using testsupport::SimulatedRadio;
+
+namespace {
+
+constexpr int kPort = 7;
+
+class Klx611Transfer : public klx611test::Klx611Fixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(radio.isValid());
+        radio.mapAsOnlyPort(kPort);
+        services.clock.onPump = [this] {
+            if (radio.idle()) services.clock.tick(100);
+        };
+        openEditor();
+        ASSERT_EQ(editor->comPortMenu().captions(), QStringList{"COM7"});
+        trigger("mnuCOMList1");
+        ASSERT_EQ(editor->comPortMenu().portNumber(), kPort);
+    }
+
+    // What a radio sends for `rows` rows of one band: each row's line with CR
+    // LF, the guard rows of the VHF band as "GD1" and "GD2" lines.
+    static QByteArray bandText(int band, const QByteArray& freq, int rows) {
+        QByteArray text = "KLX-611 READY\r\n";
+        for (int row = 0; row < rows; ++row) {
+            pattern::ChannelRecord r;
+            r.description.assign("UP " + QByteArray::number(row + 1));
+            r.rxFreq.assign(freq);
+            r.txFreq.assign(freq);
+            r.rxTone = r.txTone = 63;
+            r.scanBits = 4;
+            QByteArray line = pattern::MakeLine(klx611::klx611Profile(), r, band, row, pattern::LineTarget::File);
+            if (band == kVhf && row >= 200) line.replace(0, 3, row == 200 ? "GD1" : "GD2");
+            text += line + "\r\n";
+        }
+        return text;
+    }
+
+    SimulatedRadio radio;
+};
+
+TEST_F(Klx611Transfer, UploadOfTheVhfBandCompletesWithItsGd2Line) {
+    switchBand(kVlo);
+    radio.setBehaviour(SimulatedRadio::Behaviour().uploading(bandText(kVhf, "146.5200", 202)));
+    trigger("mnuUpload");
+    EXPECT_EQ(radio.received(), QByteArray("ul\r"));
+    EXPECT_EQ(services.messages.shown,
+              (QStringList{"Press ENTER on KLX-644\rto start Upload", "Transfer Complete"}));
+    EXPECT_EQ(editor->currentBand(), kVhf);
+    EXPECT_TRUE(grid(kVhf).isVisible());
+    EXPECT_EQ(cell(kVhf, 200, 4), QStringLiteral("UP 200"));
+    EXPECT_EQ(cell(kVhf, 201, 2), QStringLiteral("GD1"));
+    EXPECT_EQ(cell(kVhf, 202, 4), QStringLiteral("UP 202"));
+    EXPECT_EQ(cell(kVhf, 202, 6), QStringLiteral("146.5200 "));
+    EXPECT_EQ(record(kVhf, 202).scanBits, 0) << "a guard record keeps its own scan lists";
+    EXPECT_EQ(cell(kVlo, 1, 4), QStringLiteral("CHAN 1"));
+}
+
+TEST_F(Klx611Transfer, UploadOfTheVhfBandEndingAtChannel200TimesOut) {
+    radio.setBehaviour(SimulatedRadio::Behaviour().uploading(bandText(kVhf, "146.5200", 200)));
+    trigger("mnuUpload");
+    EXPECT_EQ(services.messages.shown.value(1), QStringLiteral("Timeout Error"));
+    EXPECT_EQ(cell(kVhf, 200, 4), QStringLiteral("UP 200"));
+    EXPECT_EQ(cell(kVhf, 201, 4), QStringLiteral("CHAN 201"));
+}
+
+TEST_F(Klx611Transfer, UploadWhoseFirstLineHoldsABlankAnd75FillsTheVloBandWhileVhfIsShown) {
+    ASSERT_EQ(editor->currentBand(), kVhf);
+    radio.setBehaviour(SimulatedRadio::Behaviour().uploading(bandText(kVlo, "75.0000", 200)));
+    trigger("mnuUpload");
+    EXPECT_EQ(services.messages.shown.value(1), QStringLiteral("Transfer Complete"));
+    EXPECT_EQ(editor->currentBand(), kVlo);
+    EXPECT_TRUE(editor->bandOption(kVlo)->isChecked());
+    EXPECT_TRUE(grid(kVlo).isVisible());
+    EXPECT_FALSE(grid(kVhf).isVisible());
+    EXPECT_EQ(record(kVlo, 2).rxFreq.bytes(), QByteArray(" 75.0000  "));
+    EXPECT_EQ(cell(kVlo, 2, 6), QStringLiteral(" 75.0000 "));
+    EXPECT_EQ(cell(kVlo, 2, 9), QStringLiteral(" 75.0000 "));
+    EXPECT_EQ(cell(kVlo, 200, 4), QStringLiteral("UP 200"));
+    EXPECT_EQ(cell(kVlo, 200, 3), QStringLiteral("__3__ "));
+    EXPECT_EQ(cell(kVhf, 1, 4), QStringLiteral("CHAN 1"));
+}
+
+// Lets the virtual clock run only while the radio holds the answer to the
+// downloaded line, and releases it in the poll in which the five seconds pass
+// (the answer is on the line before that poll reads the port).
+void answerInThePollThatPassesTheLimit(testsupport::FakeClock& clock, SimulatedRadio& radio) {
+    radio.setBehaviour(SimulatedRadio::Behaviour().holding());
+    auto started = std::make_shared<qint64>(-1);
+    clock.onPump = [&clock, &radio, started] {
+        if (radio.heldAnswers() == 0) return;
+        if (*started < 0) *started = clock.nowSeconds();
+        clock.tick(100);
+        if (clock.nowSeconds() - *started <= 5) return;
+        radio.releaseAnswers();
+        QElapsedTimer waited;
+        waited.start();
+        while (radio.idle() && waited.elapsed() < 2000) QThread::msleep(1);
+    };
+}
+
+TEST_F(Klx611Transfer, AnEnqFirstReadInThePollThatPassesTheLimitIsATimeout) {
+    grid(kVhf).setCellText(5, 1, 1);
+    answerInThePollThatPassesTheLimit(services.clock, radio);
+    trigger("mnuDownload");
+    EXPECT_EQ(services.messages.shown, QStringList{"Timeout Error"});
+    EXPECT_FALSE(editor->MSComm1().portOpen());
+
+    // The KLX-684 editor takes the same answer as an acknowledgement.
+    pattern::PatternEditor klx684(klx684::klx684Editor());
+    klx684.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&klx684));
+    klx684.action(QStringLiteral("mnuCOMList1"))->trigger();
+    klx684.grid(kVhf)->setCellText(5, 1, 1);
+    services.messages.shown.clear();
+    answerInThePollThatPassesTheLimit(services.clock, radio);
+    klx684.action(QStringLiteral("mnuDownload"))->trigger();
+    EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
+    klx684.sheet.dataSaved = true;
+}
+
+} // namespace
