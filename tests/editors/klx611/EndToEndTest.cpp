@@ -4,47 +4,21 @@
 
 #include "Klx611Fixture.h"
 
-#include "RegisterEditors.h"
-#include "shell/EditorRegistry.h"
-#include "shell/Startup.h"
-#include "support/radio/SimulatedRadio.h"
-
-#include <QApplication>
-#include <QPointer>
+#include "editors/pattern/window/StartUpSwitch.h"
 
 using klx611test::kVlo;
-using testsupport::SimulatedRadio;
 
 namespace {
 
 constexpr int kPort = 3;
 
-TEST(Klx611EndToEnd, StartUpSwitchWithEightOpensTheEditorThatDownloadsMarkedVloRows) {
-    testsupport::ScopedFakeServices services;
-    testsupport::ScopedCurrentDir dir;
-    SimulatedRadio radio;
-    ASSERT_TRUE(radio.isValid());
-    radio.mapAsOnlyPort(kPort);
-    services.clock.onPump = [&] {
-        if (radio.idle()) services.clock.tick(100);
-    };
-    services.settings.values.insert(QStringLiteral("vrk_mqb_global2/radiotype/radio"), QStringLiteral("8"));
+using Klx611EndToEnd = testsupport::StartUpSwitchTest;
 
-    registerEditors();
-    auto* picker = new shell::Form1;
-    EXPECT_FALSE(picker->Load()) << "the picker never shows while a model is recorded";
-
-    QPointer<pattern::PatternEditor> editor;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<pattern::PatternEditor*>(w); found && found->objectName() == "frmVRK611")
-            editor = found;
-    ASSERT_TRUE(editor);
-    EXPECT_TRUE(editor->isVisible());
+TEST_F(Klx611EndToEnd, StartUpSwitchWithEightOpensTheEditorThatDownloadsMarkedVloRows) {
+    startWith(QStringLiteral("8"), QStringLiteral("frmVRK611"), kPort);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-611 [v.1.32]"));
     EXPECT_TRUE(QFile::exists(dir.file("VRK611b")));
 
-    ASSERT_EQ(editor->comPortMenu().captions(), QStringList{"COM3"});
-    editor->action(QStringLiteral("mnuCOMList1"))->trigger();
     QTest::mouseClick(editor->bandOption(kVlo), Qt::LeftButton);
     ASSERT_EQ(editor->currentBand(), kVlo);
     // Marks rows 2, 75 and 200 by clicking their download marks.
@@ -65,12 +39,6 @@ TEST(Klx611EndToEnd, StartUpSwitchWithEightOpensTheEditorThatDownloadsMarkedVloR
     EXPECT_EQ(lines[3], "200 CHAN 200   75.0000RX  75.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ");
     EXPECT_EQ(lines[4], "300" + QByteArray(74, ' '));
     EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
-
-    editor->sheet.dataSaved = true;
-    editor->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(editor);
-    shell::clearEditors();
 }
 
 } // namespace

@@ -12,16 +12,6 @@ namespace {
 
 using Klx611Entry = klx611test::Klx611Fixture;
 
-// Types `keys` one by one at the end of `start` and reports the text afterwards.
-QString typed(platform::TextBox* box, const QString& start, const QString& keys) {
-    box->setText(start);
-    box->setFocus(Qt::MouseFocusReason);
-    box->deselect();
-    box->end(false);
-    QTest::keyClicks(box, keys);
-    return box->text();
-}
-
 struct KeyCase {
     int band;
     const char* start;

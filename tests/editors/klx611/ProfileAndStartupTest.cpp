@@ -4,6 +4,7 @@
 
 #include "editors/klx611/Klx611Profile.h"
 #include "editors/klx684/Klx684Editor.h"
+#include "editors/pattern/data/BandValues.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "shell/ScreenMetrics.h"
 
@@ -34,40 +35,17 @@ TEST(Klx611Profile, ValuesOfTheEditor) {
     EXPECT_FALSE(p.lineRules.dropVloLeadingCharacter);
     EXPECT_FALSE(p.lineRules.guardLineKeepsScan);
     ASSERT_EQ(p.bandCount(), 2);
-    struct Band {
-        const char* option;
-        const char* label;
-        int rows, guardRows, low, high, defaultMHz;
-        const char* defaultText;
-        int digits;
-        pattern::LineForm form;
-        pattern::FreqCellForm cells;
-    };
-    const Band expected[] = {
-        {"VHF", "VHF", 202, 2, 138, 174, 157, "157.0000", 8, pattern::LineForm::Regular,
-         pattern::FreqCellForm::BandForm},
-        {"UHF", "VLO", 200, 0, 66, 88, 75, "75.0000", 7, pattern::LineForm::Vlo, pattern::FreqCellForm::Plain8},
+    const testsupport::BandValues expected[] = {
+        {"VHF", "VHF", 202, 2, 138, 174, 157, "157.0000", 8, 8, pattern::LineForm::Regular},
+        {"UHF", "VLO", 200, 0, 66, 88, 75, "75.0000", 7, 8, pattern::LineForm::Vlo},
     };
     for (int b = 0; b < 2; ++b) {
-        const pattern::BandProfile& band = p.bands[b];
-        const Band& e = expected[b];
-        EXPECT_EQ(band.optionName, QLatin1String(e.option)) << b;
-        EXPECT_EQ(band.label, QLatin1String(e.label)) << b;
-        EXPECT_EQ(band.rows, e.rows) << b;
-        EXPECT_EQ(band.guardRows, e.guardRows) << b;
-        EXPECT_EQ(band.lowMHz, e.low) << b;
-        EXPECT_EQ(band.highMHz, e.high) << b;
-        EXPECT_EQ(band.defaultMHz, e.defaultMHz) << b;
-        EXPECT_EQ(band.defaultFreqText, QByteArray(e.defaultText)) << b;
-        EXPECT_EQ(band.freqDigits, e.digits) << b;
-        EXPECT_EQ(band.boxMaxLength, 8) << b;
-        EXPECT_EQ(band.defaultTone, 63) << b;
-        EXPECT_EQ(band.lineForm, e.form) << b;
-        EXPECT_EQ(band.cellForm, e.cells) << b;
-        EXPECT_FALSE(band.exchangeForRadio) << b;
-        EXPECT_FALSE(band.guard.rxTone) << b;
-        EXPECT_EQ(band.guard.marks, pattern::GuardPolicy::Marks::LinkedToLastChannel) << b;
+        testsupport::expectBandValues(p.bands[b], expected[b]);
+        EXPECT_FALSE(p.bands[b].guard.rxTone) << b;
+        EXPECT_EQ(p.bands[b].guard.marks, pattern::GuardPolicy::Marks::LinkedToLastChannel) << b;
     }
+    EXPECT_EQ(p.bands[kVhf].cellForm, pattern::FreqCellForm::BandForm);
+    EXPECT_EQ(p.bands[kVlo].cellForm, pattern::FreqCellForm::Plain8);
 }
 
 using Klx611Startup = klx611test::Klx611Fixture;
@@ -79,16 +57,14 @@ TEST_F(Klx611Startup, EmptyFolderCreatesTheNinetyTwoByteDefaultsAndFillsBothBand
     EXPECT_EQ(editor->objectName(), QStringLiteral("frmVRK611"));
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-611 [v.1.32]"));
 
-    const QByteArray defaults = readFile("VRK611b");
-    ASSERT_EQ(defaults.size(), 92);
-    const auto vhf = pattern::ChannelRecord::fromStored(QByteArrayView(defaults).first(46));
-    const auto vlo = pattern::ChannelRecord::fromStored(QByteArrayView(defaults).sliced(46));
-    ASSERT_TRUE(vhf && vlo);
-    EXPECT_EQ(vhf->rxFreq.bytes(), QByteArray("157.0000  "));
-    EXPECT_EQ(vlo->rxFreq.bytes(), QByteArray("75.0000   "));
-    EXPECT_EQ(vlo->txFreq.bytes(), QByteArray("75.0000   "));
-    EXPECT_EQ(vlo->rxTone, 63);
-    EXPECT_EQ(vlo->txTone, 63);
+    EXPECT_EQ(readFile("VRK611b").size(), 92);
+    const std::vector<pattern::ChannelRecord> defaults = storedDefaults();
+    ASSERT_EQ(defaults.size(), 2u);
+    EXPECT_EQ(defaults[0].rxFreq.bytes(), QByteArray("157.0000  "));
+    EXPECT_EQ(defaults[1].rxFreq.bytes(), QByteArray("75.0000   "));
+    EXPECT_EQ(defaults[1].txFreq.bytes(), QByteArray("75.0000   "));
+    EXPECT_EQ(defaults[1].rxTone, 63);
+    EXPECT_EQ(defaults[1].txTone, 63);
 
     ASSERT_EQ(grid(kVhf).Rows(), 202);
     ASSERT_EQ(grid(kVlo).Rows(), 200);

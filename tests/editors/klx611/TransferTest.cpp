@@ -5,10 +5,8 @@
 
 #include "Klx611Fixture.h"
 
-#include "editors/klx611/Klx611Profile.h"
 #include "editors/klx684/Klx684Editor.h"
-#include "editors/pattern/data/ChannelLine.h"
-#include "support/radio/SimulatedRadio.h"
+#include "editors/pattern/window/RadioEditorFixture.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -21,40 +19,7 @@ namespace {
 
 constexpr int kPort = 7;
 
-class Klx611Transfer : public klx611test::Klx611Fixture {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(radio.isValid());
-        radio.mapAsOnlyPort(kPort);
-        services.clock.onPump = [this] {
-            if (radio.idle()) services.clock.tick(100);
-        };
-        openEditor();
-        ASSERT_EQ(editor->comPortMenu().captions(), QStringList{"COM7"});
-        trigger("mnuCOMList1");
-        ASSERT_EQ(editor->comPortMenu().portNumber(), kPort);
-    }
-
-    // What a radio sends for `rows` rows of one band: each row's line with CR
-    // LF, the guard rows of the VHF band as "GD1" and "GD2" lines.
-    static QByteArray bandText(int band, const QByteArray& freq, int rows) {
-        QByteArray text = "KLX-611 READY\r\n";
-        for (int row = 0; row < rows; ++row) {
-            pattern::ChannelRecord r;
-            r.description.assign("UP " + QByteArray::number(row + 1));
-            r.rxFreq.assign(freq);
-            r.txFreq.assign(freq);
-            r.rxTone = r.txTone = 63;
-            r.scanBits = 4;
-            QByteArray line = pattern::MakeLine(klx611::klx611Profile(), r, band, row, pattern::LineTarget::File);
-            if (band == kVhf && row >= 200) line.replace(0, 3, row == 200 ? "GD1" : "GD2");
-            text += line + "\r\n";
-        }
-        return text;
-    }
-
-    SimulatedRadio radio;
-};
+using Klx611Transfer = testsupport::RadioEditorFixture<klx611::klx611Editor, kPort>;
 
 TEST_F(Klx611Transfer, UploadOfTheVhfBandCompletesWithItsGd2Line) {
     switchBand(kVlo);

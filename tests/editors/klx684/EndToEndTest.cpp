@@ -4,47 +4,21 @@
 
 #include "Klx684Fixture.h"
 
-#include "RegisterEditors.h"
-#include "shell/EditorRegistry.h"
-#include "shell/Startup.h"
-#include "support/radio/SimulatedRadio.h"
-
-#include <QApplication>
-#include <QPointer>
+#include "editors/pattern/window/StartUpSwitch.h"
 
 using klx684test::kVlo;
-using testsupport::SimulatedRadio;
 
 namespace {
 
 constexpr int kPort = 3;
 
-TEST(Klx684EndToEnd, StartUpSwitchWithSixOpensTheEditorThatDownloadsAVloBand) {
-    testsupport::ScopedFakeServices services;
-    testsupport::ScopedCurrentDir dir;
-    SimulatedRadio radio;
-    ASSERT_TRUE(radio.isValid());
-    radio.mapAsOnlyPort(kPort);
-    services.clock.onPump = [&] {
-        if (radio.idle()) services.clock.tick(100);
-    };
-    services.settings.values.insert(QStringLiteral("vrk_mqb_global2/radiotype/radio"), QStringLiteral("6"));
+using Klx684EndToEnd = testsupport::StartUpSwitchTest;
 
-    registerEditors();
-    auto* picker = new shell::Form1;
-    EXPECT_FALSE(picker->Load()) << "the picker never shows while a model is recorded";
-
-    QPointer<pattern::PatternEditor> editor;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<pattern::PatternEditor*>(w); found && found->objectName() == "frmVRK684")
-            editor = found;
-    ASSERT_TRUE(editor);
-    EXPECT_TRUE(editor->isVisible());
+TEST_F(Klx684EndToEnd, StartUpSwitchWithSixOpensTheEditorThatDownloadsAVloBand) {
+    startWith(QStringLiteral("6"), QStringLiteral("frmVRK684"), kPort);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-684 [v.1.32]"));
     EXPECT_TRUE(QFile::exists(dir.file("VRK684b")));
 
-    ASSERT_EQ(editor->comPortMenu().captions(), QStringList{"COM3"});
-    editor->action(QStringLiteral("mnuCOMList1"))->trigger();
     QTest::mouseClick(editor->bandOption(kVlo), Qt::LeftButton);
     ASSERT_EQ(editor->currentBand(), kVlo);
     editor->action(QStringLiteral("mnuSelAll"))->trigger();
@@ -65,12 +39,6 @@ TEST(Klx684EndToEnd, StartUpSwitchWithSixOpensTheEditorThatDownloadsAVloBand) {
     QFile defaults(dir.file("VRK684b"));
     ASSERT_TRUE(defaults.open(QIODevice::ReadOnly));
     EXPECT_EQ(pattern::ChannelRecord::fromStored(defaults.readAll())->portMenuIndex, 1);
-
-    editor->sheet.dataSaved = true;
-    editor->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(editor);
-    shell::clearEditors();
 }
 
 } // namespace

@@ -47,16 +47,6 @@ TEST(Klx684FreqText, VloValueBoundsFormAndLastDigit) {
 
 using Klx684Entry = klx684test::Klx684Fixture;
 
-// Types `keys` one by one into the box and reports the text afterwards.
-QString typed(platform::TextBox* box, const QString& start, const QString& keys) {
-    box->setText(start);
-    box->setFocus(Qt::MouseFocusReason);
-    box->deselect();
-    box->end(false);
-    QTest::keyClicks(box, keys);
-    return box->text();
-}
-
 TEST_F(Klx684Entry, VloKeystrokeRuleInTheSidePanel) {
     openEditor();
     switchBand(kVlo);

@@ -3,6 +3,7 @@
 #include "Klx684Fixture.h"
 
 #include "editors/pattern/data/DefaultsFile.h"
+#include "editors/pattern/data/BandValues.h"
 #include "editors/klx644/Klx644Editor.h"
 #include "editors/klx684/Klx684Profile.h"
 #include "shell/ScreenMetrics.h"
@@ -26,35 +27,11 @@ TEST(Klx684Profile, ValuesOfTheEditor) {
     EXPECT_EQ(p.transfer.uploadPrompt, QStringLiteral("Press ENTER on KLX-644\rto start Upload"));
     EXPECT_EQ(p.settingValue, QStringLiteral("6"));
     ASSERT_EQ(p.bandCount(), 2);
-    struct Band {
-        const char* option;
-        const char* label;
-        int rows, guardRows, low, high, defaultMHz;
-        const char* defaultText;
-        int digits, maxLength;
-        pattern::LineForm form;
-    };
-    const Band expected[] = {
+    const testsupport::BandValues expected[] = {
         {"VHF", "VHF", 202, 2, 138, 174, 157, "157.0000", 8, 8, pattern::LineForm::Regular},
         {"UHF", "VLO", 200, 0, 30, 50, 41, "41.0000", 7, 8, pattern::LineForm::Vlo},
     };
-    for (int b = 0; b < 2; ++b) {
-        const pattern::BandProfile& band = p.bands[b];
-        const Band& e = expected[b];
-        EXPECT_EQ(band.optionName, QLatin1String(e.option)) << b;
-        EXPECT_EQ(band.label, QLatin1String(e.label)) << b;
-        EXPECT_EQ(band.rows, e.rows) << b;
-        EXPECT_EQ(band.guardRows, e.guardRows) << b;
-        EXPECT_EQ(band.lowMHz, e.low) << b;
-        EXPECT_EQ(band.highMHz, e.high) << b;
-        EXPECT_EQ(band.defaultMHz, e.defaultMHz) << b;
-        EXPECT_EQ(band.defaultFreqText, QByteArray(e.defaultText)) << b;
-        EXPECT_EQ(band.freqDigits, e.digits) << b;
-        EXPECT_EQ(band.boxMaxLength, e.maxLength) << b;
-        EXPECT_EQ(band.defaultTone, 63) << b;
-        EXPECT_EQ(band.lineForm, e.form) << b;
-        EXPECT_FALSE(band.exchangeForRadio) << b;
-    }
+    for (int b = 0; b < 2; ++b) testsupport::expectBandValues(p.bands[b], expected[b]);
 }
 
 using Klx684Startup = klx684test::Klx684Fixture;
@@ -65,17 +42,15 @@ TEST_F(Klx684Startup, EmptyFolderCreatesTheNinetyTwoByteDefaultsAndFillsBothBand
     openEditor();
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-684 [v.1.32]"));
 
-    const QByteArray defaults = readFile("VRK684b");
-    ASSERT_EQ(defaults.size(), 92);
-    const auto vhf = pattern::ChannelRecord::fromStored(QByteArrayView(defaults).first(46));
-    const auto vlo = pattern::ChannelRecord::fromStored(QByteArrayView(defaults).sliced(46));
-    ASSERT_TRUE(vhf && vlo);
-    EXPECT_EQ(vhf->rxFreq.bytes(), QByteArray("157.0000  "));
-    EXPECT_EQ(vhf->txFreq.bytes(), QByteArray("157.0000  "));
-    EXPECT_EQ(vlo->rxFreq.bytes(), QByteArray("41.0000   "));
-    EXPECT_EQ(vlo->txFreq.bytes(), QByteArray("41.0000   "));
-    EXPECT_EQ(vlo->rxTone, 63);
-    EXPECT_EQ(vlo->txTone, 63);
+    EXPECT_EQ(readFile("VRK684b").size(), 92);
+    const std::vector<pattern::ChannelRecord> defaults = storedDefaults();
+    ASSERT_EQ(defaults.size(), 2u);
+    EXPECT_EQ(defaults[0].rxFreq.bytes(), QByteArray("157.0000  "));
+    EXPECT_EQ(defaults[0].txFreq.bytes(), QByteArray("157.0000  "));
+    EXPECT_EQ(defaults[1].rxFreq.bytes(), QByteArray("41.0000   "));
+    EXPECT_EQ(defaults[1].txFreq.bytes(), QByteArray("41.0000   "));
+    EXPECT_EQ(defaults[1].rxTone, 63);
+    EXPECT_EQ(defaults[1].txTone, 63);
 
     ASSERT_EQ(grid(kVhf).Rows(), 202);
     ASSERT_EQ(grid(kVlo).Rows(), 200);

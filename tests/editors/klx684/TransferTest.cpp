@@ -4,9 +4,7 @@
 
 #include "Klx684Fixture.h"
 
-#include "editors/pattern/data/ChannelLine.h"
-#include "editors/klx684/Klx684Profile.h"
-#include "support/radio/SimulatedRadio.h"
+#include "editors/pattern/window/RadioEditorFixture.h"
 
 using klx684test::kVhf;
 using klx684test::kVlo;
@@ -17,40 +15,7 @@ namespace {
 constexpr int kPort = 7;
 const QByteArray kEndLine = "300" + QByteArray(74, ' ');
 
-class Klx684Transfer : public klx684test::Klx684Fixture {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(radio.isValid());
-        radio.mapAsOnlyPort(kPort);
-        services.clock.onPump = [this] {
-            if (radio.idle()) services.clock.tick(100);
-        };
-        openEditor();
-        ASSERT_EQ(editor->comPortMenu().captions(), QStringList{"COM7"});
-        trigger("mnuCOMList1");
-        ASSERT_EQ(editor->comPortMenu().portNumber(), kPort);
-    }
-
-    // What a radio sends for one band: every row's line with CR LF, the guard
-    // rows of the VHF band as "GD1" and "GD2" lines.
-    static QByteArray bandText(int band, const QByteArray& freq, int rows) {
-        QByteArray text = "KLX-684 READY\r\n";
-        for (int row = 0; row < rows; ++row) {
-            pattern::ChannelRecord r;
-            r.description.assign("UP " + QByteArray::number(row + 1));
-            r.rxFreq.assign(freq);
-            r.txFreq.assign(freq);
-            r.rxTone = r.txTone = 63;
-            r.scanBits = 4;
-            QByteArray line = pattern::MakeLine(klx684::klx684Profile(), r, band, row, pattern::LineTarget::File);
-            if (band == kVhf && row >= 200) line.replace(0, 3, row == 200 ? "GD1" : "GD2");
-            text += line + "\r\n";
-        }
-        return text;
-    }
-
-    SimulatedRadio radio;
-};
+using Klx684Transfer = testsupport::RadioEditorFixture<klx684::klx684Editor, kPort>;
 
 TEST_F(Klx684Transfer, DownloadSendsVloLinesAsTheyStandInAFile) {
     switchBand(kVlo);

@@ -6,6 +6,7 @@
 // definition (profile and hooks).
 
 #include "editors/pattern/data/ChannelRecord.h"
+#include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/window/CellEditor.h"
 #include "editors/pattern/window/PatternEditor.h"
 #include "editors/pattern/window/SidePanel.h"
@@ -68,6 +69,13 @@ protected:
         QFile f(dir.file(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // The records of the editor's defaults file, one a band (none when it
+    // cannot be read).
+    std::vector<pattern::ChannelRecord> storedDefaults() {
+        const pattern::EditorProfile& profile = *Editor().profile;
+        return pattern::DefaultsFile::read(dir.file(profile.defaultsFileName), profile.bandCount())
+            .value_or(std::vector<pattern::ChannelRecord>{});
+    }
     void writeFile(const QString& name, const QByteArray& bytes) {
         QFile f(dir.file(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -100,6 +108,16 @@ protected:
     static void typeChar(QWidget* box, QChar c) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QApplication::sendEvent(box, &press);
+    }
+    // Puts `start` into a box with the caret at its end, types `keys` one by
+    // one and gives the text afterwards.
+    static QString typed(platform::TextBox* box, const QString& start, const QString& keys) {
+        box->setText(start);
+        box->setFocus(Qt::MouseFocusReason);
+        box->deselect();
+        box->end(false);
+        QTest::keyClicks(box, keys);
+        return box->text();
     }
     static void key(QWidget* box, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::keyClick(box, k, mods);
