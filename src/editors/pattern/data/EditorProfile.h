@@ -41,6 +41,11 @@ struct GuardPolicy {
     // unmarked one, or that channel unmarked, clears both), or always marked.
     enum class Marks { LinkedToLastChannel, AlwaysOn };
     Marks marks = Marks::LinkedToLastChannel;
+    // The side panel's receive side follows a guard row as any other row:
+    // entering one selects the tone its (blank) tone cell names, and the panel
+    // shows the guard record's receive tone and code.  Otherwise the receive
+    // tone list and code box keep what the row before left in them.
+    bool panelFollowsRxSide = false;
 };
 
 struct BandProfile {

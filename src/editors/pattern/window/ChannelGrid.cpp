@@ -100,7 +100,7 @@ void PatternEditor::LeaveCell(int oldRow, int oldCol) {
             sidePanel_->setTxFreqText(g->CellText(newRow, kColTxFreq));
         const int tx = toneCellIndex(g->CellText(newRow, kColTxTone));
         if (tx != sidePanel_->txToneIndex()) sidePanel_->selectTxTone(tx);
-        if (rowTakesRxTone(newRow - 1)) {
+        if (rowTakesRxTone(newRow - 1) || profile_.band(sheet.band).guard.panelFollowsRxSide) {
             const int rx = toneCellIndex(g->CellText(newRow, kColRxTone));
             if (rx != sidePanel_->rxToneIndex()) sidePanel_->selectRxTone(rx);
         }

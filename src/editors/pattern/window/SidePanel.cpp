@@ -293,7 +293,7 @@ void SidePanel::SyncChannelFields() {
     if (desc != Desc->text()) Desc->setText(desc.left(9));
     const int mode = ed_.sheet.currentRecord()->mode == Mode::kNarrow ? 0 : 1;
     if (Modes->currentIndex() != mode) Modes->setCurrentIndex(mode);
-    if (!ed_.sheet.onGuardRow()) {
+    if (!ed_.sheet.onGuardRow() || band()->guard.panelFollowsRxSide) {
         const int rx = listIndexOf(ed_.sheet.currentRecord()->rxTone, RCTC);
         if (RCTC->currentIndex() != rx) RCTC->setCurrentIndex(rx);
         const QString rxCode = QString::fromLatin1(ToOct(ed_.sheet.currentRecord()->rxCode));
