@@ -5,6 +5,7 @@
 #include "editors/klx644/Klx644Editor.h"
 #include "editors/klx684/Klx684Editor.h"
 #include "editors/klx611/Klx611Editor.h"
+#include "editors/klx684rnq/Klx684RnqEditor.h"
 
 // One line per editor: shell::registerEditor("<value>", [] { <create the window,
 // deleted on close, and show it modeless> });
@@ -12,5 +13,6 @@ void registerEditors() {
     shell::registerEditor("2", klx644::openKlx644Editor);
     shell::registerEditor("4", hvn54::showEditor);
     shell::registerEditor("6", klx684::openKlx684Editor);
+    shell::registerEditor("7", klx684rnq::openKlx684RnqEditor);
     shell::registerEditor("8", klx611::openKlx611Editor);
 }

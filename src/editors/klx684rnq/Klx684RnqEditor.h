@@ -1,0 +1,14 @@
+#pragma once
+// The KLX-684RNQ channel editor: the pattern editor with the KLX-684RNQ
+// profile and no hooks of its own.
+
+#include "editors/pattern/window/PatternEditor.h"
+
+namespace klx684rnq {
+
+const pattern::EditorDefinition& klx684RnqEditor();
+
+// The start-up switch's opener for "7".
+void openKlx684RnqEditor();
+
+} // namespace klx684rnq

@@ -1,0 +1,77 @@
+// From the start-up switch to the radio: with "7" recorded, Chanmira's start in
+// an empty folder opens the KLX-684RNQ editor; GD1 ticked on the VLO band
+// brings channel 200 and GD2 along, and the download sends the three rows to
+// the simulated radio on a pseudo-terminal as their exact lines.
+
+#include "Klx684RnqFixture.h"
+
+#include "RegisterEditors.h"
+#include "shell/EditorRegistry.h"
+#include "shell/Startup.h"
+#include "support/radio/SimulatedRadio.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
+
+using klx684rnqtest::kVlo;
+using testsupport::SimulatedRadio;
+
+namespace {
+
+constexpr int kPort = 3;
+
+TEST(Klx684RnqEndToEnd, StartUpSwitchWithSevenOpensTheEditorThatDownloadsTheGuardRows) {
+    testsupport::ScopedFakeServices services;
+    testsupport::ScopedCurrentDir dir;
+    SimulatedRadio radio;
+    ASSERT_TRUE(radio.isValid());
+    radio.mapAsOnlyPort(kPort);
+    services.clock.onPump = [&] {
+        if (radio.idle()) services.clock.tick(100);
+    };
+    services.settings.values.insert(QStringLiteral("vrk_mqb_global2/radiotype/radio"), QStringLiteral("7"));
+
+    registerEditors();
+    auto* picker = new shell::Form1;
+    EXPECT_FALSE(picker->Load()) << "the picker never shows while a model is recorded";
+
+    QPointer<pattern::PatternEditor> editor;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<pattern::PatternEditor*>(w); found && found->objectName() == "frmVRK684RNQ")
+            editor = found;
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-684RNQ [v.1.32]"));
+    EXPECT_EQ(QFileInfo(dir.file("VRK684rnqb")).size(), 92);
+
+    ASSERT_EQ(editor->comPortMenu().captions(), QStringList{"COM3"});
+    editor->action(QStringLiteral("mnuCOMList1"))->trigger();
+    QTest::mouseClick(editor->bandOption(kVlo), Qt::LeftButton);
+    ASSERT_EQ(editor->currentBand(), kVlo);
+
+    // Tick GD1's download mark with the mouse.
+    platform::ubGrid& grid = *editor->grid(kVlo);
+    grid.scrollTo(grid.model()->index(200, 0));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(200, 0)).center());
+    for (int row = 199; row <= 202; ++row)
+        EXPECT_EQ(grid.CellText(row, 1), row == 199 ? QStringLiteral("0") : QStringLiteral("1")) << row;
+
+    editor->toolbarButtonClick(QStringLiteral("down"));
+    const QList<QByteArray> lines = radio.receivedLines();
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], QByteArray("dl"));
+    EXPECT_EQ(lines[1], "200 CHAN 200   41.0000RX  41.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ");
+    EXPECT_EQ(lines[2], "201 CHAN 201   41.0000RX  41.0000TX CTCSS: 64TX DPL: 000TX LOCK  ");
+    EXPECT_EQ(lines[3], "202 CHAN 202   41.0000RX  41.0000TX CTCSS: 64TX DPL: 000TX LOCK  ");
+    EXPECT_EQ(lines[4], "300" + QByteArray(74, ' '));
+    EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
+
+    editor->sheet.dataSaved = true;
+    editor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(editor);
+    shell::clearEditors();
+}
+
+} // namespace

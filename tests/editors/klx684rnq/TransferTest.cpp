@@ -1,0 +1,165 @@
+// KLX-684RNQ transfers through the window against the simulated radio on a
+// pseudo-terminal, with a virtual clock: guard rows go out in their own line
+// form, an answer read only once the time limit has passed is a time-out, and
+// an upload is complete only when its last line fills the band's last row.
+
+#include "Klx684RnqFixture.h"
+
+#include "editors/klx684rnq/Klx684RnqProfile.h"
+#include "editors/pattern/data/ChannelLine.h"
+#include "support/radio/SimulatedRadio.h"
+
+#include <chrono>
+#include <thread>
+
+using klx684rnqtest::kVhf;
+using klx684rnqtest::kVlo;
+using testsupport::SimulatedRadio;
+
+namespace {
+
+constexpr int kPort = 7;
+const QByteArray kEndLine = "300" + QByteArray(74, ' ');
+
+class Klx684RnqTransfer : public klx684rnqtest::Klx684RnqFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(radio.isValid());
+        radio.mapAsOnlyPort(kPort);
+        services.clock.onPump = [this] {
+            if (radio.idle()) services.clock.tick(100);
+        };
+        openEditor();
+        ASSERT_EQ(editor->comPortMenu().captions(), QStringList{"COM7"});
+        trigger("mnuCOMList1");
+        ASSERT_EQ(editor->comPortMenu().portNumber(), kPort);
+    }
+
+    // What a radio sends for rows 1 to `rows` of a band, each line with CR LF.
+    static QByteArray bandText(int band, const QByteArray& freq, int rows) {
+        QByteArray text = "KLX-684RNQ READY\r\n";
+        for (int row = 0; row < rows; ++row) {
+            pattern::ChannelRecord r;
+            r.description.assign("UP " + QByteArray::number(row + 1));
+            r.rxFreq.assign(freq);
+            r.txFreq.assign(freq);
+            r.rxTone = r.txTone = 63;
+            r.scanBits = 0b00110;
+            text += pattern::MakeLine(klx684rnq::klx684RnqProfile(), r, band, row, pattern::LineTarget::Radio) + "\r\n";
+        }
+        return text;
+    }
+
+    // Waits (in real time) until the radio's answer is readable by the PC.
+    void waitUntilReadable() {
+        for (int i = 0; i < 400 && radio.idle(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+    SimulatedRadio radio;
+};
+
+TEST_F(Klx684RnqTransfer, DownloadSendsAMarkedGuardRowInItsOwnForm) {
+    switchBand(kVlo);
+    goTo(7, 4);
+    record(kVlo, 201).scanBits = 0b00101;
+    record(kVlo, 201).mode = 0;
+    grid(kVlo).setCellText(3, 1, 1);
+    grid(kVlo).setCellText(201, 1, 1);
+    trigger("mnuDownload");
+
+    const QList<QByteArray> lines = radio.receivedLines();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QByteArray("dl"));
+    EXPECT_EQ(lines[1], "003 CHAN 3     41.0000RX  41.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ");
+    EXPECT_EQ(lines[2], "201 CHAN 201   41.0000RX  41.0000TX CTCSS: 64TX DPL: 000TX 1_3__ N");
+    EXPECT_EQ(lines[3], kEndLine);
+    EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
+    EXPECT_EQ(grid(kVlo).CurrentRow(), 7);
+    EXPECT_EQ(editor->currentRow(), 6);
+    EXPECT_FALSE(editor->MSComm1().portOpen());
+}
+
+TEST_F(Klx684RnqTransfer, AnEnqReadFirstInThePollThatPassesTheLimitIsATimeout) {
+    struct Case {
+        bool releaseOnceLate;  // the ENQ is let through in the poll that passes the limit
+        const char* message;
+    };
+    for (const Case c : {Case{false, "Transfer Complete"}, Case{true, "Timeout Error"}}) {
+        SCOPED_TRACE(c.message);
+        services.messages.shown.clear();
+        radio.setBehaviour(SimulatedRadio::Behaviour().holding());
+        qint64 sentSecond = -1;
+        bool released = false;
+        services.clock.onPump = [&] {
+            if (released || !radio.idle()) return;
+            if (sentSecond < 0 && radio.heldAnswers() > 0) sentSecond = services.clock.nowSeconds();
+            services.clock.tick(100);
+            if (sentSecond < 0) return;
+            const qint64 waited = services.clock.nowSeconds() - sentSecond;
+            if (waited > 5 || (!c.releaseOnceLate && waited == 5)) {
+                released = true;
+                radio.releaseAnswers();
+                waitUntilReadable();
+            }
+        };
+        editor->SetAllSelected(0);
+        grid(kVhf).setCellText(4, 1, 1);
+        trigger("mnuDownload");
+        EXPECT_EQ(services.messages.shown, QStringList{c.message});
+        EXPECT_TRUE(released);
+        EXPECT_FALSE(editor->MSComm1().portOpen());
+        radio.setBehaviour({});
+        radio.releaseAnswers();
+        (void)radio.received();
+    }
+}
+
+TEST_F(Klx684RnqTransfer, VloUploadIsCompleteOnlyWithBothGuardLines) {
+    struct Case {
+        int rows;
+        const char* message;
+    };
+    for (const Case c : {Case{202, "Transfer Complete"}, Case{200, "Timeout Error"}}) {
+        SCOPED_TRACE(c.rows);
+        services.messages.shown.clear();
+        radio.setBehaviour(SimulatedRadio::Behaviour().uploading(bandText(kVlo, "33.5000", c.rows)));
+        trigger("mnuUpload");
+        EXPECT_EQ(services.messages.shown,
+                  (QStringList{"Press ENTER on KLX-644\rto start Upload", QLatin1String(c.message)}));
+        EXPECT_EQ(editor->currentBand(), kVlo);
+        EXPECT_EQ(cell(kVlo, 200, 6), QStringLiteral("33.5000  "));
+        EXPECT_EQ(cell(kVlo, 200, 4), QStringLiteral("UP 200"));
+        EXPECT_EQ(cell(kVlo, 200, 3), QStringLiteral("_23__ "));
+        (void)radio.received();
+    }
+    // The complete upload filled the guard rows with their scan lists.
+    EXPECT_EQ(cell(kVlo, 201, 4), QStringLiteral("UP 201"));
+    EXPECT_EQ(cell(kVlo, 202, 3), QStringLiteral("_23__ "));
+    EXPECT_EQ(record(kVlo, 202).scanBits, 0b00110);
+    EXPECT_EQ(cell(kVlo, 202, 2), QStringLiteral("GD2"));
+}
+
+TEST_F(Klx684RnqTransfer, UploadOfVhfLinesWhileVloIsShownFillsTheVhfBand) {
+    switchBand(kVlo);
+    radio.setBehaviour(SimulatedRadio::Behaviour().uploading(bandText(kVhf, "146.5200", 200)));
+    trigger("mnuUpload");
+    EXPECT_EQ(services.messages.shown.value(1), QStringLiteral("Transfer Complete"));
+    EXPECT_EQ(editor->currentBand(), kVhf);
+    EXPECT_TRUE(editor->bandOption(kVhf)->isChecked());
+    EXPECT_TRUE(grid(kVhf).isVisible());
+    EXPECT_EQ(cell(kVhf, 200, 4), QStringLiteral("UP 200"));
+    EXPECT_EQ(cell(kVhf, 200, 6), QStringLiteral("146.5200 "));
+    EXPECT_EQ(cell(kVlo, 1, 4), QStringLiteral("CHAN 1"));
+}
+
+TEST_F(Klx684RnqTransfer, UploadWithARefusedPortNumberSaysSo) {
+    // A port held open elsewhere refuses a new port number.
+    ASSERT_TRUE(editor->MSComm1().setCommPort(kPort));
+    ASSERT_TRUE(editor->MSComm1().setPortOpen(true));
+    trigger("mnuUpload");
+    EXPECT_EQ(services.messages.shown, QStringList{"Upload:\r\nOpening COM port Error"});
+    EXPECT_TRUE(radio.received().isEmpty());
+    editor->MSComm1().setPortOpen(false);
+}
+
+} // namespace
