@@ -64,7 +64,8 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
     }
 
-    pid_t start(const char* program) {
+    // Starts `program` from this test's current directory, or from `folder`.
+    pid_t start(const char* program, const QString& folder = QString()) {
         const QByteArray path = QDir(binDir_).filePath(QString::fromLatin1(program)).toLocal8Bit();
         std::vector<QByteArray> env;
         for (char** e = environ; *e; ++e) {
@@ -78,8 +79,13 @@ protected:
         envp.push_back(nullptr);
         QByteArray arg0 = path;
         char* argv[] = {arg0.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        const QByteArray cwd = folder.toLocal8Bit();
+        if (!folder.isEmpty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.constData());
         pid_t pid = 0;
-        const int rc = posix_spawn(&pid, path.constData(), nullptr, nullptr, argv, envp.data());
+        const int rc = posix_spawn(&pid, path.constData(), &actions, nullptr, argv, envp.data());
+        posix_spawn_file_actions_destroy(&actions);
         EXPECT_EQ(rc, 0) << path.constData();
         return rc == 0 ? pid : -1;
     }
@@ -186,23 +192,25 @@ TEST_F(HandOverTest, TunselShowsItsListWhileNoModelIsRecorded) {
     EXPECT_EQ(settingsText(), QByteArray("<none>"));
 }
 
-TEST_F(HandOverTest, ChanmiraOpensTheKlx611EditorForEightInAnEmptyFolder) {
-    storeRadio(QStringLiteral("8"));
-    // The editor keeps its defaults file in the folder it starts in.
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    const pid_t pid = start("chanmira");
-    QDir::setCurrent(previous);
-    ASSERT_GT(pid, 0);
-    EXPECT_TRUE(staysOpen(pid)) << "the editor's window waits";
-    const QString defaults = QDir(folder.path()).filePath(QStringLiteral("VRK611b"));
-    const auto until = std::chrono::steady_clock::now() + kExitLimit;
-    while (QFileInfo(defaults).size() < 92 && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(10ms);
-    EXPECT_EQ(QFileInfo(defaults).size(), 92);
-    kill(pid, SIGTERM);
-    EXPECT_TRUE(waitExit(pid, kExitLimit).has_value());
-    EXPECT_EQ(settingsText(), QByteArray("[radiotype]\nradio=8\n"));
+TEST_F(HandOverTest, ChanmiraOpensTheRecordedEditorInAnEmptyFolder) {
+    // Only that editor keeps its defaults in its own file: the file appears,
+    // two records long, in the empty folder Chanmira runs in, and the editor
+    // stays open.
+    struct Case { const char* value; const char* defaults; };
+    for (const Case& c : {Case{"7", "VRK684rnqb"}, Case{"8", "VRK611b"}}) {
+        storeRadio(QString::fromLatin1(c.value));
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const pid_t pid = start("chanmira", folder.path());
+        ASSERT_GT(pid, 0);
+        const QString defaults = QDir(folder.path()).filePath(QString::fromLatin1(c.defaults));
+        const auto until = std::chrono::steady_clock::now() + kExitLimit;
+        while (QFileInfo(defaults).size() < 92 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(10ms);
+        EXPECT_EQ(QFileInfo(defaults).size(), 92) << c.value;
+        EXPECT_TRUE(staysOpen(pid)) << c.value;
+        kill(pid, SIGTERM);
+        EXPECT_TRUE(waitExit(pid, kExitLimit).has_value());
+        EXPECT_EQ(settingsText(), QByteArray("[radiotype]\nradio=") + c.value + "\n");
+    }
 }
