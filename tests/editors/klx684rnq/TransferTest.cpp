@@ -79,34 +79,57 @@ TEST_F(Klx684RnqTransfer, DownloadSendsAMarkedGuardRowInItsOwnForm) {
     EXPECT_FALSE(editor->MSComm1().portOpen());
 }
 
-TEST_F(Klx684RnqTransfer, AnEnqReadFirstInThePollThatPassesTheLimitIsATimeout) {
+TEST_F(Klx684RnqTransfer, AnAnswerReadFirstInThePollThatPassesTheLimitIsATimeout) {
+    // The radio answers once the PC has waited 5 whole seconds (still in time)
+    // or more (the poll that reads the answer also passes the limit).
     struct Case {
-        bool releaseOnceLate;  // the ENQ is let through in the poll that passes the limit
+        bool upload;  // the answer is the LF of the last guard line, else an ENQ
+        bool late;
         const char* message;
     };
-    for (const Case c : {Case{false, "Transfer Complete"}, Case{true, "Timeout Error"}}) {
-        SCOPED_TRACE(c.message);
+    const Case cases[] = {
+        {false, false, "Transfer Complete"},
+        {false, true, "Timeout Error"},
+        {true, true, "Timeout Error"},  // before the upload in time, which fills GD2
+        {true, false, "Transfer Complete"},
+    };
+    const QByteArray vlo = bandText(kVlo, "33.5000", 202);
+    const qsizetype gd2 = vlo.lastIndexOf("202 UP 202");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message + std::string(c.upload ? " upload" : " download"));
         services.messages.shown.clear();
-        radio.setBehaviour(SimulatedRadio::Behaviour().holding());
-        qint64 sentSecond = -1;
-        bool released = false;
+        qint64 waitedFrom = -1;
+        bool answered = false;
+        // True once the PC waits for the answer the radio holds back.
+        const auto waiting = [&] {
+            return c.upload ? editor->currentBand() == kVlo && editor->currentRow() == 200
+                            : radio.heldAnswers() > 0;
+        };
         services.clock.onPump = [&] {
-            if (released || !radio.idle()) return;
-            if (sentSecond < 0 && radio.heldAnswers() > 0) sentSecond = services.clock.nowSeconds();
+            if (!radio.idle()) return;
+            if (waitedFrom < 0 && waiting()) waitedFrom = services.clock.nowSeconds();
             services.clock.tick(100);
-            if (sentSecond < 0) return;
-            const qint64 waited = services.clock.nowSeconds() - sentSecond;
-            if (waited > 5 || (!c.releaseOnceLate && waited == 5)) {
-                released = true;
-                radio.releaseAnswers();
+            if (waitedFrom < 0 || answered) return;
+            const qint64 waited = services.clock.nowSeconds() - waitedFrom;
+            if (waited > 5 || (!c.late && waited == 5)) {
+                answered = true;
+                if (c.upload) radio.send(vlo.mid(gd2));
+                else radio.releaseAnswers();
                 waitUntilReadable();
             }
         };
-        editor->SetAllSelected(0);
-        grid(kVhf).setCellText(4, 1, 1);
-        trigger("mnuDownload");
-        EXPECT_EQ(services.messages.shown, QStringList{c.message});
-        EXPECT_TRUE(released);
+        if (c.upload) {
+            radio.setBehaviour(SimulatedRadio::Behaviour().uploading(vlo.left(gd2)));
+            trigger("mnuUpload");
+            EXPECT_EQ(cell(kVlo, 202, 4), c.late ? QStringLiteral("CHAN 202") : QStringLiteral("UP 202"));
+        } else {
+            radio.setBehaviour(SimulatedRadio::Behaviour().holding());
+            editor->SetAllSelected(0);
+            grid(kVhf).setCellText(4, 1, 1);
+            trigger("mnuDownload");
+        }
+        EXPECT_EQ(services.messages.shown.value(c.upload ? 1 : 0), QLatin1String(c.message));
+        EXPECT_TRUE(answered);
         EXPECT_FALSE(editor->MSComm1().portOpen());
         radio.setBehaviour({});
         radio.releaseAnswers();
