@@ -1,0 +1,51 @@
+#include "editors/satcom/SatcomFile.h"
+
+#include "editors/satcom/SatcomRecord.h"
+#include "platform/AtomicWrite.h"
+
+#include <QFile>
+
+namespace satcom {
+
+QByteArray BuildSatcomImage(const SatcomLists& lists) {
+    QByteArray image;
+    for (const ListKind list : kFrameOrder) {
+        for (int position = 1; position <= SatcomLists::rowCount(list); ++position) {
+            const QString text = lists.rowText(list, position);
+            if (text.isEmpty()) continue;
+            image += dataFrame(list, position, text, lists.forwardFlags(position));
+        }
+    }
+    return image;
+}
+
+void ReadSatcomImage(SatcomLists& lists, QByteArrayView image) {
+    qsizetype recordStart = 0;
+    for (qsizetype i = 0; i < image.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(image[i]);
+        if (byte == 0) return;
+        if (byte != kFrameEnd) continue;
+        ApplyRecord(lists, image.sliced(recordStart, i + 1 - recordStart));
+        recordStart = i + 1;
+    }
+}
+
+bool writeSatcomFile(const QString& path, const SatcomLists& lists) {
+    return platform::writeFileAtomically(path, BuildSatcomImage(lists));
+}
+
+bool readSatcomFile(const QString& path, SatcomLists& lists) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray image = file.readAll();
+    if (file.error() != QFileDevice::NoError) return false;
+    ReadSatcomImage(lists, image);
+    return true;
+}
+
+QString presetFileName(const QString& lastName) {
+    const qsizetype dot = lastName.indexOf(u'.');
+    return dot < 0 ? lastName : lastName.left(dot);
+}
+
+} // namespace satcom

@@ -1,0 +1,33 @@
+#pragma once
+// The "*.944" file: the data frames of every row that holds a text, back to
+// back, phone numbers first, then descriptions, messages and addresses, each
+// list by ascending position.  No header, count, separator or control frame.
+
+#include "editors/satcom/SatcomLists.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace satcom {
+
+// The file's bytes for the lists as they stand (empty when every row is).
+// Texts go whole, blanks-only texts included; a message goes as its row text.
+QByteArray BuildSatcomImage(const SatcomLists& lists);
+
+// Reads an image into the lists, which are not emptied first: each 0xC9
+// completes a record, which is decoded and stored; other letters than the four
+// data letters are ignored.  A zero byte or the end ends the reading and drops
+// the unfinished tail.
+void ReadSatcomImage(SatcomLists& lists, QByteArrayView image);
+
+// False when the file could not be written; the file that was there then stays
+// as it was.
+bool writeSatcomFile(const QString& path, const SatcomLists& lists);
+// False (and the lists untouched) when the file cannot be read.
+bool readSatcomFile(const QString& path, SatcomLists& lists);
+
+// The dialogs propose the last name up to its first "." (of the whole path).
+QString presetFileName(const QString& lastName);
+
+} // namespace satcom

@@ -1,0 +1,62 @@
+#include "editors/satcom/SatcomText.h"
+
+#include "editors/satcom/SatcomRecord.h"
+
+#include <array>
+
+namespace satcom {
+
+namespace {
+// 0x80 to 0x9F; the undefined bytes keep their own value.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+} // namespace
+
+QChar charFromByte(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F) return QChar(kHighControls[byte - 0x80]);
+    return QChar(byte);
+}
+
+QString textFromBytes(QByteArrayView bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    for (const char b : bytes) text += charFromByte(static_cast<unsigned char>(b));
+    return text;
+}
+
+int byteFromChar(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
+    for (int i = 0; i < static_cast<int>(kHighControls.size()); ++i)
+        if (kHighControls[i] == u) return 0x80 + i;
+    return -1;
+}
+
+QByteArray bytesFromText(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+        const int b = byteFromChar(c);
+        if (b >= 0) bytes += static_cast<char>(b);
+    }
+    return bytes;
+}
+
+bool isTypeable(QChar c) {
+    const int b = byteFromChar(c);
+    return b >= 0 && b != kFrameStart && b != kFrameEnd;
+}
+
+QString typeableOnly(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text)
+        if (isTypeable(c)) kept += c;
+    return kept;
+}
+
+} // namespace satcom

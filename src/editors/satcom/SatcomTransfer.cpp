@@ -1,0 +1,185 @@
+#include "editors/satcom/SatcomTransfer.h"
+
+#include "editors/satcom/SatcomRecord.h"
+#include "editors/satcom/SatcomText.h"
+#include "platform/comport/ComPorts.h"
+#include "platform/Services.h"
+
+#include <limits>
+
+namespace satcom {
+
+namespace {
+
+qint64 clockSeconds() {
+    platform::Clock* clock = platform::services().clock;
+    return clock ? clock->nowSeconds() : 0;
+}
+
+void pause(int milliseconds) {
+    if (platform::Clock* clock = platform::services().clock) clock->sleepMs(milliseconds);
+}
+
+bool timeLimitPassed(qint64 startSeconds) { return clockSeconds() - startSeconds > kTimeLimitSeconds; }
+
+QString trimBlanks(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == u' ') ++first;
+    while (last > first && text[last - 1] == u' ') --last;
+    return text.mid(first, last - first);
+}
+
+// The unit ends its answers and its upload with "O" just before the 0xC9.
+bool endsWithO(const QByteArray& buffer, qsizetype endIndex) {
+    return endIndex > 0 && buffer[endIndex - 1] == kEndLetter;
+}
+
+qsizetype firstEnd(const QByteArray& buffer) { return buffer.indexOf(static_cast<char>(kFrameEnd)); }
+
+} // namespace
+
+void SatcomHost::showUploadPrompt() {
+    if (platform::MessageBoxes* boxes = platform::services().messages) boxes->showOk(kUploadPrompt);
+}
+
+void SatcomHost::pumpEvents() {
+    if (platform::Clock* clock = platform::services().clock) clock->pumpEvents();
+}
+
+bool Open_COM(platform::SerialControl& comm, int port) {
+    comm.setPortOpen(false);  // the settings take effect at the next open
+    if (!comm.setSettings(QString::fromLatin1(kLineSettings))) return false;
+    return platform::Open_COM_CONTROL(comm, port);
+}
+
+void Close_COM(platform::SerialControl& comm, int port) { platform::Close_COM_CONTROL(comm, port); }
+
+bool SendToRadio(platform::SerialControl& comm, QByteArrayView bytes) {
+    for (const char byte : bytes)
+        if (!comm.output(QByteArray(1, byte))) return false;
+    return true;
+}
+
+bool SendBytesToRadio(platform::SerialControl& comm, SatcomHost& host, QByteArrayView bytes) {
+    host.pumpEvents();
+    return comm.output(bytes.toByteArray());
+}
+
+QString downloadText(ListKind list, const QString& rowText) {
+    switch (list) {
+    case ListKind::PhoneNumbers: return rowText;
+    case ListKind::Descriptions: return trimBlanks(rowText.left(kDescriptionLimit));
+    case ListKind::Messages: return trimBlanks(rowText.left(kMessageLimit));
+    case ListKind::Addresses: return trimBlanks(rowText.left(kAddressLimit));
+    }
+    return {};
+}
+
+Ack WaitForAck(platform::SerialControl& comm, SatcomHost& host) {
+    QByteArray reply;
+    const qint64 start = clockSeconds();
+    for (;;) {
+        host.pumpEvents();
+        QByteArray chunk;
+        if (comm.input(chunk)) reply += chunk;  // a failed read is skipped
+        const bool late = timeLimitPassed(start);
+        const qsizetype end = firstEnd(reply);
+        if (end >= 0) return endsWithO(reply, end) ? Ack::Accepted : Ack::Refused;
+        if (late) return Ack::NoAnswer;
+        comm.waitForInput(kPollMs);
+    }
+}
+
+void DownloadToRadio(platform::SerialControl& comm, SatcomHost& host, int port) {
+    const auto finish = [&](const QString& result) {
+        Close_COM(comm, port);
+        host.showWarning(result);
+    };
+    if (!Open_COM(comm, port)) return finish(kCommunicationError);
+    if (!SendToRadio(comm, controlFrame(kDownloadLetter))) return finish(kCommunicationError);
+    pause(kPauseAfterDownloadFrameMs);
+
+    const SatcomLists& lists = host.lists();
+    for (const ListKind list : kFrameOrder) {
+        for (int position = 1; position <= SatcomLists::rowCount(list); ++position) {
+            const QString text = downloadText(list, lists.rowText(list, position));
+            if (text.isEmpty()) continue;
+            const bool sent = SendToRadio(comm, frameHeader(list, position, lists.forwardFlags(position))) &&
+                              SendBytesToRadio(comm, host, bytesFromText(text)) &&
+                              SendToRadio(comm, QByteArray(1, static_cast<char>(kFrameEnd)));
+            if (!sent) return finish(kCommunicationError);
+            pause(kPauseAfterDataFrameMs);
+            switch (WaitForAck(comm, host)) {
+            case Ack::Accepted: break;
+            case Ack::Refused: return finish(kCommunicationError);
+            case Ack::NoAnswer: return finish(kTimeoutError);
+            }
+        }
+    }
+    if (!SendToRadio(comm, controlFrame(kEndLetter))) return finish(kCommunicationError);
+    finish(kTransferComplete);
+}
+
+void UploadFromRadio(platform::SerialControl& comm, SatcomHost& host, int port) {
+    if (!Open_COM(comm, port)) {
+        Close_COM(comm, port);
+        host.showWarning(kCommunicationError);
+        return;
+    }
+    host.showUploadPrompt();
+    if (!SendToRadio(comm, controlFrame(kUploadLetter))) {
+        Close_COM(comm, port);
+        host.showWarning(kCommunicationError);
+        return;
+    }
+    ReceiveRecords(comm, host);
+    Close_COM(comm, port);
+}
+
+void ReceiveRecords(platform::SerialControl& comm, SatcomHost& host) {
+    QByteArray buffer;
+    host.clearLog();
+    qint16 counter = 0;
+    // The lists are emptied only once the unit delivers, so a silent or
+    // confused unit leaves the user's work alone.
+    bool emptied = false;
+    for (;;) {
+        const qint64 start = clockSeconds();
+        qsizetype end = -1;
+        for (;;) {
+            host.pumpEvents();
+            QByteArray chunk;
+            if (!comm.input(chunk)) return host.showWarning(kCommunicationError);
+            buffer += chunk;
+            end = firstEnd(buffer);
+            if (timeLimitPassed(start))
+                return host.showWarning(end >= 0 && endsWithO(buffer, end) ? kTransferComplete : kTimeoutError);
+            if (end >= 0) break;
+            comm.waitForInput(kPollMs);
+        }
+        if (counter == std::numeric_limits<qint16>::max()) return host.showWarning(kCommunicationError);
+        ++counter;
+        const QByteArray record = buffer.left(end + 1);
+        buffer.remove(0, end + 1);
+
+        if (recordKind(record) == RecordKind::NoFrame) return host.showWarning(kCommunicationError);
+        if (!emptied) {
+            host.clearLists();
+            emptied = true;
+        }
+        const int result = ApplyReceivedRecord(host.lists(), record);
+        host.listsChanged();
+        if (result < 0) return host.showWarning(kTransferComplete);
+        host.appendLog(logEntry(counter, record));
+    }
+}
+
+int ApplyReceivedRecord(SatcomLists& lists, QByteArrayView record) { return ApplyRecord(lists, record); }
+
+QString logEntry(int number, QByteArrayView record) {
+    return QString::number(number) + QStringLiteral("\r\n") + textFromBytes(record) + QStringLiteral("\r\n") +
+           QString(24, u'-') + QStringLiteral("\r\n\r\n");
+}
+
+} // namespace satcom

@@ -1,0 +1,224 @@
+// Frames, the image a save writes and the reader a file open runs, checked as
+// literal bytes; and the text bytes the unit and the files use.
+#include "editors/satcom/SatcomFile.h"
+#include "editors/satcom/SatcomRecord.h"
+#include "editors/satcom/SatcomText.h"
+#include "support/TempDir.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace satcom;
+
+namespace {
+
+QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+struct FrameCase {
+    const char* name;
+    QByteArray frame;
+    QByteArray expected;
+};
+
+TEST(SatcomFrames, EachLetterIsWrittenByteForByte) {
+    const FrameCase cases[] = {
+        {"phone row 1", dataFrame(ListKind::PhoneNumbers, 1, "123"), hex("C85001313233C9")},
+        {"address row 3, flags 41", dataFrame(ListKind::Addresses, 3, "a@b.c", 41), hex("C84103296140622E63C9")},
+        {"description row 10", dataFrame(ListKind::Descriptions, 10, "Bob"), hex("C84E0A426F62C9")},
+        {"message row 2, empty text", dataFrame(ListKind::Messages, 2, ""), hex("C84D02C9")},
+        {"address flags -33 as its low byte", dataFrame(ListKind::Addresses, 1, "x", -33), hex("C84101DF78C9")},
+        {"download", controlFrame(kDownloadLetter), hex("C844C9")},
+        {"upload", controlFrame(kUploadLetter), hex("C855C9")},
+        {"end", controlFrame(kEndLetter), hex("C84FC9")},
+    };
+    for (const FrameCase& c : cases) EXPECT_EQ(c.frame.toHex(' '), c.expected.toHex(' ')) << c.name;
+}
+
+SatcomLists sampleLists() {
+    SatcomLists lists;
+    lists.phoneNumbers[0] = "123";
+    lists.phoneNumbers[9] = "+44";
+    lists.descriptions[0] = "Home";
+    lists.storeMessage(3, "Hi\r\nthere");
+    lists.addresses[1] = AddressRow{"a@b.c", 45};
+    return lists;
+}
+
+TEST(SatcomImage, FramesGoInListOrderThenPositionOrder) {
+    const QByteArray expected = hex("C85001313233C9") + hex("C8500A2B3434C9") +
+                                hex("C84E01486F6D65C9") + QByteArray("\xC8M\x03Hi there\xC9") +
+                                QByteArray("\xC8" "A\x02\x2D" "a@b.c\xC9");
+    EXPECT_EQ(BuildSatcomImage(sampleLists()).toHex(' '), expected.toHex(' '));
+}
+
+TEST(SatcomImage, AllRowsEmptyGivesNoBytesAndBlanksOnlyTextsAreWritten) {
+    SatcomLists lists;
+    EXPECT_TRUE(BuildSatcomImage(lists).isEmpty());
+    lists.descriptions[4] = "   ";
+    EXPECT_EQ(BuildSatcomImage(lists), QByteArray("\xC8N\x05   \xC9"));
+}
+
+// Phone rows of a fresh list set after reading `image`; other rows must stay.
+struct ReadCase {
+    const char* name;
+    QByteArray image;
+    std::array<QString, kPhoneRows> phones;
+};
+
+TEST(SatcomReader, DecodesFramesAndSkipsWhatIsNoFrame) {
+    const QByteArray p1 = "\xC8P\x01" "111\xC9";
+    const QByteArray p2 = "\xC8P\x02" "222\xC9";
+    const ReadCase cases[] = {
+        {"bytes and a CR LF before a 0xC8 are skipped", "xy" + p1 + "\r\n" + p2, {"111", "222"}},
+        {"lower-case letter", "\xC8p\x01" "111\xC9" + p2, {"", "222"}},
+        {"index 0 is a zero byte, which ends the reading", hex("C85000313131C9") + p2, {}},
+        {"index 11", "\xC8P\x0B" "111\xC9" + p2, {"", "222"}},
+        {"header cut by the 0xC9", "\xC8P\xC9" + p2, {"", "222"}},
+        {"letter cut by the 0xC9", "\xC8\xC9" + p2, {"", "222"}},
+        {"a record without 0xC8", "junk\xC9" + p2, {"", "222"}},
+        {"control frames ignored", "\xC8" "D\xC9\xC8O\xC9\xC8U\xC9" + p2, {"", "222"}},
+        {"two frames for one row: the later wins", p1 + "\xC8P\x01" "999\xC9", {"999"}},
+        {"last frame without 0xC9 dropped", p1 + "\xC8P\x02" "222", {"111"}},
+        {"a NUL ends the reading", p1 + QByteArray(1, '\0') + p2, {"111"}},
+        {"a NUL inside a frame drops it", QByteArray("\xC8P\x01" "1") + QByteArray(1, '\0') + "1\xC9" + p2, {}},
+        {"0xC8 inside a text is a character", "\xC8P\x01" "1\xC8" "2\xC9", {QString("1") + QChar(0xC8) + "2"}},
+    };
+    for (const ReadCase& c : cases) {
+        SatcomLists lists;
+        ReadSatcomImage(lists, c.image);
+        EXPECT_EQ(lists.phoneNumbers, c.phones) << c.name;
+    }
+}
+
+struct RecordCase {
+    const char* name;
+    QByteArray record;
+    int result;
+    bool stores;
+};
+
+TEST(SatcomReader, EachRecordGivesTheUploadItsResult) {
+    const RecordCase cases[] = {
+        {"data frame", "\xC8P\x01" "1\xC9", 1, true},
+        {"data frame after CR LF", "\r\n\xC8P\x01" "1\xC9", 1, true},
+        {"index 0 stores nothing", hex("C8500031C9"), 1, false},
+        {"index 12 stores nothing", "\xC8P\x0C" "1\xC9", 1, false},
+        {"address cut before its flags", "\xC8" "A\x01\xC9", 1, false},
+        {"end frame", "\xC8O\xC9", -1, false},
+        {"other letter", "\xC8X\x01" "1\xC9", 0, false},
+        {"lower case", "\xC8p\x01" "1\xC9", 0, false},
+        {"no 0xC8", "P\x01" "1\xC9", 0, false},
+    };
+    for (const RecordCase& c : cases) {
+        SatcomLists lists;
+        EXPECT_EQ(ApplyRecord(lists, c.record), c.result) << c.name;
+        EXPECT_EQ(lists == SatcomLists{}, !c.stores) << c.name;
+    }
+}
+
+TEST(SatcomReader, OtherListsAndTheirLimits) {
+    SatcomLists lists;
+    ReadSatcomImage(lists, QByteArray("\xC8N\x0B" "eleven\xC9" "\xC8" "A\x06\x21" "six\xC9"
+                                      "\xC8N\x0A" "ten\xC9" "\xC8" "A\x05\x01" "five\xC9"));
+    SatcomLists expected;
+    expected.descriptions[9] = "ten";
+    expected.addresses[4] = AddressRow{"five", 1};
+    EXPECT_EQ(lists, expected);
+}
+
+TEST(SatcomReader, AFileOfOnePhoneRowChangesOnlyThatRow) {
+    SatcomLists lists = sampleLists();
+    SatcomLists expected = lists;
+    ReadSatcomImage(lists, QByteArray("\xC8P\x03" "555\xC9"));
+    expected.phoneNumbers[2] = "555";
+    EXPECT_EQ(lists, expected);
+}
+
+TEST(SatcomFile, ATwoLineMessageIsSavedWithABlankAndReadBackIntoBothTexts) {
+    testsupport::ScopedCurrentDir dir;
+    SatcomLists lists;
+    lists.storeMessage(1, "AB\r\nCD");
+    ASSERT_TRUE(writeSatcomFile(dir.file("m.944"), lists));
+    EXPECT_EQ(fileBytes(dir.file("m.944")), QByteArray("\xC8M\x01" "AB CD\xC9"));
+    SatcomLists read;
+    ASSERT_TRUE(readSatcomFile(dir.file("m.944"), read));
+    EXPECT_EQ(read.messages[0].fullText, "AB CD");
+    EXPECT_EQ(read.messages[0].rowText, "AB CD");
+}
+
+TEST(SatcomFile, AnEightyCharacterMessageIsKeptWhole) {
+    SatcomLists lists;
+    const QString message = QString(79, u'x') + u'!';
+    lists.storeMessage(10, message);
+    SatcomLists read;
+    ReadSatcomImage(read, BuildSatcomImage(lists));
+    EXPECT_EQ(read.messages[9].rowText, message);
+    EXPECT_EQ(read.messages[9].fullText, message);
+}
+
+TEST(SatcomFile, WriteReadWriteGivesTheSameBytes) {
+    SatcomLists lists = sampleLists();
+    lists.descriptions[3] = "  a  ";
+    QString everyByte;
+    for (int b = 1; b < 256; ++b)
+        if (b != 0xC9) everyByte += charFromByte(static_cast<unsigned char>(b));
+    lists.storeMessage(7, everyByte);
+    lists.addresses[4] = AddressRow{"z", 200};
+    const QByteArray first = BuildSatcomImage(lists);
+    SatcomLists read;
+    ReadSatcomImage(read, first);
+    EXPECT_EQ(BuildSatcomImage(read), first);
+}
+
+TEST(SatcomFile, SavingOverALongerFileLeavesOnlyTheNewImage) {
+    testsupport::ScopedCurrentDir dir;
+    const QString path = dir.file("unit.944");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(500, 'x'));
+    }
+    SatcomLists lists;
+    lists.phoneNumbers[0] = "1";
+    ASSERT_TRUE(writeSatcomFile(path, lists));
+    EXPECT_EQ(fileBytes(path), QByteArray("\xC8P\x01" "1\xC9"));
+}
+
+TEST(SatcomFile, AFailedSaveKeepsTheOldFileAndAMissingFileChangesNothing) {
+    testsupport::ScopedCurrentDir dir;
+    SatcomLists lists = sampleLists();
+    EXPECT_FALSE(writeSatcomFile(dir.file("no-such-folder/unit.944"), lists));
+    const SatcomLists before = lists;
+    EXPECT_FALSE(readSatcomFile(dir.file("missing.944"), lists));
+    EXPECT_EQ(lists, before);
+}
+
+TEST(SatcomFile, PresetNameIsCutBeforeTheFirstDotOfThePath) {
+    EXPECT_EQ(presetFileName("/data/unit1.944"), "/data/unit1");
+    EXPECT_EQ(presetFileName("/my.data/unit1.944"), "/my");
+    EXPECT_EQ(presetFileName("/data/unit1"), "/data/unit1");
+    EXPECT_EQ(presetFileName(""), "");
+}
+
+TEST(SatcomText, EveryByteIsOneCharacterAndBack) {
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray one(1, static_cast<char>(b));
+        const QString text = textFromBytes(one);
+        ASSERT_EQ(text.size(), 1) << b;
+        EXPECT_EQ(bytesFromText(text), one) << b;
+    }
+    EXPECT_EQ(textFromBytes("\x80\x81\x9F\xE9"), QString::fromUtf8("\u20AC\u0081\u0178\u00E9"));
+}
+
+TEST(SatcomText, CharactersThatBreakFramesOrHaveNoByteAreNotTypeable) {
+    EXPECT_EQ(typeableOnly(QString::fromUtf8("aÉbÈc€dЖe😀f")), QString::fromUtf8("abc€def"));
+    EXPECT_TRUE(isTypeable(u'é'));
+    EXPECT_FALSE(isTypeable(QChar(0x0416)));
+}
+
+} // namespace
