@@ -31,11 +31,10 @@ QString trimBlanks(const QString& text) {
 }
 
 // The unit ends its answers and its upload with "O" just before the 0xC9.
-bool endsWithO(const QByteArray& buffer, qsizetype endIndex) {
-    return endIndex > 0 && buffer[endIndex - 1] == kEndLetter;
+// `from` is where the unread part of the buffer begins.
+bool endsWithO(const QByteArray& buffer, qsizetype endIndex, qsizetype from = 0) {
+    return endIndex > from && buffer[endIndex - 1] == kEndLetter;
 }
-
-qsizetype firstEnd(const QByteArray& buffer) { return buffer.indexOf(static_cast<char>(kFrameEnd)); }
 
 } // namespace
 
@@ -84,7 +83,7 @@ Ack WaitForAck(platform::SerialControl& comm, SatcomHost& host) {
         QByteArray chunk;
         if (comm.input(chunk)) reply += chunk;  // a failed read is skipped
         const bool late = timeLimitPassed(start);
-        const qsizetype end = firstEnd(reply);
+        const qsizetype end = reply.indexOf(static_cast<char>(kFrameEnd));
         if (end >= 0) return endsWithO(reply, end) ? Ack::Accepted : Ack::Refused;
         if (late) return Ack::NoAnswer;
         comm.waitForInput(kPollMs);
@@ -139,6 +138,7 @@ void UploadFromRadio(platform::SerialControl& comm, SatcomHost& host, int port) 
 
 void ReceiveRecords(platform::SerialControl& comm, SatcomHost& host) {
     QByteArray buffer;
+    qsizetype taken = 0;  // bytes of `buffer` already cut into records
     host.clearLog();
     qint16 counter = 0;
     // The lists are emptied only once the unit delivers, so a silent or
@@ -151,17 +151,21 @@ void ReceiveRecords(platform::SerialControl& comm, SatcomHost& host) {
             host.pumpEvents();
             QByteArray chunk;
             if (!comm.input(chunk)) return host.showWarning(kCommunicationError);
+            if (taken > 0 && !chunk.isEmpty()) {
+                buffer.remove(0, taken);
+                taken = 0;
+            }
             buffer += chunk;
-            end = firstEnd(buffer);
+            end = buffer.indexOf(static_cast<char>(kFrameEnd), taken);
             if (timeLimitPassed(start))
-                return host.showWarning(end >= 0 && endsWithO(buffer, end) ? kTransferComplete : kTimeoutError);
+                return host.showWarning(end >= 0 && endsWithO(buffer, end, taken) ? kTransferComplete : kTimeoutError);
             if (end >= 0) break;
             comm.waitForInput(kPollMs);
         }
         if (counter == std::numeric_limits<qint16>::max()) return host.showWarning(kCommunicationError);
         ++counter;
-        const QByteArray record = buffer.left(end + 1);
-        buffer.remove(0, end + 1);
+        const QByteArrayView record = QByteArrayView(buffer).sliced(taken, end + 1 - taken);
+        taken = end + 1;
 
         if (recordKind(record) == RecordKind::NoFrame) return host.showWarning(kCommunicationError);
         if (!emptied) {

@@ -1,0 +1,410 @@
+// The transfers with the satellite unit against a simulated unit on a real
+// pseudo-terminal (the real serial control runs), the clock and Sleep
+// injected: virtual time passes only while the line is quiet, so the 5-second
+// limits run in milliseconds.  Failures a real line cannot give on demand run
+// against the in-memory control; one test each way runs on the wall clock.
+#include "editors/satcom/SatcomRecord.h"
+#include "editors/satcom/SatcomText.h"
+#include "editors/satcom/SatcomTransfer.h"
+#include "platform/serial/QtSerialControl.h"
+#include "support/FakeServices.h"
+#include "support/radio/FakeSerialControl.h"
+#include "support/radio/SimulatedSatcomUnit.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+using namespace satcom;
+using testsupport::ScopedFakeServices;
+using testsupport::SimulatedSatcomUnit;
+using Answer = SimulatedSatcomUnit::Answer;
+
+namespace {
+
+constexpr int kPort = 6;
+const QByteArray kD = QByteArray::fromHex("C844C9");
+const QByteArray kO = QByteArray::fromHex("C84FC9");
+const QByteArray kU = QByteArray::fromHex("C855C9");
+
+class TestHost : public SatcomHost {
+public:
+    SatcomLists& lists() override { return data; }
+    void showWarning(const QString& text) override {
+        warnings << text;
+        if (onWarning) onWarning();
+    }
+    void clearLists() override {
+        ++clears;
+        SatcomHost::clearLists();
+    }
+    void clearLog() override { log.clear(); }
+    void appendLog(const QString& entry) override { log += entry; }
+
+    SatcomLists data;
+    QStringList warnings;
+    QString log;
+    int clears = 0;
+    std::function<void()> onWarning;
+};
+
+// A known content: one row in every list, and rows the send rules shape.
+SatcomLists knownContent() {
+    SatcomLists lists;
+    lists.phoneNumbers[0] = "123";
+    lists.phoneNumbers[3] = " 555";
+    lists.descriptions[0] = "  abc  ";
+    lists.descriptions[1] = "   ";
+    lists.storeMessage(2, "Hello\r\nworld");
+    lists.storeMessage(5, QString(61, u'a') + "  " + QString(7, u'c'));
+    lists.addresses[2] = AddressRow{"a@b.c", 41};
+    return lists;
+}
+
+// What a download of knownContent() sends, frame by frame.
+QByteArray knownContentFrames() {
+    return kD + QByteArray("\xC8P\x01" "123\xC9") + QByteArray("\xC8P\x04" " 555\xC9") +
+           QByteArray("\xC8N\x01" "abc\xC9") + QByteArray("\xC8M\x02" "Hello world\xC9") +
+           QByteArray("\xC8M\x05") + QByteArray(61, 'a') + QByteArray("\xC9") +
+           QByteArray::fromHex("C84103296140622E63C9") + kO;
+}
+
+class SatcomOnLine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(unit.isValid());
+        unit.mapTo(kPort);
+        services.clock.processQtEvents = false;
+        comm.setSettings(QStringLiteral("9600,N,8,1"));  // as another editor left it
+        services.clock.onPump = [this] {
+            if (comm.portOpen()) settingsWhileOpen = comm.settings();
+            if (onPump) onPump();
+            if (unit.idle()) services.clock.tick(100);
+        };
+        host.onWarning = [this] {
+            warningAtMs << services.clock.elapsedMs;
+            portOpenAtWarning << comm.portOpen();
+        };
+    }
+    // Waits (in real time) until bytes the unit sent reach the PC's side.
+    void awaitUnitBytes() {
+        QElapsedTimer timer;
+        timer.start();
+        while (unit.idle() && timer.elapsed() < 1000) QThread::msleep(1);
+    }
+    void expectPortClosedAndReusable() {
+        EXPECT_FALSE(comm.portOpen());
+        EXPECT_EQ(comm.settings(), "19200,N,8,1");
+        EXPECT_TRUE(Open_COM(comm, kPort)) << "the port was given back";
+        Close_COM(comm, kPort);
+    }
+
+    ScopedFakeServices services;
+    SimulatedSatcomUnit unit;
+    platform::QtSerialControl comm;
+    TestHost host;
+    std::function<void()> onPump;
+    QString settingsWhileOpen;
+    QList<qint64> warningAtMs;
+    QList<bool> portOpenAtWarning;
+};
+
+TEST_F(SatcomOnLine, DownloadSendsTheKnownContentByteForByte) {
+    host.data = knownContent();
+    const SatcomLists before = host.data;
+    DownloadToRadio(comm, host, kPort);
+    EXPECT_EQ(unit.received().toHex(' ').toStdString(), knownContentFrames().toHex(' ').toStdString());
+    EXPECT_EQ(settingsWhileOpen, "19200,N,8,1");
+    EXPECT_EQ(host.warnings, QStringList{"Transfer Complete"});
+    EXPECT_EQ(portOpenAtWarning, QList<bool>{false});
+    EXPECT_EQ(host.data, before) << "a download never changes the lists";
+    // 20 ms after the "D" frame, 10 ms after each of the six data frames.
+    EXPECT_EQ(services.clock.sleeps, (QList<int>{20, 10, 10, 10, 10, 10, 10}));
+    expectPortClosedAndReusable();
+}
+
+TEST_F(SatcomOnLine, EmptyListsSendOnlyTheDownloadAndEndFrames) {
+    DownloadToRadio(comm, host, kPort);
+    EXPECT_EQ(unit.received().toHex(' '), (kD + kO).toHex(' '));
+    EXPECT_EQ(services.clock.sleeps, QList<int>{20});
+    EXPECT_EQ(host.warnings, QStringList{"Transfer Complete"});
+    expectPortClosedAndReusable();
+}
+
+TEST_F(SatcomOnLine, ARefusedFrameStopsTheDownloadWithoutTheEndFrame) {
+    unit.setAnswer(Answer::Refuse);
+    host.data = knownContent();
+    DownloadToRadio(comm, host, kPort);
+    EXPECT_EQ(unit.received().toHex(' '), (kD + QByteArray("\xC8P\x01" "123\xC9")).toHex(' '));
+    EXPECT_EQ(host.warnings, QStringList{"Communication Error"});
+    expectPortClosedAndReusable();
+}
+
+TEST_F(SatcomOnLine, ASilentUnitStopsTheDownloadAfterMoreThanFiveSeconds) {
+    unit.setAnswer(Answer::Silent);
+    host.data = knownContent();
+    qint64 waitStartMs = -1;
+    onPump = [&] {
+        // The first pump of the wait, after the 20 ms and 10 ms pauses.
+        if (waitStartMs < 0 && services.clock.sleeps.size() == 2) waitStartMs = services.clock.elapsedMs;
+    };
+    DownloadToRadio(comm, host, kPort);
+    EXPECT_EQ(unit.received().toHex(' '), (kD + QByteArray("\xC8P\x01" "123\xC9")).toHex(' '));
+    EXPECT_EQ(host.warnings, QStringList{"Timeout Error"});
+    ASSERT_EQ(warningAtMs.size(), 1);
+    EXPECT_GT(warningAtMs[0] - waitStartMs, 5000);
+    EXPECT_LE(warningAtMs[0] - waitStartMs, 6000);
+    expectPortClosedAndReusable();
+}
+
+TEST_F(SatcomOnLine, AnAnswerAfterSevenSecondsIsTooLate) {
+    unit.setAnswer(Answer::Hold);
+    host.data.phoneNumbers[0] = "1";
+    onPump = [&] {
+        if (services.clock.elapsedMs >= 7000) unit.releaseAnswers();
+    };
+    DownloadToRadio(comm, host, kPort);
+    EXPECT_EQ(host.warnings, QStringList{"Timeout Error"});
+    unit.releaseAnswers();
+    EXPECT_EQ(unit.received().toHex(' '), (kD + QByteArray("\xC8P\x01" "1\xC9")).toHex(' '));
+}
+
+TEST_F(SatcomOnLine, AnAnswerReadInThePollThatPassesTheLimitIsStillJudged) {
+    unit.setAnswer(Answer::Hold);
+    host.data.phoneNumbers[0] = "1";
+    bool released = false;
+    onPump = [&] {
+        // The wait began at 30 ms (second 0); the poll that reaches second 6
+        // passes the limit, and the answer comes in that very poll.
+        if (!released && services.clock.elapsedMs >= 5900) {
+            released = true;
+            services.clock.tick(100);
+            unit.releaseAnswers();
+            awaitUnitBytes();
+        }
+    };
+    DownloadToRadio(comm, host, kPort);
+    EXPECT_TRUE(released);
+    EXPECT_EQ(host.warnings, QStringList{"Transfer Complete"});
+    EXPECT_EQ(unit.received().toHex(' '), (kD + QByteArray("\xC8P\x01" "1\xC9") + kO).toHex(' '));
+}
+
+TEST_F(SatcomOnLine, UploadSendsTheUploadFrameOnlyAfterThePromptIsClosed) {
+    QByteArray receivedAtPrompt = "<no prompt>";
+    services.messages.onShow = [&](const QString&) { receivedAtPrompt = unit.received(); };
+    unit.setUploadBytes(kO);
+    UploadFromRadio(comm, host, kPort);
+    EXPECT_EQ(services.messages.shown, QStringList{"Select FUNC/Satcom/PRG \rto start Upload"});
+    EXPECT_EQ(receivedAtPrompt, QByteArray());
+    EXPECT_EQ(unit.received(), kU);
+    EXPECT_EQ(host.warnings, QStringList{"Transfer Complete"});
+    expectPortClosedAndReusable();
+}
+
+TEST_F(SatcomOnLine, ThreeFramesAndTheEndInOneBurst) {
+    host.data = knownContent();
+    const QByteArray p = "\xC8P\x02" "777\xC9";
+    const QByteArray n = "\xC8N\x02" "Ann\xC9";
+    const QByteArray a = "\xC8" "A\x01\x25" "x@y.z\xC9";
+    unit.setUploadBytes(p + n + "\r\n" + a + kO);
+    UploadFromRadio(comm, host, kPort);
+
+    SatcomLists expected;
+    expected.phoneNumbers[1] = "777";
+    expected.descriptions[1] = "Ann";
+    expected.addresses[0] = AddressRow{"x@y.z", 37};
+    EXPECT_EQ(host.data, expected);
+    EXPECT_EQ(host.warnings, QStringList{"Transfer Complete"});
+    const QString rule = QString(24, u'-');
+    EXPECT_EQ(host.log, "1\r\n" + textFromBytes(p) + "\r\n" + rule + "\r\n\r\n" +  //
+                            "2\r\n" + textFromBytes(n) + "\r\n" + rule + "\r\n\r\n" +
+                            "3\r\n" + textFromBytes("\r\n" + a) + "\r\n" + rule + "\r\n\r\n");
+    expectPortClosedAndReusable();
+}
+
+TEST_F(SatcomOnLine, AnUnknownLetterAfterTwoGoodFramesKeepsThoseTwoRows) {
+    host.data = knownContent();
+    unit.setUploadBytes(QByteArray("\xC8M\x01" "one\xC9" "\xC8M\x02" "two\xC9" "\xC8X\x01" "x\xC9") + kO);
+    UploadFromRadio(comm, host, kPort);
+    SatcomLists expected;
+    expected.storeMessage(1, "one");
+    expected.storeMessage(2, "two");
+    EXPECT_EQ(host.data, expected);
+    EXPECT_EQ(host.warnings, QStringList{"Communication Error"});
+    expectPortClosedAndReusable();
+}
+
+TEST_F(SatcomOnLine, AFrameOutsideItsListIsLoggedAndTheUploadGoesOn) {
+    const QByteArray p12 = "\xC8P\x0C" "12\xC9";
+    unit.setUploadBytes(p12 + "\xC8P\x01" "1\xC9" + kO);
+    UploadFromRadio(comm, host, kPort);
+    SatcomLists expected;
+    expected.phoneNumbers[0] = "1";
+    EXPECT_EQ(host.data, expected);
+    EXPECT_TRUE(host.log.startsWith("1\r\n" + textFromBytes(p12) + "\r\n")) << host.log.toStdString();
+    EXPECT_TRUE(host.log.contains("2\r\n")) << host.log.toStdString();
+    EXPECT_EQ(host.warnings, QStringList{"Transfer Complete"});
+}
+
+TEST_F(SatcomOnLine, ASilentUnitTimesOutAndLeavesTheListsAsTheyWere) {
+    host.data = knownContent();
+    const SatcomLists before = host.data;
+    UploadFromRadio(comm, host, kPort);
+    EXPECT_EQ(host.warnings, QStringList{"Timeout Error"});
+    EXPECT_EQ(host.data, before);
+    EXPECT_EQ(host.clears, 0);
+    ASSERT_EQ(warningAtMs.size(), 1);
+    EXPECT_GT(warningAtMs[0], 5000);
+    EXPECT_LE(warningAtMs[0], 6000);
+    expectPortClosedAndReusable();
+}
+
+TEST_F(SatcomOnLine, AFirstRecordThatIsNoFrameLeavesTheListsAsTheyWere) {
+    host.data = knownContent();
+    const SatcomLists before = host.data;
+    unit.setUploadBytes("garbage\xC9");
+    UploadFromRadio(comm, host, kPort);
+    EXPECT_EQ(host.warnings, QStringList{"Communication Error"});
+    EXPECT_EQ(host.data, before);
+}
+
+TEST_F(SatcomOnLine, ARecordCompletedInThePollThatPassesTheLimitIsNotStored) {
+    struct Case {
+        QByteArray lateBytes;
+        QString result;
+    };
+    const Case cases[] = {
+        {"\xC8P\x01" "1\xC9", "Timeout Error"},
+        {kO, "Transfer Complete"},
+    };
+    for (const Case& c : cases) {
+        host.warnings.clear();
+        host.data = SatcomLists{};
+        host.data.phoneNumbers[5] = "kept";
+        bool sent = false;
+        onPump = [&] {
+            if (!sent && services.clock.elapsedMs >= 5900) {
+                sent = true;
+                services.clock.tick(100);
+                unit.send(c.lateBytes);
+                awaitUnitBytes();
+            }
+        };
+        services.clock.elapsedMs = 0;
+        UploadFromRadio(comm, host, kPort);
+        EXPECT_EQ(host.warnings, QStringList{c.result});
+        EXPECT_EQ(host.data.phoneNumbers[0], "");
+        EXPECT_EQ(host.data.phoneNumbers[5], "kept");
+    }
+}
+
+TEST_F(SatcomOnLine, APortHeldByAnotherProgramGivesCommunicationError) {
+    platform::QtSerialControl other;
+    ASSERT_TRUE(Open_COM(other, kPort));
+    host.data = knownContent();
+    const SatcomLists before = host.data;
+    DownloadToRadio(comm, host, kPort);
+    UploadFromRadio(comm, host, kPort);
+    EXPECT_EQ(host.warnings, (QStringList{"Communication Error", "Communication Error"}));
+    EXPECT_TRUE(services.messages.shown.isEmpty()) << "no prompt before a port that did not open";
+    EXPECT_EQ(host.data, before);
+    Close_COM(other, kPort);
+    EXPECT_EQ(unit.received(), QByteArray());
+}
+
+// ---- on the in-memory control ----------------------------------------------
+
+TEST(SatcomOnFakeLine, AWriteFailureDuringADownloadIsACommunicationError) {
+    ScopedFakeServices services;
+    testsupport::FakeSerialControl comm;
+    comm.openablePorts = {kPort};
+    comm.failOutputAfter = 5;  // the "D" frame and two header bytes
+    TestHost host;
+    host.data.phoneNumbers[0] = "1";
+    DownloadToRadio(comm, host, kPort);
+    EXPECT_EQ(host.warnings, QStringList{"Communication Error"});
+    EXPECT_FALSE(comm.portOpen());
+    EXPECT_EQ(comm.settings(), "19200,N,8,1");
+}
+
+TEST(SatcomOnFakeLine, WaitsBlockOnThePortBetweenPolls) {
+    ScopedFakeServices services;
+    services.clock.msPerPump = 100;
+    testsupport::FakeSerialControl comm;
+    comm.openablePorts = {kPort};
+    TestHost host;
+    UploadFromRadio(comm, host, kPort);
+    EXPECT_EQ(host.warnings, QStringList{"Timeout Error"});
+    ASSERT_FALSE(comm.waits.isEmpty());
+    for (int wait : comm.waits) EXPECT_EQ(wait, kPollMs);
+}
+
+TEST(SatcomOnFakeLine, AChatteringUnitCannotHoldTheUploadForEver) {
+    ScopedFakeServices services;
+    services.clock.processQtEvents = false;
+    testsupport::FakeSerialControl comm;
+    comm.openablePorts = {kPort};
+    comm.onOutput = [&](const QByteArray& data) {
+        if (data == "\xC9") {  // the "U" frame's end: the unit chatters without end
+            QByteArray chatter;
+            for (int i = 0; i < 40000; ++i) chatter += "\xC8P\x0C\xC9";
+            comm.incoming += chatter;
+        }
+    };
+    TestHost host;
+    UploadFromRadio(comm, host, kPort);
+    EXPECT_EQ(host.warnings, QStringList{"Communication Error"});
+    EXPECT_EQ(host.log.count(u'\n') / 4, 32767);
+}
+
+// ---- on the wall clock --------------------------------------------------------
+
+class SatcomInRealTime : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(unit.isValid());
+        unit.mapTo(kPort);
+        services.clock = platform::qtServices().clock;
+    }
+    // Processor time over wall time while `run` ran, in percent of one core.
+    template <typename Run>
+    double measure(Run run, qint64& wallMs) {
+        QElapsedTimer wall;
+        wall.start();
+        const std::clock_t cpu = std::clock();
+        run();
+        wallMs = wall.elapsed();
+        return 100.0 * (std::clock() - cpu) / CLOCKS_PER_SEC / (wallMs / 1000.0);
+    }
+    ScopedFakeServices fakes;
+    platform::Services& services = platform::services();
+    SimulatedSatcomUnit unit;
+    platform::QtSerialControl comm;
+    TestHost host;
+};
+
+TEST_F(SatcomInRealTime, ASilentUnitStopsTheDownloadAfterFiveToSixSeconds) {
+    unit.setAnswer(Answer::Silent);
+    host.data.phoneNumbers[0] = "1";
+    qint64 wallMs = 0;
+    const double cpuPercent = measure([&] { DownloadToRadio(comm, host, kPort); }, wallMs);
+    EXPECT_EQ(host.warnings, QStringList{"Timeout Error"});
+    EXPECT_GT(wallMs, 5000);
+    EXPECT_LE(wallMs, 6500);
+    EXPECT_LT(cpuPercent, 5.0);
+    std::printf("download wait: %lld ms, %.2f %% of one core\n", static_cast<long long>(wallMs), cpuPercent);
+}
+
+TEST_F(SatcomInRealTime, ASilentUnitEndsTheUploadAfterFiveToSixSeconds) {
+    qint64 wallMs = 0;
+    const double cpuPercent = measure([&] { UploadFromRadio(comm, host, kPort); }, wallMs);
+    EXPECT_EQ(host.warnings, QStringList{"Timeout Error"});
+    EXPECT_GT(wallMs, 5000);
+    EXPECT_LE(wallMs, 6500);
+    EXPECT_LT(cpuPercent, 5.0);
+    std::printf("upload wait: %lld ms, %.2f %% of one core\n", static_cast<long long>(wallMs), cpuPercent);
+}
+
+} // namespace
