@@ -1,0 +1,378 @@
+// The satcom editor's window on the offscreen platform with the platform
+// fakes: placement, the lower panel, the message editor, in-place edits, the
+// forwarding boxes, the warning label, the file commands and the refusals
+// while a transfer runs.
+#include "editors/satcom/SatcomEditor.h"
+#include "editors/satcom/SatcomFile.h"
+#include "platform/serial/QtSerialControl.h"
+#include "shell/ScreenMetrics.h"
+#include "support/FakeServices.h"
+#include "support/TempDir.h"
+#include "support/radio/FakeSerialControl.h"
+#include "support/radio/SimulatedSatcomUnit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace satcom;
+using testsupport::FakeSerialControl;
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class SatcomWindow : public ::testing::Test {
+protected:
+    void open(std::unique_ptr<platform::SerialControl> comm = nullptr, int port = 2) {
+        if (!comm) {
+            auto fake = std::make_unique<FakeSerialControl>();
+            fake->openablePorts = {port};
+            fakeComm = fake.get();
+            comm = std::move(fake);
+        }
+        window = std::make_unique<frmSatcom>(std::move(comm));
+        window->mGport = port;
+        window->anchor = QPoint(100, 200);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    QTreeWidget* list(ListKind kind) { return window->list(kind); }
+    QTreeWidgetItem* row(ListKind kind, int position) { return list(kind)->topLevelItem(position - 1); }
+    void clickRow(ListKind kind, int position) {
+        QTreeWidget* view = list(kind);
+        view->scrollToItem(row(kind, position));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(row(kind, position)).center());
+    }
+    // Chooses the row, opens its in-place edit, types the text and ends the edit.
+    void editRow(ListKind kind, int position, const QString& text) {
+        list(kind)->setFocus();
+        list(kind)->setCurrentItem(row(kind, position));
+        QTest::keyClick(list(kind), Qt::Key_F2);
+        QCoreApplication::processEvents();
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : list(kind)->findChildren<QLineEdit*>())
+            if (e->isVisible()) editor = e;
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        editor->insert(text);  // also characters no key types
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    void clickButton(const char* key) {
+        QWidget* button = window->Toolbar1()->widgetForAction(window->toolbarButton(QString::fromLatin1(key)));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    bool shown(QWidget* w) { return w->isVisibleTo(window.get()); }
+
+    testsupport::ScopedFakeServices fakes;
+    FakeSerialControl* fakeComm = nullptr;
+    std::unique_ptr<frmSatcom> window;
+};
+
+TEST_F(SatcomWindow, OpensBesideTheWorvWindowEmptyWithTheMessagePanel) {
+    open();
+    if (shell::TwipsPerPixelX() == 15.0 && shell::TwipsPerPixelY() == 15.0) {
+        EXPECT_EQ(window->pos(), QPoint(103, 227));
+    }
+    EXPECT_EQ(window->pos(), QPoint(100 + qRound(40 / shell::TwipsPerPixelX()), 200 + qRound(400 / shell::TwipsPerPixelY())));
+    EXPECT_EQ(window->windowTitle(), "Chanmira / WORV-3844");
+    EXPECT_EQ(window->size(), QSize(shell::twipsToPixelsX(8640), shell::twipsToPixelsY(6870)));
+    EXPECT_EQ(QApplication::focusWidget(), list(ListKind::Messages));
+    EXPECT_TRUE(shown(window->txtMSG()));
+    EXPECT_TRUE(shown(window->lblMSG()));
+    EXPECT_EQ(window->lblMSG()->text(), "");
+    EXPECT_EQ(window->lblWARNING()->text(), "");
+    for (int box = 1; box <= 3; ++box) {
+        EXPECT_FALSE(shown(window->chkADDR(box)));
+        EXPECT_FALSE(shown(window->lblADDR(box)));
+    }
+    EXPECT_TRUE(window->chkADDR(1)->isChecked());
+    EXPECT_FALSE(window->chkADDR(1)->isEnabled());
+    EXPECT_EQ(window->data(), SatcomLists{});
+    EXPECT_EQ(window->lblSPass()->text(), "SATCOM SBD MESSAGING & PHONE DATA");
+    EXPECT_EQ(window->lblADDR(2)->text(), "SKY RELAY");
+    EXPECT_EQ(window->lblADDR(3)->text(), "FORWARD to  SKY RELAY EMAIL ");
+    // Number labels: messages and phones from 0, addresses from 1.
+    EXPECT_EQ(row(ListKind::Messages, 1)->text(1), "0");
+    EXPECT_EQ(row(ListKind::PhoneNumbers, 10)->text(1), "9");
+    EXPECT_EQ(row(ListKind::Addresses, 5)->text(1), "5");
+    EXPECT_EQ(list(ListKind::Descriptions)->columnCount(), 1);
+    EXPECT_FALSE(fakeComm->portOpen());
+}
+
+TEST_F(SatcomWindow, TheLowerPanelFollowsTheFocusedList) {
+    open();
+    struct Case {
+        ListKind kind;
+        bool editor;
+        bool boxes;
+    };
+    const Case cases[] = {{ListKind::Addresses, false, true},
+                          {ListKind::PhoneNumbers, false, false},
+                          {ListKind::Messages, true, false},
+                          {ListKind::Descriptions, false, false}};
+    for (const Case& c : cases) {
+        clickRow(c.kind, 2);
+        EXPECT_EQ(shown(window->txtMSG()), c.editor);
+        EXPECT_EQ(shown(window->lblMSG()), c.editor);
+        for (int box = 1; box <= 3; ++box) EXPECT_EQ(shown(window->chkADDR(box)), c.boxes);
+    }
+    // Focus on another control changes nothing.
+    clickRow(ListKind::Messages, 1);
+    window->txtMSG()->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown(window->txtMSG()));
+}
+
+TEST_F(SatcomWindow, TypingStoresTheMessageAndCountsLineBreaksAsTwo) {
+    open();
+    clickRow(ListKind::Messages, 3);
+    QTest::keyClicks(window->txtMSG(), "AB");
+    QTest::keyClick(window->txtMSG(), Qt::Key_Return);
+    QTest::keyClicks(window->txtMSG(), "CD");
+    EXPECT_EQ(window->data().messages[2].fullText, "AB\r\nCD");
+    EXPECT_EQ(window->data().messages[2].rowText, "AB CD");
+    EXPECT_EQ(row(ListKind::Messages, 3)->text(0), "AB CD");
+    EXPECT_EQ(window->lblMSG()->text(), "6");
+
+    clickRow(ListKind::Messages, 1);
+    EXPECT_EQ(window->editorText(), "");
+    clickRow(ListKind::Messages, 3);
+    EXPECT_EQ(window->txtMSG()->toPlainText(), "AB\nCD");
+    EXPECT_EQ(window->data().messages[2].fullText, "AB\r\nCD") << "showing a row leaves it as it was";
+}
+
+TEST_F(SatcomWindow, TheTextTurnsRedAbove63Characters) {
+    open();
+    QTest::keyClicks(window->txtMSG(), QString(63, u'x'));
+    EXPECT_EQ(window->lblMSG()->text(), "63");
+    EXPECT_EQ(window->txtMSG()->palette().color(QPalette::Text), QColor(Qt::black));
+    QTest::keyClicks(window->txtMSG(), "y");
+    EXPECT_EQ(window->lblMSG()->text(), "64");
+    EXPECT_EQ(window->txtMSG()->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(window->data().messages[0].rowText, QString(63, u'x') + "y") << "nothing is cut";
+    QTest::keyClick(window->txtMSG(), Qt::Key_Backspace);
+    EXPECT_EQ(window->txtMSG()->palette().color(QPalette::Text), QColor(Qt::black));
+}
+
+TEST_F(SatcomWindow, CharactersThatWouldBreakAFrameAreDroppedFromTypedText) {
+    open();
+    QTest::keyClicks(window->txtMSG(), "a");
+    window->txtMSG()->insertPlainText(QString::fromUtf8("ÉbÈcЖ"));  // as a paste puts it
+    QTest::keyClicks(window->txtMSG(), "d");
+    EXPECT_EQ(window->data().messages[0].fullText, "abcd");
+    EXPECT_EQ(window->txtMSG()->toPlainText(), "abcd");
+}
+
+TEST_F(SatcomWindow, ADoubleClickEmptiesTheEditorAndItsRow) {
+    open();
+    clickRow(ListKind::Messages, 2);
+    QTest::keyClicks(window->txtMSG(), "hello");
+    QTest::mouseDClick(window->txtMSG()->viewport(), Qt::LeftButton);
+    EXPECT_EQ(window->txtMSG()->toPlainText(), "");
+    EXPECT_EQ(window->lblMSG()->text(), "0");
+    EXPECT_EQ(window->data().messages[1], MessageRow{});
+}
+
+TEST_F(SatcomWindow, InPlaceEditsAreCheckedAfterTheEdit) {
+    open();
+    struct Case {
+        ListKind kind;
+        QString text;
+        bool taken;
+    };
+    const Case cases[] = {
+        {ListKind::Addresses, QString(31, u'a'), true},  {ListKind::Addresses, QString(32, u'b'), false},
+        {ListKind::Addresses, "", true},                 {ListKind::Addresses, QString::fromUtf8("Éa"), false},
+        {ListKind::PhoneNumbers, QString(20, u'1'), true}, {ListKind::PhoneNumbers, QString(21, u'2'), false},
+        {ListKind::PhoneNumbers, "123A", false},         {ListKind::PhoneNumbers, "+4412", true},
+        {ListKind::PhoneNumbers, "", false},             {ListKind::Descriptions, QString(11, u'd'), true},
+        {ListKind::Descriptions, QString(12, u'e'), false},
+    };
+    for (const Case& c : cases) {
+        const QString before = window->data().rowText(c.kind, 2);
+        editRow(c.kind, 2, c.text);
+        const QString expected = c.taken ? c.text : before;
+        EXPECT_EQ(window->data().rowText(c.kind, 2), expected) << c.text.toStdString();
+        EXPECT_EQ(row(c.kind, 2)->text(0), expected) << c.text.toStdString();
+    }
+}
+
+TEST_F(SatcomWindow, BoxClicksStoreTheFlagsAndShowingARowKeepsThem) {
+    open();
+    clickRow(ListKind::Addresses, 1);
+    QTest::mouseClick(window->chkADDR(2), Qt::LeftButton);
+    EXPECT_EQ(window->data().addresses[0].forwardFlags, 37);
+    QTest::mouseClick(window->chkADDR(3), Qt::LeftButton);
+    EXPECT_EQ(window->data().addresses[0].forwardFlags, 45);
+
+    // A row from a file holding a value the boxes cannot make.
+    window->lists().addresses[1].forwardFlags = 0;
+    window->lists().addresses[2].forwardFlags = 41;
+    clickRow(ListKind::Addresses, 2);
+    EXPECT_EQ(window->data().addresses[1].forwardFlags, 0);
+    EXPECT_FALSE(window->chkADDR(2)->isChecked());
+    EXPECT_FALSE(window->chkADDR(3)->isChecked());
+    clickRow(ListKind::Addresses, 3);
+    EXPECT_TRUE(window->chkADDR(3)->isChecked());
+    EXPECT_FALSE(window->chkADDR(2)->isChecked());
+    EXPECT_EQ(window->data().addresses[2].forwardFlags, 41);
+    clickRow(ListKind::Addresses, 1);
+    EXPECT_TRUE(window->chkADDR(2)->isChecked());
+    EXPECT_TRUE(window->chkADDR(3)->isChecked());
+}
+
+TEST_F(SatcomWindow, ClearDataEmptiesTheListsButNotTheEditorOrBoxes) {
+    open();
+    QTest::keyClicks(window->txtMSG(), "keep");
+    editRow(ListKind::PhoneNumbers, 1, "123");
+    clickRow(ListKind::Addresses, 1);
+    QTest::mouseClick(window->chkADDR(2), Qt::LeftButton);
+    clickButton("new");
+    EXPECT_EQ(window->data(), SatcomLists{});
+    EXPECT_EQ(window->txtMSG()->toPlainText(), "keep");
+    EXPECT_TRUE(window->chkADDR(2)->isChecked());
+    EXPECT_EQ(row(ListKind::PhoneNumbers, 1)->text(0), "");
+}
+
+TEST_F(SatcomWindow, AWarningIsEmptiedTwoAndAHalfSecondsLater) {
+    open();
+    window->ShowWarning("Timeout Error");
+    EXPECT_EQ(window->lblWARNING()->text(), "Timeout Error");
+    fakes.clock.tick(2000);
+    window->ShowWarning("Transfer Complete");  // a new warning stands its full time
+    fakes.clock.tick(2499);
+    window->pumpEvents();
+    EXPECT_EQ(window->lblWARNING()->text(), "Transfer Complete");
+    fakes.clock.tick(1);
+    window->pumpEvents();
+    EXPECT_EQ(window->lblWARNING()->text(), "");
+}
+
+TEST_F(SatcomWindow, SaveAndOpenGoThroughTheFileDialog) {
+    testsupport::ScopedCurrentDir dir;
+    open();
+    editRow(ListKind::PhoneNumbers, 3, "555");
+    const QString path = dir.file("unit1.944");
+    fakes.fileDialogs.saveAnswers.push_back(path);
+    clickButton("save");
+    EXPECT_EQ(fileBytes(path), QByteArray("\xC8P\x03" "555\xC9"));
+    ASSERT_EQ(fakes.fileDialogs.saveRequests.size(), 1);
+    EXPECT_EQ(fakes.fileDialogs.saveRequests[0].title, "Enter filename to save data as");
+    EXPECT_EQ(fakes.fileDialogs.saveRequests[0].filter, "SAT-944 files (*.944)|*.944|All files (*.*)|*.*");
+
+    writeFile(dir.file("other.944"), QByteArray("\xC8N\x01" "Ann\xC9"));
+    fakes.fileDialogs.openAnswers.push_back(dir.file("other.944"));
+    clickButton("open");
+    ASSERT_EQ(fakes.fileDialogs.openRequests.size(), 1);
+    EXPECT_EQ(fakes.fileDialogs.openRequests[0].title, "Enter filename to open");
+    EXPECT_EQ(fakes.fileDialogs.openRequests[0].fileName, presetFileName(path));
+    EXPECT_EQ(row(ListKind::Descriptions, 1)->text(0), "Ann");
+    EXPECT_EQ(window->data().phoneNumbers[2], "555") << "an open does not empty the lists";
+
+    // A name without extension is used as typed; a cancel writes nothing.
+    fakes.fileDialogs.saveAnswers.push_back(dir.file("plain"));
+    fakes.fileDialogs.saveAnswers.push_back(std::nullopt);
+    clickButton("save");
+    clickButton("save");
+    EXPECT_TRUE(QFile::exists(dir.file("plain")));
+    EXPECT_EQ(fakes.fileDialogs.saveRequests.size(), 3);
+}
+
+TEST_F(SatcomWindow, CommandsAndClosingAreRefusedWhileATransferRuns) {
+    open();
+    fakes.clock.msPerPump = 100;  // the unit stays silent
+    editRow(ListKind::PhoneNumbers, 1, "123");
+    bool closed = true;
+    fakes.messages.onShow = [&](const QString&) {
+        // The upload prompt is up: the transfer runs.
+        EXPECT_TRUE(window->transferRunning());
+        clickButton("new");
+        closed = window->close();
+        QTest::keyClicks(window->txtMSG(), "typed");
+    };
+    clickButton("up");
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(fakes.messages.shown.size(), 1);
+    EXPECT_EQ(window->data().phoneNumbers[0], "123") << "Clear Data was refused and the unit was silent";
+    EXPECT_EQ(window->data().messages[0].fullText, "");
+    EXPECT_EQ(window->lblWARNING()->text(), "Timeout Error");
+    EXPECT_FALSE(window->transferRunning());
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(SatcomWindow, ATransferOpensThePortChosenInTheWorvEditor) {
+    testsupport::SimulatedSatcomUnit unit;
+    ASSERT_TRUE(unit.isValid());
+    unit.mapTo(3);
+    fakes.clock.onPump = [&] {
+        if (unit.idle()) fakes.clock.tick(100);
+    };
+    open(std::make_unique<platform::QtSerialControl>(), 3);
+    editRow(ListKind::PhoneNumbers, 1, "123");
+    clickButton("down");
+    EXPECT_EQ(unit.received(), QByteArray::fromHex("C844C9") + QByteArray("\xC8P\x01" "123\xC9") +
+                                   QByteArray::fromHex("C84FC9"));
+    EXPECT_EQ(window->lblWARNING()->text(), "Transfer Complete");
+    EXPECT_FALSE(window->MSComm1().portOpen());
+}
+
+// A scripted file opened and downloaded to the unit; the unit's content
+// uploaded back and saved: the saved file holds the unit's frames in file order.
+TEST_F(SatcomWindow, EndToEndThroughTheSimulatedUnit) {
+    testsupport::ScopedCurrentDir dir;
+    testsupport::SimulatedSatcomUnit unit;
+    ASSERT_TRUE(unit.isValid());
+    unit.mapTo(5);
+    fakes.clock.onPump = [&] {
+        if (unit.idle()) fakes.clock.tick(100);
+    };
+    const QByteArray script = QByteArray("\xC8P\x01" "+4412\xC9") + QByteArray("\xC8N\x01" "Base\xC9") +
+                              QByteArray("\xC8M\x02" "Position report\xC9") +
+                              QByteArray("\xC8" "A\x01\x29" "ops@example.org\xC9");
+    writeFile(dir.file("script.944"), script);
+    open(std::make_unique<platform::QtSerialControl>(), 5);
+    fakes.fileDialogs.openAnswers.push_back(dir.file("script.944"));
+    clickButton("open");
+    clickButton("down");
+    EXPECT_EQ(unit.received().toHex(' ').toStdString(),
+              (QByteArray::fromHex("C844C9") + script + QByteArray::fromHex("C84FC9")).toHex(' ').toStdString());
+    EXPECT_EQ(window->lblWARNING()->text(), "Transfer Complete");
+
+    // The unit hands its content back in its own order.
+    const QByteArray unitOrder = QByteArray("\xC8" "A\x01\x29" "ops@example.org\xC9") +
+                                 QByteArray("\xC8M\x02" "Position report\xC9") +
+                                 QByteArray("\xC8P\x01" "+4412\xC9") + QByteArray("\xC8N\x01" "Base\xC9");
+    unit.setUploadBytes(unitOrder + QByteArray::fromHex("C84FC9"));
+    clickButton("new");
+    clickButton("up");
+    EXPECT_EQ(window->lblWARNING()->text(), "Transfer Complete");
+    EXPECT_TRUE(window->Text1().startsWith("1\r\n"));
+
+    fakes.fileDialogs.saveAnswers.push_back(dir.file("back.944"));
+    clickButton("save");
+    EXPECT_EQ(fileBytes(dir.file("back.944")).toHex(' ').toStdString(), script.toHex(' ').toStdString());
+}
+
+} // namespace
