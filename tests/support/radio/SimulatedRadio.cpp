@@ -110,6 +110,10 @@ void SimulatedRadio::run() {
 // Runs on the radio's thread with the mutex held.
 void SimulatedRadio::handle(const QByteArray& bytes) {
     received_ += bytes;
+    if (behaviour_.answerBytes) {
+        queue(behaviour_.answerBytes(bytes));
+        return;
+    }
     for (const char c : bytes) {
         if (c != '\r') {
             currentLine_ += c;

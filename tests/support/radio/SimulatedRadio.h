@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -29,6 +30,10 @@ public:
         QByteArray chatterWithEnq;
         // Sent as soon as "ul" CR arrives; silence afterwards.
         QByteArray uploadText;
+        // A device that speaks another protocol: when set, it sees every chunk
+        // received (on the radio's thread) in place of the line rules above,
+        // and what it returns is sent at once.
+        std::function<QByteArray(const QByteArray&)> answerBytes;
 
         Behaviour& silent() { answerWithEnq = false; return *this; }
         Behaviour& holding() { holdAnswers = true; return *this; }

@@ -1,15 +1,15 @@
 #pragma once
-// A simulated satellite unit on a real pseudo-terminal, for the satcom
-// editor's transfers.  It records every byte it receives, answers each data
-// frame of a download (after the "D" frame) with the answer chosen, and sends
-// its scripted upload bytes when the "U" frame arrives.
+// A simulated satellite unit for the satcom editor's transfers: the simulated
+// radio's pseudo-terminal speaking frames.  It records every byte it receives,
+// answers each data frame of a download (after the "D" frame) as chosen, and
+// sends its scripted upload bytes when the "U" frame arrives.
+
+#include "support/radio/SimulatedRadio.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <atomic>
 #include <mutex>
-#include <thread>
 
 namespace testsupport {
 
@@ -23,54 +23,38 @@ public:
     };
 
     SimulatedSatcomUnit();
-    ~SimulatedSatcomUnit();
-    SimulatedSatcomUnit(const SimulatedSatcomUnit&) = delete;
-    SimulatedSatcomUnit& operator=(const SimulatedSatcomUnit&) = delete;
 
-    bool isValid() const { return master_ >= 0; }
-    QString devicePath() const { return devicePath_; }
+    bool isValid() const { return line_.isValid(); }
+    QString devicePath() const { return line_.devicePath(); }
     // Makes COM `port` reach this unit, through the settings store in force.
-    void mapTo(int port) const;
+    void mapTo(int port) const { line_.mapTo(port); }
 
     void setAnswer(Answer answer);
     // Sent when the "U" frame arrives.
     void setUploadBytes(const QByteArray& bytes);
 
     // Everything received so far, once the line has been quiet for a moment.
-    QByteArray received();
+    QByteArray received() { return line_.received(); }
     // Data frames of the current download answered (or held) so far.
     int framesSeen() const;
     void releaseAnswers();
     // Sends bytes to the PC at once.
-    void send(const QByteArray& bytes);
+    void send(const QByteArray& bytes) { line_.send(bytes); }
     // True when nothing is in flight either way: a test clock may let time pass.
-    bool idle() const;
+    bool idle() const { return line_.idle(); }
 
 private:
-    void run();
-    void handle(const QByteArray& bytes);
-    void flush();
-    void wake();
-    int pending(int fd) const;
-
-    int master_ = -1;
-    int slave_ = -1;  // kept open so the line stays up while the PC's port is closed
-    int wakeRead_ = -1;
-    int wakeWrite_ = -1;
-    QString devicePath_;
+    // Runs on the line's thread for every chunk received.
+    QByteArray answer(const QByteArray& bytes);
 
     mutable std::mutex mutex_;
     Answer answer_ = Answer::Accept;
     QByteArray uploadBytes_;
-    QByteArray received_;
     QByteArray frame_;
     bool downloading_ = false;
     int framesSeen_ = 0;
     int held_ = 0;
-    QByteArray outgoing_;
-
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
+    SimulatedRadio line_;  // last: its thread stops before the members above go
 };
 
 } // namespace testsupport
