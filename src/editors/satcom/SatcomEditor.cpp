@@ -537,20 +537,21 @@ void frmSatcom::ButtonClick(const QString& key) {
     else if (key == u"new") ClearData();
 }
 
-void frmSatcom::SaveSatcomFile() {
+void frmSatcom::prepareFileDialog(const QString& title) {
     comDiag_.Filter = kFilter;
     comDiag_.FileName = presetFileName(comDiag_.FileName);
-    comDiag_.DialogTitle = QStringLiteral("Enter filename to save data as");
+    comDiag_.DialogTitle = title;
     comDiag_.CancelError = true;
+}
+
+void frmSatcom::SaveSatcomFile() {
+    prepareFileDialog(QStringLiteral("Enter filename to save data as"));
     if (!comDiag_.ShowSave()) return;
     writeSatcomFile(comDiag_.FileName, lists_);  // a failed save says nothing and keeps the old file
 }
 
 void frmSatcom::OpenSatcomFile() {
-    comDiag_.Filter = kFilter;
-    comDiag_.FileName = presetFileName(comDiag_.FileName);
-    comDiag_.DialogTitle = QStringLiteral("Enter filename to open");
-    comDiag_.CancelError = true;
+    prepareFileDialog(QStringLiteral("Enter filename to open"));
     if (!comDiag_.ShowOpen()) return;
     if (readSatcomFile(comDiag_.FileName, lists_)) showAllRows();
 }

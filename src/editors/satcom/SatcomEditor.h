@@ -110,6 +110,8 @@ private:
     void setEditorText(const QString& text);
     void txtMSGChange();
 
+    // Filter, the last name up to its first ".", title; a cancel is an error.
+    void prepareFileDialog(const QString& title);
     void OpenSatcomFile();
     void SaveSatcomFile();
     void runTransfer(void (*transfer)(platform::SerialControl&, SatcomHost&, int));

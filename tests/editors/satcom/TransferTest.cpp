@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
+#include <memory>
 
 using namespace satcom;
 using testsupport::ScopedFakeServices;
@@ -88,11 +90,20 @@ protected:
             portOpenAtWarning << comm.portOpen();
         };
     }
-    // Waits (in real time) until bytes the unit sent reach the PC's side.
-    void awaitUnitBytes() {
-        QElapsedTimer timer;
-        timer.start();
-        while (unit.idle() && timer.elapsed() < 1000) QThread::msleep(1);
+    // The unit speaks in the very poll in which the clock reaches second 6 (a
+    // wait that began in second 0 passes its limit there): `speak` runs, and
+    // the poll reads what it sent.
+    void atTheLimit(std::function<void()> speak) {
+        auto done = std::make_shared<bool>(false);
+        onPump = [this, speak, done] {
+            if (*done || services.clock.elapsedMs < 5900) return;
+            *done = true;
+            services.clock.tick(100);
+            speak();
+            QElapsedTimer timer;
+            timer.start();
+            while (unit.idle() && timer.elapsed() < 1000) QThread::msleep(1);
+        };
     }
     void expectPortClosedAndReusable() {
         EXPECT_FALSE(comm.portOpen());
@@ -175,16 +186,10 @@ TEST_F(SatcomOnLine, AnAnswerReadInThePollThatPassesTheLimitIsStillJudged) {
     unit.setAnswer(Answer::Hold);
     host.data.phoneNumbers[0] = "1";
     bool released = false;
-    onPump = [&] {
-        // The wait began at 30 ms (second 0); the poll that reaches second 6
-        // passes the limit, and the answer comes in that very poll.
-        if (!released && services.clock.elapsedMs >= 5900) {
-            released = true;
-            services.clock.tick(100);
-            unit.releaseAnswers();
-            awaitUnitBytes();
-        }
-    };
+    atTheLimit([&] {
+        released = true;
+        unit.releaseAnswers();
+    });
     DownloadToRadio(comm, host, kPort);
     EXPECT_TRUE(released);
     EXPECT_EQ(host.warnings, QStringList{"Transfer Complete"});
@@ -283,15 +288,7 @@ TEST_F(SatcomOnLine, ARecordCompletedInThePollThatPassesTheLimitIsNotStored) {
         host.warnings.clear();
         host.data = SatcomLists{};
         host.data.phoneNumbers[5] = "kept";
-        bool sent = false;
-        onPump = [&] {
-            if (!sent && services.clock.elapsedMs >= 5900) {
-                sent = true;
-                services.clock.tick(100);
-                unit.send(c.lateBytes);
-                awaitUnitBytes();
-            }
-        };
+        atTheLimit([&] { unit.send(c.lateBytes); });
         services.clock.elapsedMs = 0;
         UploadFromRadio(comm, host, kPort);
         EXPECT_EQ(host.warnings, QStringList{c.result});
@@ -368,15 +365,22 @@ protected:
         unit.mapTo(kPort);
         services.clock = platform::qtServices().clock;
     }
-    // Processor time over wall time while `run` ran, in percent of one core.
-    template <typename Run>
-    double measure(Run run, qint64& wallMs) {
+    // A wait for a silent unit ends with "Timeout Error" after more than 5 s,
+    // blocking on the port between polls: a spinning wait would take a whole
+    // core (the waits measure about 3 % here; the bound leaves room for a
+    // loaded machine and the sanitizers).
+    void expectSilentWait(const char* what, const std::function<void()>& run) {
         QElapsedTimer wall;
         wall.start();
         const std::clock_t cpu = std::clock();
         run();
-        wallMs = wall.elapsed();
-        return 100.0 * (std::clock() - cpu) / CLOCKS_PER_SEC / (wallMs / 1000.0);
+        const qint64 wallMs = wall.elapsed();
+        const double cpuPercent = 100.0 * double(std::clock() - cpu) / CLOCKS_PER_SEC / (double(wallMs) / 1000.0);
+        EXPECT_EQ(host.warnings, QStringList{"Timeout Error"}) << what;
+        EXPECT_GT(wallMs, 5000) << what;
+        EXPECT_LE(wallMs, 6500) << what;
+        EXPECT_LT(cpuPercent, 20.0) << what;
+        std::printf("%s wait: %lld ms, %.2f %% of one core\n", what, static_cast<long long>(wallMs), cpuPercent);
     }
     ScopedFakeServices fakes;
     platform::Services& services = platform::services();
@@ -388,23 +392,11 @@ protected:
 TEST_F(SatcomInRealTime, ASilentUnitStopsTheDownloadAfterFiveToSixSeconds) {
     unit.setAnswer(Answer::Silent);
     host.data.phoneNumbers[0] = "1";
-    qint64 wallMs = 0;
-    const double cpuPercent = measure([&] { DownloadToRadio(comm, host, kPort); }, wallMs);
-    EXPECT_EQ(host.warnings, QStringList{"Timeout Error"});
-    EXPECT_GT(wallMs, 5000);
-    EXPECT_LE(wallMs, 6500);
-    EXPECT_LT(cpuPercent, 5.0);
-    std::printf("download wait: %lld ms, %.2f %% of one core\n", static_cast<long long>(wallMs), cpuPercent);
+    expectSilentWait("download", [&] { DownloadToRadio(comm, host, kPort); });
 }
 
 TEST_F(SatcomInRealTime, ASilentUnitEndsTheUploadAfterFiveToSixSeconds) {
-    qint64 wallMs = 0;
-    const double cpuPercent = measure([&] { UploadFromRadio(comm, host, kPort); }, wallMs);
-    EXPECT_EQ(host.warnings, QStringList{"Timeout Error"});
-    EXPECT_GT(wallMs, 5000);
-    EXPECT_LE(wallMs, 6500);
-    EXPECT_LT(cpuPercent, 5.0);
-    std::printf("upload wait: %lld ms, %.2f %% of one core\n", static_cast<long long>(wallMs), cpuPercent);
+    expectSilentWait("upload", [&] { UploadFromRadio(comm, host, kPort); });
 }
 
 } // namespace
