@@ -204,6 +204,9 @@ void frmSatcom::buildWindow() {
         list->setRootIsDecorated(false);
         list->setUniformRowHeights(true);
         list->setHeaderHidden(true);  // the labels above name the columns
+        // The columns share the list's whole width; a scroll bar for the frame's
+        // pixels would only hide the last row.
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         const int width = list->width();
         QStringList texts{QString::fromLatin1(d.mainText)};
