@@ -149,6 +149,7 @@ TEST_F(SatcomOnLine, ARefusedFrameStopsTheDownloadWithoutTheEndFrame) {
     host.data = knownContent();
     DownloadToRadio(comm, host, kPort);
     EXPECT_EQ(unit.received().toHex(' '), (kD + QByteArray("\xC8P\x01" "123\xC9")).toHex(' '));
+    EXPECT_EQ(unit.framesSeen(), 1);
     EXPECT_EQ(host.warnings, QStringList{"Communication Error"});
     expectPortClosedAndReusable();
 }
