@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -336,6 +337,29 @@ TEST_F(SatcomWindow, ATransferOpensThePortChosenInTheWorvEditor) {
                                    QByteArray::fromHex("C84FC9"));
     EXPECT_EQ(window->lblWARNING()->text(), "Transfer Complete");
     EXPECT_FALSE(window->MSComm1().portOpen());
+}
+
+TEST_F(SatcomWindow, TheDoorShowsTheEditorModallyAndReturnsWhenItCloses) {
+    int port = 0;
+    bool modal = false;
+    QPoint place;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* satcomWindow = qobject_cast<QDialog*>(top);
+            if (!satcomWindow || !satcomWindow->isVisible() || top->objectName() != u"frmSatcom") continue;
+            port = static_cast<frmSatcom*>(satcomWindow)->mGport;
+            modal = satcomWindow->isModal() || QApplication::activeModalWidget() == satcomWindow;
+            place = satcomWindow->pos();
+            satcomWindow->close();
+        }
+    });
+    QTimer::singleShot(2000, [] {  // never hang the run should the window not be found
+        if (QWidget* modalWindow = QApplication::activeModalWidget()) modalWindow->close();
+    });
+    showSatcomEditor(3, QPoint(300, 100));
+    EXPECT_EQ(port, 3);
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(place, QPoint(300 + qRound(40 / shell::TwipsPerPixelX()), 100 + qRound(400 / shell::TwipsPerPixelY())));
 }
 
 // A scripted file opened and downloaded to the unit; the unit's content
