@@ -353,9 +353,12 @@ TEST_F(SatcomWindow, TheDoorShowsTheEditorModallyAndReturnsWhenItCloses) {
             satcomWindow->close();
         }
     });
-    QTimer::singleShot(2000, [] {  // never hang the run should the window not be found
+    QTimer guard;  // never hang the run should the window not be found
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
         if (QWidget* modalWindow = QApplication::activeModalWidget()) modalWindow->close();
     });
+    guard.start(2000);
     showSatcomEditor(3, QPoint(300, 100));
     EXPECT_EQ(port, 3);
     EXPECT_TRUE(modal);
