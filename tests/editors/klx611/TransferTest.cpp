@@ -63,27 +63,38 @@ TEST_F(Klx611Transfer, UploadWhoseFirstLineHoldsABlankAnd75FillsTheVloBandWhileV
     EXPECT_EQ(cell(kVhf, 1, 4), QStringLiteral("CHAN 1"));
 }
 
-// Lets the virtual clock run only while the radio holds the answer to the
-// downloaded line, and releases it in the poll in which the five seconds pass
-// (the answer is on the line before that poll reads the port).
-void answerInThePollThatPassesTheLimit(testsupport::FakeClock& clock, SimulatedRadio& radio) {
-    radio.setBehaviour(SimulatedRadio::Behaviour().holding());
+// Time passes only once `waitBegun` holds; in the poll in which five whole
+// seconds have passed since, `answer` runs and its bytes reach the port before
+// that poll reads it.
+void answerInThePollThatPassesTheLimit(testsupport::FakeClock& clock, SimulatedRadio& radio,
+                                       std::function<bool()> waitBegun, std::function<void()> answer) {
+    constexpr qint64 kAnswered = -2;
     auto started = std::make_shared<qint64>(-1);
-    clock.onPump = [&clock, &radio, started] {
-        if (radio.heldAnswers() == 0) return;
-        if (*started < 0) *started = clock.nowSeconds();
+    clock.onPump = [&clock, &radio, started, waitBegun, answer] {
+        if (*started == -1) {
+            if (!waitBegun()) return;
+            *started = clock.nowSeconds();
+        }
         clock.tick(100);
-        if (clock.nowSeconds() - *started <= 5) return;
-        radio.releaseAnswers();
+        if (*started == kAnswered || clock.nowSeconds() - *started <= 5) return;
+        *started = kAnswered;
+        answer();
         QElapsedTimer waited;
         waited.start();
         while (radio.idle() && waited.elapsed() < 2000) QThread::msleep(1);
     };
 }
 
+// A download whose one line is answered by ENQ only when the limit passes.
+void enqInThePollThatPassesTheLimit(testsupport::FakeClock& clock, SimulatedRadio& radio) {
+    radio.setBehaviour(SimulatedRadio::Behaviour().holding());
+    answerInThePollThatPassesTheLimit(
+        clock, radio, [&radio] { return radio.heldAnswers() > 0; }, [&radio] { radio.releaseAnswers(); });
+}
+
 TEST_F(Klx611Transfer, AnEnqFirstReadInThePollThatPassesTheLimitIsATimeout) {
     grid(kVhf).setCellText(5, 1, 1);
-    answerInThePollThatPassesTheLimit(services.clock, radio);
+    enqInThePollThatPassesTheLimit(services.clock, radio);
     trigger("mnuDownload");
     EXPECT_EQ(services.messages.shown, QStringList{"Timeout Error"});
     EXPECT_FALSE(editor->MSComm1().portOpen());
@@ -95,9 +106,39 @@ TEST_F(Klx611Transfer, AnEnqFirstReadInThePollThatPassesTheLimitIsATimeout) {
     klx684.action(QStringLiteral("mnuCOMList1"))->trigger();
     klx684.grid(kVhf)->setCellText(5, 1, 1);
     services.messages.shown.clear();
-    answerInThePollThatPassesTheLimit(services.clock, radio);
+    enqInThePollThatPassesTheLimit(services.clock, radio);
     klx684.action(QStringLiteral("mnuDownload"))->trigger();
     EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
+    klx684.sheet.dataSaved = true;
+}
+
+// An upload of the VHF band whose GD2 line arrives only when the limit passes.
+TEST_F(Klx611Transfer, AnLfFirstReadInThePollThatPassesTheLimitEndsTheUploadAsATimeout) {
+    const QByteArray text = bandText(kVhf, "146.5200", 202);
+    const qsizetype last = text.lastIndexOf("GD2 UP 202");
+    ASSERT_GT(last, 0);
+    auto uploadEndingLate = [&](pattern::PatternEditor& window) {
+        radio.setBehaviour(SimulatedRadio::Behaviour().uploading(text.left(last)));
+        answerInThePollThatPassesTheLimit(
+            services.clock, radio,
+            [&window] { return window.grid(kVhf)->CellText(201, 4) == QStringLiteral("UP 201"); },
+            [this, &text, last] { radio.send(text.mid(last)); });
+        services.messages.shown.clear();
+        window.action(QStringLiteral("mnuUpload"))->trigger();
+    };
+    uploadEndingLate(*editor);
+    EXPECT_EQ(services.messages.shown.value(1), QStringLiteral("Timeout Error"));
+    EXPECT_EQ(cell(kVhf, 201, 4), QStringLiteral("UP 201"));
+    EXPECT_EQ(cell(kVhf, 202, 4), QStringLiteral("CHAN 202"));
+
+    // The KLX-684 editor stores that line and completes.
+    pattern::PatternEditor klx684(klx684::klx684Editor());
+    klx684.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&klx684));
+    klx684.action(QStringLiteral("mnuCOMList1"))->trigger();
+    uploadEndingLate(klx684);
+    EXPECT_EQ(services.messages.shown.value(1), QStringLiteral("Transfer Complete"));
+    EXPECT_EQ(klx684.grid(kVhf)->CellText(202, 4), QStringLiteral("UP 202"));
     klx684.sheet.dataSaved = true;
 }
 
