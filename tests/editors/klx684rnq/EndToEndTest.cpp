@@ -5,48 +5,23 @@
 
 #include "Klx684RnqFixture.h"
 
-#include "RegisterEditors.h"
-#include "shell/EditorRegistry.h"
-#include "shell/Startup.h"
-#include "support/radio/SimulatedRadio.h"
+#include "editors/pattern/window/StartUpSwitch.h"
 
-#include <QApplication>
 #include <QFileInfo>
-#include <QPointer>
 
 using klx684rnqtest::kVlo;
-using testsupport::SimulatedRadio;
 
 namespace {
 
 constexpr int kPort = 3;
 
-TEST(Klx684RnqEndToEnd, StartUpSwitchWithSevenOpensTheEditorThatDownloadsTheGuardRows) {
-    testsupport::ScopedFakeServices services;
-    testsupport::ScopedCurrentDir dir;
-    SimulatedRadio radio;
-    ASSERT_TRUE(radio.isValid());
-    radio.mapAsOnlyPort(kPort);
-    services.clock.onPump = [&] {
-        if (radio.idle()) services.clock.tick(100);
-    };
-    services.settings.values.insert(QStringLiteral("vrk_mqb_global2/radiotype/radio"), QStringLiteral("7"));
+using Klx684RnqEndToEnd = testsupport::StartUpSwitchTest;
 
-    registerEditors();
-    auto* picker = new shell::Form1;
-    EXPECT_FALSE(picker->Load()) << "the picker never shows while a model is recorded";
-
-    QPointer<pattern::PatternEditor> editor;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<pattern::PatternEditor*>(w); found && found->objectName() == "frmVRK684RNQ")
-            editor = found;
-    ASSERT_TRUE(editor);
-    EXPECT_TRUE(editor->isVisible());
+TEST_F(Klx684RnqEndToEnd, StartUpSwitchWithSevenOpensTheEditorThatDownloadsTheGuardRows) {
+    startWith(QStringLiteral("7"), QStringLiteral("frmVRK684RNQ"), kPort);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-684RNQ [v.1.32]"));
     EXPECT_EQ(QFileInfo(dir.file("VRK684rnqb")).size(), 92);
 
-    ASSERT_EQ(editor->comPortMenu().captions(), QStringList{"COM3"});
-    editor->action(QStringLiteral("mnuCOMList1"))->trigger();
     QTest::mouseClick(editor->bandOption(kVlo), Qt::LeftButton);
     ASSERT_EQ(editor->currentBand(), kVlo);
 
@@ -66,12 +41,6 @@ TEST(Klx684RnqEndToEnd, StartUpSwitchWithSevenOpensTheEditorThatDownloadsTheGuar
     EXPECT_EQ(lines[3], "202 CHAN 202   41.0000RX  41.0000TX CTCSS: 64TX DPL: 000TX LOCK  ");
     EXPECT_EQ(lines[4], "300" + QByteArray(74, ' '));
     EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
-
-    editor->sheet.dataSaved = true;
-    editor->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(editor);
-    shell::clearEditors();
 }
 
 } // namespace

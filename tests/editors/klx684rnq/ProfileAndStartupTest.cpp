@@ -4,6 +4,7 @@
 
 #include "editors/klx684/Klx684Editor.h"
 #include "editors/klx684rnq/Klx684RnqProfile.h"
+#include "editors/pattern/data/BandValues.h"
 #include "editors/pattern/data/DefaultsFile.h"
 
 #include <QComboBox>
@@ -33,35 +34,13 @@ TEST(Klx684RnqProfile, ValuesOfTheEditor) {
     EXPECT_TRUE(p.lineRules.guardLineKeepsScan);
     EXPECT_TRUE(p.lineRules.dropVloLeadingCharacter);
     ASSERT_EQ(p.bandCount(), 2);
-    struct Band {
-        const char* option;
-        const char* label;
-        int rows, guardRows, low, high, defaultMHz;
-        const char* defaultText;
-        int digits;
-        pattern::LineForm form;
-    };
-    const Band expected[] = {
-        {"VHF", "VHF", 200, 0, 138, 174, 157, "157.0000", 8, pattern::LineForm::Regular},
-        {"UHF", "VLO", 202, 2, 30, 50, 41, "41.0000", 7, pattern::LineForm::Vlo},
+    const testsupport::BandValues expected[] = {
+        {"VHF", "VHF", 200, 0, 138, 174, 157, "157.0000", 8, 8, pattern::LineForm::Regular},
+        {"UHF", "VLO", 202, 2, 30, 50, 41, "41.0000", 7, 8, pattern::LineForm::Vlo},
     };
     for (int b = 0; b < 2; ++b) {
-        const pattern::BandProfile& band = p.bands[b];
-        const Band& e = expected[b];
-        EXPECT_EQ(band.optionName, QLatin1String(e.option)) << b;
-        EXPECT_EQ(band.label, QLatin1String(e.label)) << b;
-        EXPECT_EQ(band.rows, e.rows) << b;
-        EXPECT_EQ(band.guardRows, e.guardRows) << b;
-        EXPECT_EQ(band.lowMHz, e.low) << b;
-        EXPECT_EQ(band.highMHz, e.high) << b;
-        EXPECT_EQ(band.defaultMHz, e.defaultMHz) << b;
-        EXPECT_EQ(band.defaultFreqText, QByteArray(e.defaultText)) << b;
-        EXPECT_EQ(band.freqDigits, e.digits) << b;
-        EXPECT_EQ(band.boxMaxLength, 8) << b;
-        EXPECT_EQ(band.defaultTone, 63) << b;
-        EXPECT_EQ(band.lineForm, e.form) << b;
-        EXPECT_FALSE(band.exchangeForRadio) << b;
-        EXPECT_FALSE(band.guard.rxTone) << b;
+        testsupport::expectBandValues(p.bands[b], expected[b]);
+        EXPECT_FALSE(p.bands[b].guard.rxTone) << b;
     }
     EXPECT_TRUE(p.bands[kVlo].guard.panelFollowsRxSide);
     EXPECT_EQ(p.chooseBand(50.0), kVlo);

@@ -7,7 +7,7 @@
 
 #include "editors/klx684rnq/Klx684RnqProfile.h"
 #include "editors/pattern/data/ChannelLine.h"
-#include "support/radio/SimulatedRadio.h"
+#include "editors/pattern/window/RadioEditorFixture.h"
 
 #include <chrono>
 #include <thread>
@@ -21,21 +21,10 @@ namespace {
 constexpr int kPort = 7;
 const QByteArray kEndLine = "300" + QByteArray(74, ' ');
 
-class Klx684RnqTransfer : public klx684rnqtest::Klx684RnqFixture {
+class Klx684RnqTransfer : public testsupport::RadioEditorFixture<klx684rnq::klx684RnqEditor, kPort> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(radio.isValid());
-        radio.mapAsOnlyPort(kPort);
-        services.clock.onPump = [this] {
-            if (radio.idle()) services.clock.tick(100);
-        };
-        openEditor();
-        ASSERT_EQ(editor->comPortMenu().captions(), QStringList{"COM7"});
-        trigger("mnuCOMList1");
-        ASSERT_EQ(editor->comPortMenu().portNumber(), kPort);
-    }
-
-    // What a radio sends for rows 1 to `rows` of a band, each line with CR LF.
+    // What a radio sends for rows 1 to `rows` of a band, each line with CR LF:
+    // the lines in the radio's own form (guard rows' too), scan lists 2 and 3.
     static QByteArray bandText(int band, const QByteArray& freq, int rows) {
         QByteArray text = "KLX-684RNQ READY\r\n";
         for (int row = 0; row < rows; ++row) {
@@ -54,8 +43,6 @@ protected:
     void waitUntilReadable() {
         for (int i = 0; i < 400 && radio.idle(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-
-    SimulatedRadio radio;
 };
 
 TEST_F(Klx684RnqTransfer, DownloadSendsAMarkedGuardRowInItsOwnForm) {
