@@ -4,15 +4,12 @@
 // is opened, edited through the in-place editor and the side panel, saved,
 // reopened and downloaded to the simulated radio.
 
-#include "editors/pattern/window/PatternEditorFixture.h"
+#include "editors/pattern/window/RadioEditorFixture.h"
 
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/TestProfiles.h"
-#include "support/radio/SimulatedRadio.h"
 
 #include <QLineEdit>
-
-using testsupport::SimulatedRadio;
 
 namespace {
 
@@ -71,19 +68,9 @@ const pattern::EditorDefinition& twoGuardBands() {
 }
 
 template <const pattern::EditorDefinition& (*Editor)()>
-class EngineTest : public testsupport::PatternEditorFixture<Editor> {
+class EngineTest : public testsupport::RadioEditorFixture<Editor, kPort> {
 protected:
-    using Base = testsupport::PatternEditorFixture<Editor>;
-    void SetUp() override {
-        ASSERT_TRUE(radio.isValid());
-        radio.mapAsOnlyPort(kPort);
-        this->services.clock.onPump = [this] {
-            if (radio.idle()) this->services.clock.tick(100);
-        };
-        this->openEditor();
-        this->trigger("mnuCOMList1");
-        ASSERT_EQ(this->editor->comPortMenu().portNumber(), kPort);
-    }
+    using Base = testsupport::RadioEditorFixture<Editor, kPort>;
 
     // Types a description into row `row` of the shown band through the
     // in-place editor, then a receive frequency through the side panel.
@@ -119,8 +106,6 @@ protected:
             this->clickCell(this->editor->currentBand(), r, pattern::kColMark);
         }
     }
-
-    SimulatedRadio radio;
 };
 
 using ThreeBands = EngineTest<threeBands>;
