@@ -15,16 +15,6 @@ namespace {
 class Klx611GridRows : public klx611test::Klx611Fixture {
 protected:
     void SetUp() override { openEditor(); }
-
-    void toggleMark(int row) {
-        grid(kVhf).scrollTo(grid(kVhf).model()->index(row - 1, 0));
-        clickCell(kVhf, row, 1);
-    }
-    QString marks(int band, int fromRow, int toRow) {
-        QString m;
-        for (int r = fromRow; r <= toRow; ++r) m += cell(band, r, 1);
-        return m;
-    }
 };
 
 TEST_F(Klx611GridRows, GuardRowsTakeNoScanListFromTheScanColumnOrTheCheckBoxes) {
@@ -68,15 +58,15 @@ TEST_F(Klx611GridRows, ReceiveToneOfAGuardRowIsEmptiedAndItsCodeCannotBeTyped) {
 }
 
 TEST_F(Klx611GridRows, MarksOfChannel200Gd1AndGd2GoTogether) {
-    toggleMark(202);
+    toggleMark(kVhf, 202);
     EXPECT_EQ(marks(kVhf, 199, 202), QStringLiteral("0111"));
-    toggleMark(201);
+    toggleMark(kVhf, 201);
     EXPECT_EQ(marks(kVhf, 199, 202), QStringLiteral("0100"));
-    toggleMark(201);
+    toggleMark(kVhf, 201);
     EXPECT_EQ(marks(kVhf, 199, 202), QStringLiteral("0111"));
-    toggleMark(200);
+    toggleMark(kVhf, 200);
     EXPECT_EQ(marks(kVhf, 199, 202), QStringLiteral("0000"));
-    toggleMark(200);
+    toggleMark(kVhf, 200);
     EXPECT_EQ(marks(kVhf, 199, 202), QStringLiteral("0100"));
 }
 

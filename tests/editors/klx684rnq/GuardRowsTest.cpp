@@ -33,7 +33,7 @@ TEST_F(Klx684RnqGuardRows, MarksOfGuardRowsTieToChannelTwoHundred) {
         {200, "0100"},  // channel 200 alone stays alone
     };
     for (const Step& s : steps) {
-        toggleMark(s.row);
+        toggleMark(kVlo, s.row);
         EXPECT_EQ(marks(kVlo, 199, 202), QLatin1String(s.marks)) << "after row " << s.row;
     }
     trigger("mnuClearAll");
@@ -139,10 +139,10 @@ TEST_F(Klx684RnqGuardRows, ScanListsOnGuardRowsAreStoredSavedAndOpenedAgain) {
 
 TEST_F(Klx684RnqGuardRows, VhfRowsOneNinetyNineAndTwoHundredAreOrdinaryChannels) {
     openEditor();
-    toggleMark(200);
+    toggleMark(kVhf, 200);
     EXPECT_EQ(marks(kVhf, 198, 200), QStringLiteral("001"));
-    toggleMark(199);
-    toggleMark(200);
+    toggleMark(kVhf, 199);
+    toggleMark(kVhf, 200);
     EXPECT_EQ(marks(kVhf, 198, 200), QStringLiteral("010"));
 
     grid(kVhf).pickListEntry(200, 7, 5);

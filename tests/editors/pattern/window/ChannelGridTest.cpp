@@ -11,51 +11,41 @@ protected:
     // The engine's own rules, without the side panel and the in-place editor.
     void SetUp() override { openEditor(pattern::quietEditorParts()); }
 
-    // Clicks the download mark of a VHF row, scrolled into view.
-    void toggleMark(int row) {
-        grid(0).scrollTo(grid(0).model()->index(row - 1, 0));
-        clickCell(0, row, 1);
-    }
-    QString marks(int fromRow, int toRow) {
-        QString m;
-        for (int r = fromRow; r <= toRow; ++r) m += cell(0, r, 1);
-        return m;
-    }
     QString description(int band, int row) {
         return QString::fromLatin1(editor->sheet.table.at(band, row - 1).description.bytes());
     }
 };
 
 TEST_F(ChannelGridTest, GuardRowsMarkTogetherWithChannel200) {
-    toggleMark(202);  // GD2 on: channel 200, GD1 and GD2
-    EXPECT_EQ(marks(199, 202), QStringLiteral("0111"));
-    toggleMark(201);  // GD1 off: both guard rows off, channel 200 stays
-    EXPECT_EQ(marks(199, 202), QStringLiteral("0100"));
-    toggleMark(201);
-    EXPECT_EQ(marks(199, 202), QStringLiteral("0111"));
-    toggleMark(200);  // channel 200 off clears the guard rows
-    EXPECT_EQ(marks(199, 202), QStringLiteral("0000"));
-    toggleMark(200);  // channel 200 can be marked alone
-    EXPECT_EQ(marks(199, 202), QStringLiteral("0100"));
+    toggleMark(0, 202);  // GD2 on: channel 200, GD1 and GD2
+    EXPECT_EQ(marks(0, 199, 202), QStringLiteral("0111"));
+    toggleMark(0, 201);  // GD1 off: both guard rows off, channel 200 stays
+    EXPECT_EQ(marks(0, 199, 202), QStringLiteral("0100"));
+    toggleMark(0, 201);
+    EXPECT_EQ(marks(0, 199, 202), QStringLiteral("0111"));
+    toggleMark(0, 200);  // channel 200 off clears the guard rows
+    EXPECT_EQ(marks(0, 199, 202), QStringLiteral("0000"));
+    toggleMark(0, 200);  // channel 200 can be marked alone
+    EXPECT_EQ(marks(0, 199, 202), QStringLiteral("0100"));
 }
 
 TEST_F(ChannelGridTest, ToneOnAGuardRowIsBlankedAndMarksTheRow) {
     grid(0).pickListEntry(201, 7, 0);
     EXPECT_EQ(cell(0, 201, 7), QString());
-    EXPECT_EQ(marks(200, 202), QStringLiteral("010"));
+    EXPECT_EQ(marks(0, 200, 202), QStringLiteral("010"));
     grid(0).pickListEntry(3, 5, 1);  // "narrow" on an ordinary row marks it
     EXPECT_EQ(cell(0, 3, 5), QStringLiteral("n"));
     EXPECT_EQ(cell(0, 3, 1), QStringLiteral("1"));
     // The next edit in the guard band's grid brings channel 200 and GD2 along.
-    EXPECT_EQ(marks(200, 202), QStringLiteral("111"));
+    EXPECT_EQ(marks(0, 200, 202), QStringLiteral("111"));
 }
 
 TEST_F(ChannelGridTest, SelectAllAndClearAllCoverEveryRowOfTheBand) {
     trigger("mnuSelAll");
-    EXPECT_EQ(marks(1, 202), QString(202, QLatin1Char('1')));
+    EXPECT_EQ(marks(0, 1, 202), QString(202, QLatin1Char('1')));
     EXPECT_EQ(cell(1, 1, 1), QStringLiteral("0"));
     trigger("mnuClearAll");
-    EXPECT_EQ(marks(1, 202), QString(202, QLatin1Char('0')));
+    EXPECT_EQ(marks(0, 1, 202), QString(202, QLatin1Char('0')));
 }
 
 TEST_F(ChannelGridTest, MovingTheCursorStoresTheRowAndMarksDataUnsaved) {

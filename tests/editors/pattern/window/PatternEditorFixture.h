@@ -59,6 +59,12 @@ protected:
     // Channel `row` (1-based, as the grid counts) of `band`.
     pattern::ChannelRecord& record(int band, int row) { return editor->sheet.table.at(band, row - 1); }
     bool follows(int band, int row) { return editor->sheet.table.txFollowsRx(band, row - 1); }
+    // The download marks of rows `fromRow` to `toRow` of `band`, one character each.
+    QString marks(int band, int fromRow, int toRow) {
+        QString m;
+        for (int r = fromRow; r <= toRow; ++r) m += cell(band, r, 1);
+        return m;
+    }
     pattern::SidePanel& panel() { return dynamic_cast<pattern::SidePanel&>(editor->sidePanel()); }
     pattern::CellEditor& cellEditor() { return dynamic_cast<pattern::CellEditor&>(editor->cellEditor()); }
     platform::TextBox& marker() { return *cellEditor().MarkerText1; }
@@ -95,6 +101,11 @@ protected:
     }
     void clickCell(int band, int row, int col) {
         QTest::mouseClick(grid(band).viewport(), Qt::LeftButton, {}, cellCentre(band, row, col));
+    }
+    // Clicks the download mark of a row of `band` (the band shown), scrolled into view.
+    void toggleMark(int band, int row) {
+        grid(band).scrollTo(grid(band).model()->index(row - 1, 0));
+        clickCell(band, row, 1);
     }
     // Clicks cell (row, col) of the shown grid, scrolling it into view first.
     void goTo(int row, int col) {

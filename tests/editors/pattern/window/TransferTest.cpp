@@ -53,11 +53,6 @@ protected:
         }
     }
 
-    void toggleMark(int band, int row) {
-        grid(band).scrollTo(grid(band).model()->index(row - 1, 0));
-        clickCell(band, row, 1);
-    }
-
     SimulatedRadio radio;
     std::function<void()> onPump;
 };
