@@ -27,15 +27,10 @@ protected:
     // the lines in the radio's own form (guard rows' too), scan lists 2 and 3.
     static QByteArray bandText(int band, const QByteArray& freq, int rows) {
         QByteArray text = "KLX-684RNQ READY\r\n";
-        for (int row = 0; row < rows; ++row) {
-            pattern::ChannelRecord r;
-            r.description.assign("UP " + QByteArray::number(row + 1));
-            r.rxFreq.assign(freq);
-            r.txFreq.assign(freq);
-            r.rxTone = r.txTone = 63;
-            r.scanBits = 0b00110;
-            text += pattern::MakeLine(klx684rnq::klx684RnqProfile(), r, band, row, pattern::LineTarget::Radio) + "\r\n";
-        }
+        for (int row = 0; row < rows; ++row)
+            text += pattern::MakeLine(klx684rnq::klx684RnqProfile(), sentRecord(row, freq, 0b00110), band, row,
+                                      pattern::LineTarget::Radio) +
+                    "\r\n";
         return text;
     }
 
