@@ -91,11 +91,11 @@ void PatternEditor::OpenChannelFile() {
 
 std::vector<RowCells> PatternEditor::shownRowCells() const {
     std::vector<RowCells> rows;
-    const platform::ubGrid* g = shownGrid();
-    if (!g) return rows;
+    if (!shownGrid()) return rows;
     for (int r = 1; r <= bandRows(sheet.band); ++r) {
-        RowCells cells;
-        for (int c = 2; c <= kColumns; ++c) cells[c - 2] = g->CellText(r, c).toLatin1();
+        const RowTexts texts = shownRowTexts(r);
+        RowCells cells;  // columns 2 to 11: the download mark is in neither
+        for (int c = kColChannel; c <= kColumns; ++c) cells[c - kColChannel] = texts[c - 1].toLatin1();
         rows.push_back(cells);
     }
     return rows;
@@ -178,7 +178,7 @@ std::optional<bool> PatternEditor::downloadMark(int rowIndex) {
 
 std::optional<QByteArray> PatternEditor::channelLine(int rowIndex) {
     sheet.row = rowIndex;
-    if (!profile_.hasBand(sheet.band) || !sheet.table.contains(sheet.band, sheet.row)) return std::nullopt;
+    if (!sheet.hasCurrentRecord()) return std::nullopt;
     return MakeBuf(1);
 }
 

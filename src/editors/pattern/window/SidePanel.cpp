@@ -22,7 +22,6 @@
 namespace pattern {
 namespace {
 
-const QString kOff = QStringLiteral("Off");
 const QString kNoCode = QStringLiteral("000");
 
 int py(int twips) { return shell::twipsToPixelsY(twips); }
@@ -228,13 +227,6 @@ const BandProfile* SidePanel::band() const {
     return ed_.profile().hasBand(b) ? &ed_.profile().bands[b] : nullptr;
 }
 
-int SidePanel::FindListIndex(const QComboBox* list, const QString& text) {
-    const QString wanted = text.trimmed();
-    for (int i = 0; i < list->count(); ++i)
-        if (list->itemText(i).trimmed() == wanted) return i;
-    return 0;
-}
-
 // ---- SidePanelPart -------------------------------------------------------------------
 
 QString SidePanel::rxFreqText() const { return RFrq->text(); }
@@ -286,22 +278,25 @@ void SidePanel::ShowChannel() {
 
 void SidePanel::SyncChannelFields() {
     clearFailedCheckIfGone();
-    if (!ed_.sheet.currentRecord()) return;
+    // The record is read afresh at each step: the handlers before may have
+    // written into it.
+    auto rec = [this] { return ed_.sheet.currentRecord(); };
+    if (!rec()) return;
     SetScans();
     Channel->setText(ed_.profile().channelLabel(ed_.currentBand(), ed_.currentRow()));
-    const QString desc = QString::fromLatin1(ed_.sheet.currentRecord()->description.trimmed());
+    const QString desc = QString::fromLatin1(rec()->description.trimmed());
     if (desc != Desc->text()) Desc->setText(desc.left(9));
-    const int mode = ed_.sheet.currentRecord()->mode == Mode::kNarrow ? 0 : 1;
+    const int mode = rec()->mode == Mode::kNarrow ? 0 : 1;
     if (Modes->currentIndex() != mode) Modes->setCurrentIndex(mode);
     if (!ed_.sheet.onGuardRow() || band()->guard.panelFollowsRxSide) {
-        const int rx = listIndexOf(ed_.sheet.currentRecord()->rxTone, RCTC);
+        const int rx = listIndexOf(rec()->rxTone, RCTC);
         if (RCTC->currentIndex() != rx) RCTC->setCurrentIndex(rx);
-        const QString rxCode = QString::fromLatin1(ToOct(ed_.sheet.currentRecord()->rxCode));
+        const QString rxCode = QString::fromLatin1(ToOct(rec()->rxCode));
         if (RDPL->text() != rxCode) RDPL->setText(rxCode);
     }
-    const int tx = listIndexOf(ed_.sheet.currentRecord()->txTone, TCTC);
+    const int tx = listIndexOf(rec()->txTone, TCTC);
     if (TCTC->currentIndex() != tx) TCTC->setCurrentIndex(tx);
-    const QString txCode = QString::fromLatin1(ToOct(ed_.sheet.currentRecord()->txCode));
+    const QString txCode = QString::fromLatin1(ToOct(rec()->txCode));
     if (TDPL->text() != txCode) TDPL->setText(txCode);
 }
 
@@ -380,9 +375,8 @@ void SidePanel::TFrq_Change() {
 
 void SidePanel::codeTurnsToneOff(platform::TextBox* code, int toneCol, QComboBox* tones, void (SidePanel::*click)()) {
     if (code->text() == kNoCode || isOff(cell(toneCol))) return;
-    const int off = FindListIndex(tones, kOff);
-    if (off == tones->currentIndex()) return;
-    tones->setCurrentIndex(off);  // runs the list's Click
+    if (tones->currentIndex() == ToneList::kOff) return;
+    tones->setCurrentIndex(ToneList::kOff);  // runs the list's Click
     (this->*click)();
 }
 

@@ -65,9 +65,6 @@ public:
     // ---- procedures ---------------------------------------------------------------
     // The scan boxes into scanBits, grid column 3 and the in-place editor.
     void UpdateScanFromBoxes();
-    // The index of the first entry whose text, spaces aside, equals `text`; 0
-    // when none does.
-    static int FindListIndex(const QComboBox* list, const QString& text);
     // The boxes' validations, also run as procedures.
     void RFrq_Validate(bool& Cancel);
     void TFrq_Validate(bool& Cancel);
