@@ -48,5 +48,5 @@ chanmira_build() {
   fi
   local targets=()
   for t in ${CHANMIRA_BUILD_TARGETS:-}; do targets+=(--target "$t"); done
-  cmake --build "$dir" -j "$(nproc)" ${targets[@]+"${targets[@]}"}
+  cmake --build "$dir" -j "${CHANMIRA_JOBS:-$(nproc)}" ${targets[@]+"${targets[@]}"}
 }
