@@ -26,8 +26,11 @@ enum class LineForm {
 // How a band's frequencies show in its grid cells: in the band's own form
 // ("157.0000 ", or the seven characters of a VLO band and two blanks), or in
 // the plain eight-character cell of the wide bands also on a seven-character
-// band (the text as it stands, leading blank included).
-enum class FreqCellForm { BandForm, Plain8 };
+// band (the text as it stands, leading blank included), or trimmed: the first
+// eight characters as stored without blanks around them ("41.0000").  With the
+// trimmed form the side panel's boxes show the stored text without its leading
+// blanks, cut to the band's frequency length.
+enum class FreqCellForm { BandForm, Plain8, Trimmed };
 
 // What guard rows (GD1 and GD2, the last two rows of a band that has them)
 // take of the side panel and the grid besides their frequencies and transmit
@@ -59,6 +62,7 @@ struct BandProfile {
     QByteArray defaultFreqText;   // rxFreq and txFreq of the created default record
     int freqDigits = 8;           // characters of a frequency text (7 on VLO bands)
     int boxMaxLength = 8;         // MaxLength of the side panel's frequency boxes
+    int freqBoxWidthTwips = 0;    // their width while the band shows (0: the window design's)
     qint16 defaultTone = 63;      // both tones of the created default record (Off)
     LineForm lineForm = LineForm::Regular;
     // Lines sent to the radio from this band exchange the first characters of
@@ -90,6 +94,14 @@ struct LineRules {
     bool dropVloLeadingCharacter = false;
 };
 
+// Per-editor rules of editing in the side panel.
+struct EditRules {
+    // Every key typed in the transmit frequency box ends the row's following
+    // of its receive side (accepted or refused), and the link indicator shows
+    // "<>" until the next row store shows " =".
+    bool txKeyEndsFollowing = false;
+};
+
 struct EditorProfile {
     QString windowName;           // the window's object name
     QString designCaption;        // "Chanmira / <model> [v1.31]"
@@ -105,6 +117,10 @@ struct EditorProfile {
     QString helpCaption;
     QString settingValue;         // RadioTypeSetting value of this editor
     LineRules lineRules;
+    EditRules editRules;
+    // A Cancel in the save and open dialogs ends the command at once (the
+    // text export's dialog always does).
+    bool fileDialogsCancelError = false;
     TransferStyle transfer;       // the upload prompt, texts and rules of the transfers
     WindowDesign design;
     // The band that a channel file's or an upload's first line belongs to,

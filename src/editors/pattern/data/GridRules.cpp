@@ -45,8 +45,16 @@ bool isCheckedColumn(int col) {
 }
 
 QString freqCellText(const BandProfile& band, const FieldText& freq) {
+    if (band.cellForm == FreqCellForm::Trimmed) return latin(freq.left(8).trimmed());
     if (band.freqDigits == 8 || band.cellForm == FreqCellForm::Plain8) return latin(freq.left(8)) + QLatin1Char(' ');
     return latin(freq.trimmed().left(band.freqDigits)) + QStringLiteral("  ");
+}
+
+QString freqBoxText(const BandProfile& band, const FieldText& freq) {
+    if (band.cellForm != FreqCellForm::Trimmed) return latin(freq.left(8));
+    QByteArray text = freq.bytes();
+    while (text.startsWith(' ')) text.remove(0, 1);
+    return latin(text.left(band.freqDigits));
 }
 
 RowTexts rowTexts(const EditorProfile& profile, int band, int row, const ChannelRecord& rec, int mark) {

@@ -38,8 +38,11 @@ bool isTypedColumn(int col);
 // True for the frequency and code columns, which are checked when left.
 bool isCheckedColumn(int col);
 
-// The text of a frequency cell: the band's form followed by its blanks.
+// The text of a frequency cell: the band's form followed by its blanks, or
+// trimmed (FreqCellForm).
 QString freqCellText(const BandProfile& band, const FieldText& freq);
+// The text a side-panel frequency box shows of a stored frequency.
+QString freqBoxText(const BandProfile& band, const FieldText& freq);
 
 // The row of record `row` of `band` as the grid shows it, with download mark
 // `mark`.  Guard rows show their label without a blank and no receive tone or

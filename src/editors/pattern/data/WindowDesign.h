@@ -30,6 +30,12 @@ struct IconDesign {
     quint32 rgb = 0;
 };
 
+// A font by name and size; an empty family keeps the platform's font.
+struct FontDesign {
+    QString family;
+    double points = 0;
+};
+
 struct WindowDesign {
     int leftTwips = 2265;
     int topTwips = 2490;
@@ -56,6 +62,16 @@ struct WindowDesign {
     QRect rxFrameTwips{4250, 60, 2700, 2400};
     QRect txFrameTwips{7000, 60, 2700, 2400};
     int freqBoxWidthTwips = 1350;
+    // The link indicator between the receive and transmit frames (a large
+    // label the receive frame covers); an empty place: the window has none.
+    QRect linkIndicatorTwips;
+
+    // The window's font (the frequency and code boxes show in it) and the
+    // size of the side panel's own font.
+    FontDesign windowFont;
+    double panelFontPoints = 8;
+    // The window's border offers the maximize button.
+    bool maximizeButton = true;
 
     QString comPortMenuCaption = QStringLiteral("&Com Port");
     std::vector<ToolbarButton> toolbar = referenceToolbar();

@@ -52,6 +52,8 @@ RowTexts PatternEditor::shownRowTexts(int gridRow) const {
 }
 
 void PatternEditor::StoreGridRow() {
+    // Every attempt shows the link indicator's "=", also one the check holds.
+    if (sidePanel_) sidePanel_->showLinkIndicator(QStringLiteral(" ="));
     if (sheet.freqCheckFailed) return;
     auto fail = [] { platform::services().messages->showOk(QStringLiteral("Error during the Save operation")); };
     if (!sheet.hasCurrentRecord() || sheet.row >= bandRows(sheet.band)) {

@@ -43,6 +43,7 @@ void PatternEditor::SaveChannelFile() {
     if (platform::ubGrid* g = shownGrid()) sheet.row = g->CurrentRow() - 1;
     StoreGridRow();
     prepareFileDialog(profile_.saveFilter, QStringLiteral("Enter filename to save data as"));
+    if (profile_.fileDialogsCancelError) ComDiag.CancelError = true;
     if (!ComDiag.ShowSave() || ComDiag.FileName.isEmpty()) return;
     if (!ChannelFile::write(ComDiag.FileName, profile_, sheet.table, sheet.band)) return;
     const QString bare = bareName(ComDiag.FileName);
@@ -69,6 +70,7 @@ void PatternEditor::returnToShownRow() {
 
 void PatternEditor::OpenChannelFile() {
     prepareFileDialog(profile_.openFilter, QStringLiteral("Enter filename to open"));
+    if (profile_.fileDialogsCancelError) ComDiag.CancelError = true;
     if (!ComDiag.ShowOpen()) return;
     if (!ComDiag.FileName.isEmpty()) {
         sheet.pendingFileName = bareName(ComDiag.FileName);

@@ -17,7 +17,8 @@ public:
     void setRxFreqText(const QString& text) override { rxFreq_ = text; }
     QString txFreqText() const override { return txFreq_; }
     void setTxFreqText(const QString& text) override { txFreq_ = text; }
-    void setFreqMaxLength(int) override {}
+    void setFreqBoxes(int, int) override {}
+    void showLinkIndicator(const QString&) override {}
     int rxToneIndex() const override { return rxTone_; }
     void selectRxTone(int index) override { rxTone_ = index; }
     int txToneIndex() const override { return txTone_; }

@@ -44,8 +44,11 @@ public:
     virtual void setRxFreqText(const QString& text) = 0;
     virtual QString txFreqText() const = 0;
     virtual void setTxFreqText(const QString& text) = 0;
-    // MaxLength of RFrq and TFrq (the band's boxMaxLength).
-    virtual void setFreqMaxLength(int length) = 0;
+    // MaxLength and width (twips) of RFrq and TFrq while a band shows.
+    virtual void setFreqBoxes(int maxLength, int widthTwips) = 0;
+    // The link indicator's text (" =" after a row store, "<>" after a key in
+    // TFrq); nothing on a window without one.
+    virtual void showLinkIndicator(const QString& text) = 0;
 
     // RCTC, TCTC (tone index = entry index, 63 "Off") and Modes (0 Narrow,
     // 1 Wide): the selected entry; selecting another runs its Click handling.

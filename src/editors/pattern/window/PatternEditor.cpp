@@ -120,6 +120,17 @@ PatternEditor::PatternEditor(const EditorDefinition& editor, EditorPartsFactory 
     setObjectName(profile_.windowName.isEmpty() ? QStringLiteral("PatternEditor") : profile_.windowName);
     setWindowTitle(profile_.designCaption);
     if (!profile_.design.icon.text.isEmpty()) setWindowIcon(designedIcon(profile_.design.icon));
+    const WindowDesign& design = profile_.design;
+    if (!design.windowFont.family.isEmpty()) {
+        QFont font(design.windowFont.family);
+        font.setPointSizeF(design.windowFont.points);
+        setFont(font);
+    }
+    if (!design.maximizeButton) {
+        // A sizable border whose title bar offers no maximize button.
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    }
     buildWindow();
     buildMenus();
     Form_Load();
@@ -151,6 +162,12 @@ void PatternEditor::buildWindow() {
     bandFrame_ = new QFrame(panelArea_);
     bandFrame_->setObjectName(QStringLiteral("FrameBand"));
     bandFrame_->setFrameShape(QFrame::Box);
+    if (!d.windowFont.family.isEmpty()) {
+        // The band frame's captions are drawn in the side panel's smaller font.
+        QFont small = bandFrame_->font();
+        small.setPointSizeF(d.panelFontPoints);
+        bandFrame_->setFont(small);
+    }
     const QRect frame = d.bandFrameTwips;
     bandFrame_->setGeometry(shell::twipsRect(frame.x(), frame.y(), frame.width(), frame.height()));
     auto* bandTitle = new QLabel(d.bandFrameCaption, bandFrame_);
@@ -475,7 +492,11 @@ void PatternEditor::bandClick(int band) {
 
 void PatternEditor::ShowBandGrid() {
     if (!profile_.hasBand(sheet.band)) return;
-    if (sidePanel_) sidePanel_->setFreqMaxLength(profile_.bands[sheet.band].boxMaxLength);
+    if (sidePanel_) {
+        const BandProfile& band = profile_.bands[sheet.band];
+        sidePanel_->setFreqBoxes(band.boxMaxLength,
+                                 band.freqBoxWidthTwips > 0 ? band.freqBoxWidthTwips : profile_.design.freqBoxWidthTwips);
+    }
     for (int b = 0; b < int(grids_.size()); ++b) grids_[b]->setVisible(b == sheet.band);
     grids_[sheet.band]->setCurrentRow(1);
     if (sidePanel_) sidePanel_->ShowChannel();

@@ -65,9 +65,22 @@ SidePanel::~SidePanel() = default;
 
 void SidePanel::buildFrames() {
     QWidget* area = ed_.panelArea();
-    QFont small = area->font();
-    small.setPointSizeF(8);
     const WindowDesign& design = ed_.profile().design;
+    // The frequency and code boxes show in the window's font, the rest of the
+    // panel in a smaller one.
+    const QFont windowFont = area->font();
+    QFont small = windowFont;
+    small.setPointSizeF(design.panelFontPoints);
+    if (!design.linkIndicatorTwips.isEmpty()) {
+        // Made before the receive frame, which covers it.
+        const QRect place = design.linkIndicatorTwips;
+        Label13 = new QLabel(area);
+        Label13->setObjectName(QStringLiteral("Label13"));
+        QFont large = area->font();
+        large.setPointSizeF(24);
+        Label13->setFont(large);
+        Label13->setGeometry(twipsRect(place.x(), place.y(), place.width(), place.height()));
+    }
     auto frame = [area, small](const char* name, const QString& caption, const QRect& place) {
         auto* f = new QGroupBox(caption, area);
         f->setObjectName(QLatin1String(name));
@@ -135,6 +148,10 @@ void SidePanel::buildFrames() {
         label(f, QStringLiteral("Codes :"), 120, 1770, 1050);
         code = box(f, codeName, 1200, 1740, 1350);
         code->setMaxLength(3);
+        if (!design.windowFont.family.isEmpty()) {
+            freq->setFont(windowFont);
+            code->setFont(windowFont);
+        }
         return f;
     };
     FrameRx = side("FrameRx", QStringLiteral("Rx Information"), design.rxFrameTwips, RFrq, "RFrq", RCTC, "RCTC", RDPL,
@@ -234,9 +251,15 @@ void SidePanel::setRxFreqText(const QString& text) { RFrq->setText(text); }
 QString SidePanel::txFreqText() const { return TFrq->text(); }
 void SidePanel::setTxFreqText(const QString& text) { TFrq->setText(text); }
 
-void SidePanel::setFreqMaxLength(int length) {
-    RFrq->setMaxLength(length);
-    TFrq->setMaxLength(length);
+void SidePanel::setFreqBoxes(int maxLength, int widthTwips) {
+    for (platform::TextBox* box : {RFrq, TFrq}) {
+        box->setMaxLength(maxLength);
+        box->resize(shell::twipsToPixelsX(widthTwips), box->height());
+    }
+}
+
+void SidePanel::showLinkIndicator(const QString& text) {
+    if (Label13) Label13->setText(text);
 }
 
 int SidePanel::rxToneIndex() const { return RCTC->currentIndex(); }
@@ -262,8 +285,8 @@ void SidePanel::ShowChannel() {
     SetScans();
     Channel->setText(ed_.profile().channelLabel(ed_.currentBand(), ed_.currentRow()));
     Desc->setText(QString::fromLatin1(rec->description.trimmed().left(9)));
-    RFrq->setText(QString::fromLatin1(rec->rxFreq.left(8)));
-    TFrq->setText(QString::fromLatin1(rec->txFreq.left(8)));
+    RFrq->setText(freqBoxText(*band(), rec->rxFreq));
+    TFrq->setText(freqBoxText(*band(), rec->txFreq));
     // Each step reads the record afresh: the handlers of the steps before may
     // have written into it.
     const int mode = rec->mode == Mode::kNarrow ? 0 : 1;
@@ -508,6 +531,10 @@ void SidePanel::RFrq_KeyPress(int& key) {
 void SidePanel::TFrq_KeyPress(int& key) {
     ed_.sheet.freqMirrorOn = true;
     key = Check_Freq(key, TFrq->text(), TFrq->SelStart() + 1, 0);
+    if (ed_.profile().editRules.txKeyEndsFollowing) {
+        ed_.sheet.setTxFollows(false);
+        showLinkIndicator(QStringLiteral("<>"));
+    }
 }
 
 void SidePanel::validateFreq(bool receive, bool& Cancel, bool fromCellEditor) {

@@ -45,7 +45,8 @@ public:
     void setRxFreqText(const QString& text) override;
     QString txFreqText() const override;
     void setTxFreqText(const QString& text) override;
-    void setFreqMaxLength(int length) override;
+    void setFreqBoxes(int maxLength, int widthTwips) override;
+    void showLinkIndicator(const QString& text) override;
     int rxToneIndex() const override;
     void selectRxTone(int index) override;
     int txToneIndex() const override;
@@ -89,6 +90,7 @@ public:
     platform::TextBox* TDPL = nullptr;
     QGroupBox* FrameBasic = nullptr;
     QGroupBox* FrameRx = nullptr;
+    QLabel* Label13 = nullptr;   // the link indicator, on windows that have one
     QGroupBox* FrameTx = nullptr;
 
 private:

@@ -15,6 +15,8 @@ struct BandValues {
     const char* defaultText;
     int digits, maxLength;
     pattern::LineForm form;
+    int tone = 63;          // both tones of the created default record
+    bool exchange = false;  // lines to the radio exchange the first characters
 };
 
 inline void expectBandValues(const pattern::BandProfile& band, const BandValues& e) {
@@ -29,9 +31,9 @@ inline void expectBandValues(const pattern::BandProfile& band, const BandValues&
     EXPECT_EQ(band.defaultFreqText, QByteArray(e.defaultText));
     EXPECT_EQ(band.freqDigits, e.digits);
     EXPECT_EQ(band.boxMaxLength, e.maxLength);
-    EXPECT_EQ(band.defaultTone, 63);
+    EXPECT_EQ(band.defaultTone, e.tone);
     EXPECT_EQ(band.lineForm, e.form);
-    EXPECT_FALSE(band.exchangeForRadio);
+    EXPECT_EQ(band.exchangeForRadio, e.exchange);
 }
 
 } // namespace testsupport

@@ -39,6 +39,9 @@ TEST(GridRules, CellsOfEachRowKindAndFrequencyForm) {
     BandProfile plain = p.bands[1];
     plain.cellForm = FreqCellForm::Plain8;
     p.bands.push_back(plain);
+    BandProfile trimmed = p.bands[1];
+    trimmed.cellForm = FreqCellForm::Trimmed;
+    p.bands.push_back(trimmed);
     const QString tone12 = QStringLiteral("103.5 ");
     struct Case {
         const char* what;
@@ -55,6 +58,8 @@ TEST(GridRules, CellsOfEachRowKindAndFrequencyForm) {
          {"1", "001 ", "1_3__ ", "HOME", "n ", "41.0025  ", tone12, "000 ", "41.0050  ", "Off   ", "023 "}},
         {"plain cell on seven", 2, 0, sample(" 41.0025", "41.0050"),
          {"1", "001 ", "1_3__ ", "HOME", "n ", " 41.0025 ", tone12, "000 ", "41.0050  ", "Off   ", "023 "}},
+        {"trimmed cell on seven", 3, 0, sample(" 41.0025", "41.0050 "),
+         {"1", "001 ", "1_3__ ", "HOME", "n ", "41.0025", tone12, "000 ", "41.0050", "Off   ", "023 "}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(asList(rowTexts(p, c.band, c.row, c.record, 1)), c.cells) << c.what;
@@ -69,6 +74,13 @@ TEST(GridRules, CellsOfEachRowKindAndFrequencyForm) {
         EXPECT_EQ(back.txCode, c.record.txCode) << c.what;
         EXPECT_EQ(back.rxFreq.trimmed(), c.record.rxFreq.trimmed()) << c.what;
     }
+
+    // The side panel's boxes: the stored text, or with the trimmed form without
+    // its leading blanks and cut to the band's length.
+    const FieldText stored(" 41.00259");
+    EXPECT_EQ(freqBoxText(p.bands[1], stored), QStringLiteral(" 41.0025"));
+    EXPECT_EQ(freqBoxText(p.bands[3], stored), QStringLiteral("41.0025"));
+    EXPECT_EQ(freqBoxText(p.bands[0], FieldText("157.0250")), QStringLiteral("157.0250"));
 
     // A guard row that keeps its receive tone shows it.
     EditorProfile toned = patterntest::klx684();

@@ -2,6 +2,7 @@
 // rows rendered and painted, and the opening of a 202-line channel file.
 
 #include "editors/klx644/Klx644Editor.h"
+#include "editors/pattern/window/StartUpBench.h"
 #include "platform/grid/ubGrid.h"
 #include "support/FakeServices.h"
 #include "support/TempDir.h"
@@ -12,18 +13,7 @@
 namespace {
 
 void StartUpWithAllRowsRendered(benchmark::State& state) {
-    testsupport::ScopedFakeServices services;
-    testsupport::ScopedCurrentDir dir;
-    for (auto _ : state) {
-        pattern::PatternEditor editor(klx644::klx644Editor());
-        editor.show();
-        const QPixmap shot = editor.grab();  // paints the window with the shown grid
-        benchmark::DoNotOptimize(shot.cacheKey());
-        state.PauseTiming();
-        editor.sheet.dataSaved = true;
-        editor.close();
-        state.ResumeTiming();
-    }
+    testsupport::StartUpWithAllRowsRendered<klx644::klx644Editor>(state);
 }
 BENCHMARK(StartUpWithAllRowsRendered)->Unit(benchmark::kMillisecond);
 
