@@ -6,11 +6,13 @@
 #include "editors/klx684/Klx684Editor.h"
 #include "editors/klx611/Klx611Editor.h"
 #include "editors/klx684rnq/Klx684RnqEditor.h"
+#include "editors/klx664/Klx664Editor.h"
 
 // One line per editor: shell::registerEditor("<value>", [] { <create the window,
 // deleted on close, and show it modeless> });
 void registerEditors() {
     shell::registerEditor("2", klx644::openKlx644Editor);
+    shell::registerEditor("3", klx664::openKlx664Editor);
     shell::registerEditor("4", hvn54::showEditor);
     shell::registerEditor("6", klx684::openKlx684Editor);
     shell::registerEditor("7", klx684rnq::openKlx684RnqEditor);

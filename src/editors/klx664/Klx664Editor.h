@@ -1,0 +1,14 @@
+#pragma once
+// The KLX-664 channel editor: the pattern editor with the KLX-664 profile and
+// no hooks of its own.
+
+#include "editors/pattern/window/PatternEditor.h"
+
+namespace klx664 {
+
+const pattern::EditorDefinition& klx664Editor();
+
+// The start-up switch's opener for "3".
+void openKlx664Editor();
+
+} // namespace klx664
