@@ -75,7 +75,12 @@ TEST_F(Klx664Entry, KeystrokeTablesOfTheThreeBands) {
         {kVlo, "41.0025", "9", "41.0025", 0},   // an eighth character passes the check, not the length
     };
     for (const Case& c : cases) {
-        if (editor->currentBand() != c.band) switchBand(c.band);
+        if (editor->currentBand() != c.band) {
+            // A half-typed frequency would hold the focus (and the band) in its box.
+            panel().RFrq->setText(panel().TFrq->text());
+            switchBand(c.band);
+            ASSERT_EQ(editor->currentBand(), c.band);
+        }
         const int before = beeps();
         EXPECT_EQ(typed(panel().RFrq, QString::fromLatin1(c.start), QString::fromLatin1(c.keys)),
                   QString::fromLatin1(c.after))

@@ -74,6 +74,7 @@ struct WindowDesign {
     bool maximizeButton = true;
 
     QString comPortMenuCaption = QStringLiteral("&Com Port");
+    QString comPortMenuName = QStringLiteral("mnuComport");
     std::vector<ToolbarButton> toolbar = referenceToolbar();
     // Both help menu items ("Help Contents" and the manual) can be used.
     bool helpItemsEnabled = true;

@@ -293,7 +293,7 @@ void PatternEditor::buildMenus() {
     });
 
     mnuComport_ = bar->addMenu(profile_.design.comPortMenuCaption);
-    mnuComport_->setObjectName(QStringLiteral("mnuComport"));
+    mnuComport_->setObjectName(profile_.design.comPortMenuName);
     comPlaceholder_ = item(mnuComport_, "mnuCOMList0", QStringLiteral("-"));
 
     QMenu* mh = bar->addMenu(QStringLiteral("&Help"));

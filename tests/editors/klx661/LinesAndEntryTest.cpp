@@ -1,0 +1,167 @@
+// KLX-661 lines and frequency entry: the band choice at 88 MHz, tones and
+// codes as read, and the keystroke table and checks of the 66-88 MHz band,
+// in the side panel and in the in-place editor.
+
+#include "Klx661Fixture.h"
+
+#include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/FreqCheck.h"
+
+using namespace klx661test;
+using pattern::LineTarget;
+
+namespace {
+
+const pattern::EditorProfile& profile() { return klx661::klx661Profile(); }
+
+const QByteArray kVhfLine = "001 CHAN 1    157.0000RX 157.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK  ";
+
+struct Read {
+    pattern::ChannelTable table{3, 201};
+    int band = -1;
+    int row = 0;
+    explicit Read(const QByteArray& text, int currentBand = -1) : band(currentBand) {
+        pattern::ReadLine(profile(), text, table, band, row);
+    }
+};
+
+TEST(Klx661Lines, FirstLineChoosesTheBandAtOneSeventyFourAndEightyEight) {
+    struct Case {
+        const char* rx;
+        int band;
+    };
+    const Case cases[] = {{"174.0000", kVhf}, {"174.0050", kUhf}, {" 88.0000", kVlo},
+                          {" 88.0050", kVhf}, {"        ", kVlo}, {" 66.0000", kVlo}};
+    for (const Case& c : cases) {
+        QByteArray text = kVhfLine;
+        text.replace(14, 8, c.rx);
+        EXPECT_EQ(Read(text).band, c.band) << c.rx;
+        // A line whose number reads no row still chooses, and stores nothing.
+        text.replace(0, 3, "abc");
+        const Read invalid(text);
+        EXPECT_EQ(invalid.band, c.band) << c.rx;
+        EXPECT_EQ(invalid.table.at(c.band, 0).description.trimmed(), QByteArray()) << c.rx;
+    }
+}
+
+TEST(Klx661Lines, TonesAndCodesAsRead) {
+    struct Case {
+        const char* tone;
+        int index;
+    };
+    for (const Case& c : {Case{"65", 63}, Case{"99", 63}, Case{"64", 63}, Case{"01", 0}, Case{"12", 11}}) {
+        QByteArray text = kVhfLine;
+        text.replace(43, 2, c.tone);
+        EXPECT_EQ(Read(text, kVhf).table.at(kVhf, 0).rxTone, c.index) << c.tone;
+    }
+    // A code with a digit that is no octal digit reads as far as it goes.
+    QByteArray text = kVhfLine;
+    text.replace(58, 3, "019");
+    const Read read(text, kVhf);
+    const pattern::ChannelRecord& r = read.table.at(kVhf, 0);
+    EXPECT_EQ(r.rxCode, 17);
+    EXPECT_EQ(pattern::MakeLine(profile(), r, kVhf, 0, LineTarget::File).mid(58, 3), QByteArray("021"));
+}
+
+TEST(Klx661Lines, VloLineOfTheSixtySixToEightyEightBand) {
+    pattern::ChannelRecord r;
+    r.description.assign("MARINE");
+    r.rxFreq.assign(" 75.0000");
+    r.txFreq.assign("87.9875");
+    r.scanBits = 3;
+    r.mode = 1;
+    const QByteArray written = pattern::MakeLine(profile(), r, kVlo, 4, LineTarget::Radio);
+    EXPECT_EQ(written, "005 MARINE     75.0000RX  87.9875TX CTCSS: 01RX 01TX DPL: 000RX 000TX L  ");
+    EXPECT_EQ(pattern::MakeLine(profile(), r, kVlo, 4, LineTarget::File), written);
+    const Read back(written);
+    EXPECT_EQ(back.band, kVlo);
+    EXPECT_EQ(back.table.at(kVlo, 4).scanBits, 0);
+}
+
+TEST(Klx661FreqText, VloChecksWithTheBandsLimits) {
+    struct Case {
+        const char* text;
+        bool accepted;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"65.5", true, "65.5000"},      {"88.5", true, "88.5000"},   {"88.505", false, "88.505"},
+        {"75", true, "75.0000"},        {" 75.0125", true, "75.0125"}, {"75.125", true, "75.1250"},
+        {"75.1234", false, "75.1234"},  {"88.6", false, "88.6"},     {"41.0000", false, "41.0000"},
+    };
+    for (const Case& c : cases) {
+        const pattern::FreqTextCheck check = pattern::checkFreqText(profile().bands[kVlo], QString::fromLatin1(c.text));
+        EXPECT_EQ(check.accepted, c.accepted) << c.text;
+        EXPECT_EQ(check.text, QString::fromLatin1(c.after)) << c.text;
+    }
+}
+
+using Klx661Entry = Klx661Fixture;
+
+TEST_F(Klx661Entry, KeystrokeTablesOfTheThreeBands) {
+    openEditor();
+    struct Case {
+        int band;
+        const char* start;
+        const char* keys;
+        const char* after;
+        int beeps;
+    };
+    const Case cases[] = {
+        {kVhf, "", "157.0025", "157.0025", 0},
+        {kVhf, "157.002", "0", "157.002", 1},
+        {kVhf, "157.005", "0", "157.0050", 0},
+        {kVhf, "", "2", "", 1},
+        {kVhf, "1", "8", "1", 1},
+        {kVhf, "1", "2", "1", 1},
+        {kUhf, "", "3", "", 1},
+        {kUhf, "", "6", "", 1},
+        {kUhf, "4", "9", "49", 0},
+        {kVlo, "", "5", "", 1},
+        {kVlo, "", "9", "", 1},
+        {kVlo, "", "6", "6", 0},
+        {kVlo, "", "7", "7", 0},
+        {kVlo, "", "8", "8", 0},
+        {kVlo, " ", "7", " 7", 0},       // a leading blank: positions count after it
+        {kVlo, " 75.00", "5", " 75.005", 0},
+        {kVlo, " 75.002", "0", " 75.002", 1},
+    };
+    for (const Case& c : cases) {
+        if (editor->currentBand() != c.band) {
+            // A half-typed frequency would hold the focus (and the band) in its box.
+            panel().RFrq->setText(panel().TFrq->text());
+            switchBand(c.band);
+            ASSERT_EQ(editor->currentBand(), c.band);
+        }
+        const int before = beeps();
+        EXPECT_EQ(typed(panel().RFrq, QString::fromLatin1(c.start), QString::fromLatin1(c.keys)),
+                  QString::fromLatin1(c.after))
+            << c.band << " \"" << c.start << "\" + " << c.keys;
+        EXPECT_EQ(beeps() - before, c.beeps) << c.band << " \"" << c.start << "\" + " << c.keys;
+    }
+}
+
+TEST_F(Klx661Entry, VloChannelTypedInPlaceAndInTheSidePanel) {
+    openEditor();
+    switchBand(kVlo);
+    EXPECT_EQ(panel().RFrq->text(), QStringLiteral("75.0000"));
+    EXPECT_EQ(panel().RFrq->width(), panel().TFrq->width());
+
+    goTo(3, 6);
+    marker().selectAll();
+    type(&marker(), QStringLiteral("70.125"));
+    goTo(4, 6);
+    EXPECT_EQ(cell(kVlo, 3, 6), QStringLiteral("70.1250"));
+    EXPECT_EQ(cell(kVlo, 3, 1), QStringLiteral("1"));  // a typed frequency marks its row
+    EXPECT_EQ(cell(kVlo, 4, 1), QStringLiteral("0"));  // a placement does not
+    EXPECT_EQ(record(kVlo, 3).rxFreq.trimmed(), QByteArray("70.1250"));
+
+    enter(panel().RFrq);
+    type(panel().RFrq, QStringLiteral("88.6"));
+    const int before = beeps();
+    leave(panel().RFrq);
+    EXPECT_EQ(beeps(), before + 1);
+    EXPECT_TRUE(focused(panel().RFrq));
+}
+
+} // namespace
