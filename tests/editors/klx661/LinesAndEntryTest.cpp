@@ -100,14 +100,7 @@ using Klx661Entry = Klx661Fixture;
 
 TEST_F(Klx661Entry, KeystrokeTablesOfTheThreeBands) {
     openEditor();
-    struct Case {
-        int band;
-        const char* start;
-        const char* keys;
-        const char* after;
-        int beeps;
-    };
-    const Case cases[] = {
+    expectFreqKeys({
         {kVhf, "", "157.0025", "157.0025", 0},
         {kVhf, "157.002", "0", "157.002", 1},
         {kVhf, "157.005", "0", "157.0050", 0},
@@ -125,20 +118,7 @@ TEST_F(Klx661Entry, KeystrokeTablesOfTheThreeBands) {
         {kVlo, " ", "7", " 7", 0},       // a leading blank: positions count after it
         {kVlo, " 75.00", "5", " 75.005", 0},
         {kVlo, " 75.002", "0", " 75.002", 1},
-    };
-    for (const Case& c : cases) {
-        if (editor->currentBand() != c.band) {
-            // A half-typed frequency would hold the focus (and the band) in its box.
-            panel().RFrq->setText(panel().TFrq->text());
-            switchBand(c.band);
-            ASSERT_EQ(editor->currentBand(), c.band);
-        }
-        const int before = beeps();
-        EXPECT_EQ(typed(panel().RFrq, QString::fromLatin1(c.start), QString::fromLatin1(c.keys)),
-                  QString::fromLatin1(c.after))
-            << c.band << " \"" << c.start << "\" + " << c.keys;
-        EXPECT_EQ(beeps() - before, c.beeps) << c.band << " \"" << c.start << "\" + " << c.keys;
-    }
+    });
 }
 
 TEST_F(Klx661Entry, VloChannelTypedInPlaceAndInTheSidePanel) {

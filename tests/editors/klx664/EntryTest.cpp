@@ -49,14 +49,7 @@ using Klx664Entry = Klx664Fixture;
 
 TEST_F(Klx664Entry, KeystrokeTablesOfTheThreeBands) {
     openEditor();
-    struct Case {
-        int band;
-        const char* start;
-        const char* keys;
-        const char* after;
-        int beeps;
-    };
-    const Case cases[] = {
+    expectFreqKeys({
         {kVhf, "", "2", "", 1},
         {kVhf, "1", "8", "1", 1},
         {kVhf, "", "157.0025", "157.0025", 0},
@@ -73,20 +66,7 @@ TEST_F(Klx664Entry, KeystrokeTablesOfTheThreeBands) {
         {kVlo, " 41.002", "0", " 41.002", 1},
         {kVlo, " 41.00", "5", " 41.005", 0},
         {kVlo, "41.0025", "9", "41.0025", 0},   // an eighth character passes the check, not the length
-    };
-    for (const Case& c : cases) {
-        if (editor->currentBand() != c.band) {
-            // A half-typed frequency would hold the focus (and the band) in its box.
-            panel().RFrq->setText(panel().TFrq->text());
-            switchBand(c.band);
-            ASSERT_EQ(editor->currentBand(), c.band);
-        }
-        const int before = beeps();
-        EXPECT_EQ(typed(panel().RFrq, QString::fromLatin1(c.start), QString::fromLatin1(c.keys)),
-                  QString::fromLatin1(c.after))
-            << c.band << " \"" << c.start << "\" + " << c.keys;
-        EXPECT_EQ(beeps() - before, c.beeps) << c.band << " \"" << c.start << "\" + " << c.keys;
-    }
+    });
     // Backspace is always taken; copy and paste keys are not.
     EXPECT_EQ(typed(panel().RFrq, QStringLiteral("41.00"), QStringLiteral("\b")), QStringLiteral("41.0"));
     panel().RFrq->selectAll();

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 
@@ -129,6 +130,32 @@ protected:
         box->end(false);
         QTest::keyClicks(box, keys);
         return box->text();
+    }
+    // One keystroke case of a frequency box: on `band`, `keys` typed after
+    // `start` leave `after` and sound `beeps` beeps.
+    struct FreqKeyCase {
+        int band;
+        const char* start;
+        const char* keys;
+        const char* after;
+        int beeps;
+    };
+    // Types every case into the receive frequency box, switching the band
+    // where a case names another one.
+    void expectFreqKeys(std::initializer_list<FreqKeyCase> cases) {
+        for (const FreqKeyCase& c : cases) {
+            if (editor->currentBand() != c.band) {
+                // A half-typed frequency would hold the focus (and the band) in its box.
+                panel().RFrq->setText(panel().TFrq->text());
+                switchBand(c.band);
+                ASSERT_EQ(editor->currentBand(), c.band);
+            }
+            const int before = beeps();
+            EXPECT_EQ(typed(panel().RFrq, QString::fromLatin1(c.start), QString::fromLatin1(c.keys)),
+                      QString::fromLatin1(c.after))
+                << "band " << c.band << " \"" << c.start << "\" + " << c.keys;
+            EXPECT_EQ(beeps() - before, c.beeps) << "band " << c.band << " \"" << c.start << "\" + " << c.keys;
+        }
     }
     static void key(QWidget* box, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::keyClick(box, k, mods);
