@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyleOptionComboBox>
@@ -72,16 +74,39 @@ inline void checkComboBox(const QComboBox* combo, QStringList& out) {
     }
 }
 
+// A text box's text within the box, its frame and margins taken off.
+inline void checkLineEdit(const QLineEdit* box, QStringList& out) {
+    if (box->text().isEmpty()) return;
+    const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+    const QMargins margins = box->textMargins();
+    const int room = box->width() - 2 * frame - margins.left() - margins.right() - 4;
+    const int needed = box->fontMetrics().horizontalAdvance(box->text());
+    if (needed > room) out << describe(box, box->text(), needed, room);
+}
+
+// A control of a frame that reaches past the frame's right or bottom edge.
+inline void checkInsideFrame(const QWidget* w, QStringList& out) {
+    const auto* frame = qobject_cast<const QGroupBox*>(w->parentWidget());
+    if (!frame || w->isHidden()) return;
+    if (w->geometry().right() >= frame->width() || w->geometry().bottom() >= frame->height())
+        out << nameOf(w) + QStringLiteral(": outside its frame");
+}
+
 } // namespace detail
 
 // The texts of `window` that do not fit the control that shows them: labels,
-// check and option buttons, frame captions and drop-down list entries, shown or
-// hidden; one line each, naming the control, its text and the room it needed.
+// text boxes, check and option buttons, frame captions and drop-down list
+// entries, shown or hidden, and controls that reach out of their frame; one
+// line each, naming the control, its text and the room it needed.
 // Empty when every text fits.
 inline std::string clippedTexts(QWidget* window) {
     QStringList out;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (auto* label = qobject_cast<QLabel*>(w)) {
+        detail::checkInsideFrame(w, out);
+        if (auto* box = qobject_cast<QLineEdit*>(w); box && !box->inherits("QAbstractSpinBox") &&
+                                                     !qobject_cast<QComboBox*>(box->parentWidget())) {
+            detail::checkLineEdit(box, out);
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
             detail::checkLabel(label, out);
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             detail::checkComboBox(combo, out);

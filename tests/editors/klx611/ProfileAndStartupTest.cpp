@@ -148,12 +148,15 @@ TEST_F(Klx611Startup, WindowIsTheKlx684DesignWithItsOwnCaptionIconAndNarrowFrequ
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&pattern684));
     EXPECT_EQ(editor->size(), pattern684.size());
 
-    // Eight characters and 765 twips on both bands.
+    // Eight characters and 765 twips on both bands, or as wide as the font
+    // needs to show a whole frequency (narrower than the KLX-684's boxes).
     for (int band : {kVhf, kVlo}) {
         switchBand(band);
         for (platform::TextBox* box : {panel().RFrq, panel().TFrq}) {
             EXPECT_EQ(box->MaxLength(), 8) << band;
-            EXPECT_EQ(box->width(), shell::twipsToPixelsX(765)) << band;
+            EXPECT_GE(box->width(), shell::twipsToPixelsX(765)) << band;
+            EXPECT_LT(box->width(), shell::twipsToPixelsX(1350)) << band;
+            EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(QStringLiteral("157.0000"))) << band;
         }
     }
     EXPECT_EQ(panel().RFrq->text(), QStringLiteral("75.0000 "));

@@ -11,6 +11,9 @@
 #include "platform/Fonts.h"
 #include "shell/ScreenMetrics.h"
 
+#include "support/WidgetChecks.h"
+
+#include <QApplication>
 #include <QMenu>
 
 using namespace klx661test;
@@ -106,6 +109,20 @@ TEST_F(Klx661Startup, WindowTakesItsOwnDesignValues) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&klx664Window));
     EXPECT_EQ(klx664Window.width() - editor->width(), shell::twipsToPixelsX(45));
     klx664Window.sheet.dataSaved = true;
+}
+
+TEST_F(Klx661Startup, EveryTextShowsWholeAlsoInAnotherAndLargerFont) {
+    // The window names no font: it takes the program's, here a wider one.
+    const QFont programFont = QApplication::font();
+    QFont other(QStringLiteral("DejaVu Sans"));
+    other.setPointSizeF(9.5);
+    QApplication::setFont(other);
+    openEditor();
+    for (int band : {kVhf, kUhf, kVlo}) {
+        switchBand(band);
+        EXPECT_EQ(testsupport::clippedTexts(editor.get()), "") << "band " << band;
+    }
+    QApplication::setFont(programFont);
 }
 
 TEST_F(Klx661Startup, BandSwitchesShowChannelOneAndTheBandsFileName) {

@@ -9,6 +9,8 @@
 #include "editors/pattern/data/DefaultsFile.h"
 #include "shell/ScreenMetrics.h"
 
+#include "support/WidgetChecks.h"
+
 #include <QGroupBox>
 #include <QLabel>
 
@@ -146,18 +148,28 @@ TEST_F(Klx664Startup, WindowAsDesigned) {
     EXPECT_EQ(editor->grid(kVhf)->geometry(), editor->grid(kVlo)->geometry());
 }
 
+TEST_F(Klx664Startup, EveryBandShowsEveryTextWholeInsideItsFrame) {
+    openEditor();
+    for (int band : {kVhf, kUhf, kVlo}) {
+        switchBand(band);
+        EXPECT_EQ(testsupport::clippedTexts(editor.get()), "") << "band " << band;
+    }
+}
+
 TEST_F(Klx664Startup, BandSwitchShowsEachBandsBoxesAndFileName) {
     openEditor();
-    const int wide = shell::twipsToPixelsX(765);
-    const int narrow = shell::twipsToPixelsX(675);
-    EXPECT_EQ(panel().RFrq->width(), wide);
+    // The boxes are as wide as designed (765 twips, 675 on VLO) or as their
+    // font needs to show a whole frequency.
+    EXPECT_GE(panel().RFrq->width(), shell::twipsToPixelsX(765));
+    const int wide = panel().RFrq->width();
     EXPECT_EQ(panel().RFrq->MaxLength(), 8);
 
     switchBand(kVlo);
     EXPECT_EQ(panel().RFrq->MaxLength(), 7);
     EXPECT_EQ(panel().TFrq->MaxLength(), 7);
-    EXPECT_EQ(panel().RFrq->width(), narrow);
-    EXPECT_EQ(panel().TFrq->width(), narrow);
+    EXPECT_GE(panel().RFrq->width(), shell::twipsToPixelsX(675));
+    EXPECT_LT(panel().RFrq->width(), wide);
+    EXPECT_EQ(panel().TFrq->width(), panel().RFrq->width());
     EXPECT_EQ(panel().RFrq->text(), QStringLiteral("41.0000"));
     EXPECT_EQ(panel().TFrq->text(), QStringLiteral("41.0000"));
     EXPECT_EQ(panel().Channel->text(), QStringLiteral("001"));

@@ -36,6 +36,37 @@ struct FontDesign {
     double points = 0;
 };
 
+// Where the controls of one side frame ("Rx Information", "Tx Information")
+// stand, in twips from the frame's top left.  The frequency box's width is the
+// band's (or the design's freqBoxWidthTwips).
+struct PanelSideLayout {
+    QPoint freqLabel{120, 450};
+    QPoint freqBox{1200, 420};
+    QPoint toneLabel{120, 1110};
+    QRect tones{1200, 1070, 1350, 315};
+    QPoint codeLabel{120, 1770};
+    QRect code{1200, 1740, 1350, 285};
+};
+
+// Where the side panel's controls stand within their frames, in twips.
+struct PanelLayout {
+    QPoint channelLabel{90, 330};
+    QRect channel{1100, 300, 600, 285};
+    QPoint scanLabel{90, 740};
+    // The numbering "1 2 3 4 5" under the scan boxes, and its font (none: the
+    // panel's); each box stands over its digit, whatever the font.
+    QRect scanNumbers{1100, 990, 1950, 255};
+    QString scanNumbersFont;
+    double scanNumbersPoints = 0;
+    int scanBoxTop = 720;
+    QPoint descLabel{90, 1380};
+    QRect desc{1100, 1350, 1900, 285};
+    QPoint modeLabel{90, 1760};
+    QRect modes{1100, 1990, 1900, 315};
+    PanelSideLayout rx;
+    PanelSideLayout tx;
+};
+
 struct WindowDesign {
     int leftTwips = 2265;
     int topTwips = 2490;
@@ -62,6 +93,7 @@ struct WindowDesign {
     QRect rxFrameTwips{4250, 60, 2700, 2400};
     QRect txFrameTwips{7000, 60, 2700, 2400};
     int freqBoxWidthTwips = 1350;
+    PanelLayout panel;
     // The link indicator between the receive and transmit frames (a large
     // label the receive frame covers); an empty place: the window has none.
     QRect linkIndicatorTwips;

@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolBar>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -170,8 +171,12 @@ void PatternEditor::buildWindow() {
     }
     const QRect frame = d.bandFrameTwips;
     bandFrame_->setGeometry(shell::twipsRect(frame.x(), frame.y(), frame.width(), frame.height()));
+    // The caption and the options' labels are as large as their font needs;
+    // a caption wider than designed moves left to stay inside the frame.
     auto* bandTitle = new QLabel(d.bandFrameCaption, bandFrame_);
-    bandTitle->setGeometry(shell::twipsRect(90, 30, frame.width() - 120, 240));
+    const QSize titleSize = bandTitle->sizeHint();
+    const int titleLeft = std::max(1, std::min(px(90), bandFrame_->width() - titleSize.width() - 1));
+    bandTitle->setGeometry(titleLeft, py(30), titleSize.width(), std::max(py(240), titleSize.height()));
     for (int b = 0; b < profile_.bandCount(); ++b) {
         const BandProfile& band = profile_.band(b);
         const QRect place = d.bandOptionPlace(b);
@@ -180,7 +185,10 @@ void PatternEditor::buildWindow() {
         option->setGeometry(shell::twipsRect(place.x(), place.y(), place.width(), place.height()));
         auto* label = new QLabel(band.label, bandFrame_);
         label->setObjectName(QStringLiteral("Label%1").arg(band.optionName));
-        label->setGeometry(shell::twipsRect(place.x() + 300, place.y(), 500, place.height()));
+        const QRect labelPlace = shell::twipsRect(place.x() + 300, place.y(), 500, place.height());
+        const QSize labelSize = label->sizeHint();
+        label->setGeometry(labelPlace.x(), labelPlace.y(), std::max(labelPlace.width(), labelSize.width()),
+                           std::max(labelPlace.height(), labelSize.height()));
         connect(option, &QRadioButton::toggled, this, [this, b](bool on) {
             if (on) bandClick(b);
         });

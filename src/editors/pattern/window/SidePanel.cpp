@@ -18,6 +18,9 @@
 #include <QGroupBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace pattern {
 namespace {
@@ -50,7 +53,37 @@ private:
 // of the panel area; the window's own "Frq Band" frame stands between "Basic
 // Information" and "Rx Information".
 constexpr int kBoxHeight = 285;
-constexpr int kListHeight = 315;
+
+// The last pixel column inside a frame's border.
+int insideRight(const QWidget* frame) { return frame->width() - 1 - frame->contentsMargins().right() / 2 - 2; }
+
+// A control that grew past its frame's right border moves left until it fits.
+void keepInsideFrame(QWidget* control) {
+    const int overflow = control->geometry().right() - insideRight(control->parentWidget());
+    if (overflow > 0) control->move(std::max(0, control->x() - overflow), control->y());
+}
+
+// The width a box needs to show `chars` characters whole in its own font.
+int wholeTextWidth(const QLineEdit* box, int chars) {
+    const QFontMetrics metrics(box->font());
+    const QMargins margins = box->textMargins();
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    // The line edit keeps two pixels each side and a pixel for the caret.
+    return metrics.horizontalAdvance(QString(chars, QLatin1Char('0'))) + margins.left() + margins.right() +
+           2 * frame + 5;
+}
+
+// Boxes and lists keep their designed places but grow where their font needs
+// more room, so that a frequency, a code or a tone always shows whole.
+void widenToShow(QLineEdit* box, int chars) {
+    box->resize(std::max(box->width(), wholeTextWidth(box, chars)), box->height());
+    keepInsideFrame(box);
+}
+void widenToShow(QComboBox* list) {
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    list->resize(std::max(list->width(), list->sizeHint().width()), list->height());
+    keepInsideFrame(list);
+}
 
 } // namespace
 
@@ -88,65 +121,82 @@ void SidePanel::buildFrames() {
         f->setGeometry(twipsRect(place.x(), place.y(), place.width(), place.height()));
         return f;
     };
-    auto label = [](QWidget* parent, const QString& text, int left, int top, int width) {
+    // A label as wide as its text needs, whatever the font.
+    auto label = [](QWidget* parent, const QString& text, const QPoint& at) {
         auto* l = new QLabel(text, parent);
-        l->setGeometry(twipsRect(left, top, width, 255));
+        const QRect place = twipsRect(at.x(), at.y(), 0, 255);
+        l->setGeometry(place.x(), place.y(), l->sizeHint().width(), place.height());
         return l;
     };
-    auto box = [](QWidget* parent, const char* name, int left, int top, int width) {
+    auto box = [](QWidget* parent, const char* name, const QRect& place) {
         auto* b = new platform::TextBox(parent);
         b->setObjectName(QLatin1String(name));
-        b->setGeometry(twipsRect(left, top, width, kBoxHeight));
+        b->setGeometry(twipsRect(place.x(), place.y(), place.width(), place.height()));
         // Pasted and dropped text passes the same character rules as typed keys.
         b->setFilterInsertedText(true);
         return b;
     };
-    auto list = [](QWidget* parent, const char* name, int left, int top, int width) {
+    auto list = [](QWidget* parent, const char* name, const QRect& place) {
         auto* c = new QComboBox(parent);
         c->setObjectName(QLatin1String(name));
-        c->setGeometry(twipsRect(left, top, width, kListHeight));
+        c->setGeometry(twipsRect(place.x(), place.y(), place.width(), place.height()));
         platform::setDropDownRows(c, 10);
         return c;
     };
+    const PanelLayout& at = design.panel;
 
     FrameBasic = frame("FrameBasic", QStringLiteral("Basic Information"), design.basicFrameTwips);
-    label(FrameBasic, QStringLiteral("Channel :"), 90, 330, 1000);
-    Channel = box(FrameBasic, "Channel", 1100, 300, 600);
+    label(FrameBasic, QStringLiteral("Channel :"), at.channelLabel);
+    Channel = box(FrameBasic, "Channel", at.channel);
     Channel->setReadOnly(true);
-    label(FrameBasic, QStringLiteral("Scan List :"), 90, 740, 1000);
+    label(FrameBasic, QStringLiteral("Scan List :"), at.scanLabel);
     // The five boxes stand over the digits of the numbering label beneath them.
     const QString numbers = QStringLiteral("  1      2      3      4     5");
-    QLabel* numbering = label(FrameBasic, numbers, 1100, 990, 1950);
+    QLabel* numbering = label(FrameBasic, numbers, at.scanNumbers.topLeft());
+    if (at.scanNumbersPoints > 0) {
+        QFont f = numbering->font();
+        if (!at.scanNumbersFont.isEmpty()) f.setFamily(at.scanNumbersFont);
+        f.setPointSizeF(at.scanNumbersPoints);
+        numbering->setFont(f);
+        numbering->resize(numbering->sizeHint().width(), numbering->height());
+    }
     const QFontMetrics metrics(numbering->font());
     for (int i = 0; i < 5; ++i) {
         auto* sm = new QCheckBox(FrameBasic);
         sm->setObjectName(QStringLiteral("SM%1").arg(i + 1));
+        const int width = sm->sizeHint().width();
         const int digit = int(numbers.indexOf(QChar(u'1' + i)));
-        const int centre = numbering->x() + metrics.horizontalAdvance(numbers.left(digit)) +
-                           metrics.horizontalAdvance(numbers.at(digit)) / 2;
-        const int size = py(255);
-        sm->setGeometry(centre - sm->sizeHint().width() / 2, py(720), sm->sizeHint().width(), size);
+        const int left = numbering->x() + metrics.horizontalAdvance(numbers.left(digit)) +
+                         metrics.horizontalAdvance(numbers.at(digit)) / 2 - width / 2;
+        sm->setGeometry(left, py(at.scanBoxTop), width, py(255));
         SM[i] = sm;
     }
-    label(FrameBasic, QStringLiteral("Description :"), 90, 1380, 1000);
-    Desc = box(FrameBasic, "Desc", 1100, 1350, 1900);
+    // Where the numbering's font runs wider than designed, the boxes and their
+    // numbering move left together to stay inside the frame.
+    const int overflow = SM[4]->geometry().right() - insideRight(FrameBasic);
+    if (overflow > 0)
+        for (QWidget* w : {static_cast<QWidget*>(numbering), static_cast<QWidget*>(SM[0]), static_cast<QWidget*>(SM[1]),
+                           static_cast<QWidget*>(SM[2]), static_cast<QWidget*>(SM[3]), static_cast<QWidget*>(SM[4])})
+            w->move(w->x() - overflow, w->y());
+    label(FrameBasic, QStringLiteral("Description :"), at.descLabel);
+    Desc = box(FrameBasic, "Desc", at.desc);
     Desc->setMaxLength(9);
     Desc->setAcceptDrops(true);
-    label(FrameBasic, QStringLiteral("Operating Mode :"), 90, 1760, 2000);
-    Modes = list(FrameBasic, "Modes", 1100, 1990, 1900);
+    label(FrameBasic, QStringLiteral("Operating Mode :"), at.modeLabel);
+    Modes = list(FrameBasic, "Modes", at.modes);
 
-    auto side = [&](const char* name, const QString& caption, const QRect& place, platform::TextBox*& freq,
-                    const char* freqName, QComboBox*& tones, const char* tonesName, platform::TextBox*& code,
-                    const char* codeName) {
+    auto side = [&](const char* name, const QString& caption, const QRect& place, const PanelSideLayout& side,
+                    platform::TextBox*& freq, const char* freqName, QComboBox*& tones, const char* tonesName,
+                    platform::TextBox*& code, const char* codeName) {
         QGroupBox* f = frame(name, caption, place);
-        label(f, QStringLiteral("Frequency :"), 120, 450, 1050);
-        freq = box(f, freqName, 1200, 420, design.freqBoxWidthTwips);
+        label(f, QStringLiteral("Frequency :"), side.freqLabel);
+        freq = box(f, freqName, QRect(side.freqBox, QSize(design.freqBoxWidthTwips, kBoxHeight)));
         freq->setMaxLength(8);
         freq->setAcceptDrops(true);
-        label(f, QStringLiteral("Tones :"), 120, 1110, 1050);
-        tones = list(f, tonesName, 1200, 1070, 1350);
-        label(f, QStringLiteral("Codes :"), 120, 1770, 1050);
-        code = box(f, codeName, 1200, 1740, 1350);
+        label(f, QStringLiteral("Tones :"), side.toneLabel);
+        tones = list(f, tonesName, side.tones);
+        label(f, QStringLiteral("Codes :"), side.codeLabel);
+        code = box(f, codeName, side.code);
         code->setMaxLength(3);
         if (!design.windowFont.family.isEmpty()) {
             freq->setFont(windowFont);
@@ -154,10 +204,14 @@ void SidePanel::buildFrames() {
         }
         return f;
     };
-    FrameRx = side("FrameRx", QStringLiteral("Rx Information"), design.rxFrameTwips, RFrq, "RFrq", RCTC, "RCTC", RDPL,
-                   "RDPL");
-    FrameTx = side("FrameTx", QStringLiteral("Tx Information"), design.txFrameTwips, TFrq, "TFrq", TCTC, "TCTC", TDPL,
-                   "TDPL");
+    FrameRx = side("FrameRx", QStringLiteral("Rx Information"), design.rxFrameTwips, at.rx, RFrq, "RFrq", RCTC, "RCTC",
+                   RDPL, "RDPL");
+    FrameTx = side("FrameTx", QStringLiteral("Tx Information"), design.txFrameTwips, at.tx, TFrq, "TFrq", TCTC, "TCTC",
+                   TDPL, "TDPL");
+    if (Label13) {
+        // The receive frame is drawn over the indicator, as the design lays it.
+        FrameRx->setAutoFillBackground(true);
+    }
 }
 
 void SidePanel::connectHandlers() {
@@ -200,6 +254,9 @@ void SidePanel::startUpLists() {
         TCTC->setCurrentIndex(-1);
         Modes->setCurrentIndex(-1);
     }
+    for (QComboBox* list : {RCTC, TCTC, Modes}) widenToShow(list);
+    for (platform::TextBox* code : {RDPL, TDPL}) widenToShow(code, 3);
+    widenToShow(Desc, 9);
     RCTC->setCurrentIndex(0);
     TCTC->setCurrentIndex(0);
     // The frequency boxes are still empty: this first mode Click checks no
@@ -252,9 +309,11 @@ QString SidePanel::txFreqText() const { return TFrq->text(); }
 void SidePanel::setTxFreqText(const QString& text) { TFrq->setText(text); }
 
 void SidePanel::setFreqBoxes(int maxLength, int widthTwips) {
-    for (platform::TextBox* box : {RFrq, TFrq}) {
+    const PanelLayout& at = ed_.profile().design.panel;
+    for (auto [box, left] : {std::pair{RFrq, at.rx.freqBox.x()}, std::pair{TFrq, at.tx.freqBox.x()}}) {
         box->setMaxLength(maxLength);
-        box->resize(shell::twipsToPixelsX(widthTwips), box->height());
+        box->setGeometry(shell::twipsToPixelsX(left), box->y(), shell::twipsToPixelsX(widthTwips), box->height());
+        widenToShow(box, maxLength);
     }
 }
 
