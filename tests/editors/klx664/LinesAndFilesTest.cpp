@@ -188,6 +188,9 @@ TEST_F(Klx664Files, UhfFileOpenedWhileVhfIsShown) {
               QStringLiteral("KLX-664 files (*.664)|*.664|All files (*.*)|*.*"));
 }
 
+const char kNulText[] = "001 BEFORE    150.0000RX 150.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK  \r\n"
+                        "002 NUL\0HERE 157.0000RX 157.0000TX\r\n";
+
 TEST_F(Klx664Files, DamagedFilesStoreWhatTheyCanAndNothingElse) {
     openEditor();
     struct Case {
@@ -197,8 +200,7 @@ TEST_F(Klx664Files, DamagedFilesStoreWhatTheyCanAndNothingElse) {
     const Case cases[] = {
         {"empty.664", QByteArray()},
         // A NUL ends the reading: the line before it is read, the one it stands in is not.
-        {"nul.664", QByteArray("001 BEFORE    150.0000RX 150.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK  \r\n"
-                               "002 NUL\0HERE 157.0000RX 157.0000TX\r\n", 118)},
+        {"nul.664", QByteArray(kNulText, sizeof(kNulText) - 1)},
         {"lf.664", QByteArray("003 LF ONLY   151.0000RX 151.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK  \n")},
     };
     for (const Case& c : cases) {
