@@ -44,6 +44,12 @@ bool isCheckedColumn(int col) {
     return col == kColRxFreq || col == kColRxCode || col == kColTxFreq || col == kColTxCode;
 }
 
+bool isToneOrCodeColumn(int col) {
+    return col == kColRxTone || col == kColRxCode || col == kColTxTone || col == kColTxCode;
+}
+
+bool bandUsesColumn(const BandProfile& band, int col) { return band.carriesTones || !isToneOrCodeColumn(col); }
+
 QString freqCellText(const BandProfile& band, const FieldText& freq) {
     if (band.cellForm == FreqCellForm::Trimmed) return latin(freq.left(8).trimmed());
     if (band.freqDigits == 8 || band.cellForm == FreqCellForm::Plain8) return latin(freq.left(8)) + QLatin1Char(' ');
@@ -62,7 +68,7 @@ RowTexts rowTexts(const EditorProfile& profile, int band, int row, const Channel
     const bool guard = profile.isGuardRow(band, row);
     const bool rxSide = !guard || b.guard.rxTone;
     const QString label = profile.channelLabel(band, row);
-    return {
+    RowTexts texts{
         QString::number(mark),
         guard ? label : label + QLatin1Char(' '),
         latin(GetScanStr(rec.scanBits)) + QLatin1Char(' '),
@@ -75,22 +81,29 @@ RowTexts rowTexts(const EditorProfile& profile, int band, int row, const Channel
         toneCell(rec.txTone),
         latin(ToOct(rec.txCode)) + QLatin1Char(' '),
     };
+    if (!b.carriesTones) {
+        for (int col : {kColRxTone, kColTxTone}) texts[size_t(col - 1)] = QString(6, QLatin1Char(' '));
+        for (int col : {kColRxCode, kColTxCode}) texts[size_t(col - 1)] = QString(2, QLatin1Char(' '));
+    }
+    return texts;
 }
 
 int toneCellIndex(const QString& text) { return ToneList::indexOf(text).value_or(0); }
 
-RowStore storeRowTexts(const RowTexts& cells, ChannelRecord& rec, int& mark) {
+RowStore storeRowTexts(const RowTexts& cells, ChannelRecord& rec, int& mark, bool readTones) {
     auto cell = [&cells](int col) { return cells[size_t(col - 1)]; };
     if (!readableScanText(cell(kColScan))) return RowStore::ScanUnreadable;
     rec.scanBits = ParseScanStr(cell(kColScan).trimmed().toLatin1());
     rec.description.assign(cell(kColDescription).trimmed().left(9).toLatin1());
     rec.mode = cell(kColMode).trimmed() == QLatin1String("n") ? Mode::kNarrow : Mode::kWide;
     rec.rxFreq.assign(cell(kColRxFreq).toLatin1());
-    rec.rxTone = static_cast<qint16>(toneCellIndex(cell(kColRxTone)));
-    rec.rxCode = static_cast<qint16>(fromOctValue(cell(kColRxCode).trimmed().left(3).toLatin1()));
     rec.txFreq.assign(cell(kColTxFreq).toLatin1());
-    rec.txTone = static_cast<qint16>(toneCellIndex(cell(kColTxTone)));
-    rec.txCode = static_cast<qint16>(fromOctValue(cell(kColTxCode).trimmed().left(3).toLatin1()));
+    if (readTones) {
+        rec.rxTone = static_cast<qint16>(toneCellIndex(cell(kColRxTone)));
+        rec.rxCode = static_cast<qint16>(fromOctValue(cell(kColRxCode).trimmed().left(3).toLatin1()));
+        rec.txTone = static_cast<qint16>(toneCellIndex(cell(kColTxTone)));
+        rec.txCode = static_cast<qint16>(fromOctValue(cell(kColTxCode).trimmed().left(3).toLatin1()));
+    }
 
     bool isNumber = false;
     const double value = cell(kColMark).trimmed().toDouble(&isNumber);

@@ -37,6 +37,12 @@ using RowTexts = std::array<QString, kColumnCount>;
 bool isTypedColumn(int col);
 // True for the frequency and code columns, which are checked when left.
 bool isCheckedColumn(int col);
+// True for the tone and code columns (7, 8, 10, 11).
+bool isToneOrCodeColumn(int col);
+// True when column `col` of a band's grid holds a value of its own: every
+// column on a band that carries tones and codes, all but the tone and code
+// columns on one that does not.
+bool bandUsesColumn(const BandProfile& band, int col);
 
 // The text of a frequency cell: the band's form followed by its blanks, or
 // trimmed (FreqCellForm).
@@ -46,7 +52,9 @@ QString freqBoxText(const BandProfile& band, const FieldText& freq);
 
 // The row of record `row` of `band` as the grid shows it, with download mark
 // `mark`.  Guard rows show their label without a blank and no receive tone or
-// receive code (unless the band's guard policy keeps the tone).
+// receive code (unless the band's guard policy keeps the tone).  A band
+// without tones and codes shows six blanks in the tone cells and two in the
+// code cells.
 RowTexts rowTexts(const EditorProfile& profile, int band, int row, const ChannelRecord& record, int mark);
 
 // The tone list index a tone cell names (spaces aside), 0 when it names none.
@@ -58,7 +66,9 @@ enum class RowStore {
     ScanUnreadable,   // the scan cell holds more than "LOCK", "_" and digits: nothing stored
     MarkUnreadable,   // every field stored, but the mark cell holds no number
 };
-RowStore storeRowTexts(const RowTexts& cells, ChannelRecord& record, int& mark);
+// With `readTones` false (a band without tones and codes) the tone and code
+// cells are not read and the record keeps its own.
+RowStore storeRowTexts(const RowTexts& cells, ChannelRecord& record, int& mark, bool readTones = true);
 
 // The channel's settings (frequencies, tones, codes, scan lists, mode) from
 // `from`; description, portMenuIndex and flags stay.

@@ -130,7 +130,8 @@ void CellEditor::PlaceCellEditor(bool force) {
     const PlacedCell here{c, r, ed_.currentBand()};
     if (!force && lastPlacedCell.col != 0 && lastPlacedCell.row != 0 && here == lastPlacedCell) return;
 
-    if (!isTypedColumn(c)) {
+    // Nor does it serve the code columns of a band without tones and codes.
+    if (!isTypedColumn(c) || !bandUsesColumn(ed_.profile().band(ed_.currentBand()), c)) {
         hideEditor();
         lastPlacedCell = here;
         return;

@@ -61,7 +61,8 @@ void PatternEditor::StoreGridRow() {
         return;
     }
     int mark = 0;
-    const RowStore stored = storeRowTexts(shownRowTexts(sheet.row + 1), *sheet.currentRecord(), mark);
+    const RowStore stored = storeRowTexts(shownRowTexts(sheet.row + 1), *sheet.currentRecord(), mark,
+                                          profile_.band(sheet.band).carriesTones);
     if (stored == RowStore::ScanUnreadable) {
         fail();
         return;
@@ -85,12 +86,14 @@ void PatternEditor::LeaveCell(int oldRow, int oldCol) {
     const bool moved = newRow != oldRow || newCol != oldCol;
     auto trimmedCell = [g](int r, int c) { return g->CellText(r, c).trimmed(); };
     const QLatin1String noCode("000");
+    // A band without tones and codes skips every tone and code step.
+    const bool tones = profile_.band(sheet.band).carriesTones;
 
-    if (oldCol == kColTxCode && moved) {
+    if (tones && oldCol == kColTxCode && moved) {
         if (trimmedCell(oldRow, kColTxCode) != noCode && newRow == oldRow) sidePanel_->selectTxTone(ToneList::kOff);
         if (sheet.txCodeTyped) sheet.setTxFollows(false);
     }
-    if (oldCol == kColRxCode && moved) {
+    if (tones && oldCol == kColRxCode && moved) {
         if (trimmedCell(oldRow, kColRxCode) != noCode && newRow == oldRow) sidePanel_->selectRxTone(ToneList::kOff);
         if (sheet.txFollows() && g->CellText(oldRow, kColRxCode) != g->CellText(oldRow, kColTxCode))
             g->setCellText(oldRow, kColTxCode, g->CellText(oldRow, kColRxCode));
@@ -101,8 +104,8 @@ void PatternEditor::LeaveCell(int oldRow, int oldCol) {
         if (trimmedCell(newRow, kColTxFreq) != sidePanel_->txFreqText().trimmed())
             sidePanel_->setTxFreqText(g->CellText(newRow, kColTxFreq));
         const int tx = toneCellIndex(g->CellText(newRow, kColTxTone));
-        if (tx != sidePanel_->txToneIndex()) sidePanel_->selectTxTone(tx);
-        if (rowTakesRxTone(newRow - 1) || profile_.band(sheet.band).guard.panelFollowsRxSide) {
+        if (tones && tx != sidePanel_->txToneIndex()) sidePanel_->selectTxTone(tx);
+        if (tones && (rowTakesRxTone(newRow - 1) || profile_.band(sheet.band).guard.panelFollowsRxSide)) {
             const int rx = toneCellIndex(g->CellText(newRow, kColRxTone));
             if (rx != sidePanel_->rxToneIndex()) sidePanel_->selectRxTone(rx);
         }

@@ -49,6 +49,10 @@ public:
     // The link indicator's text (" =" after a row store, "<>" after a key in
     // TFrq); nothing on a window without one.
     virtual void showLinkIndicator(const QString& text) = 0;
+    // A band switch: RCTC, TCTC, RDPL and TDPL shown and Modes enabled for a
+    // band that carries tones and codes, hidden and disabled for one that
+    // does not (their labels stay).
+    virtual void showTonesAndCodes(bool shown) { (void)shown; }
 
     // RCTC, TCTC (tone index = entry index, 63 "Off") and Modes (0 Narrow,
     // 1 Wide): the selected entry; selecting another runs its Click handling.

@@ -74,6 +74,14 @@ QIcon paintedIcon(const QString& key) {
         p.setFont(f);
         p.setPen(Qt::white);
         p.drawText(QRectF(2.5, 2.5, 19, 19), Qt::AlignCenter, QStringLiteral("?"));
+    } else if (key == QLatin1String("satcom")) {  // a dish aimed at the sky
+        p.setBrush(QColor(200, 200, 210));
+        p.drawChord(QRectF(2.5, 4.5, 16, 16), 45 * 16, 180 * 16);
+        p.drawLine(QPointF(10.5, 12.5), QPointF(17, 6));
+        p.setBrush(QColor(220, 60, 40));
+        p.drawEllipse(QRectF(16, 3.5, 4, 4));
+        p.drawLine(QPointF(7, 17), QPointF(5, 21.5));
+        p.drawLine(QPointF(5, 21.5), QPointF(13, 21.5));
     }
     return QIcon(pix);
 }
@@ -371,7 +379,10 @@ int PatternEditor::bandRows(int band) const {
 void PatternEditor::setupGrids() {
     for (int b = 0; b < profile_.bandCount(); ++b)
         grids_[b]->SetupGrid(profile_.bands[b].rows, kColumns, false, false, kGridHeaderFormat);
-    for (platform::ubGrid* g : grids_) {
+    for (int b = 0; b < profile_.bandCount(); ++b) {
+        // A band without tones and codes offers no drop-down lists at all.
+        if (!profile_.band(b).carriesTones) continue;
+        platform::ubGrid* g = grids_[b];
         for (int col : {7, 10})
             for (int t = 0; t < ToneList::kCount; ++t) g->AddListItem(col, ToneList::text(t), ToneList::text(t));
         for (int e = 0; e < Mode::kGridListCount; ++e)
@@ -384,6 +395,14 @@ void PatternEditor::setupGrids() {
         g->ColumnKind(4, profile_.band(b).descriptionColumnKind);
         for (int col : {6, 9, 8, 11}) g->ColumnKind(col, platform::ubGrid::kKindTyped);
         g->ColumnEditable(2, false);
+        if (!profile_.band(b).carriesTones) {
+            // Mode, tones and codes are locked: the band has one mode and no tones.
+            g->ColumnEditable(kColMode, false);
+            for (int col : {kColRxTone, kColRxCode, kColTxTone, kColTxCode}) {
+                g->ColumnKind(col, platform::ubGrid::kKindFixedText);
+                g->ColumnEditable(col, false);
+            }
+        }
     }
 }
 
@@ -429,6 +448,12 @@ void PatternEditor::Form_Load() {
             sheet.row = r;
             ChannelRecord& rec = sheet.table.at(b, r);
             copyChannelSettings(rec, def);
+            // A band without tones and codes starts Off and without a code,
+            // whatever its default record holds.
+            if (!profile_.band(b).carriesTones) {
+                rec.rxTone = rec.txTone = ToneList::kOff;
+                rec.rxCode = rec.txCode = 0;
+            }
             // A guard line that carries no scan field can hold no scan lists.
             if (isGuardRow(b, r) && !profile_.lineRules.guardLineKeepsScan) rec.scanBits = 0;
             rec.description.assign(QByteArray("CHAN ") + QByteArray::number(r + 1));
@@ -490,7 +515,9 @@ void PatternEditor::bandClick(int band) {
     platform::ubGrid* g = grid(band);
     g->setCurrentCol(1);
     g->setCurrentRow(1);
+    if (sidePanel_) sidePanel_->showTonesAndCodes(profile_.band(band).carriesTones);
     ShowBandGrid();
+    if (!profile_.band(band).carriesTones) g->RepaintGrid();
     if (cellEditor_) cellEditor_->hideEditor();
     const bool upload = profile_.band(band).uploadAllowed;
     for (const char* name : {"mnuUpload", "tb_up"})
@@ -512,11 +539,16 @@ void PatternEditor::ShowBandGrid() {
 
 // ---- grid events -------------------------------------------------------------------
 
+// The tone and code columns of a band without them take no part in edits.
 void PatternEditor::gridBeforeEdit(int band, int row, int col) {
+    if (!bandUsesColumn(profile_.band(band), col)) return;
     textBeforeEdit = grid(band)->CellText(row, col);
 }
 
-void PatternEditor::gridAfterEdit(int, int row, int col) { AfterCellEdit(row, col); }
+void PatternEditor::gridAfterEdit(int band, int row, int col) {
+    if (!bandUsesColumn(profile_.band(band), col)) return;
+    AfterCellEdit(row, col);
+}
 
 void PatternEditor::gridEditStart(int band) {
     platform::ubGrid* g = grid(band);

@@ -301,6 +301,11 @@ const BandProfile* SidePanel::band() const {
     return ed_.profile().hasBand(b) ? &ed_.profile().bands[b] : nullptr;
 }
 
+bool SidePanel::bandCarriesTones() const {
+    const BandProfile* b = band();
+    return !b || b->carriesTones;
+}
+
 // ---- SidePanelPart -------------------------------------------------------------------
 
 QString SidePanel::rxFreqText() const { return RFrq->text(); }
@@ -319,6 +324,13 @@ void SidePanel::setFreqBoxes(int maxLength, int widthTwips) {
 
 void SidePanel::showLinkIndicator(const QString& text) {
     if (Label13) Label13->setText(text);
+}
+
+void SidePanel::showTonesAndCodes(bool shown) {
+    Modes->setEnabled(shown);
+    for (QWidget* box : {static_cast<QWidget*>(TCTC), static_cast<QWidget*>(RCTC), static_cast<QWidget*>(TDPL),
+                         static_cast<QWidget*>(RDPL)})
+        box->setVisible(shown);
 }
 
 int SidePanel::rxToneIndex() const { return RCTC->currentIndex(); }
@@ -350,6 +362,14 @@ void SidePanel::ShowChannel() {
     // have written into it.
     const int mode = rec->mode == Mode::kNarrow ? 0 : 1;
     if (Modes->currentIndex() != mode) Modes->setCurrentIndex(mode);
+    if (!bandCarriesTones()) {
+        // The band has no tones and codes: Off and no code, whatever the record holds.
+        if (RCTC->currentIndex() != ToneList::kOff) RCTC->setCurrentIndex(ToneList::kOff);
+        if (TCTC->currentIndex() != ToneList::kOff) TCTC->setCurrentIndex(ToneList::kOff);
+        if (RDPL->text() != kNoCode) RDPL->setText(kNoCode);
+        if (TDPL->text() != kNoCode) TDPL->setText(kNoCode);
+        return;
+    }
     if (RCTC->currentIndex() != listIndexOf(rec->rxTone, RCTC)) RCTC->setCurrentIndex(listIndexOf(rec->rxTone, RCTC));
     const QString rxCode = QString::fromLatin1(ToOct(rec->rxCode));
     if (RDPL->text() != rxCode) RDPL->setText(rxCode);
@@ -462,17 +482,22 @@ void SidePanel::codeTurnsToneOff(platform::TextBox* code, int toneCol, QComboBox
     (this->*click)();
 }
 
+// On a band without tones and codes the hidden code boxes write no cell.
 void SidePanel::RDPL_Change() {
+    if (!bandCarriesTones()) return;
     mirror(RDPL->text().trimmed().left(3), 8, true);
     codeTurnsToneOff(RDPL, 7, RCTC, &SidePanel::RCTC_Click);
 }
 
 void SidePanel::TDPL_Change() {
+    if (!bandCarriesTones()) return;
     mirror(TDPL->text().trimmed().left(3), 11, true);
     codeTurnsToneOff(TDPL, 10, TCTC, &SidePanel::TCTC_Click);
 }
 
+// Neither tone list stores or writes anything on a band without tones.
 void SidePanel::RCTC_Click() {
+    if (!bandCarriesTones()) return;
     const bool toneOn = !isOff(RCTC->currentText());
     if (toneOn) RDPL->setText(kNoCode);
     if (ed_.sheet.txFollows() && TCTC->currentText() != TCTC->itemText(RCTC->currentIndex())) {
@@ -486,6 +511,7 @@ void SidePanel::RCTC_Click() {
 }
 
 void SidePanel::TCTC_Click() {
+    if (!bandCarriesTones()) return;
     const bool toneOn = !isOff(TCTC->currentText());
     if (toneOn) TDPL->setText(kNoCode);
     if (ed_.sheet.txCodeTyped) ed_.sheet.setTxFollows(false);

@@ -47,6 +47,7 @@ public:
     void setTxFreqText(const QString& text) override;
     void setFreqBoxes(int maxLength, int widthTwips) override;
     void showLinkIndicator(const QString& text) override;
+    void showTonesAndCodes(bool shown) override;
     int rxToneIndex() const override;
     void selectRxTone(int index) override;
     int txToneIndex() const override;
@@ -127,6 +128,8 @@ private:
     QString cell(int col) const;
     void setCell(int col, const QString& text);
     const BandProfile* band() const;
+    // False while a band without tones and codes is shown.
+    bool bandCarriesTones() const;
 
     PatternEditor& ed_;
     platform::TextBox* markerText_ = nullptr;

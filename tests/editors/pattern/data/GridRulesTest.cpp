@@ -88,6 +88,32 @@ TEST(GridRules, CellsOfEachRowKindAndFrequencyForm) {
     EXPECT_EQ(rowTexts(toned, 0, 200, sample("157.0250", "157.0250"), 0)[kColRxTone - 1], tone12);
 }
 
+TEST(GridRules, ABandWithoutTonesShowsBlanksAndKeepsItsRecordsTonesAndCodes) {
+    const EditorProfile p = patterntest::worv3844();  // bands 3 and 4 carry no tones
+    const ChannelRecord rec = sample("127.5000", "127.5000");  // tone 12, code 023, as a file may bring
+    const RowTexts cells = rowTexts(p, 3, 9, rec, 0);
+    EXPECT_EQ(asList(cells), (QStringList{"0", "010 ", "1_3__ ", "HOME", "n ", "127.5000 ", "      ", "  ",
+                                          "127.5000 ", "      ", "  "}));
+
+    RowTexts typed = cells;
+    typed[kColDescription - 1] = QStringLiteral("TOWER");
+    typed[kColRxTone - 1] = QStringLiteral("71.9");
+    typed[kColTxCode - 1] = QStringLiteral("777");
+    ChannelRecord back = rec;
+    int mark = -1;
+    EXPECT_EQ(storeRowTexts(typed, back, mark, false), RowStore::Stored);
+    EXPECT_EQ(back.description.trimmed(), QByteArray("TOWER"));
+    EXPECT_EQ(back.rxTone, rec.rxTone);
+    EXPECT_EQ(back.rxCode, rec.rxCode);
+    EXPECT_EQ(back.txTone, rec.txTone);
+    EXPECT_EQ(back.txCode, rec.txCode);
+
+    for (int col = 1; col <= kColumnCount; ++col) {
+        EXPECT_TRUE(bandUsesColumn(p.bands[0], col)) << col;
+        EXPECT_EQ(bandUsesColumn(p.bands[3], col), !isToneOrCodeColumn(col)) << col;
+    }
+}
+
 TEST(GridRules, UnreadableCellsAreReported) {
     const EditorProfile p = patterntest::klx684();
     const ChannelRecord before = sample("157.0250", "157.6250");

@@ -81,6 +81,9 @@ inline pattern::EditorProfile worv3844()
                band("VLO", 200, 0, 30, 50, "41.0000", 7, pattern::LineForm::VloLetterL),
                band("VHFAM", 200, 0, 118, 137, "127.0000"),
                band("UHFAM", 200, 0, 225, 400, "300.0000")};
+    // The AM bands carry no tones and no codes.
+    p.bands[3].carriesTones = false;
+    p.bands[4].carriesTones = false;
     p.chooseBand = [](double f) {
         if (f > 174)
             return f >= 403 ? 1 : 4;

@@ -8,6 +8,7 @@
 
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/TestProfiles.h"
+#include "editors/pattern/data/ToneList.h"
 
 #include <QLineEdit>
 
@@ -61,6 +62,22 @@ const pattern::EditorDefinition& twoGuardBands() {
         p.bands = {testBand("VHF", 100, 0, 138, 174, "157.0000"), testBand("UHF", 102, 2, 403, 512, "457.0000"),
                    testBand("VHF2", 52, 2, 138, 174, "150.0000")};
         p.chooseBand = [](double f) { return f > 174 ? 1 : 0; };
+        return p;
+    }();
+    static const pattern::EditorDefinition editor{&profile, {}};
+    return editor;
+}
+
+// Band 0 with tones and codes, band 1 an AM band without them, whose created
+// default carries tone 5 (as a defaults file written by hand may).
+const pattern::EditorDefinition& bandWithoutTones() {
+    static const pattern::EditorProfile profile = [] {
+        pattern::EditorProfile p = commonProfile("frmBandWithoutTones");
+        p.recordsPerBand = 101;
+        p.bands = {testBand("VHF", 100, 0, 138, 174, "157.0000"), testBand("AM", 100, 0, 118, 137, "127.0000")};
+        p.bands[1].carriesTones = false;
+        p.bands[1].defaultTone = 5;
+        p.chooseBand = [](double f) { return f >= 138 ? 0 : 1; };
         return p;
     }();
     static const pattern::EditorDefinition editor{&profile, {}};
@@ -241,4 +258,99 @@ TEST(EngineHooks, StartUpBandSwitchAndToolbarHooksRunWithTheirArguments) {
     EXPECT_TRUE(editor.action("mnuUpload")->isEnabled());
     EXPECT_EQ(calls, (QStringList{"band 0", "start 0", "band 2", "tool extra", "band 1"}));
     editor.sheet.dataSaved = true;
+}
+
+namespace {
+
+constexpr int kAm = 1;
+
+class BandWithoutTones : public testsupport::PatternEditorFixture<bandWithoutTones> {
+protected:
+    void SetUp() override {
+        // The AM band's default record holds a tone and codes of its own.
+        std::vector<pattern::ChannelRecord> defaults =
+            pattern::DefaultsFile::createdRecords(*bandWithoutTones().profile);
+        defaults[kAm].rxCode = 023;
+        defaults[kAm].txCode = 023;
+        ASSERT_TRUE(pattern::DefaultsFile::writeRecords(dir.file("frmBandWithoutTonesb"), 1, defaults));
+        openEditor();
+    }
+    bool shown(QWidget* w) { return w->isVisibleTo(editor.get()); }
+};
+
+} // namespace
+
+TEST_F(BandWithoutTones, StartsOffWithoutCodesAndLockedWithoutLists) {
+    for (int row : {1, 57, 100}) {
+        EXPECT_EQ(record(kAm, row).rxTone, pattern::ToneList::kOff) << row;
+        EXPECT_EQ(record(kAm, row).txTone, pattern::ToneList::kOff) << row;
+        EXPECT_EQ(record(kAm, row).rxCode, 0) << row;
+        EXPECT_EQ(record(kAm, row).txCode, 0) << row;
+        EXPECT_TRUE(follows(kAm, row)) << row;
+    }
+    EXPECT_EQ(storedDefaults().at(kAm).rxCode, 023) << "the defaults file is not corrected";
+    for (int col = 1; col <= pattern::kColumnCount; ++col) {
+        const bool locked = col == pattern::kColMode || pattern::isToneOrCodeColumn(col);
+        EXPECT_TRUE(grid(kAm).listItems(col).isEmpty()) << col;
+        EXPECT_EQ(grid(kAm).columnEditable(col), col != pattern::kColChannel && !locked) << col;
+    }
+    EXPECT_EQ(grid(0).listItems(pattern::kColRxTone).size(), pattern::ToneList::kCount);
+    EXPECT_TRUE(grid(0).columnEditable(pattern::kColRxCode));
+    EXPECT_EQ(cell(kAm, 3, pattern::kColRxTone) + "|" + cell(kAm, 3, pattern::kColRxCode) + "|" +
+                  cell(kAm, 3, pattern::kColTxTone) + "|" + cell(kAm, 3, pattern::kColTxCode),
+              QStringLiteral("      |  |      |  "));
+    EXPECT_EQ(cell(0, 3, pattern::kColRxTone), QStringLiteral("Off   "));
+}
+
+TEST_F(BandWithoutTones, BandSwitchHidesTheToneAndCodeBoxesAndShowsOff) {
+    // A channel read from a file may still hold a tone and a code.
+    record(kAm, 1).rxTone = 7;
+    record(kAm, 1).txCode = 023;
+    switchBand(kAm);
+    ASSERT_EQ(editor->currentBand(), kAm);
+    EXPECT_FALSE(panel().Modes->isEnabled());
+    for (QWidget* box : {static_cast<QWidget*>(panel().RCTC), static_cast<QWidget*>(panel().TCTC),
+                         static_cast<QWidget*>(panel().RDPL), static_cast<QWidget*>(panel().TDPL)})
+        EXPECT_FALSE(shown(box)) << box->objectName().toStdString();
+    EXPECT_TRUE(shown(panel().RFrq));
+    EXPECT_EQ(panel().RCTC->currentIndex(), pattern::ToneList::kOff);
+    EXPECT_EQ(panel().TDPL->text(), QStringLiteral("000"));
+    EXPECT_EQ(record(kAm, 1).rxTone, 7) << "showing Off stores nothing";
+    EXPECT_EQ(cell(kAm, 1, pattern::kColTxCode), QStringLiteral("  ")) << "no code cell is written";
+
+    switchBand(0);
+    EXPECT_TRUE(panel().Modes->isEnabled());
+    EXPECT_TRUE(shown(panel().RCTC));
+    EXPECT_TRUE(shown(panel().TDPL));
+}
+
+TEST_F(BandWithoutTones, EditsStoreTheRowAndLeaveItsTonesAndCodes) {
+    switchBand(kAm);
+    record(kAm, 4).rxTone = 7;
+    record(kAm, 4).rxCode = 023;
+    goTo(4, pattern::kColDescription);
+    ASSERT_TRUE(marker().isVisible());
+    marker().selectAll();
+    type(&marker(), QStringLiteral("TOWER"));
+    goTo(4, pattern::kColRxFreq);
+    ASSERT_TRUE(marker().isVisible());
+    // Onto a code column of another row: the editor is hidden, the row left
+    // is stored and the next row becomes current.
+    goTo(5, pattern::kColRxCode);
+    EXPECT_FALSE(marker().isVisible());
+    EXPECT_EQ(record(kAm, 4).description.trimmed(), QByteArray("TOWER"));
+    EXPECT_EQ(record(kAm, 4).rxTone, 7);
+    EXPECT_EQ(record(kAm, 4).rxCode, 023);
+    EXPECT_EQ(cell(kAm, 4, pattern::kColRxCode), QStringLiteral("  "));
+    EXPECT_EQ(editor->currentRow(), 4);
+    EXPECT_EQ(panel().Channel->text(), QStringLiteral("005"));
+    goTo(5, pattern::kColTxCode);
+    EXPECT_FALSE(marker().isVisible());
+
+    // The grid's own edits of the tone and code columns are ignored.
+    const QString markBefore = cell(kAm, 6, pattern::kColMark);
+    grid(kAm).setCellText(6, pattern::kColTxTone, QStringLiteral("71.9"));
+    emit grid(kAm).AfterEdit(6, pattern::kColTxTone, QStringLiteral("71.9"));
+    EXPECT_EQ(cell(kAm, 6, pattern::kColMark), markBefore);
+    EXPECT_EQ(panel().TCTC->currentIndex(), pattern::ToneList::kOff);
 }
