@@ -6,14 +6,14 @@
 #include "Klx611Fixture.h"
 
 #include "editors/klx684/Klx684Editor.h"
+#include "editors/pattern/window/LateAnswer.h"
 #include "editors/pattern/window/RadioEditorFixture.h"
-
-#include <QElapsedTimer>
-#include <QThread>
 
 using klx611test::kVhf;
 using klx611test::kVlo;
 using testsupport::SimulatedRadio;
+using testsupport::answerInThePollThatPassesTheLimit;
+using testsupport::enqInThePollThatPassesTheLimit;
 
 namespace {
 
@@ -61,35 +61,6 @@ TEST_F(Klx611Transfer, UploadWhoseFirstLineHoldsABlankAnd75FillsTheVloBandWhileV
     EXPECT_EQ(cell(kVlo, 200, 4), QStringLiteral("UP 200"));
     EXPECT_EQ(cell(kVlo, 200, 3), QStringLiteral("__3__ "));
     EXPECT_EQ(cell(kVhf, 1, 4), QStringLiteral("CHAN 1"));
-}
-
-// Time passes only once `waitBegun` holds; in the poll in which five whole
-// seconds have passed since, `answer` runs and its bytes reach the port before
-// that poll reads it.
-void answerInThePollThatPassesTheLimit(testsupport::FakeClock& clock, SimulatedRadio& radio,
-                                       std::function<bool()> waitBegun, std::function<void()> answer) {
-    constexpr qint64 kAnswered = -2;
-    auto started = std::make_shared<qint64>(-1);
-    clock.onPump = [&clock, &radio, started, waitBegun, answer] {
-        if (*started == -1) {
-            if (!waitBegun()) return;
-            *started = clock.nowSeconds();
-        }
-        clock.tick(100);
-        if (*started == kAnswered || clock.nowSeconds() - *started <= 5) return;
-        *started = kAnswered;
-        answer();
-        QElapsedTimer waited;
-        waited.start();
-        while (radio.idle() && waited.elapsed() < 2000) QThread::msleep(1);
-    };
-}
-
-// A download whose one line is answered by ENQ only when the limit passes.
-void enqInThePollThatPassesTheLimit(testsupport::FakeClock& clock, SimulatedRadio& radio) {
-    radio.setBehaviour(SimulatedRadio::Behaviour().holding());
-    answerInThePollThatPassesTheLimit(
-        clock, radio, [&radio] { return radio.heldAnswers() > 0; }, [&radio] { radio.releaseAnswers(); });
 }
 
 TEST_F(Klx611Transfer, AnEnqFirstReadInThePollThatPassesTheLimitIsATimeout) {

@@ -1,0 +1,46 @@
+#pragma once
+// A radio that answers late: its answer reaches the port in the very poll in
+// which the transfer's time limit passes (virtual clock).  Links
+// chanmira_simradio.
+
+#include "support/FakeServices.h"
+#include "support/radio/SimulatedRadio.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+
+namespace testsupport {
+
+// Time passes only once `waitBegun` holds; in the poll in which five whole
+// seconds have passed since, `answer` runs and its bytes reach the port before
+// that poll reads it.
+inline void answerInThePollThatPassesTheLimit(FakeClock& clock, SimulatedRadio& radio,
+                                              std::function<bool()> waitBegun, std::function<void()> answer) {
+    constexpr qint64 kAnswered = -2;
+    auto started = std::make_shared<qint64>(-1);
+    clock.onPump = [&clock, &radio, started, waitBegun, answer] {
+        if (*started == -1) {
+            if (!waitBegun()) return;
+            *started = clock.nowSeconds();
+        }
+        clock.tick(100);
+        if (*started == kAnswered || clock.nowSeconds() - *started <= 5) return;
+        *started = kAnswered;
+        answer();
+        QElapsedTimer waited;
+        waited.start();
+        while (radio.idle() && waited.elapsed() < 2000) QThread::msleep(1);
+    };
+}
+
+// A download whose one line is answered by ENQ only when the limit passes.
+inline void enqInThePollThatPassesTheLimit(FakeClock& clock, SimulatedRadio& radio) {
+    radio.setBehaviour(SimulatedRadio::Behaviour().holding());
+    answerInThePollThatPassesTheLimit(
+        clock, radio, [&radio] { return radio.heldAnswers() > 0; }, [&radio] { radio.releaseAnswers(); });
+}
+
+} // namespace testsupport
