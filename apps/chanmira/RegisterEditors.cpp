@@ -8,6 +8,7 @@
 #include "editors/klx684rnq/Klx684RnqEditor.h"
 #include "editors/klx664/Klx664Editor.h"
 #include "editors/klx661/Klx661Editor.h"
+#include "editors/worv3844/Worv3844Editor.h"
 
 // One line per editor: shell::registerEditor("<value>", [] { <create the window,
 // deleted on close, and show it modeless> });
@@ -19,4 +20,5 @@ void registerEditors() {
     shell::registerEditor("6", klx684::openKlx684Editor);
     shell::registerEditor("7", klx684rnq::openKlx684RnqEditor);
     shell::registerEditor("8", klx611::openKlx611Editor);
+    shell::registerEditor("9", worv3844::openWorv3844Editor);
 }

@@ -1,0 +1,142 @@
+// Entry in the WORV-3844 window: the band switch with its boxes and caption,
+// the keystroke and leaving checks of every band (the AM bands' tables come
+// from their limits), and the numbering of Set Channels to Default.
+
+#include "Worv3844Fixture.h"
+
+#include <QComboBox>
+
+using namespace worv3844test;
+
+namespace {
+
+using Worv3844Entry = Worv3844Fixture;
+
+bool visible(QWidget* w, QWidget* window) { return w->isVisibleTo(window); }
+
+TEST_F(Worv3844Entry, BandSwitchShowsTheBandsBoxesLimitAndFileName) {
+    openEditor();
+    editor->sheet.bandFileName[kUhf] = QStringLiteral("uhf.344");
+    const QString head = QStringLiteral("Chanmira / WORV-3844 / WORV-5944 / WORV-5844 [v.1.32]");
+    for (int band : {kVhfAm, kVlo, kUhf, kUhfAm, kVhf}) {
+        SCOPED_TRACE(band);
+        switchBand(band);
+        ASSERT_EQ(editor->currentBand(), band);
+        const bool tones = band != kVhfAm && band != kUhfAm;
+        EXPECT_EQ(panel().Modes->isEnabled(), tones);
+        for (QWidget* box : {static_cast<QWidget*>(panel().RCTC), static_cast<QWidget*>(panel().TCTC),
+                             static_cast<QWidget*>(panel().RDPL), static_cast<QWidget*>(panel().TDPL)})
+            EXPECT_EQ(visible(box, editor.get()), tones) << box->objectName().toStdString();
+        EXPECT_EQ(panel().RFrq->MaxLength(), band == kVlo ? 7 : 8);
+        EXPECT_EQ(editor->windowTitle(), band == kUhf ? head + QStringLiteral("  -  uhf.344") : head);
+        for (int b = 0; b < 5; ++b) EXPECT_EQ(grid(b).isVisible(), b == band) << b;
+        EXPECT_EQ(panel().Channel->text(), QStringLiteral("001"));
+    }
+}
+
+TEST_F(Worv3844Entry, KeystrokesOfEveryBand) {
+    openEditor();
+    struct Case {
+        int band;
+        const char* start;
+        const char* key;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {kVhf, "", "1", true},        {kVhf, "", "2", false},       {kVhf, "1", "8", false},
+        {kVhf, "157.012", "0", false}, {kVhf, "157.012", "5", true},
+        {kUhf, "", "4", true},        {kUhf, "", "3", false},
+        {kVlo, "", "4", true},        {kVlo, "", "2", false},       {kVlo, "", "6", false},
+        {kVhfAm, "", "1", true},      {kVhfAm, "", "2", false},     {kVhfAm, "1", "2", true},
+        {kVhfAm, "1", "4", false},    {kVhfAm, "12", "7", true},
+        {kUhfAm, "", "2", true},      {kUhfAm, "", "4", true},      {kUhfAm, "", "5", false},
+        {kUhfAm, "", "1", false},     {kUhfAm, "3", "9", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "band " << c.band << " \"" << c.start << "\" + " << c.key);
+        if (editor->currentBand() != c.band) {
+            // A box left holding an unfinished frequency would keep the focus.
+            panel().RFrq->setText(panel().TFrq->text());
+            switchBand(c.band);
+            ASSERT_EQ(editor->currentBand(), c.band);
+        }
+        const int before = beeps();
+        const QString start = QString::fromLatin1(c.start);
+        const QString after = typed(panel().RFrq, start, QString::fromLatin1(c.key));
+        EXPECT_EQ(after, c.accepted ? start + QLatin1String(c.key) : start);
+        EXPECT_EQ(beeps() - before, c.accepted ? 0 : 1);
+    }
+}
+
+TEST_F(Worv3844Entry, LeavingChecksEachBandsLimits) {
+    openEditor();
+    struct Case {
+        int band;
+        const char* text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {kVhf, "174.5000", true},    {kVhf, "174.5025", false},
+        {kVhfAm, "117.5000", true},  {kVhfAm, "137.5000", false}, {kVhfAm, "118.0000", true},
+        {kUhfAm, "224.5000", false}, {kUhfAm, "400.5000", true},  {kUhfAm, "300.0125", true},
+        {kUhf, "402.5000", false},   {kUhf, "402.5025", true},
+        {kVlo, "50.5000", true},     {kVlo, "50.5025", false},    {kVlo, "41.0123", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "band " << c.band << " " << c.text);
+        if (editor->currentBand() != c.band) {
+            panel().RFrq->setText(panel().TFrq->text());
+            switchBand(c.band);
+            ASSERT_EQ(editor->currentBand(), c.band);
+        }
+        // Set as a paste would: the keystroke rule plays no part.
+        panel().RFrq->setText(QString::fromLatin1(c.text));
+        bool cancel = false;
+        panel().RFrq_Validate(cancel);
+        EXPECT_EQ(cancel, !c.accepted);
+    }
+}
+
+TEST_F(Worv3844Entry, SetChannelsToDefaultNumbersTheDescriptions) {
+    openEditor();
+    struct Case {
+        const char* first;
+        const char* row2;
+        const char* row200;
+    };
+    const Case cases[] = {
+        {"CHAN 1", "CHAN 2", "CHAN 200"}, {"CH 07", "CH 8", "CH 206"},     {"12", "13", "211"},
+        {"CH  5", "CH  6", "CH  204"},    {"CH -2", "CH -1", "CH 197"},    {"FIRE D 3", "FIRE D 3", "FIRE D 3"},
+        {"CHANNEL 9", "CHANNEL 1", "CHANNEL 2"}, {"", "", ""},
+    };
+    switchBand(kVhfAm);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        goTo(1, pattern::kColDescription);
+        marker().selectAll();
+        if (*c.first) type(&marker(), QString::fromLatin1(c.first));
+        else key(&marker(), Qt::Key_Delete);
+        trigger("tb_copy");
+        EXPECT_EQ(cell(kVhfAm, 2, pattern::kColDescription), QString::fromLatin1(c.row2));
+        EXPECT_EQ(cell(kVhfAm, 200, pattern::kColDescription), QString::fromLatin1(c.row200).left(9));
+        EXPECT_EQ(record(kVhfAm, 200).description.trimmed(), QByteArray(c.row200).left(9));
+    }
+    // The other bands are untouched.
+    EXPECT_EQ(cell(kVhf, 2, pattern::kColDescription), QStringLiteral("CHAN 2"));
+    EXPECT_EQ(cell(kUhfAm, 2, pattern::kColDescription), QStringLiteral("CHAN 2"));
+}
+
+TEST_F(Worv3844Entry, ScanBoxClickedAfterASaveChangesOnlyTheRowShown) {
+    openEditor();
+    switchBand(kUhfAm);
+    goTo(3, pattern::kColDescription);
+    services.fileDialogs.saveAnswers.push_back(dir.file("am.344"));
+    trigger("mnuSave");
+    ASSERT_EQ(readFile("am.344").count("\r\n"), 200);
+    QTest::mouseClick(panel().SM[1], Qt::LeftButton);
+    EXPECT_EQ(record(kUhfAm, 3).scanBits, 0b10);
+    EXPECT_EQ(cell(kUhfAm, 3, pattern::kColScan).trimmed(), QStringLiteral("_2___"));
+    for (int row : {1, 2, 4, 200}) EXPECT_EQ(record(kUhfAm, row).scanBits, 0) << row;
+}
+
+} // namespace

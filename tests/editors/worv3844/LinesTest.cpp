@@ -1,0 +1,189 @@
+// WORV-3844 channel lines, literal line by literal line: the regular line of
+// every band but VLO, the VLO line with "L " and its mode flag at 73, the
+// first-character exchange on UHF towards the radio only, the five-way band
+// choice of a first line, tone numbers and row numbers.
+
+#include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/DefaultsFile.h"
+#include "editors/pattern/data/ToneList.h"
+#include "editors/worv3844/Worv3844Profile.h"
+
+#include <QList>
+
+#include <gtest/gtest.h>
+
+using namespace worv3844;
+
+namespace {
+
+const pattern::EditorProfile& profile() { return worv3844Profile(); }
+
+pattern::ChannelRecord channel(const char* description, const char* rx, const char* tx, int scanBits, int mode,
+                               int tone = 0) {
+    pattern::ChannelRecord r;
+    r.description.assign(description);
+    r.rxFreq.assign(rx);
+    r.txFreq.assign(tx);
+    r.rxTone = r.txTone = static_cast<qint16>(tone);
+    r.scanBits = static_cast<qint16>(scanBits);
+    r.mode = static_cast<qint16>(mode);
+    return r;
+}
+
+struct Reading {
+    pattern::ChannelTable table{5, worv3844Profile().recordsPerBand};
+    int band = -1;
+    int row = 0;
+    QList<int> switched;
+    pattern::LineReadResult read(const QByteArray& line) {
+        return pattern::ReadLine(profile(), line, table, band, row, [this](int b) { switched << b; });
+    }
+};
+
+TEST(Worv3844Lines, DefaultRowOfEveryBandInFileAndRadioForm) {
+    struct Case {
+        int band;
+        QByteArray file;
+        QByteArray radio;
+    };
+    const Case cases[] = {
+        {kVhf, "001 CHAN 1    157.0000RX 157.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK  ", {}},
+        {kUhf, "001 CHAN 1    457.0000RX 457.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK  ", {}},
+        {kVlo, "001 CHAN 1     41.0000RX  41.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX L  ", {}},
+        {kVhfAm, "001 CHAN 1    118.0000RX 118.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ", {}},
+        {kUhfAm, "001 CHAN 1    300.0000RX 300.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ", {}},
+    };
+    const std::vector<pattern::ChannelRecord> defaults = pattern::DefaultsFile::createdRecords(profile());
+    for (const Case& c : cases) {
+        pattern::ChannelRecord r = defaults[size_t(c.band)];
+        r.description.assign("CHAN 1");
+        if (!profile().band(c.band).carriesTones) r.rxTone = r.txTone = 63;
+        EXPECT_EQ(pattern::MakeLine(profile(), r, c.band, 0, pattern::LineTarget::File), c.file) << c.band;
+        // The same record's default frequencies are alike on both sides, so
+        // the exchange on UHF changes nothing here.
+        EXPECT_EQ(pattern::MakeLine(profile(), r, c.band, 0, pattern::LineTarget::Radio), c.file) << c.band;
+    }
+}
+
+TEST(Worv3844Lines, ScanListsAndModeFlagDecideTheLength) {
+    const QByteArray wide =
+        "005 CHAN 5    157.0000RX 157.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX 1_3__  ";
+    const QByteArray narrow =
+        "005 CHAN 5    157.0000RX 157.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK N";
+    ASSERT_EQ(wide.size(), 77);
+    ASSERT_EQ(narrow.size(), 76);
+    EXPECT_EQ(pattern::MakeLine(profile(), channel("CHAN 5", "157.0000", "157.0000", 0b101, 1), kVhf, 4,
+                                pattern::LineTarget::File),
+              wide);
+    EXPECT_EQ(pattern::MakeLine(profile(), channel("CHAN 5", "157.0000", "157.0000", 0, 0), kVhf, 4,
+                                pattern::LineTarget::File),
+              narrow);
+
+    // A VLO channel in scan lists writes "L " and reads back in none, narrow.
+    const QByteArray vlo = "007 LOW        41.0000RX  41.0250TX CTCSS: 01RX 01TX DPL: 000RX 000TX L N";
+    ASSERT_EQ(vlo.size(), 73);
+    EXPECT_EQ(pattern::MakeLine(profile(), channel("LOW", " 41.0000", "41.0250", 0b11, 0), kVlo, 6,
+                                pattern::LineTarget::Radio),
+              vlo);
+    Reading r;
+    r.band = kVlo;
+    ASSERT_EQ(r.read(vlo + "\r\n"), pattern::LineReadResult::Stored);
+    const pattern::ChannelRecord& back = r.table.at(kVlo, 6);
+    EXPECT_EQ(back.rxFreq.bytes(), QByteArray(" 41.0000  "));
+    EXPECT_EQ(back.txFreq.bytes(), QByteArray(" 41.0250  "));
+    EXPECT_EQ(back.mode, 0);
+    EXPECT_EQ(back.scanBits, 0);
+}
+
+TEST(Worv3844Lines, UhfExchangesTowardsTheRadioOnly) {
+    const pattern::ChannelRecord r = channel("SITE", "457.1250", "512.0000", 0, 1);
+    auto freqs = [&](int band, pattern::LineTarget target) {
+        return pattern::MakeLine(profile(), r, band, 0, target).mid(14, 19);
+    };
+    EXPECT_EQ(freqs(kUhf, pattern::LineTarget::Radio), QByteArray("557.1250RX 412.0000"));
+    EXPECT_EQ(freqs(kUhf, pattern::LineTarget::File), QByteArray("457.1250RX 512.0000"));
+    EXPECT_EQ(freqs(kUhfAm, pattern::LineTarget::Radio), QByteArray("457.1250RX 512.0000"));
+    EXPECT_EQ(freqs(kVhf, pattern::LineTarget::Radio), QByteArray("457.1250RX 512.0000"));
+}
+
+TEST(Worv3844Lines, FirstLineChoosesOneOfFiveBands) {
+    struct Case {
+        const char* rx;
+        int band;
+    };
+    const Case cases[] = {
+        {"174.0000", kVhf},   {"174.0001", kUhfAm}, {"402.9999", kUhfAm}, {"403.0000", kUhf},
+        {"138.0000", kVhf},   {"137.9999", kVhfAm}, {" 50.0000", kVlo},   {" 50.0001", kVhfAm},
+        {"        ", kVlo},   {"ABC.DEFG", kVlo},
+    };
+    for (const Case& c : cases) {
+        QByteArray line = "001 CHAN 1    157.0000RX 157.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
+        line.replace(14, 8, c.rx);
+        Reading r;
+        ASSERT_EQ(r.read(line), pattern::LineReadResult::Stored) << c.rx;
+        EXPECT_EQ(r.band, c.band) << c.rx;
+        EXPECT_EQ(r.switched, QList<int>{c.band}) << c.rx;
+    }
+}
+
+TEST(Worv3844Lines, ToneNumbersAndRowNumbers) {
+    struct Tone {
+        const char* field;
+        int index;
+    };
+    // "01" is 67.0 Hz: the number minus 1, as every pattern editor reads it.
+    const Tone tones[] = {{"01", 0}, {"02", 1}, {"64", 63}, {"65", 63}, {"99", 63}, {"00", -1}};
+    for (const Tone& t : tones) {
+        QByteArray line = "003 TONE      157.0000RX 157.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK  ";
+        line.replace(43, 2, t.field);
+        line.replace(48, 2, t.field);
+        Reading r;
+        r.band = kVhf;
+        ASSERT_EQ(r.read(line), pattern::LineReadResult::Stored) << t.field;
+        EXPECT_EQ(r.table.at(kVhf, 2).rxTone, t.index) << t.field;
+        EXPECT_EQ(r.table.at(kVhf, 2).txTone, t.index) << t.field;
+    }
+
+    const QByteArray body = " NUMBERED  157.5000RX 157.5000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
+    for (const char* number : {"000", "ABC", "202"}) {
+        Reading r;
+        r.band = kVhf;
+        const pattern::ChannelTable before = r.table;
+        EXPECT_EQ(r.read(QByteArray(number) + body), pattern::LineReadResult::Rejected) << number;
+        EXPECT_EQ(r.row, 0) << number;
+        for (int row = 0; row < profile().recordsPerBand; ++row)
+            ASSERT_EQ(r.table.at(kVhf, row), before.at(kVhf, row)) << number << " row " << row;
+    }
+    // "201" lands in the spare record no grid row shows.
+    Reading r;
+    r.band = kVhf;
+    ASSERT_EQ(r.read("201" + body), pattern::LineReadResult::Stored);
+    EXPECT_EQ(r.row, 200);
+    EXPECT_EQ(r.table.at(kVhf, 200).description.trimmed(), QByteArray("NUMBERED"));
+}
+
+TEST(Worv3844Lines, EveryBandWritesReadsAndWritesTheSameLine) {
+    const pattern::ChannelRecord samples[] = {
+        channel("A", "157.0250", "158.0000", 0b10101, 1, 12),
+        channel("B", "457.1250", "512.0000", 0, 0, 63),
+        channel("C", " 33.5250", "34.0000", 0b1, 0, 5),
+        channel("D", "127.5000", "127.5000", 0b11111, 1, 63),
+        channel("E", "300.0125", "301.0000", 0, 1, 63),
+    };
+    for (int band = 0; band < 5; ++band) {
+        pattern::ChannelRecord rec = samples[band];
+        rec.rxCode = band == kVhf ? 023 : 0;
+        if (band == kVlo) rec.scanBits = 0;  // VLO lines carry no scan lists
+        const QByteArray line = pattern::MakeLine(profile(), rec, band, 9, pattern::LineTarget::File);
+        Reading r;
+        r.band = band;
+        ASSERT_EQ(r.read(line + "\r\n"), pattern::LineReadResult::Stored) << band;
+        const pattern::ChannelRecord& back = r.table.at(band, 9);
+        EXPECT_EQ(pattern::MakeLine(profile(), back, band, 9, pattern::LineTarget::File), line) << band;
+        // Only UHF lines to the radio differ from the file's.
+        EXPECT_EQ(pattern::MakeLine(profile(), back, band, 9, pattern::LineTarget::Radio) == line, band != kUhf)
+            << band;
+    }
+}
+
+} // namespace
