@@ -69,6 +69,10 @@ TEST(Worv3844Profile, BandsFilesAndTexts) {
     EXPECT_EQ(p.transfer.uploadPrompt, QStringLiteral("Press HOME on WORV-3844\rto start Upload"));
     EXPECT_EQ(p.settingValue, QStringLiteral("9"));
     EXPECT_TRUE(p.transfer.lateAnswerIsTimeout);
+    EXPECT_TRUE(p.fileDialogsCancelError);
+    EXPECT_TRUE(p.editRules.txKeyEndsFollowing);
+    EXPECT_EQ(p.transfer.minMarkedRows, 1);
+    EXPECT_EQ(p.band(kVlo).cellForm, pattern::FreqCellForm::Trimmed);
     EXPECT_TRUE(p.transfer.uploadChoosesBand);
 }
 
@@ -100,7 +104,7 @@ TEST_F(Worv3844Startup, EmptyFolderCreatesTheFiveDefaultsAndFillsEveryBand) {
     const Shown shown[] = {
         {"157.0000 ", "67.0  ", "000 "},
         {"457.0000 ", "67.0  ", "000 "},
-        {nullptr, "67.0  ", "000 "},  // the VLO cell form is checked with the grid
+        {"41.0000", "67.0  ", "000 "},  // trimmed: no blank before or after
         {"118.0000 ", "      ", "  "},
         {"300.0000 ", "      ", "  "},
     };
@@ -111,9 +115,7 @@ TEST_F(Worv3844Startup, EmptyFolderCreatesTheFiveDefaultsAndFillsEveryBand) {
             SCOPED_TRACE(testing::Message() << "band " << b << " row " << row);
             EXPECT_EQ(cell(b, row, 2), QStringLiteral("%1 ").arg(row, 3, 10, QLatin1Char('0')));
             EXPECT_EQ(cell(b, row, 4), QStringLiteral("CHAN %1").arg(row));
-            if (shown[b].freq) {
-                EXPECT_EQ(cell(b, row, 6), QLatin1String(shown[b].freq));
-            }
+            EXPECT_EQ(cell(b, row, 6), QLatin1String(shown[b].freq));
             EXPECT_EQ(cell(b, row, 7), QLatin1String(shown[b].tone));
             EXPECT_EQ(cell(b, row, 8), QLatin1String(shown[b].code));
             EXPECT_EQ(cell(b, row, 11), QLatin1String(shown[b].code));
