@@ -5,6 +5,7 @@
 
 #include "Worv3844Fixture.h"
 
+#include "editors/pattern/data/BandValues.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/data/ToneList.h"
 #include "support/radio/SimulatedRadio.h"
@@ -20,42 +21,20 @@ const pattern::EditorProfile& profile() { return worv3844::worv3844Profile(); }
 
 TEST(Worv3844Profile, BandsFilesAndTexts) {
     const pattern::EditorProfile& p = profile();
-    struct Band {
-        const char* option;
-        const char* label;
-        int low, high, defaultMHz;
-        const char* defaultText;
-        int digits, boxLength, tone;
-        bool tones, exchange;
-        pattern::LineForm form;
-    };
-    const Band expected[] = {
-        {"VHF", "VHF", 138, 174, 157, "157.0000", 8, 8, 0, true, false, pattern::LineForm::Regular},
-        {"UHF", "UHF", 403, 512, 457, "457.0000", 8, 8, 0, true, true, pattern::LineForm::Regular},
-        {"VLO", "VLO", 30, 50, 41, " 41.0000", 7, 7, 0, true, false, pattern::LineForm::VloLetterL},
-        {"VHFAM", "VHF AM", 118, 137, 118, "118.0000", 8, 8, 63, false, false, pattern::LineForm::Regular},
-        {"UHFAM", "UHF AM", 225, 400, 300, "300.0000", 8, 8, 63, false, false, pattern::LineForm::Regular},
+    using pattern::LineForm;
+    const testsupport::BandValues expected[] = {
+        {"VHF", "VHF", 200, 0, 138, 174, 157, "157.0000", 8, 8, LineForm::Regular, 0},
+        {"UHF", "UHF", 200, 0, 403, 512, 457, "457.0000", 8, 8, LineForm::Regular, 0, true},
+        {"VLO", "VLO", 200, 0, 30, 50, 41, " 41.0000", 7, 7, LineForm::VloLetterL, 0},
+        {"VHFAM", "VHF AM", 200, 0, 118, 137, 118, "118.0000", 8, 8, LineForm::Regular, 63},
+        {"UHFAM", "UHF AM", 200, 0, 225, 400, 300, "300.0000", 8, 8, LineForm::Regular, 63},
     };
     ASSERT_EQ(p.bandCount(), 5);
     for (int b = 0; b < 5; ++b) {
-        const pattern::BandProfile& band = p.band(b);
-        const Band& e = expected[b];
-        SCOPED_TRACE(e.label);
-        EXPECT_EQ(band.optionName, QLatin1String(e.option));
-        EXPECT_EQ(band.label, QLatin1String(e.label));
-        EXPECT_EQ(band.rows, 200);
-        EXPECT_EQ(band.guardRows, 0);
-        EXPECT_EQ(band.lowMHz, e.low);
-        EXPECT_EQ(band.highMHz, e.high);
-        EXPECT_EQ(band.defaultMHz, e.defaultMHz);
-        EXPECT_EQ(band.defaultFreqText, QByteArray(e.defaultText));
-        EXPECT_EQ(band.freqDigits, e.digits);
-        EXPECT_EQ(band.boxMaxLength, e.boxLength);
-        EXPECT_EQ(band.defaultTone, e.tone);
-        EXPECT_EQ(band.carriesTones, e.tones);
-        EXPECT_EQ(band.exchangeForRadio, e.exchange);
-        EXPECT_EQ(band.lineForm, e.form);
-        EXPECT_EQ(band.descriptionColumnKind, b == kVhf ? 0 : 1);
+        testsupport::expectBandValues(p.band(b), expected[b]);
+        // Only the AM bands go without tones and codes.
+        EXPECT_EQ(p.band(b).carriesTones, b != kVhfAm && b != kUhfAm) << b;
+        EXPECT_EQ(p.band(b).descriptionColumnKind, b == kVhf ? 0 : 1) << b;
     }
     EXPECT_EQ(p.windowName, QStringLiteral("frmVRK3844"));
     EXPECT_EQ(p.defaultsFileName, QStringLiteral("VRK664x"));

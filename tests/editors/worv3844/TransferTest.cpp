@@ -15,7 +15,7 @@ using testsupport::SimulatedRadio;
 namespace {
 
 constexpr int kPort = 6;
-const QByteArray kEndLine = "300" + QByteArray(74, ' ');
+const QByteArray kEndLine = pattern::EndLine();
 const QString kPrompt = QStringLiteral("Press HOME on WORV-3844\rto start Upload");
 
 using Worv3844Transfer = testsupport::RadioEditorFixture<worv3844::worv3844Editor, kPort>;
