@@ -36,36 +36,18 @@ TEST_F(Worv3844Entry, BandSwitchShowsTheBandsBoxesLimitAndFileName) {
 
 TEST_F(Worv3844Entry, KeystrokesOfEveryBand) {
     openEditor();
-    struct Case {
-        int band;
-        const char* start;
-        const char* key;
-        bool accepted;
-    };
-    const Case cases[] = {
-        {kVhf, "", "1", true},        {kVhf, "", "2", false},       {kVhf, "1", "8", false},
-        {kVhf, "157.012", "0", false}, {kVhf, "157.012", "5", true},
-        {kUhf, "", "4", true},        {kUhf, "", "3", false},
-        {kVlo, "", "4", true},        {kVlo, "", "2", false},       {kVlo, "", "6", false},
-        {kVhfAm, "", "1", true},      {kVhfAm, "", "2", false},     {kVhfAm, "1", "2", true},
-        {kVhfAm, "1", "4", false},    {kVhfAm, "12", "7", true},
-        {kUhfAm, "", "2", true},      {kUhfAm, "", "4", true},      {kUhfAm, "", "5", false},
-        {kUhfAm, "", "1", false},     {kUhfAm, "3", "9", true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "band " << c.band << " \"" << c.start << "\" + " << c.key);
-        if (editor->currentBand() != c.band) {
-            // A box left holding an unfinished frequency would keep the focus.
-            panel().RFrq->setText(panel().TFrq->text());
-            switchBand(c.band);
-            ASSERT_EQ(editor->currentBand(), c.band);
-        }
-        const int before = beeps();
-        const QString start = QString::fromLatin1(c.start);
-        const QString after = typed(panel().RFrq, start, QString::fromLatin1(c.key));
-        EXPECT_EQ(after, c.accepted ? start + QLatin1String(c.key) : start);
-        EXPECT_EQ(beeps() - before, c.accepted ? 0 : 1);
-    }
+    // The AM bands' tables follow from their limits: VHF AM "1", "1"-"3", a
+    // digit; UHF AM "2"-"4", a digit, a digit.
+    expectFreqKeys({
+        {kVhf, "", "1", "1", 0},          {kVhf, "", "2", "", 1},          {kVhf, "1", "8", "1", 1},
+        {kVhf, "157.012", "0", "157.012", 1}, {kVhf, "157.012", "5", "157.0125", 0},
+        {kUhf, "", "4", "4", 0},          {kUhf, "", "3", "", 1},
+        {kVlo, "", "4", "4", 0},          {kVlo, "", "2", "", 1},          {kVlo, "", "6", "", 1},
+        {kVhfAm, "", "1", "1", 0},        {kVhfAm, "", "2", "", 1},        {kVhfAm, "1", "2", "12", 0},
+        {kVhfAm, "1", "4", "1", 1},       {kVhfAm, "12", "7", "127", 0},
+        {kUhfAm, "", "2", "2", 0},        {kUhfAm, "", "4", "4", 0},       {kUhfAm, "", "5", "", 1},
+        {kUhfAm, "", "1", "", 1},         {kUhfAm, "3", "9", "39", 0},
+    });
 }
 
 TEST_F(Worv3844Entry, LeavingChecksEachBandsLimits) {
