@@ -140,6 +140,9 @@ TEST_F(Worv3844Startup, ToolbarHelpItemsAndBandOptions) {
     EXPECT_FALSE(editor->action("mopenhelp")->isEnabled());
     EXPECT_FALSE(editor->action("mpdf")->isEnabled());
     EXPECT_EQ(editor->action("mopenhelp")->text(), QStringLiteral("WORV3844 Help Contents"));
+    // The editor's own Select Radio item is ticked.
+    ASSERT_NE(editor->action("m_3844"), nullptr);
+    EXPECT_TRUE(editor->action("m_3844")->isChecked());
 
     // The toolbar's help button works although the menu item is disabled.
     editor->toolbarButtonClick(QStringLiteral("help"));
