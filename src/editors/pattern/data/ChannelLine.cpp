@@ -65,14 +65,24 @@ FieldText readFrequency(const EditorProfile& profile, const BandProfile* band, Q
     return FieldText(field);
 }
 
-QByteArrayView trimmedView(const FieldText& field)
+// A line feed or a NUL in a record's text (only a damaged record or a garbled
+// radio line holds one) is written as a blank: a channel file is read line by
+// line up to its first NUL, so either would cut off every channel after it
+// when the file is opened again.
+char lineCharacter(char c) { return c == '\n' || c == '\0' ? ' ' : c; }
+
+// A frequency text as its line shows it: without the blanks around it.
+QByteArray shownFrequency(const FieldText& field)
 {
-    QByteArrayView text(field.data(), FieldText::kSize);
-    while (!text.isEmpty() && text.front() == ' ')
-        text = text.sliced(1);
-    while (!text.isEmpty() && text.back() == ' ')
-        text.chop(1);
-    return text;
+    QByteArray text(field.data(), FieldText::kSize);
+    std::transform(text.begin(), text.end(), text.begin(), lineCharacter);
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text[first] == ' ')
+        ++first;
+    while (end > first && text[end - 1] == ' ')
+        --end;
+    return text.sliced(first, end - first);
 }
 
 // Appends the pieces of a line to one buffer, numbers formatted in place.
@@ -84,6 +94,12 @@ public:
 
     void add(char c) { line_.append(c); }
     void add(QByteArrayView text) { line_.append(text); }
+    // Text from a record.
+    void addText(QByteArrayView text)
+    {
+        for (const char c : text)
+            line_.append(lineCharacter(c));
+    }
     // Digits of a non-negative value, zero-padded to `width`.
     void addNumber(qint64 value, int width, int base = 10)
     {
@@ -120,7 +136,7 @@ public:
     // `width` characters).
     void addFrequency(const FieldText& field, int width)
     {
-        const QByteArrayView text = trimmedView(field);
+        const QByteArray text = shownFrequency(field);
         const qsizetype used = std::min<qsizetype>(text.size(), width);
         line_.append(width - used, ' ');
         line_.append(text.first(used));
@@ -148,7 +164,7 @@ QByteArray MakeLine(const EditorProfile& profile, const ChannelRecord& record, i
         line.add('-');
     line.addNumber(row + 1 < 0 ? -static_cast<qint64>(row + 1) : row + 1, 3);
     line.add(' ');
-    line.add(QByteArrayView(record.description.data(), 9));
+    line.addText(QByteArrayView(record.description.data(), 9));
     line.add(' ');
 
     // Columns 15-22 and 26-33; the VLO forms keep column 15 and 26 blank and

@@ -1,4 +1,5 @@
 #include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/ChannelFile.h"
 #include "editors/klx644/Klx644Profile.h"
 #include "editors/pattern/data/ToneList.h"
 
@@ -231,6 +232,29 @@ TEST(MakeLine, EveryVariantKeepsItsLengthAndColumnsWhateverTheRecordHolds)
             expectFixedColumns(MakeLine(v.profile, table.at(v.band, v.row), v.band, v.row, v.target));
         }
     }
+}
+
+TEST(MakeLine, LineFeedsAndNulsOfARecordAreWrittenAsBlanks)
+{
+    // A damaged defaults record or a garbled radio line can put either into a
+    // record; the saved file must still open with every channel.
+    ChannelRecord r = channel("", "", "", 0, 1);
+    r.description = FieldText(QByteArrayView("AB\nC\0D", 6));
+    r.rxFreq = FieldText(QByteArrayView("146.\n520", 8));
+    r.txFreq = FieldText(QByteArrayView("146\0.520", 8));
+    const QByteArray line = MakeLine(k644(), r, 0, 4, LineTarget::File);
+    EXPECT_EQ(cols(line, 5, 13), "AB C D   ");
+    EXPECT_EQ(cols(line, 15, 22), "146. 520");
+    EXPECT_EQ(cols(line, 26, 33), "146 .520");
+    EXPECT_EQ(line.size(), 76);
+    // Blanks that end a text are no part of it: the text stands right-aligned.
+    r.rxFreq = FieldText(QByteArrayView("146.52\0\0", 8));
+    EXPECT_EQ(cols(MakeLine(k644(), r, 0, 4, LineTarget::File), 15, 22), "  146.52");
+
+    ChannelTable table(k644().bandCount(), k644().recordsPerBand);
+    table.at(0, 4) = r;
+    const QList<QByteArray> lines = ChannelFile::splitLines(ChannelFile::compose(k644(), table, 0));
+    EXPECT_EQ(lines.size(), k644().band(0).rows);
 }
 
 TEST(MakeLine, FrequencyOfAnotherWidthIsPaddedInFrontOrCut)
