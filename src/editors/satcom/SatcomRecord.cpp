@@ -71,6 +71,10 @@ int ApplyRecord(SatcomLists& lists, QByteArrayView record) {
     const ListKind list = *listOfLetter(frame.front());
     const qsizetype headerSize = list == ListKind::Addresses ? 3 : 2;
     if (frame.size() < headerSize) return 1;
+    // A zero byte is noise on the line: no file can hold one (reading stops
+    // at it), so a row stored with it would cut off every row after it when
+    // the lists are saved and opened again.
+    if (frame.contains('\0')) return 1;
     const int position = static_cast<unsigned char>(frame[1]);
     if (position < 1 || position > SatcomLists::rowCount(list)) return 1;
     const QString text = textFromBytes(frame.sliced(headerSize));
