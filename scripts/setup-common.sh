@@ -10,9 +10,16 @@ CHANMIRA_PACKAGES=(
   fonts-dejavu-core fonts-liberation
 )
 
+# What the fuzz targets add: clang with its sanitizer and libFuzzer runtimes,
+# and the symbolizer that puts file names and lines into their reports.
+CHANMIRA_FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
+
+# chanmira_install_packages [packages...]  (default: CHANMIRA_PACKAGES)
 chanmira_install_packages() {
+  local wanted=("$@")
+  [ ${#wanted[@]} -eq 0 ] && wanted=("${CHANMIRA_PACKAGES[@]}")
   local missing=()
-  for p in "${CHANMIRA_PACKAGES[@]}"; do
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -36,6 +43,10 @@ chanmira_install_packages() {
 CHANMIRA_PLAIN_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG")
 CHANMIRA_SANITIZE_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -g1 -DNDEBUG"
   -DCHANMIRA_SANITIZE=ON -DCHANMIRA_BENCHMARKS=OFF)
+# The fuzz tree: clang, libFuzzer, ASan and UBSan; only the fuzz targets and
+# what they link are built in it.
+CHANMIRA_FUZZ_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -g1 -DNDEBUG"
+  -DCMAKE_CXX_COMPILER=clang++ -DCHANMIRA_FUZZ=ON -DCHANMIRA_BENCHMARKS=OFF)
 
 # chanmira_build <build dir> [cmake options...]
 # Builds every target, or only those named in CHANMIRA_BUILD_TARGETS.

@@ -1,0 +1,71 @@
+#include "FuzzProfiles.h"
+
+#include "editors/klx611/Klx611Profile.h"
+#include "editors/klx644/Klx644Profile.h"
+#include "editors/klx684/Klx684Profile.h"
+#include "editors/klx684rnq/Klx684RnqProfile.h"
+
+namespace fuzzing {
+
+namespace {
+
+pattern::BandProfile band(const char* label, int rows, int guardRows, int low, int high,
+                          const char* defaultText, int digits, pattern::LineForm form)
+{
+    pattern::BandProfile b;
+    b.optionName = QString::fromLatin1(label);
+    b.label = b.optionName;
+    b.rows = rows;
+    b.guardRows = guardRows;
+    b.lowMHz = low;
+    b.highMHz = high;
+    b.defaultFreqText = defaultText;
+    b.freqDigits = digits;
+    b.boxMaxLength = digits;
+    b.lineForm = form;
+    return b;
+}
+
+pattern::EditorProfile makeEngineProfile()
+{
+    using pattern::LineForm;
+    pattern::EditorProfile p;
+    p.recordsPerBand = 205;
+    p.bands = {band("VHF", 202, 2, 138, 174, "157.0000", 8, LineForm::Regular),
+               band("UHF", 200, 0, 403, 512, "457.0000", 8, LineForm::Regular),
+               band("VLO", 200, 0, 30, 50, "41.0000", 7, LineForm::VloLetterL),
+               band("VLO2", 122, 2, 66, 88, " 71.0000", 7, LineForm::Vlo)};
+    p.bands[1].exchangeForRadio = true;
+    p.lineRules.guardLineKeepsScan = true;
+    p.lineRules.dropVloLeadingCharacter = true;
+    p.chooseBand = [](double mhz) { return mhz > 174 ? 1 : mhz > 88 ? 0 : mhz > 50 ? 3 : 2; };
+    return p;
+}
+
+} // namespace
+
+const pattern::EditorProfile& engineProfile()
+{
+    static const pattern::EditorProfile profile = makeEngineProfile();
+    return profile;
+}
+
+const std::vector<FuzzProfile>& fuzzProfiles()
+{
+    static const std::vector<FuzzProfile> profiles = {
+        {"klx644", &klx644::klx644Profile()},
+        {"klx684", &klx684::klx684Profile()},
+        {"klx684rnq", &klx684rnq::klx684RnqProfile()},
+        {"klx611", &klx611::klx611Profile()},
+        {"engine", &engineProfile()},
+    };
+    return profiles;
+}
+
+const pattern::EditorProfile& fuzzProfile(unsigned selector)
+{
+    const auto& profiles = fuzzProfiles();
+    return *profiles[selector % profiles.size()].profile;
+}
+
+} // namespace fuzzing

@@ -1,0 +1,29 @@
+#pragma once
+// The pattern-editor profiles every pattern fuzz target reads with.  An editor
+// that brings a profile adds one line to fuzzProfiles() and is fuzzed by every
+// pattern target from then on.
+
+#include "editors/pattern/data/EditorProfile.h"
+
+#include <vector>
+
+namespace fuzzing {
+
+struct FuzzProfile {
+    const char* name;
+    const pattern::EditorProfile* profile;
+};
+
+// Every editor's profile, then the engine profile.
+const std::vector<FuzzProfile>& fuzzProfiles();
+
+// The profile at `selector` modulo the list's length (a fuzz input's byte picks it).
+const pattern::EditorProfile& fuzzProfile(unsigned selector);
+
+// A profile of no editor that uses every line rule of the engine at once: a
+// regular band with guard rows that keep their scan field, a band whose lines
+// exchange the frequencies' first characters, a VLO band with the "L" form and
+// one with its leading character dropped, and a band choice over all four.
+const pattern::EditorProfile& engineProfile();
+
+} // namespace fuzzing

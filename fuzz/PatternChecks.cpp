@@ -1,0 +1,119 @@
+#include "PatternChecks.h"
+
+#include "FuzzSupport.h"
+
+#include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/ValueCodes.h"
+
+namespace fuzzing {
+
+namespace {
+
+QByteArray describe(const pattern::EditorProfile& profile, int band, int row, const QByteArray& line)
+{
+    return QByteArray("band ") + QByteArray::number(band) + " row " + QByteArray::number(row) + " ("
+        + profile.defaultsFileName.toLatin1() + "): [" + line + "]";
+}
+
+// Columns are 1-based, as the line's layout is described.
+bool textAt(const QByteArray& line, int column, QByteArrayView text)
+{
+    return line.size() >= column - 1 + text.size() && QByteArrayView(line).sliced(column - 1, text.size()) == text;
+}
+
+QByteArray trimmedFrequency(const pattern::FieldText& field) { return field.trimmed(); }
+
+// A record's text as a line carries it: line feeds and NULs go as blanks.
+QByteArray asWritten(QByteArray text)
+{
+    return text.replace('\n', ' ').replace('\0', ' ');
+}
+
+} // namespace
+
+void checkLineColumns(const pattern::EditorProfile& profile, int band, int row,
+                      const pattern::ChannelRecord& record)
+{
+    const pattern::BandProfile& b = profile.band(band);
+    const bool guard = profile.isGuardRow(band, row);
+    for (const pattern::LineTarget target : {pattern::LineTarget::File, pattern::LineTarget::Radio}) {
+        const QByteArray line = pattern::MakeLine(profile, record, band, row, target);
+        const auto where = [&] { return describe(profile, band, row, line); };
+        qsizetype length = 0;
+        if (guard)
+            length = !profile.lineRules.guardLineKeepsScan ? 60 : record.scanBits != 0 ? 66 : 65;
+        else if (b.lineForm == pattern::LineForm::VloLetterL)
+            length = 73;
+        else
+            length = record.scanBits != 0 ? 77 : 76;
+        FUZZ_CHECK(line.size() == length, where());
+        FUZZ_CHECK(line.first(3) == QByteArray::number(row + 1).rightJustified(3, '0'), where());
+        FUZZ_CHECK(line[3] == ' ' && line[13] == ' ', where());
+        FUZZ_CHECK(textAt(line, 23, "RX ") && textAt(line, 34, "TX CTCSS: "), where());
+        if (b.lineForm != pattern::LineForm::Regular)
+            FUZZ_CHECK(line[14] == ' ' && line[25] == ' ', where());
+        if (guard) {
+            FUZZ_CHECK(textAt(line, 46, "TX DPL: ") && textAt(line, 57, "TX "), where());
+        } else {
+            FUZZ_CHECK(textAt(line, 46, "RX ") && textAt(line, 51, "TX DPL: "), where());
+            FUZZ_CHECK(textAt(line, 62, "RX ") && textAt(line, 68, "TX "), where());
+            if (b.lineForm == pattern::LineForm::VloLetterL)
+                FUZZ_CHECK(textAt(line, 71, "L "), where());
+        }
+        FUZZ_CHECK(line.back() == 'N' || line.back() == ' ', where());
+        // A file is read up to its first NUL, line by line at each LF: a line
+        // holding either would cut the file short when it is opened again.
+        FUZZ_CHECK(!line.contains('\0') && !line.contains('\n'), where());
+    }
+}
+
+void checkLineRoundTrip(const pattern::EditorProfile& profile, int band, int row,
+                        const pattern::ChannelRecord& record)
+{
+    const QByteArray line = pattern::MakeLine(profile, record, band, row, pattern::LineTarget::File);
+    const auto where = [&] { return describe(profile, band, row, line); };
+    // The reader of one line into one record, as a read into the band shown does it.
+    const std::optional<int> named = pattern::lineRow(profile, line + "\r\n", band, 0);
+    FUZZ_CHECK(named && *named == row, where());
+    pattern::ChannelRecord back;
+    pattern::readLineFields(profile, line + "\r\n", band, row, back);
+
+    FUZZ_CHECK(back.description.left(9) == asWritten(record.description.left(9)), where());
+    FUZZ_CHECK(back.mode == (record.mode == 0 ? 0 : 1), where());
+    const bool guard = profile.isGuardRow(band, row);
+    const bool letterL = profile.band(band).lineForm == pattern::LineForm::VloLetterL;
+    if (!guard ? !letterL : profile.lineRules.guardLineKeepsScan)
+        FUZZ_CHECK(back.scanBits == (record.scanBits & 0x1F), where());
+    // Values a line can show (damaged records hold others: they are limited).
+    const auto showable = [](qint16 tone) { return tone >= -10 && tone <= 98; };
+    const auto sameTone = [&](qint16 read, qint16 written) {
+        return !showable(written) || read == (written >= 63 ? qint16(63) : written);
+    };
+    const auto sameCode = [](qint16 read, qint16 written) {
+        return written < 0 || written > 0777 || read == written;
+    };
+    FUZZ_CHECK(sameTone(back.txTone, record.txTone) && sameCode(back.txCode, record.txCode), where());
+    if (!guard)
+        FUZZ_CHECK(sameTone(back.rxTone, record.rxTone) && sameCode(back.rxCode, record.rxCode), where());
+    const qsizetype width = profile.band(band).lineForm == pattern::LineForm::Regular ? 8 : 7;
+    const auto sameFrequency = [&](const pattern::FieldText& read, const pattern::FieldText& written) {
+        const QByteArray shown = pattern::FieldText(asWritten(written.bytes())).trimmed().left(width);
+        FUZZ_CHECK(trimmedFrequency(read) == pattern::FieldText(shown).trimmed(),
+                   where() + " read [" + read.bytes() + "] written [" + written.bytes() + "]");
+    };
+    sameFrequency(back.rxFreq, record.rxFreq);
+    sameFrequency(back.txFreq, record.txFreq);
+
+    // One round brings every record to what its line shows.  A tone beyond
+    // the list (64 to 98) is written as its number and read back as Off: for
+    // such a record the line read back is the one that stays.
+    const auto readable = [](qint16 tone) { return tone >= -10 && tone <= 63; };
+    const bool tonesReadBack = readable(record.txTone) && (guard || readable(record.rxTone));
+    const QByteArray again = pattern::MakeLine(profile, back, band, row, pattern::LineTarget::File);
+    if (tonesReadBack)
+        FUZZ_CHECK(again == line, where() + " then [" + again + "]");
+    else if (readable(back.txTone) && (guard || readable(back.rxTone)))
+        checkLineRoundTrip(profile, band, row, back);
+}
+
+} // namespace fuzzing

@@ -1,0 +1,24 @@
+#pragma once
+// The properties of the pattern engine's channel lines that the pattern fuzz
+// targets share: a written line keeps its fixed columns, and a line written
+// and read again gives the record back.
+
+#include "editors/pattern/data/ChannelRecord.h"
+#include "editors/pattern/data/EditorProfile.h"
+
+#include <QByteArray>
+
+namespace fuzzing {
+
+// The line of `record` as row `row` of `band` (both targets) has the length of
+// its form and every fixed text at its columns.
+void checkLineColumns(const pattern::EditorProfile& profile, int band, int row,
+                      const pattern::ChannelRecord& record);
+
+// The file line of `record`, read back into the same row of a fresh table,
+// gives the record as far as a line can carry it, and writes the same line
+// again.
+void checkLineRoundTrip(const pattern::EditorProfile& profile, int band, int row,
+                        const pattern::ChannelRecord& record);
+
+} // namespace fuzzing

@@ -1,0 +1,122 @@
+// The HVN-54 editor's readers: the "VRK54" settings record (also as a file),
+// the "*.54" channel files, the radio's channel listing and the digits typed
+// for a row.  The settings record keeps its bytes through a read and a write,
+// a channel file's rows pass the airband check and read back the same once
+// saved, and the listing writes only rows it may with frequencies that pass.
+
+#include "FuzzSupport.h"
+
+#include "editors/hvn54/AirbandFrequency.h"
+#include "editors/hvn54/AirbandSettings.h"
+#include "editors/hvn54/ChannelFile54.h"
+#include "editors/hvn54/RecentFiles.h"
+#include "editors/hvn54/dialogue/ChannelListing.h"
+
+#include <QFile>
+
+namespace {
+
+void checkSettings(const QByteArray& bytes)
+{
+    const hvn54::AirbandSettings settings = hvn54::AirbandSettings::fromRecord(bytes);
+    QByteArray expected = bytes.left(hvn54::kSettingsRecordLength);
+    expected.append(hvn54::kSettingsRecordLength - expected.size(), '\0');
+    FUZZ_CHECK(settings.toRecord() == expected, "the settings record changed");
+    (void)settings.serialNumberText();
+    for (int entry = 1; entry < hvn54::kRecentFileEntries; ++entry) {
+        const QString path = settings.recentFile(entry);
+        const QString caption = hvn54::recentFileCaption(entry, path);
+        FUZZ_CHECK(caption.startsWith(QStringLiteral("&%1. ").arg(entry)), caption.toUtf8());
+        (void)hvn54::recentCaptionShown(entry, caption);
+    }
+
+    // Through the file: the record is read as it stands, and a write keeps
+    // every byte after it.
+    const QString path = fuzzing::scratchPath(QStringLiteral("VRK54"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            fuzzing::fail("the scratch file cannot be written");
+    }
+    hvn54::AirbandSettings read;
+    const bool ok = hvn54::readSettingsFile(path, read);
+    FUZZ_CHECK(ok == !bytes.isEmpty(), "an empty settings file reads");
+    if (!ok)
+        return;
+    FUZZ_CHECK(read.toRecord() == expected, "the settings file reads otherwise than its record");
+    hvn54::RecentCaptions captions;
+    hvn54::AddRecentFile(read, QStringLiteral("/tmp/added.54"), captions);
+    read.applyFirstRun();
+    FUZZ_CHECK(hvn54::writeSettingsFile(path, read), "the settings file cannot be written");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fuzzing::fail("the settings file cannot be read back");
+    const QByteArray written = file.readAll();
+    FUZZ_CHECK(written.left(hvn54::kSettingsRecordLength) == read.toRecord(), "the record written");
+    FUZZ_CHECK(written.mid(hvn54::kSettingsRecordLength) == bytes.mid(hvn54::kSettingsRecordLength),
+               "the bytes after the record");
+}
+
+void checkChannelFile(const QByteArray& bytes)
+{
+    for (const int n : {1, hvn54::kChannelRows}) {
+        const QList<hvn54::AirbandRow> rows = hvn54::parseChannelFile(bytes, n);
+        FUZZ_CHECK(rows.size() <= n, QByteArray::number(rows.size()));
+        QStringList texts;
+        for (const hvn54::AirbandRow& row : rows) {
+            bool wide = !row.wide;
+            FUZZ_CHECK(hvn54::CheckAirbandFrequency(row.frequency, wide) && wide == row.wide, row.frequency.toLatin1());
+            texts << row.frequency;
+        }
+        const QByteArray saved = hvn54::channelFileBytes(texts, n);
+        const QList<hvn54::AirbandRow> reopened = hvn54::parseChannelFile(saved, n);
+        FUZZ_CHECK(reopened.size() == rows.size(), saved);
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            FUZZ_CHECK(reopened[i].frequency == rows[i].frequency && reopened[i].wide == rows[i].wide, saved);
+    }
+}
+
+void checkListing(const QByteArray& bytes)
+{
+    const hvn54::FrequencyCheck check = [](const QString& text, bool& wide) {
+        return hvn54::CheckAirbandFrequency(text, wide);
+    };
+    const QByteArray trimmed = hvn54::TrimBlanks(bytes);
+    const QString listing = QString::fromLatin1(hvn54::ListingFrom(trimmed));
+    for (const bool single : {true, false}) {
+        for (const hvn54::RowWrite& write : hvn54::ParseChannelListing(listing, single, check)) {
+            FUZZ_CHECK(single ? write.row == 1 : write.row >= 1 && write.row <= hvn54::kRadioChannels,
+                       QByteArray::number(write.row));
+            bool wide = !write.wide;
+            FUZZ_CHECK(hvn54::CheckAirbandFrequency(write.text, wide) && wide == write.wide, write.text.toLatin1());
+        }
+    }
+    (void)hvn54::CountFromMarker(trimmed, QByteArrayLiteral("Channel"));
+    (void)hvn54::MarkerPosition(trimmed, QByteArrayLiteral("S or R"));
+
+    const QString row = QString::fromLatin1(bytes.left(12));
+    if (const auto digits = hvn54::DigitsForRadio(row, check)) {
+        FUZZ_CHECK(digits->megahertz.size() == 2 && digits->decimals.size() == 3,
+                   digits->megahertz + "." + digits->decimals);
+        for (const char c : digits->megahertz + digits->decimals)
+            FUZZ_CHECK(c >= '0' && c <= '9', digits->megahertz + "." + digits->decimals);
+    }
+    (void)hvn54::ShortenPath(QString::fromLatin1(bytes));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzzing::startQt();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes = fuzzing::bytesOf(data, size).toByteArray();
+    checkChannelFile(bytes);
+    checkListing(bytes);
+    checkSettings(bytes);
+    return 0;
+}

@@ -1,0 +1,75 @@
+// The satcom editor's readers: "*.944" files and the frames the satellite unit
+// sends during an upload (the input as the unit's script, see ScriptedPort).
+// Whatever was read, the lists saved as a file and opened again give the same
+// rows, and that file saved again gives the same bytes; an upload always ends
+// and closes the port.
+
+#include "FuzzSupport.h"
+
+#include "editors/satcom/SatcomFile.h"
+#include "editors/satcom/SatcomRecord.h"
+#include "editors/satcom/SatcomTransfer.h"
+
+namespace {
+
+class Host : public satcom::SatcomHost {
+public:
+    satcom::SatcomLists& lists() override { return lists_; }
+    void showWarning(const QString& text) override { warnings << text; }
+    void showUploadPrompt() override {}
+    void clearLog() override { log.clear(); }
+    void appendLog(const QString& entry) override { log << entry; }
+
+    satcom::SatcomLists lists_;
+    QStringList warnings;
+    QStringList log;
+};
+
+QByteArray describe(const satcom::SatcomLists& lists)
+{
+    return satcom::BuildSatcomImage(lists).toPercentEncoding();
+}
+
+// The lists saved and opened again hold the same rows.
+void checkSavedListsReopen(const satcom::SatcomLists& lists)
+{
+    using satcom::ListKind;
+    const QByteArray image = satcom::BuildSatcomImage(lists);
+    satcom::SatcomLists reopened;
+    satcom::ReadSatcomImage(reopened, image);
+    for (const ListKind list : satcom::kFrameOrder)
+        for (int position = 1; position <= satcom::SatcomLists::rowCount(list); ++position)
+            FUZZ_CHECK(reopened.rowText(list, position) == lists.rowText(list, position), describe(lists));
+    for (int position = 1; position <= satcom::kAddressRows; ++position)
+        if (!lists.rowText(ListKind::Addresses, position).isEmpty())
+            FUZZ_CHECK(reopened.forwardFlags(position) == (lists.forwardFlags(position) & 0xFF), describe(lists));
+    FUZZ_CHECK(satcom::BuildSatcomImage(reopened) == image, describe(lists));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzzing::startQt();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArrayView bytes = fuzzing::bytesOf(data, size);
+
+    satcom::SatcomLists fromFile;
+    satcom::ReadSatcomImage(fromFile, bytes);
+    checkSavedListsReopen(fromFile);
+
+    testsupport::ScopedFakeServices fakes;
+    fuzzing::useVirtualClock(fakes.clock);
+    const qint64 waitReads = (satcom::kTimeLimitSeconds + 2) * 1000 / satcom::kPollMs;
+    fuzzing::ScriptedPort port(bytes, fakes.clock, bytes.size() + 4 * waitReads);
+    Host host;
+    satcom::UploadFromRadio(port, host, 1);
+    FUZZ_CHECK(!port.portOpen(), "the port stays open");
+    FUZZ_CHECK(host.warnings.size() == 1, host.warnings.join(QLatin1Char('|')).toLatin1());
+    checkSavedListsReopen(host.lists_);
+    return 0;
+}

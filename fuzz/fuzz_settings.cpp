@@ -1,0 +1,74 @@
+// The per-user settings file as Chanmira reads it: the start-up switch (the
+// recorded model opens its editor, "0" the picker, anything else nothing) and
+// the Com Port mapping (COMn to a device path as written), through the
+// program's own settings store on a file the input fills.
+
+#include "FuzzSupport.h"
+
+#include "platform/Services.h"
+#include "platform/serial/QtSerialControl.h"
+#include "shell/EditorRegistry.h"
+#include "shell/RadioType.h"
+#include "shell/Startup.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+#include <cstdlib>
+
+namespace {
+
+QString configFolder()
+{
+    return fuzzing::scratchPath(QStringLiteral("config"));
+}
+
+QStringList opened;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzzing::startQt();
+    QDir().mkpath(configFolder());
+    qputenv("XDG_CONFIG_HOME", configFolder().toLocal8Bit());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configFolder());
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        const QString value(QLatin1Char{digit});
+        shell::registerEditor(value, [value] { opened << value; });
+    }
+    platform::services() = platform::qtServices();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static qint64 runs = 0;
+    const QByteArrayView bytes = fuzzing::bytesOf(data, size);
+    const QString path = QDir(configFolder()).filePath(QString::fromLatin1(shell::kSettingsApplication) + ".ini");
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes.data(), bytes.size()) != bytes.size())
+            fuzzing::fail("the settings file cannot be written");
+        // A new time for every input, so that no reader takes the last one's
+        // contents for this one's.
+        file.setFileTime(QDateTime::fromSecsSinceEpoch(1'000'000'000 + ++runs), QFileDevice::FileModificationTime);
+    }
+
+    opened.clear();
+    const QString value = shell::RadioTypeSetting();
+    const bool handled = shell::ShowStoredRadio();
+    FUZZ_CHECK(handled == (value != QLatin1String(shell::kNoRadioStored)), value.toUtf8());
+    const bool digit = value.size() == 1 && value[0] >= QLatin1Char('1') && value[0] <= QLatin1Char('9');
+    FUZZ_CHECK(opened.size() == (digit ? 1 : 0) && (!digit || opened.front() == value), value.toUtf8());
+
+    // Each port's device is read from the file anew: the first, the last and one between.
+    for (const int port : {platform::kFirstSerialPort, 7, platform::kLastSerialPort}) {
+        const QString device = platform::ComPortDevice(port);
+        FUZZ_CHECK(!device.isEmpty() && device == device.trimmed(), device.toUtf8());
+    }
+    (void)platform::parseLineSettings(QString::fromUtf8(bytes));
+    return 0;
+}
