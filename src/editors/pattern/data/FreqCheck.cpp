@@ -121,17 +121,19 @@ QString formatFreq(const QString& text, int intDigits) {
 FreqTextCheck checkFreqText(const BandProfile& band, const QString& text) {
     FreqTextCheck result;
     result.text = text;
-    const double mhz = roundedMHz(text);
-    if (mhz < band.lowMHz || mhz > band.highMHz) return result;
-    if (!isPlainNumber(text)) return result;
-
-    const int intDigits = band.freqDigits - 5;
+    // The text that is formatted, and so the one whose value must lie in the
+    // band: on a seven-character band only its first seven characters count
+    // ("00000041" is 4 MHz there, not 41).
     QString source = text;
     if (band.freqDigits == 7) {
         while (!source.isEmpty() && isBlank(source[0])) source.remove(0, 1);
         source.truncate(7);
-        if (!isPlainNumber(source)) return result;
     }
+    const double mhz = roundedMHz(source);
+    if (mhz < band.lowMHz || mhz > band.highMHz) return result;
+    if (!isPlainNumber(text) || !isPlainNumber(source)) return result;
+
+    const int intDigits = band.freqDigits - 5;
     // A plain number formats to at least seven characters, so the old rule
     // that let shorter texts through unchanged never applies.
     result.text = formatFreq(source, intDigits);

@@ -76,7 +76,8 @@ struct FreqTextCheck {
 };
 
 // The check of a whole frequency text when its box is left:
-//  1. its rounded value must lie within lowMHz .. highMHz (the text then stays);
+//  1. its rounded value must lie within lowMHz .. highMHz (the text then stays;
+//     on a seven-character band, the value of the text cut as in 3);
 //  2. a text that is not a plain number is refused as well, unchanged (so that
 //     no channel line ever carries a field of the wrong width);
 //  3. the text is formatted in the band's form; a seven-character band keeps

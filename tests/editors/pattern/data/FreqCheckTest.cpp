@@ -156,6 +156,10 @@ TEST(FreqCheck, WholeTextChecks) {
         {&l, "29.5000", true, "29.5000"},
         {&l, "29.4975", false, "29.4975"},
         {&l, "30.0000", true, "30.0000"},
+        // only the seven characters that are formatted count for the limits
+        {&l, "00000041", false, "00000041"},
+        {&l, "0000000000000000075", false, "0000000000000000075"},
+        {&l, "041.00001", true, "41.0000"},
     };
     for (const Case& c : cases) {
         const FreqTextCheck r = checkFreqText(*c.band, QString::fromLatin1(c.text));
