@@ -71,7 +71,10 @@ void checkLineRoundTrip(const pattern::EditorProfile& profile, int band, int row
                         const pattern::ChannelRecord& record)
 {
     const QByteArray line = pattern::MakeLine(profile, record, band, row, pattern::LineTarget::File);
-    const auto where = [&] { return describe(profile, band, row, line); };
+    const auto where = [&] {
+        return describe(profile, band, row, line) + " from rx [" + record.rxFreq.bytes() + "] tx ["
+            + record.txFreq.bytes() + "]";
+    };
     // The reader of one line into one record, as a read into the band shown does it.
     const std::optional<int> named = pattern::lineRow(profile, line + "\r\n", band, 0);
     FUZZ_CHECK(named && *named == row, where());
@@ -104,16 +107,25 @@ void checkLineRoundTrip(const pattern::EditorProfile& profile, int band, int row
     sameFrequency(back.rxFreq, record.rxFreq);
     sameFrequency(back.txFreq, record.txFreq);
 
-    // One round brings every record to what its line shows.  A tone beyond
-    // the list (64 to 98) is written as its number and read back as Off: for
-    // such a record the line read back is the one that stays.
+    // One round brings every record to what its line shows.  Two kinds of
+    // damaged record take a second: a tone beyond the list (64 to 98) is
+    // written as its number and read back as Off, and a frequency text longer
+    // than its columns is cut, blanks that then end it included, and read
+    // back without them.
     const auto readable = [](qint16 tone) { return tone >= -10 && tone <= 63; };
-    const bool tonesReadBack = readable(record.txTone) && (guard || readable(record.rxTone));
+    const auto fits = [&](const pattern::FieldText& f) {
+        return pattern::FieldText(asWritten(f.bytes())).trimmed().size() <= width;
+    };
+    const auto settled = [&](const pattern::ChannelRecord& r) {
+        return readable(r.txTone) && (guard || readable(r.rxTone)) && fits(r.rxFreq) && fits(r.txFreq);
+    };
     const QByteArray again = pattern::MakeLine(profile, back, band, row, pattern::LineTarget::File);
-    if (tonesReadBack)
+    if (settled(record))
         FUZZ_CHECK(again == line, where() + " then [" + again + "]");
-    else if (readable(back.txTone) && (guard || readable(back.rxTone)))
+    else {
+        FUZZ_CHECK(settled(back), where() + " then [" + again + "]");
         checkLineRoundTrip(profile, band, row, back);
+    }
 }
 
 } // namespace fuzzing
