@@ -2,6 +2,8 @@
 
 #include "editors/klx611/Klx611Profile.h"
 #include "editors/klx644/Klx644Profile.h"
+#include "editors/klx661/Klx661Profile.h"
+#include "editors/klx664/Klx664Profile.h"
 #include "editors/klx684/Klx684Profile.h"
 #include "editors/klx684rnq/Klx684RnqProfile.h"
 
@@ -53,11 +55,13 @@ const pattern::EditorProfile& engineProfile()
 const std::vector<FuzzProfile>& fuzzProfiles()
 {
     static const std::vector<FuzzProfile> profiles = {
+        {"engine", &engineProfile()},
         {"klx644", &klx644::klx644Profile()},
         {"klx684", &klx684::klx684Profile()},
         {"klx684rnq", &klx684rnq::klx684RnqProfile()},
         {"klx611", &klx611::klx611Profile()},
-        {"engine", &engineProfile()},
+        {"klx664", &klx664::klx664Profile()},
+        {"klx661", &klx661::klx661Profile()},
     };
     return profiles;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The pattern-editor profiles every pattern fuzz target reads with.  An editor
-// that brings a profile adds one line to fuzzProfiles() and is fuzzed by every
-// pattern target from then on.
+// that brings a profile adds one line at the end of fuzzProfiles() (and its
+// profile library to fuzz/CMakeLists.txt) and is fuzzed by every pattern
+// target from then on.  Inputs pick a profile by its place in the list, so
+// places never change.
 
 #include "editors/pattern/data/EditorProfile.h"
 
@@ -14,7 +16,7 @@ struct FuzzProfile {
     const pattern::EditorProfile* profile;
 };
 
-// Every editor's profile, then the engine profile.
+// The engine profile, then every editor's profile.
 const std::vector<FuzzProfile>& fuzzProfiles();
 
 // The profile at `selector` modulo the list's length (a fuzz input's byte picks it).
