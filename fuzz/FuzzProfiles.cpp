@@ -6,38 +6,22 @@
 #include "editors/klx664/Klx664Profile.h"
 #include "editors/klx684/Klx684Profile.h"
 #include "editors/klx684rnq/Klx684RnqProfile.h"
+#include "editors/pattern/data/TestProfiles.h"
 
 namespace fuzzing {
 
 namespace {
-
-pattern::BandProfile band(const char* label, int rows, int guardRows, int low, int high,
-                          const char* defaultText, int digits, pattern::LineForm form)
-{
-    pattern::BandProfile b;
-    b.optionName = QString::fromLatin1(label);
-    b.label = b.optionName;
-    b.rows = rows;
-    b.guardRows = guardRows;
-    b.lowMHz = low;
-    b.highMHz = high;
-    b.defaultFreqText = defaultText;
-    b.freqDigits = digits;
-    b.boxMaxLength = digits;
-    b.lineForm = form;
-    return b;
-}
 
 pattern::EditorProfile makeEngineProfile()
 {
     using pattern::LineForm;
     pattern::EditorProfile p;
     p.recordsPerBand = 205;
-    p.bands = {band("VHF", 202, 2, 138, 174, "157.0000", 8, LineForm::Regular),
-               band("UHF", 200, 0, 403, 512, "457.0000", 8, LineForm::Regular),
+    using patterntest::band;
+    p.bands = {band("VHF", 202, 2, 138, 174, "157.0000"),
+               band("UHF", 200, 0, 403, 512, "457.0000", 8, LineForm::Regular, true),
                band("VLO", 200, 0, 30, 50, "41.0000", 7, LineForm::VloLetterL),
                band("VLO2", 122, 2, 66, 88, " 71.0000", 7, LineForm::Vlo)};
-    p.bands[1].exchangeForRadio = true;
     p.lineRules.guardLineKeepsScan = true;
     p.lineRules.dropVloLeadingCharacter = true;
     p.chooseBand = [](double mhz) { return mhz > 174 ? 1 : mhz > 88 ? 0 : mhz > 50 ? 3 : 2; };

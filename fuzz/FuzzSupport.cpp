@@ -23,6 +23,7 @@ void fail(const char* what, const QByteArray& detail)
 
 void startQt()
 {
+    // Once, whether libFuzzer or a program of its own calls it.
     static int argc = 1;
     static char name[] = "chanmira-fuzz";
     static char* argv[] = {name, nullptr};
@@ -33,6 +34,12 @@ void useVirtualClock(testsupport::FakeClock& clock)
 {
     clock.processQtEvents = false;
     clock.start = QDateTime(QDate(2026, 1, 2), QTime(10, 0, 0), Qt::UTC);
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    startQt();
+    return 0;
 }
 
 QString scratchPath(const QString& fileName)

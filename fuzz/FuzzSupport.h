@@ -26,7 +26,8 @@ namespace fuzzing {
             ::fuzzing::fail("property failed: " #condition, (detail));  \
     } while (0)
 
-// The QCoreApplication of the process (from LLVMFuzzerInitialize).
+// The QCoreApplication of the process.  Every target's LLVMFuzzerInitialize
+// (defined here, once for all) calls it.
 void startQt();
 
 // The fake services' clock made for many reads a run: it lets no Qt events

@@ -15,9 +15,11 @@
 
 namespace {
 
-// `table` holds only default records on entry and is left so.
+// `table` holds only default records on entry and is left so.  The rows stored
+// are checked when `checkRows` is set (the reading that chooses its band stores
+// what the reading into that band stores).
 void readAndCheck(const pattern::EditorProfile& profile, const QList<QByteArray>& lines, int presetBand,
-                  pattern::ChannelTable& table)
+                  pattern::ChannelTable& table, bool checkRows)
 {
     int band = presetBand;
     int row = 0;
@@ -40,7 +42,7 @@ void readAndCheck(const pattern::EditorProfile& profile, const QList<QByteArray>
     FUZZ_CHECK(switches <= 1, QByteArray::number(switches));
     for (const int r : stored) {
         // Spare records beyond the grid are never written.
-        if (r < profile.band(band).rows) {
+        if (checkRows && r < profile.band(band).rows) {
             fuzzing::checkLineColumns(profile, band, r, table.at(band, r));
             fuzzing::checkLineRoundTrip(profile, band, r, table.at(band, r));
         }
@@ -48,13 +50,35 @@ void readAndCheck(const pattern::EditorProfile& profile, const QList<QByteArray>
     }
 }
 
-} // namespace
+// The readings into a shown band worth doing: one per band that reads and
+// writes its lines differently from every other (editors share bands).
+struct BandReading {
+    size_t profile;
+    int band;
+};
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+std::vector<BandReading> distinctBandReadings()
 {
-    fuzzing::startQt();
-    return 0;
+    std::vector<BandReading> readings;
+    std::set<QByteArray> seen;
+    const auto& profiles = fuzzing::fuzzProfiles();
+    for (size_t i = 0; i < profiles.size(); ++i) {
+        const pattern::EditorProfile& p = *profiles[i].profile;
+        for (int band = 0; band < p.bandCount(); ++band) {
+            const pattern::BandProfile& b = p.band(band);
+            const QByteArray key = QByteArray::number(b.rows) + ',' + QByteArray::number(b.guardRows) + ','
+                + QByteArray::number(b.freqDigits) + ',' + QByteArray::number(int(b.lineForm)) + ','
+                + QByteArray::number(b.exchangeForRadio) + ',' + QByteArray::number(p.readsGuardLetterLines()) + ','
+                + QByteArray::number(p.lineRules.guardLineKeepsScan) + ','
+                + QByteArray::number(p.lineRules.dropVloLeadingCharacter) + ',' + QByteArray::number(p.recordsPerBand);
+            if (seen.insert(key).second)
+                readings.push_back({i, band});
+        }
+    }
+    return readings;
 }
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -66,12 +90,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             made.emplace_back(entry.profile->bandCount(), entry.profile->recordsPerBand);
         return made;
     }();
+    static const std::vector<BandReading> readings = distinctBandReadings();
     const QList<QByteArray> lines = pattern::ChannelFile::splitLines(fuzzing::bytesOf(data, size));
-    for (size_t i = 0; i < tables.size(); ++i) {
-        const pattern::EditorProfile& profile = *fuzzing::fuzzProfiles()[i].profile;
-        readAndCheck(profile, lines, -1, tables[i]);
-        for (int band = 0; band < profile.bandCount(); ++band)
-            readAndCheck(profile, lines, band, tables[i]);
-    }
+    for (size_t i = 0; i < tables.size(); ++i)
+        readAndCheck(*fuzzing::fuzzProfiles()[i].profile, lines, -1, tables[i], false);
+    for (const BandReading& r : readings)
+        readAndCheck(*fuzzing::fuzzProfiles()[r.profile].profile, lines, r.band, tables[r.profile], true);
     return 0;
 }

@@ -82,12 +82,6 @@ void checkFile(const pattern::EditorProfile& profile, QByteArrayView bytes)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzzing::startQt();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArrayView bytes = fuzzing::bytesOf(data, size);

@@ -48,12 +48,6 @@ void checkSavedListsReopen(const satcom::SatcomLists& lists)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzzing::startQt();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArrayView bytes = fuzzing::bytesOf(data, size);

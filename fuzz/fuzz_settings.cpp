@@ -27,24 +27,29 @@ QString configFolder()
 
 QStringList opened;
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+// Once, before the first input: the settings store reads its file from the
+// scratch folder, and every model value has an editor that notes its opening.
+void setUp()
 {
-    fuzzing::startQt();
-    QDir().mkpath(configFolder());
-    qputenv("XDG_CONFIG_HOME", configFolder().toLocal8Bit());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configFolder());
-    for (char digit = '1'; digit <= '9'; ++digit) {
-        const QString value(QLatin1Char{digit});
-        shell::registerEditor(value, [value] { opened << value; });
-    }
-    platform::services() = platform::qtServices();
-    return 0;
+    static const bool done = [] {
+        QDir().mkpath(configFolder());
+        qputenv("XDG_CONFIG_HOME", configFolder().toLocal8Bit());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configFolder());
+        for (char digit = '1'; digit <= '9'; ++digit) {
+            const QString value(QLatin1Char{digit});
+            shell::registerEditor(value, [value] { opened << value; });
+        }
+        platform::services() = platform::qtServices();
+        return true;
+    }();
+    (void)done;
 }
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    setUp();
     static qint64 runs = 0;
     const QByteArrayView bytes = fuzzing::bytesOf(data, size);
     const QString path = QDir(configFolder()).filePath(QString::fromLatin1(shell::kSettingsApplication) + ".ini");

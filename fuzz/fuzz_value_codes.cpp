@@ -99,12 +99,6 @@ void checkFrequencies(const pattern::BandProfile& band, QByteArrayView bytes)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzzing::startQt();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArrayView bytes = fuzzing::bytesOf(data, size);

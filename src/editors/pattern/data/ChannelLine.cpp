@@ -76,13 +76,7 @@ QByteArray shownFrequency(const FieldText& field)
 {
     QByteArray text(field.data(), FieldText::kSize);
     std::transform(text.begin(), text.end(), text.begin(), lineCharacter);
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text[first] == ' ')
-        ++first;
-    while (end > first && text[end - 1] == ' ')
-        --end;
-    return text.sliced(first, end - first);
+    return trimSpaces(text);
 }
 
 // Appends the pieces of a line to one buffer, numbers formatted in place.
