@@ -200,8 +200,12 @@ QByteArray MakeLine(const EditorProfile& profile, const ChannelRecord& record, i
         // A guard line without scan field ends with the mode flag at 60: the
         // blank that would follow a scan text has nothing to separate here.
     } else {
-        line.add(GetScanStr(record.scanBits));
-        if (record.scanBits != 0)
+        // Only lists 1 to 5 show; bits above them (a damaged record) would
+        // otherwise write "_____" and a blank, which the reader takes for no
+        // list and then finds the mode flag a column early.
+        const qint16 lists = record.scanBits & 0x1F;
+        line.add(GetScanStr(lists));
+        if (lists != 0)
             line.add(' ');
     }
     line.add(record.mode == Mode::kNarrow ? 'N' : ' ');

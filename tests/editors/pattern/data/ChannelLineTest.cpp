@@ -257,6 +257,24 @@ TEST(MakeLine, LineFeedsAndNulsOfARecordAreWrittenAsBlanks)
     EXPECT_EQ(lines.size(), k644().band(0).rows);
 }
 
+TEST(MakeLine, ScanBitsAboveTheFiveListsAreNotWritten)
+{
+    // A damaged defaults record can hold them; the line must still read back
+    // with its mode flag where the reader looks for it.
+    for (const qint16 bits : {qint16(0x20), qint16(0x7FE0)}) {
+        const ChannelRecord r = channel("X", "157.0000", "157.0000", bits, 0);
+        const QByteArray line = MakeLine(k644(), r, 0, 4, LineTarget::File);
+        EXPECT_EQ(cols(line, 71, 76), "LOCK N") << bits;
+        ChannelTable table(k644().bandCount(), k644().recordsPerBand);
+        int band = 0, row = 0;
+        ASSERT_EQ(ReadLine(k644(), line, table, band, row), LineReadResult::Stored);
+        EXPECT_EQ(table.at(0, 4).mode, 0) << bits;
+        EXPECT_EQ(table.at(0, 4).scanBits, 0) << bits;
+    }
+    EXPECT_EQ(cols(MakeLine(k644(), channel("X", "157.0000", "157.0000", 0x21, 1), 0, 4, LineTarget::File), 71, 77),
+              "1____  ");
+}
+
 TEST(MakeLine, FrequencyOfAnotherWidthIsPaddedInFrontOrCut)
 {
     struct Case {
