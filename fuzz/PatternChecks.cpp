@@ -36,16 +36,17 @@ void checkLineColumns(const pattern::EditorProfile& profile, int band, int row,
 {
     const pattern::BandProfile& b = profile.band(band);
     const bool guard = profile.isGuardRow(band, row);
+    const int lists = record.scanBits & 0x1F;  // the lists a line shows
     for (const pattern::LineTarget target : {pattern::LineTarget::File, pattern::LineTarget::Radio}) {
         const QByteArray line = pattern::MakeLine(profile, record, band, row, target);
         const auto where = [&] { return describe(profile, band, row, line); };
         qsizetype length = 0;
         if (guard)
-            length = !profile.lineRules.guardLineKeepsScan ? 60 : record.scanBits != 0 ? 66 : 65;
+            length = !profile.lineRules.guardLineKeepsScan ? 60 : lists != 0 ? 66 : 65;
         else if (b.lineForm == pattern::LineForm::VloLetterL)
             length = 73;
         else
-            length = record.scanBits != 0 ? 77 : 76;
+            length = lists != 0 ? 77 : 76;
         FUZZ_CHECK(line.size() == length, where());
         FUZZ_CHECK(line.first(3) == QByteArray::number(row + 1).rightJustified(3, '0'), where());
         FUZZ_CHECK(line[3] == ' ' && line[13] == ' ', where());
