@@ -7,6 +7,7 @@
 #include "editors/klx684/Klx684Profile.h"
 #include "editors/klx684rnq/Klx684RnqProfile.h"
 #include "editors/pattern/data/TestProfiles.h"
+#include "editors/worv3844/Worv3844Profile.h"
 
 namespace fuzzing {
 
@@ -46,6 +47,7 @@ const std::vector<FuzzProfile>& fuzzProfiles()
         {"klx611", &klx611::klx611Profile()},
         {"klx664", &klx664::klx664Profile()},
         {"klx661", &klx661::klx661Profile()},
+        {"worv3844", &worv3844::worv3844Profile()},
     };
     return profiles;
 }

@@ -77,7 +77,8 @@ void patternSeeds()
         seed("fuzz_defaults_file", name + "-created", created);
 
         for (int band = 0; band < profile.bandCount(); ++band) {
-            const QString bandName = name + QLatin1Char('-') + profile.band(band).label.toLower();
+            const QString bandName =
+                name + QLatin1Char('-') + profile.band(band).label.toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
             const QByteArray file = bandLines(profile, band, pattern::LineTarget::File);
             seed("fuzz_channel_file", bandName, file);
             // Upload (options: the band shown), the radio's lines, then silence.
