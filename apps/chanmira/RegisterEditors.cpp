@@ -9,10 +9,12 @@
 #include "editors/klx664/Klx664Editor.h"
 #include "editors/klx661/Klx661Editor.h"
 #include "editors/worv3844/Worv3844Editor.h"
+#include "editors/mqb744/Mqb744Editor.h"
 
 // One line per editor: shell::registerEditor("<value>", [] { <create the window,
 // deleted on close, and show it modeless> });
 void registerEditors() {
+    shell::registerEditor("1", mqb744::openMqb744Editor);
     shell::registerEditor("2", klx644::openKlx644Editor);
     shell::registerEditor("3", klx664::openKlx664Editor);
     shell::registerEditor("4", hvn54::showEditor);

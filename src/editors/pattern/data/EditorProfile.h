@@ -41,7 +41,10 @@ struct GuardPolicy {
     bool rxTone = false;
     // How the download marks of the guard rows go: linked to the last
     // ordinary channel (a marked guard row marks it and both guard rows; an
-    // unmarked one, or that channel unmarked, clears both), or always marked.
+    // unmarked one, or that channel unmarked, clears both), or always marked:
+    // guard rows are rendered with "1" whatever mark they are given, a mark
+    // cleared in the grid is written back at once, and Select All and Clear
+    // All leave them alone.
     enum class Marks { LinkedToLastChannel, AlwaysOn };
     Marks marks = Marks::LinkedToLastChannel;
     // The side panel's receive side follows a guard row as any other row:
@@ -82,6 +85,14 @@ struct BandProfile {
     // Channels of this band can be uploaded from the radio; while a band that
     // cannot is shown, Upload is disabled.
     bool uploadAllowed = true;
+    // The side panel shows the code boxes and their labels while this band is
+    // shown, and codes can be typed into the grid's code columns.  A radio
+    // without codes keeps the codes its records hold (000) out of reach.
+    bool showsCodeFields = true;
+    // The prompts of the transfers while this band is shown, where they name
+    // the band's radio; empty: the editor's (TransferStyle).
+    QString downloadPrompt{};
+    QString uploadPrompt{};
 };
 
 // Per-editor rules of the channel line reader.
@@ -100,6 +111,10 @@ struct EditRules {
     // of its receive side (accepted or refused), and the link indicator shows
     // "<>" until the next row store shows " =".
     bool txKeyEndsFollowing = false;
+    // A transmit frequency accepted when its box is left only ever ends the
+    // row's following (when the two texts differ); otherwise the row follows
+    // exactly when the two texts are equal.
+    bool txCheckOnlyEndsFollowing = false;
 };
 
 struct EditorProfile {
@@ -125,7 +140,8 @@ struct EditorProfile {
     WindowDesign design;
     // The band that a channel file's or an upload's first line belongs to,
     // from the numeric value of its trimmed receive frequency (columns 15-22).
-    // Always gives a band, also for a value in no band.
+    // Always gives a band, also for a value in no band.  (An editor whose
+    // choice also depends on its own state sets the chooseBand hook.)
     std::function<int(double rxMHz)> chooseBand;
 
     int bandCount() const { return static_cast<int>(bands.size()); }

@@ -52,7 +52,8 @@ QString freqBoxText(const BandProfile& band, const FieldText& freq);
 
 // The row of record `row` of `band` as the grid shows it, with download mark
 // `mark`.  Guard rows show their label without a blank and no receive tone or
-// receive code (unless the band's guard policy keeps the tone).  A band
+// receive code (unless the band's guard policy keeps the tone); guard rows
+// that are always marked show "1" whatever `mark` is.  A band
 // without tones and codes shows six blanks in the tone cells and two in the
 // code cells.
 RowTexts rowTexts(const EditorProfile& profile, int band, int row, const ChannelRecord& record, int mark);

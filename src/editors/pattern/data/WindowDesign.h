@@ -87,6 +87,15 @@ struct WindowDesign {
     // Within the band frame: where the option of band b stands (its label to
     // its right).  Missing entries stand one under the other.
     std::vector<QRect> bandOptionTwips;
+    // The size of the labels beside the options (0: the window's font).
+    double bandLabelPoints = 0;
+
+    // The progress bar above the grids, shown while a transfer runs; an empty
+    // place: the window has none.
+    QRect progressBarTwips;
+    // A fixed single border without minimise and maximise boxes: the window
+    // keeps the size of its design.
+    bool fixedBorder = false;
 
     // The side panel's frames, from the top left of the panel area.
     QRect basicFrameTwips{30, 60, 3100, 2400};

@@ -109,6 +109,12 @@ int CellEditor::mark(int row) const { return int(leadingNumber(cell(row, 1).toLa
 
 bool CellEditor::isGuardGridRow(int row) const { return ed_.isGuardRow(ed_.currentBand(), row - 1); }
 
+bool CellEditor::bandTakesCodes() const {
+    // Ctrl+C and Ctrl+V have passed before this is asked.
+    const int band = ed_.currentBand();
+    return !ed_.profile().hasBand(band) || ed_.profile().band(band).showsCodeFields;
+}
+
 void CellEditor::setEditorSize(int widthTwips, int heightTwips) {
     heightPx_ = shell::twipsToPixelsY(heightTwips);
     MarkerText1->resize(shell::twipsToPixelsX(widthTwips), heightPx_);
@@ -369,10 +375,18 @@ void CellEditor::MarkerText1_KeyPress(int& KeyAscii) {
             KeyAscii = 0;
             break;
         }
+        if (!bandTakesCodes()) {
+            KeyAscii = 0;
+            break;
+        }
         if (KeyAscii == 13) p.codeEntered(true);
         KeyAscii = codeKey(KeyAscii);
         break;
     case kColTxCode:
+        if (!bandTakesCodes()) {
+            KeyAscii = 0;
+            break;
+        }
         ed_.sheet.txCodeTyped = true;
         if (KeyAscii == 13) p.codeEntered(false);
         KeyAscii = codeKey(KeyAscii);

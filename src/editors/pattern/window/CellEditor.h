@@ -92,6 +92,8 @@ private:
     void setCell(int row, int col, const QString& text);
     int mark(int row) const;
     bool isGuardGridRow(int row) const;
+    // False on a band whose code columns take no keys.
+    bool bandTakesCodes() const;
 
     void scanChange(int r);
     void codeChange(int r, int codeCol, int toneCol);

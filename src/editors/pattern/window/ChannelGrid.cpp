@@ -176,7 +176,11 @@ void PatternEditor::SetAllSelected(int mark) {
     platform::ubGrid* g = shownGrid();
     if (!g) return;
     const int v = mark != 0 ? 1 : 0;
-    for (int r = 1; r <= bandRows(sheet.band); ++r) g->setCellText(r, kColMark, v);
+    // Guard rows that are always marked keep their mark.
+    const BandProfile& band = profile_.band(sheet.band);
+    const bool guardsKeep = band.guardRows > 0 && band.guard.marks == GuardPolicy::Marks::AlwaysOn;
+    const int last = guardsKeep ? band.rows - band.guardRows : band.rows;
+    for (int r = 1; r <= last; ++r) g->setCellText(r, kColMark, v);
     g->RepaintGrid();
 }
 
@@ -241,7 +245,10 @@ bool PatternEditor::readChannelLine(const QByteArray& line) {
             option->setChecked(true);
         }
     };
-    if (ReadLine(profile_, line, sheet.table, sheet.band, sheet.row, switchBand) != LineReadResult::Stored)
+    std::function<int(double)> chooseBand;
+    if (hooks_.chooseBand) chooseBand = [this](double mhz) { return hooks_.chooseBand(*this, mhz); };
+    if (ReadLine(profile_, line, sheet.table, sheet.band, sheet.row, switchBand, chooseBand) !=
+        LineReadResult::Stored)
         return false;
     // A spare slot beyond the grid's rows keeps the line without showing it.
     SetUSummary(0);

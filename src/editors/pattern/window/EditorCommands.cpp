@@ -13,6 +13,7 @@
 #include "shell/RadioType.h"
 
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QToolBar>
 
@@ -130,6 +131,16 @@ void PatternEditor::setBusy(bool busy) {
     centralWidget()->setEnabled(!busy);
 }
 
+TransferStyle PatternEditor::shownBandTransfer() const {
+    TransferStyle style = profile_.transfer;
+    if (profile_.hasBand(sheet.band)) {
+        const BandProfile& band = profile_.band(sheet.band);
+        if (!band.downloadPrompt.isEmpty()) style.downloadPrompt = band.downloadPrompt;
+        if (!band.uploadPrompt.isEmpty()) style.uploadPrompt = band.uploadPrompt;
+    }
+    return style;
+}
+
 void PatternEditor::DownloadToRadio() {
     if (busy()) return;
     // What is being edited is stored first, so the radio receives what the grid shows.
@@ -138,7 +149,7 @@ void PatternEditor::DownloadToRadio() {
         StoreGridRow();
     }
     setBusy(true);
-    pattern::DownloadToRadio(*comm_, *this, comMenu_.portNumber(), profile_.transfer);
+    pattern::DownloadToRadio(*comm_, *this, comMenu_.portNumber(), shownBandTransfer());
     setBusy(false);
     returnToShownRow();
 }
@@ -147,7 +158,7 @@ void PatternEditor::UploadFromRadio() {
     if (busy()) return;
     setBusy(true);
     uploadStoredRows_ = false;
-    pattern::UploadFromRadio(*comm_, *this, comMenu_.portNumber(), profile_.transfer);
+    pattern::UploadFromRadio(*comm_, *this, comMenu_.portNumber(), shownBandTransfer());
     setBusy(false);
     if (uploadStoredRows_) {
         // What came from the radio is not in any file yet, and each received
@@ -190,6 +201,22 @@ void PatternEditor::storeReceivedLine(const QByteArray& line) {
 
 QByteArray PatternEditor::radioTypeCommand() {
     return profile_.hasBand(sheet.band) ? profile_.band(sheet.band).radioTypeCommand : QByteArray();
+}
+
+void PatternEditor::showProgress(int maximum) {
+    if (!progressBar_) return;
+    progressBar_->setRange(0, qMax(maximum, 1));
+    progressBar_->setValue(0);
+    progressBar_->show();
+}
+
+void PatternEditor::stepProgress() {
+    if (progressBar_ && progressBar_->value() < progressBar_->maximum())
+        progressBar_->setValue(progressBar_->value() + 1);
+}
+
+void PatternEditor::hideProgress() {
+    if (progressBar_) progressBar_->hide();
 }
 
 // ---- help, About and the maker's site -------------------------------------------------

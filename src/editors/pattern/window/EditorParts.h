@@ -53,6 +53,9 @@ public:
     // band that carries tones and codes, hidden and disabled for one that
     // does not (their labels stay).
     virtual void showTonesAndCodes(bool shown) { (void)shown; }
+    // Shows or hides the labels of RDPL and TDPL, and hides the boxes too (the
+    // band's showsCodeFields); run after showTonesAndCodes.
+    virtual void showCodeFields(bool /*shown*/) {}
 
     // RCTC, TCTC (tone index = entry index, 63 "Off") and Modes (0 Narrow,
     // 1 Wide): the selected entry; selecting another runs its Click handling.

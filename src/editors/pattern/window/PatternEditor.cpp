@@ -21,8 +21,10 @@
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolBar>
@@ -135,7 +137,13 @@ PatternEditor::PatternEditor(const EditorDefinition& editor, EditorPartsFactory 
         font.setPointSizeF(design.windowFont.points);
         setFont(font);
     }
-    if (!design.maximizeButton) {
+    if (design.fixedBorder) {
+        // A fixed single border without minimize and maximize buttons: the
+        // window keeps the size of its design.
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    } else if (!design.maximizeButton) {
         // A sizable border whose title bar offers no maximize button.
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -193,6 +201,11 @@ void PatternEditor::buildWindow() {
         option->setGeometry(shell::twipsRect(place.x(), place.y(), place.width(), place.height()));
         auto* label = new QLabel(band.label, bandFrame_);
         label->setObjectName(QStringLiteral("Label%1").arg(band.optionName));
+        if (d.bandLabelPoints > 0) {
+            QFont small = label->font();
+            small.setPointSizeF(d.bandLabelPoints);
+            label->setFont(small);
+        }
         const QRect labelPlace = shell::twipsRect(place.x() + 300, place.y(), 500, place.height());
         const QSize labelSize = label->sizeHint();
         label->setGeometry(labelPlace.x(), labelPlace.y(), std::max(labelPlace.width(), labelSize.width()),
@@ -228,6 +241,15 @@ void PatternEditor::buildWindow() {
         grids_.push_back(g);
     }
     if (!grids_.empty()) platform::placeTitlesOverColumns(titleLabel_, grids_.front());
+
+    if (!d.progressBarTwips.isEmpty()) {
+        const QRect bar = d.progressBarTwips;
+        progressBar_ = new QProgressBar(central);
+        progressBar_->setObjectName(QStringLiteral("PBar1"));
+        progressBar_->setTextVisible(false);
+        progressBar_->setGeometry(px(bar.x()), pyBelowToolbar(bar.y()), px(bar.width()), qMax(py(bar.height()), 3));
+        progressBar_->hide();
+    }
 
     toolbar_ = new QToolBar(QStringLiteral("Toolbar1"), this);
     toolbar_->setObjectName(QStringLiteral("Toolbar1"));
@@ -522,6 +544,7 @@ void PatternEditor::bandClick(int band) {
     const bool upload = profile_.band(band).uploadAllowed;
     for (const char* name : {"mnuUpload", "tb_up"})
         if (QAction* a = action(QLatin1String(name))) a->setEnabled(upload);
+    if (sidePanel_) sidePanel_->showCodeFields(profile_.band(band).showsCodeFields);
     if (hooks_.bandSwitched) hooks_.bandSwitched(*this, band);
 }
 
@@ -546,6 +569,15 @@ void PatternEditor::gridBeforeEdit(int band, int row, int col) {
 }
 
 void PatternEditor::gridAfterEdit(int band, int row, int col) {
+    // A guard row that is always marked takes its mark back at once; nothing
+    // else of the edit runs.
+    if (col == kColMark && isGuardRow(band, row - 1) &&
+        profile_.band(band).guard.marks == GuardPolicy::Marks::AlwaysOn &&
+        grid(band)->CellText(row, col) == QLatin1String("0")) {
+        grid(band)->setCellText(row, col, 1);
+        grid(band)->RepaintGrid();
+        return;
+    }
     if (!bandUsesColumn(profile_.band(band), col)) return;
     AfterCellEdit(row, col);
 }

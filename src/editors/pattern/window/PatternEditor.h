@@ -28,6 +28,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
+class QProgressBar;
 class QRadioButton;
 class QToolBar;
 
@@ -47,6 +48,10 @@ struct EditorHooks {
     // A toolbar button whose key the engine does not know ("blank" buttons
     // an editor puts to use).
     std::function<void(PatternEditor&, const QString& key)> toolbarCommand;
+    // The band a channel file's or an upload's first line chooses, where that
+    // depends on the editor's state as well as on the line's receive
+    // frequency; empty: the profile's chooseBand.
+    std::function<int(const PatternEditor&, double rxMHz)> chooseBand{};
 };
 
 // What an editor is: its profile and its hooks.
@@ -98,6 +103,8 @@ public:
     QAction* action(const QString& name) const;
     QMenu* comPortMenuWidget() const { return mnuComport_; }
     QToolBar* toolbar() const { return toolbar_; }
+    // PBar1, when the window design has one.
+    QProgressBar* progressBar() const { return progressBar_; }
 
     // ---- questions on the state ----------------------------------------------
     int bandRows(int band) const override;
@@ -165,6 +172,9 @@ public:
     std::optional<QByteArray> channelLine(int rowIndex) override;
     void storeReceivedLine(const QByteArray& line) override;
     QByteArray radioTypeCommand() override;
+    void showProgress(int maximum) override;
+    void stepProgress() override;
+    void hideProgress() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -182,6 +192,8 @@ private:
     QString captionHead() const;
     std::vector<std::array<QByteArray, 10>> shownRowCells() const;
     void setBusy(bool busy);
+    // The editor's transfer style with the prompts of the band shown.
+    TransferStyle shownBandTransfer() const;
     void gridBeforeEdit(int band, int row, int col);
     void gridAfterEdit(int band, int row, int col);
     void gridEditStart(int band);
@@ -212,6 +224,7 @@ private:
     QLabel* titleLabel_ = nullptr;
     QMenu* mnuComport_ = nullptr;
     QToolBar* toolbar_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
     QAction* comPlaceholder_ = nullptr;
     QList<QAction*> comItems_;
     bool transferRunning_ = false;

@@ -187,7 +187,8 @@ void SidePanel::buildFrames() {
 
     auto side = [&](const char* name, const QString& caption, const QRect& place, const PanelSideLayout& side,
                     platform::TextBox*& freq, const char* freqName, QComboBox*& tones, const char* tonesName,
-                    platform::TextBox*& code, const char* codeName) {
+                    platform::TextBox*& code, const char* codeName, QLabel*& codeLabel,
+                    const char* codeLabelName) {
         QGroupBox* f = frame(name, caption, place);
         label(f, QStringLiteral("Frequency :"), side.freqLabel);
         freq = box(f, freqName, QRect(side.freqBox, QSize(design.freqBoxWidthTwips, kBoxHeight)));
@@ -195,7 +196,8 @@ void SidePanel::buildFrames() {
         freq->setAcceptDrops(true);
         label(f, QStringLiteral("Tones :"), side.toneLabel);
         tones = list(f, tonesName, side.tones);
-        label(f, QStringLiteral("Codes :"), side.codeLabel);
+        codeLabel = label(f, QStringLiteral("Codes :"), side.codeLabel);
+        codeLabel->setObjectName(QLatin1String(codeLabelName));
         code = box(f, codeName, side.code);
         code->setMaxLength(3);
         if (!design.windowFont.family.isEmpty()) {
@@ -205,9 +207,9 @@ void SidePanel::buildFrames() {
         return f;
     };
     FrameRx = side("FrameRx", QStringLiteral("Rx Information"), design.rxFrameTwips, at.rx, RFrq, "RFrq", RCTC, "RCTC",
-                   RDPL, "RDPL");
+                   RDPL, "RDPL", Label9, "Label9");
     FrameTx = side("FrameTx", QStringLiteral("Tx Information"), design.txFrameTwips, at.tx, TFrq, "TFrq", TCTC, "TCTC",
-                   TDPL, "TDPL");
+                   TDPL, "TDPL", Label16, "Label16");
     if (Label13) {
         // The receive frame is drawn over the indicator, as the design lays it.
         FrameRx->setAutoFillBackground(true);
@@ -331,6 +333,16 @@ void SidePanel::showTonesAndCodes(bool shown) {
     for (QWidget* box : {static_cast<QWidget*>(TCTC), static_cast<QWidget*>(RCTC), static_cast<QWidget*>(TDPL),
                          static_cast<QWidget*>(RDPL)})
         box->setVisible(shown);
+}
+
+void SidePanel::showCodeFields(bool shown) {
+    Label9->setVisible(shown);
+    Label16->setVisible(shown);
+    // The boxes come back with the band's tones and codes (showTonesAndCodes).
+    if (!shown) {
+        RDPL->setVisible(false);
+        TDPL->setVisible(false);
+    }
 }
 
 int SidePanel::rxToneIndex() const { return RCTC->currentIndex(); }
@@ -636,7 +648,7 @@ void SidePanel::validateFreq(bool receive, bool& Cancel, bool fromCellEditor) {
     Cancel = false;
     if (receive) {
         if (ed_.sheet.txFollows()) TFrq->setText(RFrq->text());
-    } else if (fromCellEditor) {
+    } else if (fromCellEditor || ed_.profile().editRules.txCheckOnlyEndsFollowing) {
         if (TFrq->text() != RFrq->text()) ed_.sheet.setTxFollows(false);
     } else {
         ed_.sheet.setTxFollows(TFrq->text() == RFrq->text());

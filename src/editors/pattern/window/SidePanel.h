@@ -48,6 +48,7 @@ public:
     void setFreqBoxes(int maxLength, int widthTwips) override;
     void showLinkIndicator(const QString& text) override;
     void showTonesAndCodes(bool shown) override;
+    void showCodeFields(bool shown) override;
     int rxToneIndex() const override;
     void selectRxTone(int index) override;
     int txToneIndex() const override;
@@ -93,6 +94,8 @@ public:
     QGroupBox* FrameRx = nullptr;
     QLabel* Label13 = nullptr;   // the link indicator, on windows that have one
     QGroupBox* FrameTx = nullptr;
+    QLabel* Label9 = nullptr;   // "Codes :" beside RDPL
+    QLabel* Label16 = nullptr;  // "Codes :" beside TDPL
 
 private:
     void buildFrames();

@@ -1,0 +1,1 @@
+#include "Mqb744Fixture.h"
