@@ -10,6 +10,7 @@ namespace {
 
 // Kept on the window itself, so that it lives exactly as long as the window.
 constexpr char kVhfToModel0[] = "vhfToModel0";
+constexpr int kLinesOfTheLongerVhfModel = 120;
 
 void modelSwitched(pattern::PatternEditor& editor, int model) {
     if (model == kKlx780) setVhfToModel0(editor, true);
@@ -18,6 +19,12 @@ void modelSwitched(pattern::PatternEditor& editor, int model) {
 
 int lineModel(const pattern::PatternEditor& editor, double rxMHz) {
     return chooseModel(rxMHz, vhfToModel0(editor));
+}
+
+// A file of fewer than 120 lines is taken for the KLX-780's 102, a longer one
+// for the KLX-780B's 122.
+void fileAboutToBeRead(pattern::PatternEditor& editor, const QList<QByteArray>& lines) {
+    setVhfToModel0(editor, lines.size() < kLinesOfTheLongerVhfModel);
 }
 
 } // namespace
@@ -34,6 +41,7 @@ const pattern::EditorDefinition& mqb744Editor() {
         pattern::EditorHooks hooks;
         hooks.bandSwitched = modelSwitched;
         hooks.chooseBand = lineModel;
+        hooks.beforeFileRead = fileAboutToBeRead;
         return pattern::EditorDefinition{&mqb744Profile(), hooks};
     }();
     return editor;

@@ -64,6 +64,7 @@ pattern::BandProfile modelBand(int model) {
     b.uploadAllowed = model != kKlx780;
     b.downloadPrompt = QStringLiteral("Press Func 9 on ") + name + QStringLiteral("\r\nto start Download");
     b.uploadPrompt = QStringLiteral("Press Func 9 on ") + name + QStringLiteral("\r\nto start Upload");
+    b.fileFilter = name + QStringLiteral(" files (*.744)|*.744|All files (*.*)|*.*");
     return b;
 }
 

@@ -1,1 +1,342 @@
+// Typing channels into the MQB-744 window: the keystroke tables and the
+// frequency checks of the five models, the in-place editor's columns (scan
+// lists, codes, the download mark of a typed frequency), and the side panel's
+// interlocks and links.
+
 #include "Mqb744Fixture.h"
+
+#include "editors/pattern/data/FreqCheck.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+using namespace mqb744test;
+
+namespace {
+
+const pattern::BandProfile& model(int m) { return mqb744::mqb744Profile().bands[m]; }
+
+TEST(Mqb744FreqText, BoundsAndRewritesOfEachModel) {
+    struct Case {
+        int model;
+        const char* text;
+        bool accepted;
+        const char* after;
+    };
+    const Case cases[] = {
+        {kKlx780, "137.5", true, "137.5000"},       {kKlx780, "174.5", true, "174.5000"},
+        {kKlx780, "137.4975", false, "137.4975"},   {kKlx780, "174.5025", false, "174.5025"},
+        {kKlx780B, "137.5000", true, "137.5000"},   {kKlx780B, "174.5025", false, "174.5025"},
+        {kKlx248, "402.5025", true, "402.5025"},    {kKlx248, "512.5", true, "512.5000"},
+        {kKlx248, "402.5", false, "402.5"},         {kKlx248, "512.5025", false, "512.5025"},
+        {kKlx11, "65.5", true, "65.5000"},          {kKlx11, "88.5", true, "88.5000"},
+        {kKlx11, "65.4975", false, "65.4975"},      {kKlx11, "88.5025", false, "88.5025"},
+        {kKlx780, "157.1", true, "157.1000"},       {kKlx780, "157", true, "157.0000"},
+        {kKlx84, "41.5", true, "41.5000"},          {kKlx84, "41.00259", true, "41.0025"},
+        {kKlx84, " 41.0025", true, "41.0025"},      {kKlx780, "150abc", false, "150abc"},
+        {kKlx780, "1 50", false, "1 50"},
+    };
+    for (const Case& c : cases) {
+        const pattern::FreqTextCheck check = pattern::checkFreqText(model(c.model), QString::fromLatin1(c.text));
+        EXPECT_EQ(check.accepted, c.accepted) << c.model << ' ' << c.text;
+        EXPECT_EQ(check.text, QString::fromLatin1(c.after)) << c.model << ' ' << c.text;
+    }
+}
+
+using Mqb744Entry = Mqb744Fixture;
+
+TEST_F(Mqb744Entry, KeystrokeTablesOfTheFiveModels) {
+    openEditor();
+    struct Case {
+        int model;
+        const char* start;
+        const char* keys;
+        const char* after;
+        int beeps;
+    };
+    const Case cases[] = {
+        {kKlx780, "", "157.1225", "157.1225", 0},
+        {kKlx780, "", "2", "", 1},
+        {kKlx780, "1", "8", "1", 1},
+        {kKlx780, "157.12", "3", "157.12", 1},    // the seventh: 0, 2, 5 or 7
+        {kKlx780, "157.122", "0", "157.122", 1},  // after "2" only "5"
+        {kKlx780, "157.125", "5", "157.125", 1},  // after "5" only "0"
+        {kKlx780, "157.125", "0", "157.1250", 0},
+        {kKlx780, "157.0025", "9", "157.0025", 0},  // past the table: the box's limit keeps it out
+        {kKlx780B, "", "138.0075", "138.0075", 0},
+        {kKlx780B, "", "18", "1", 1},
+        {kKlx248, "", "3", "", 1},
+        {kKlx248, "", "6", "", 1},
+        {kKlx248, "", "403.0125", "403.0125", 0},
+        {kKlx84, "", "2", "", 1},
+        {kKlx84, "", "6", "", 1},
+        {kKlx84, "", "41.0025", "41.0025", 0},
+        {kKlx84, "41.002", "0", "41.002", 1},
+        // A leading blank moves every rule one place on, the last digit's too.
+        {kKlx84, " ", "4", " 4", 0},
+        {kKlx84, " ", "2", " ", 1},
+        {kKlx84, " 41.002", "0", " 41.002", 1},
+        {kKlx84, " 41.00", "5", " 41.005", 0},
+        {kKlx11, "", "5", "", 1},
+        {kKlx11, "", "9", "", 1},
+        {kKlx11, "", "88.5", "88.5", 0},
+        {kKlx11, "", "71.0075", "71.0075", 0},
+    };
+    for (const Case& c : cases) {
+        // The box may hold a half-typed text that would keep the focus.
+        if (editor->currentBand() != c.model) editor->bandOption(c.model)->setChecked(true);
+        const int before = beeps();
+        EXPECT_EQ(typed(panel().RFrq, QString::fromLatin1(c.start), QString::fromLatin1(c.keys)),
+                  QString::fromLatin1(c.after))
+            << c.model << " \"" << c.start << "\" + " << c.keys;
+        EXPECT_EQ(beeps() - before, c.beeps) << c.model << " \"" << c.start << "\" + " << c.keys;
+    }
+    EXPECT_EQ(typed(panel().RFrq, QStringLiteral("71.00"), QStringLiteral("\b")), QStringLiteral("71.0"));
+}
+
+TEST_F(Mqb744Entry, TheInPlaceEditorReadsTheLastDigitPastALeadingBlank) {
+    openEditor();
+    switchBand(kKlx84);
+    goTo(4, 6);
+    EXPECT_EQ(typed(&marker(), QStringLiteral(" 41.002"), QStringLiteral("5")), QStringLiteral("41.0025"));
+    EXPECT_EQ(typed(&marker(), QStringLiteral(" 41.002"), QStringLiteral("0")), QStringLiteral("41.002"));
+    // An eighth character passes the check, and the validation cuts it.
+    EXPECT_EQ(typed(&marker(), QStringLiteral("41.0025"), QStringLiteral("9")), QStringLiteral("41.00259"));
+    goTo(5, 6);
+    EXPECT_EQ(cell(kKlx84, 4, 6), QStringLiteral("41.0025"));
+    EXPECT_EQ(record(kKlx84, 4).rxFreq.trimmed(), QByteArray("41.0025"));
+}
+
+TEST_F(Mqb744Entry, EnterValidatesBothBoxesTheTypedSideFirst) {
+    openEditor();
+    switchBand(kKlx248);
+    goTo(5, 4);
+    ASSERT_TRUE(follows(kKlx248, 5));
+    panel().RFrq->setText(QStringLiteral("457.1"));
+    panel().TFrq->setText(QStringLiteral("450.1"));
+    // Receive first: the followed row takes the receive frequency.
+    enter(panel().RFrq);
+    panel().RFrq->end(false);
+    key(panel().RFrq, Qt::Key_Return);
+    EXPECT_EQ(panel().RFrq->text(), QStringLiteral("457.1000"));
+    EXPECT_EQ(panel().TFrq->text(), QStringLiteral("457.1000"));
+    EXPECT_TRUE(follows(kKlx248, 5));
+
+    // Transmit first (and any key there ends the following): each side keeps its own.
+    enter(panel().TFrq);  // leaving RFrq validates it first
+    panel().RFrq->setText(QStringLiteral("457.2"));
+    panel().TFrq->setText(QStringLiteral("450.1"));
+    panel().TFrq->end(false);
+    key(panel().TFrq, Qt::Key_Return);
+    EXPECT_EQ(panel().TFrq->text(), QStringLiteral("450.1000"));
+    EXPECT_EQ(panel().RFrq->text(), QStringLiteral("457.2000"));
+    EXPECT_FALSE(follows(kKlx248, 5));
+}
+
+TEST_F(Mqb744Entry, AnAcceptedTransmitFrequencyNeverLinksTheRow) {
+    openEditor();
+    switchBand(kKlx780B);
+    goTo(5, 4);
+    panel().TFrq->setText(QStringLiteral("150.0000"));
+    bool cancel = false;
+    panel().TFrq_Validate(cancel);
+    EXPECT_FALSE(follows(kKlx780B, 5));
+    // The same texts again: the row still does not follow (the next row store decides).
+    panel().TFrq->setText(QStringLiteral("157.0000"));
+    panel().TFrq_Validate(cancel);
+    EXPECT_FALSE(cancel);
+    EXPECT_FALSE(follows(kKlx780B, 5));
+    goTo(6, 4);
+    EXPECT_TRUE(follows(kKlx780B, 5));
+}
+
+TEST_F(Mqb744Entry, ScanColumnOnAChannelRowAndOnAGuardRow) {
+    openEditor();
+    switchBand(kKlx248);
+    goTo(5, 3);
+    struct Step {
+        const char* keys;
+        const char* shown;
+        qint16 bits;
+    };
+    const Step steps[] = {
+        {"\b", "LOCK  ", 0},  // Backspace on "LOCK " is dropped
+        {"1", "1____", 1},
+        {"3", "1_3__", 5},
+        {"3", "1_3__", 5},    // a list already set is dropped
+        {"x", "1_3__", 5},
+        {"\b", "1____", 1},   // Backspace right after the 3 removes list 3
+    };
+    for (const Step& s : steps) {
+        type(&marker(), QString::fromLatin1(s.keys));
+        EXPECT_EQ(marker().text(), QString::fromLatin1(s.shown)) << s.keys;
+        EXPECT_EQ(record(kKlx248, 5).scanBits, s.bits) << s.keys;
+    }
+    EXPECT_EQ(cell(kKlx248, 5, 3).trimmed(), QStringLiteral("1____"));
+    EXPECT_TRUE(panel().SM[0]->isChecked());
+
+    // On a guard row every list ends as "LOCK ".
+    goTo(121, 3);
+    type(&marker(), QStringLiteral("24"));
+    EXPECT_EQ(marker().text(), QStringLiteral("LOCK "));
+    EXPECT_EQ(record(kKlx248, 121).scanBits, 0);
+    // ... and so does a ticked scan box.
+    panel().SM[1]->setFocus();
+    QTest::mouseClick(panel().SM[1], Qt::LeftButton);
+    EXPECT_FALSE(panel().SM[1]->isChecked());
+    EXPECT_EQ(record(kKlx248, 121).scanBits, 0);
+}
+
+TEST_F(Mqb744Entry, CodesOnGuardRowsAndOnTheFirstModel) {
+    openEditor();
+    // The KLX-780 takes no codes in its grid; Ctrl+C still passes.
+    goTo(5, 11);
+    marker().selectAll();
+    type(&marker(), QStringLiteral("12"));
+    goTo(5, 8);
+    marker().selectAll();
+    type(&marker(), QStringLiteral("3"));
+    goTo(6, 4);
+    EXPECT_EQ(record(kKlx780, 5).txCode, 0);
+    EXPECT_EQ(record(kKlx780, 5).rxCode, 0);
+    EXPECT_FALSE(editor->sheet.txCodeTyped);
+
+    // Other models: a key in a guard row's receive code hides the editor; its
+    // transmit code is typed like any other.
+    switchBand(kKlx11);
+    goTo(122, 8);
+    ASSERT_TRUE(marker().isVisible());
+    type(&marker(), QStringLiteral("1"));
+    EXPECT_FALSE(marker().isVisible());
+    goTo(122, 11);
+    marker().selectAll();
+    type(&marker(), QStringLiteral("023"));
+    goTo(122, 4);
+    EXPECT_EQ(record(kKlx11, 122).txCode, 023);
+    EXPECT_EQ(record(kKlx11, 122).rxCode, 0);
+    EXPECT_TRUE(editor->sheet.txCodeTyped);
+}
+
+TEST_F(Mqb744Entry, TheDownloadMarkFollowsATypedFrequencyOnly) {
+    openEditor();
+    switchBand(kKlx248);
+    goTo(5, 6);
+    goTo(6, 6);  // placements alone
+    EXPECT_EQ(marks(kKlx248, 5, 6), QStringLiteral("00"));
+    marker().selectAll();
+    type(&marker(), QStringLiteral("457.125"));
+    EXPECT_EQ(cell(kKlx248, 6, 1), QStringLiteral("1"));
+    type(&marker(), QStringLiteral("\b\b\b000"));
+    EXPECT_EQ(marker().text(), QStringLiteral("457.000"));
+    type(&marker(), QStringLiteral("0"));
+    EXPECT_EQ(cell(kKlx248, 6, 1), QStringLiteral("0"));  // the stored frequency again
+}
+
+TEST_F(Mqb744Entry, AHalfTypedFrequencyKeepsItsRow) {
+    openEditor();
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_Up}) {
+        goTo(5, 6);
+        marker().selectAll();
+        type(&marker(), QStringLiteral("1"));
+        const int before = beeps();
+        QTest::keyClick(&marker(), k);
+        EXPECT_EQ(grid(kKlx780).CurrentRow(), 5);
+        EXPECT_EQ(beeps() - before, 1);
+        marker().setText(QStringLiteral("157.0000"));
+        QTest::keyClick(&marker(), k);
+        EXPECT_EQ(grid(kKlx780).CurrentRow(), k == Qt::Key_Down ? 6 : 4);
+    }
+}
+
+TEST_F(Mqb744Entry, PastedAndDroppedTextsPassTheKeyRules) {
+    openEditor();
+    goTo(4, 4);
+    panel().Desc->setFocus();
+    panel().Desc->selectAll();
+    panel().Desc->insertFromOutside(QStringLiteral("ab;c-1"));
+    EXPECT_EQ(panel().Desc->text(), QStringLiteral("ABC-1"));
+    EXPECT_EQ(cell(kKlx780, 4, 4), QStringLiteral("ABC-1"));
+
+    // "150abc" dropped into a frequency box loses its letters; a text that got
+    // in as it stands is refused when the box is left.
+    panel().RFrq->setText(QString());
+    panel().RFrq->setFocus();
+    panel().RFrq->insertFromOutside(QStringLiteral("150abc"));
+    EXPECT_EQ(panel().RFrq->text(), QStringLiteral("150"));
+    panel().RFrq->setText(QStringLiteral("150abc"));
+    leave(panel().RFrq);
+    EXPECT_TRUE(focused(panel().RFrq));
+    EXPECT_EQ(panel().RFrq->text(), QStringLiteral("150abc"));
+}
+
+TEST_F(Mqb744Entry, AFailedModeCheckHoldsTheRowUntilItsFrequencyPasses) {
+    openEditor();
+    switchBand(kKlx248);
+    goTo(5, 4);
+    panel().RFrq->setText(QStringLiteral("300.0000"));
+    panel().Modes->setCurrentIndex(0);
+    EXPECT_TRUE(editor->sheet.freqCheckFailed);
+    goTo(5, 6);
+    EXPECT_EQ(record(kKlx248, 5).rxFreq.trimmed(), QByteArray("457.0000"));  // nothing stored
+    panel().RFrq->setText(QStringLiteral("450.0000"));
+    bool cancel = false;
+    panel().RFrq_Validate(cancel);
+    EXPECT_FALSE(editor->sheet.freqCheckFailed);
+    goTo(6, 4);
+    EXPECT_EQ(record(kKlx248, 5).rxFreq.trimmed(), QByteArray("450.0000"));
+}
+
+TEST_F(Mqb744Entry, SidePanelInterlocksAndLinks) {
+    openEditor();
+    switchBand(kKlx248);
+    goTo(5, 4);
+    auto& p = panel();
+    // A tone on a followed row: both codes "000", the transmit tone copied.
+    p.RCTC->setCurrentIndex(5);
+    EXPECT_EQ(p.RDPL->text(), QStringLiteral("000"));
+    EXPECT_EQ(p.TCTC->currentIndex(), 5);
+    EXPECT_EQ(record(kKlx248, 5).rxTone, 5);
+    EXPECT_EQ(cell(kKlx248, 5, 10).trimmed(), p.TCTC->currentText());
+    // A code typed on that side turns its tone off at the first key.
+    enter(p.RDPL);
+    type(p.RDPL, QStringLiteral("0"));
+    EXPECT_EQ(p.RCTC->currentIndex(), 63);
+    type(p.RDPL, QStringLiteral("8"));  // refused with a beep
+    EXPECT_EQ(p.RDPL->text(), QStringLiteral("0"));
+    EXPECT_EQ(beeps(), 1);
+
+    // Enter in RDPL on a followed row with both tones off copies the code.
+    goTo(7, 4);
+    ASSERT_TRUE(follows(kKlx248, 7));
+    enter(p.RDPL);
+    type(p.RDPL, QStringLiteral("012"));
+    key(p.RDPL, Qt::Key_Return);
+    EXPECT_EQ(p.TDPL->text(), QStringLiteral("012"));
+    EXPECT_EQ(cell(kKlx248, 7, 11).trimmed(), QStringLiteral("012"));
+
+    // Once a transmit code was typed, every transmit tone choice ends the following.
+    goTo(9, 4);
+    ASSERT_TRUE(follows(kKlx248, 9));
+    enter(p.TDPL);
+    type(p.TDPL, QStringLiteral("0"));
+    p.TCTC->setCurrentIndex(3);
+    EXPECT_FALSE(follows(kKlx248, 9));
+}
+
+TEST_F(Mqb744Entry, ChannelLabelsOfTheModels) {
+    openEditor();
+    struct Case {
+        int model;
+        int row;
+        const char* label;
+    };
+    const Case cases[] = {{kKlx780, 1, "001"}, {kKlx780, 100, "100"}, {kKlx780, 101, "GD1"}, {kKlx780, 102, "GD2"},
+                          {kKlx248, 120, "120"}, {kKlx248, 121, "GD1"}, {kKlx11, 122, "GD2"}};
+    for (const Case& c : cases) {
+        if (editor->currentBand() != c.model) switchBand(c.model);
+        goTo(c.row, 4);
+        EXPECT_EQ(panel().Channel->text(), QLatin1String(c.label)) << c.model << ' ' << c.row;
+    }
+}
+
+} // namespace

@@ -96,10 +96,12 @@ TEST_F(Mqb744Startup, EmptyFolderCreatesFiveRecordsAndFillsFiveModels) {
             if (m != kKlx780 || r != 1) {
                 ASSERT_EQ(cell(m, r, 5), QStringLiteral("w "));
             }
-            ASSERT_EQ(cell(m, r, 6), QLatin1String(cellFreq[m]));
+            // Row 1 of the first model shows what the side panel's boxes put there.
+            const bool panelRow = m == kKlx780 && r == 1;
+            ASSERT_EQ(cell(m, r, 6), panelRow ? QStringLiteral("157.0000") : QLatin1String(cellFreq[m]));
             ASSERT_EQ(cell(m, r, 7), guard ? QString() : QStringLiteral("Off   "));
             ASSERT_EQ(cell(m, r, 8), guard ? QString(10, QLatin1Char(' ')) : QStringLiteral("000 "));
-            ASSERT_EQ(cell(m, r, 9), QLatin1String(cellFreq[m]));
+            ASSERT_EQ(cell(m, r, 9), panelRow ? QStringLiteral("157.0000") : QLatin1String(cellFreq[m]));
             ASSERT_EQ(cell(m, r, 10), QStringLiteral("Off   "));
             ASSERT_EQ(cell(m, r, 11), QStringLiteral("000 "));
             ASSERT_TRUE(follows(m, r)) << r;

@@ -93,6 +93,9 @@ struct BandProfile {
     // the band's radio; empty: the editor's (TransferStyle).
     QString downloadPrompt{};
     QString uploadPrompt{};
+    // The save and open dialogs' filter while this band is shown, where it
+    // names the band's radio; empty: the editor's saveFilter and openFilter.
+    QString fileFilter{};
 };
 
 // Per-editor rules of the channel line reader.

@@ -40,10 +40,16 @@ void PatternEditor::prepareFileDialog(const QString& filter, const QString& titl
 
 // ---- channel files -----------------------------------------------------------------
 
+QString PatternEditor::shownBandFilter(const QString& editorFilter) const {
+    if (profile_.hasBand(sheet.band) && !profile_.band(sheet.band).fileFilter.isEmpty())
+        return profile_.band(sheet.band).fileFilter;
+    return editorFilter;
+}
+
 void PatternEditor::SaveChannelFile() {
     if (platform::ubGrid* g = shownGrid()) sheet.row = g->CurrentRow() - 1;
     StoreGridRow();
-    prepareFileDialog(profile_.saveFilter, QStringLiteral("Enter filename to save data as"));
+    prepareFileDialog(shownBandFilter(profile_.saveFilter), QStringLiteral("Enter filename to save data as"));
     if (profile_.fileDialogsCancelError) ComDiag.CancelError = true;
     if (!ComDiag.ShowSave() || ComDiag.FileName.isEmpty()) return;
     if (!ChannelFile::write(ComDiag.FileName, profile_, sheet.table, sheet.band)) return;
@@ -70,13 +76,14 @@ void PatternEditor::returnToShownRow() {
 }
 
 void PatternEditor::OpenChannelFile() {
-    prepareFileDialog(profile_.openFilter, QStringLiteral("Enter filename to open"));
+    prepareFileDialog(shownBandFilter(profile_.openFilter), QStringLiteral("Enter filename to open"));
     if (profile_.fileDialogsCancelError) ComDiag.CancelError = true;
     if (!ComDiag.ShowOpen()) return;
     if (!ComDiag.FileName.isEmpty()) {
         sheet.pendingFileName = bareName(ComDiag.FileName);
         const std::optional<QList<QByteArray>> lines = ChannelFile::readLines(ComDiag.FileName);
         if (!lines) return;
+        if (hooks_.beforeFileRead) hooks_.beforeFileRead(*this, *lines);
         const int remembered = sheet.band;
         sheet.band = -1;
         sheet.bulkLoading = true;

@@ -52,6 +52,9 @@ struct EditorHooks {
     // depends on the editor's state as well as on the line's receive
     // frequency; empty: the profile's chooseBand.
     std::function<int(const PatternEditor&, double rxMHz)> chooseBand{};
+    // A channel file is about to be read: its complete lines, before any of
+    // them is stored.
+    std::function<void(PatternEditor&, const QList<QByteArray>& lines)> beforeFileRead{};
 };
 
 // What an editor is: its profile and its hooks.
@@ -194,6 +197,8 @@ private:
     void setBusy(bool busy);
     // The editor's transfer style with the prompts of the band shown.
     TransferStyle shownBandTransfer() const;
+    // The save or open dialog's filter while the band shown is shown.
+    QString shownBandFilter(const QString& editorFilter) const;
     void gridBeforeEdit(int band, int row, int col);
     void gridAfterEdit(int band, int row, int col);
     void gridEditStart(int band);

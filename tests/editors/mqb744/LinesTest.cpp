@@ -1,0 +1,179 @@
+// The MQB-744 channel lines: the same line in files and to the radio, regular
+// on the KLX-780, KLX-248 and KLX-780B, with a blank before seven-character
+// frequencies on the KLX-84 and KLX-11, and guard lines without the receive
+// tone, receive code and scan field on every model.
+
+#include "editors/mqb744/Mqb744Profile.h"
+#include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/DefaultsFile.h"
+
+#include <gtest/gtest.h>
+
+using namespace mqb744;
+
+namespace {
+
+const pattern::EditorProfile& profile() { return mqb744Profile(); }
+
+pattern::ChannelRecord defaultRecord(int model, int row) {
+    pattern::ChannelRecord r = pattern::DefaultsFile::createdRecord(profile().band(model));
+    r.description.assign("CHAN " + QByteArray::number(row + 1));
+    return r;
+}
+
+QByteArray line(int model, int row, const pattern::ChannelRecord& r, pattern::LineTarget target) {
+    return pattern::MakeLine(profile(), r, model, row, target);
+}
+
+TEST(Mqb744Lines, DefaultAndGuardLinesOfEveryModel) {
+    struct Case {
+        int model;
+        int row;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {kKlx780, 0, "001 CHAN 1    157.0000RX 157.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  "},
+        {kKlx780, 100, "101 CHAN 101  157.0000RX 157.0000TX CTCSS: 64TX DPL: 000TX  "},
+        {kKlx780, 101, "102 CHAN 102  157.0000RX 157.0000TX CTCSS: 64TX DPL: 000TX  "},
+        {kKlx248, 119, "120 CHAN 120  457.0000RX 457.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  "},
+        {kKlx248, 120, "121 CHAN 121  457.0000RX 457.0000TX CTCSS: 64TX DPL: 000TX  "},
+        {kKlx84, 0, "001 CHAN 1     41.0000RX  41.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  "},
+        {kKlx84, 121, "122 CHAN 122   41.0000RX  41.0000TX CTCSS: 64TX DPL: 000TX  "},
+        {kKlx780B, 1, "002 CHAN 2    157.0000RX 157.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  "},
+        {kKlx780B, 121, "122 CHAN 122  157.0000RX 157.0000TX CTCSS: 64TX DPL: 000TX  "},
+        {kKlx11, 0, "001 CHAN 1     71.0000RX  71.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  "},
+        {kKlx11, 120, "121 CHAN 121   71.0000RX  71.0000TX CTCSS: 64TX DPL: 000TX  "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model * 1000 + c.row);
+        const pattern::ChannelRecord r = defaultRecord(c.model, c.row);
+        const QByteArray file = line(c.model, c.row, r, pattern::LineTarget::File);
+        EXPECT_EQ(file, QByteArray(c.expected));
+        EXPECT_EQ(file.size(), profile().isGuardRow(c.model, c.row) ? 60 : 76);
+        EXPECT_EQ(line(c.model, c.row, r, pattern::LineTarget::Radio), file);
+    }
+}
+
+TEST(Mqb744Lines, TheWorkedLineOfRecordFive) {
+    pattern::ChannelRecord r = defaultRecord(kKlx780, 5);
+    r.scanBits = 0b101;
+    r.rxTone = 0;
+    r.txTone = 63;
+    r.rxCode = 0;
+    r.txCode = 027;
+    const QByteArray l = line(kKlx780, 5, r, pattern::LineTarget::File);
+    ASSERT_EQ(l.size(), 77);
+    EXPECT_EQ(l.left(4), QByteArray("006 "));
+    EXPECT_EQ(l.mid(43, 2), QByteArray("01"));
+    EXPECT_EQ(l.mid(48, 2), QByteArray("64"));
+    EXPECT_EQ(l.mid(58, 3), QByteArray("000"));
+    EXPECT_EQ(l.mid(64, 3), QByteArray("027"));
+    EXPECT_EQ(l.mid(70, 7), QByteArray("1_3__  "));
+}
+
+TEST(Mqb744Lines, SevenCharacterFrequenciesGoOutWithOneBlankAndComeBackWithIt) {
+    for (const char* stored : {"41.0000", " 41.0000", "   41.0000"}) {
+        pattern::ChannelRecord r = defaultRecord(kKlx84, 4);
+        r.rxFreq.assign(stored);
+        const QByteArray l = line(kKlx84, 4, r, pattern::LineTarget::File);
+        EXPECT_EQ(l.mid(14, 8), QByteArray(" 41.0000")) << stored;
+        pattern::ChannelTable table(5, 123);
+        int band = kKlx84, row = 0;
+        ASSERT_EQ(pattern::ReadLine(profile(), l, table, band, row), pattern::LineReadResult::Stored);
+        EXPECT_EQ(table.at(kKlx84, 4).rxFreq.bytes(), QByteArray(" 41.0000  ")) << stored;
+    }
+    pattern::ChannelRecord uhf = defaultRecord(kKlx248, 0);
+    uhf.rxFreq.assign(" 457.0000");
+    EXPECT_EQ(line(kKlx248, 0, uhf, pattern::LineTarget::File).mid(14, 8), QByteArray("457.0000"));
+}
+
+TEST(Mqb744Lines, WriteReadWriteLeavesEveryModelAndRowKindUnchanged) {
+    for (int m = 0; m < kModelCount; ++m) {
+        const int rows = profile().band(m).rows;
+        for (int row : {0, 7, rows - 3, rows - 2, rows - 1}) {
+            SCOPED_TRACE(m * 1000 + row);
+            pattern::ChannelRecord r = defaultRecord(m, row);
+            r.scanBits = profile().isGuardRow(m, row) ? 0 : 0b10010;
+            r.mode = 0;
+            r.rxTone = profile().isGuardRow(m, row) ? 63 : 12;
+            r.txTone = 40;
+            r.rxCode = profile().isGuardRow(m, row) ? 0 : 0123;
+            r.txCode = 0754;
+            const QByteArray first = line(m, row, r, pattern::LineTarget::File);
+            pattern::ChannelTable table(5, 123);
+            int band = m, current = 0;
+            ASSERT_EQ(pattern::ReadLine(profile(), first, table, band, current), pattern::LineReadResult::Stored);
+            EXPECT_EQ(current, row);
+            EXPECT_EQ(line(m, row, table.at(m, row), pattern::LineTarget::File), first);
+        }
+    }
+}
+
+struct ReadCase {
+    int bandBefore;
+    QByteArray text;
+    pattern::LineReadResult result;
+    int bandAfter;
+    int rowAfter;
+};
+
+TEST(Mqb744Lines, WhichRowALineNames) {
+    const QByteArray body = " CHAN X    157.0000RX 157.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
+    const QByteArray guard = " GUARD     457.1000RX 457.1000TX CTCSS: 12TX DPL: 000TX  ";
+    using R = pattern::LineReadResult;
+    const ReadCase cases[] = {
+        {kKlx780, "005" + body, R::Stored, kKlx780, 4},
+        {kKlx780, "103" + body, R::Stored, kKlx780, 102},  // a spare slot no row shows
+        {kKlx780, "123" + body, R::Stored, kKlx780, 122},
+        {kKlx780, "124" + body, R::Rejected, kKlx780, 0},
+        {kKlx780, "abc" + body, R::Rejected, kKlx780, 0},
+        {kKlx248, "GD2" + guard, R::Stored, kKlx248, 121},
+        {-1, "GD1" + guard, R::Rejected, -1, 0},        // a guard line never chooses
+        {-1, "005" + body, R::Stored, kKlx780, 4},      // the first line is stored in the row it names
+        {-1, "000" + body, R::Rejected, kKlx780, 0},    // chooses the model and is dropped
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.text.left(3).toStdString() + " on " + std::to_string(c.bandBefore));
+        pattern::ChannelTable table(5, 123);
+        int band = c.bandBefore, row = 7;
+        EXPECT_EQ(pattern::ReadLine(profile(), c.text, table, band, row), c.result);
+        EXPECT_EQ(band, c.bandAfter);
+        EXPECT_EQ(row, c.rowAfter);
+    }
+    pattern::ChannelTable table(5, 123);
+    int band = kKlx248, row = 0;
+    pattern::ReadLine(profile(), "GD2" + guard, table, band, row);
+    EXPECT_EQ(table.at(kKlx248, 121).txTone, 11);
+    EXPECT_EQ(table.at(kKlx248, 121).rxFreq.trimmed(), QByteArray("457.1000"));
+}
+
+TEST(Mqb744Lines, ModelChoiceOfAFirstLine) {
+    struct Case {
+        const char* freq;
+        int model;
+    };
+    const Case cases[] = {{"174.0000", kKlx780}, {"174.0001", kKlx248}, {"150.0000", kKlx780},
+                          {"88.0000 ", kKlx11},  {"50.0000 ", kKlx84},  {"        ", kKlx84}};
+    for (const Case& c : cases) {
+        const QByteArray l = "001 CHAN 1    " + QByteArray(c.freq) +
+                             "RX 157.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
+        pattern::ChannelTable table(5, 123);
+        int band = -1, row = 0;
+        pattern::ReadLine(profile(), l, table, band, row);
+        EXPECT_EQ(band, c.model) << c.freq;
+    }
+}
+
+TEST(Mqb744Lines, ToneNumbersBeyondTheListReadAsOff) {
+    for (const char* tone : {"64", "70"}) {
+        const QByteArray l = "001 CHAN 1    157.0000RX 157.0000TX CTCSS: " + QByteArray(tone) + "RX " +
+                             QByteArray(tone) + "TX DPL: 000RX 000TX LOCK  ";
+        pattern::ChannelTable table(5, 123);
+        int band = kKlx780, row = 0;
+        pattern::ReadLine(profile(), l, table, band, row);
+        EXPECT_EQ(table.at(kKlx780, 0).rxTone, 63) << tone;
+        EXPECT_EQ(table.at(kKlx780, 0).txTone, 63) << tone;
+    }
+}
+
+} // namespace
