@@ -47,14 +47,7 @@ using Mqb744Entry = Mqb744Fixture;
 
 TEST_F(Mqb744Entry, KeystrokeTablesOfTheFiveModels) {
     openEditor();
-    struct Case {
-        int model;
-        const char* start;
-        const char* keys;
-        const char* after;
-        int beeps;
-    };
-    const Case cases[] = {
+    expectFreqKeys({
         {kKlx780, "", "157.1225", "157.1225", 0},
         {kKlx780, "", "2", "", 1},
         {kKlx780, "1", "8", "1", 1},
@@ -81,16 +74,7 @@ TEST_F(Mqb744Entry, KeystrokeTablesOfTheFiveModels) {
         {kKlx11, "", "9", "", 1},
         {kKlx11, "", "88.5", "88.5", 0},
         {kKlx11, "", "71.0075", "71.0075", 0},
-    };
-    for (const Case& c : cases) {
-        // The box may hold a half-typed text that would keep the focus.
-        if (editor->currentBand() != c.model) editor->bandOption(c.model)->setChecked(true);
-        const int before = beeps();
-        EXPECT_EQ(typed(panel().RFrq, QString::fromLatin1(c.start), QString::fromLatin1(c.keys)),
-                  QString::fromLatin1(c.after))
-            << c.model << " \"" << c.start << "\" + " << c.keys;
-        EXPECT_EQ(beeps() - before, c.beeps) << c.model << " \"" << c.start << "\" + " << c.keys;
-    }
+    });
     EXPECT_EQ(typed(panel().RFrq, QStringLiteral("71.00"), QStringLiteral("\b")), QStringLiteral("71.0"));
 }
 

@@ -8,7 +8,11 @@
 #include "editors/pattern/window/LateAnswer.h"
 #include "editors/pattern/window/RadioEditorFixture.h"
 
+#include <QElapsedTimer>
 #include <QProgressBar>
+
+#include <cstdio>
+#include <ctime>
 
 using namespace mqb744test;
 using testsupport::SimulatedRadio;
@@ -246,6 +250,32 @@ TEST_F(Mqb744Transfer, CommandsAreRefusedWhileATransferWaits) {
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->currentBand(), kKlx248);
     EXPECT_EQ(services.messages.shown.value(1), kComplete);
+}
+
+} // namespace
+
+namespace {
+
+// On the wall clock: the paced radio-type command and "dl" (8 characters at
+// 350 ms), then a wait of 5 to 6 s for a radio that stays silent, blocking on
+// the port between polls rather than spinning.
+TEST_F(Mqb744Transfer, InRealTimeASilentRadioEndsTheDownloadAfterItsTimeLimit) {
+    switchBand(kKlx248);
+    markOnly(2);
+    radio.setBehaviour(SimulatedRadio::Behaviour().silent());
+    platform::services().clock = platform::qtServices().clock;
+    QElapsedTimer wall;
+    wall.start();
+    const std::clock_t cpu = std::clock();
+    trigger("mnuDownload");
+    const qint64 wallMs = wall.elapsed();
+    const double cpuPercent = 100.0 * double(std::clock() - cpu) / CLOCKS_PER_SEC / (double(wallMs) / 1000.0);
+    EXPECT_EQ(services.messages.shown.value(1), kTimeout);
+    EXPECT_GT(wallMs, 8 * 350 + 5000);
+    EXPECT_LE(wallMs, 8 * 350 + 6500 + 500);
+    EXPECT_LT(cpuPercent, 20.0);
+    std::printf("download with a silent radio: %lld ms, %.2f %% of one core\n", static_cast<long long>(wallMs),
+                cpuPercent);
 }
 
 } // namespace
