@@ -1,18 +1,21 @@
 // MQB-744 measurements: the start-up of the window with all five models'
 // 590 rows rendered (target under 300 ms); a download of a whole KLX-248
 // table to the simulated radio on a pseudo-terminal with a virtual clock (the
-// pacing passes at once, so the figure per line is the engine's cost beyond
-// the wire; target under 1 ms); and a 122-line channel file opened (one
-// repaint).
+// pacing passes at once; counter us_per_line, to be set against the bare
+// round trip of pattern_transfer_bench's BM_RadioRoundTrip: target under 1 ms
+// beyond it); and a 122-line channel file opened (counter repaints_first_open:
+// one).
 
 #include "editors/mqb744/Mqb744Editor.h"
 #include "editors/mqb744/Mqb744Profile.h"
+#include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/window/StartUpBench.h"
 #include "platform/grid/ubGrid.h"
 #include "support/radio/SimulatedRadio.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QRadioButton>
 
 namespace {
@@ -35,14 +38,14 @@ void DownloadOfAWholeTable(benchmark::State& state) {
     editor.action(QStringLiteral("mnuCOMList1"))->trigger();
     editor.bandOption(mqb744::kKlx248)->click();
     editor.action(QStringLiteral("mnuSelAll"))->trigger();
+    QElapsedTimer wall;
+    wall.start();
     for (auto _ : state) editor.DownloadToRadio();
-    state.counters["lines"] = 122;
-    state.counters["per line"] = benchmark::Counter(122 * double(state.iterations()),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us_per_line"] = 1e3 * double(wall.elapsed()) / (double(state.iterations()) * 122);
     state.counters["complete"] = services.messages.shown.count(QStringLiteral("         Transfer Complete        "));
     editor.sheet.dataSaved = true;
 }
-BENCHMARK(DownloadOfAWholeTable)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(DownloadOfAWholeTable)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 void OpenA122LineFile(benchmark::State& state) {
     testsupport::ScopedFakeServices services;
@@ -50,17 +53,22 @@ void OpenA122LineFile(benchmark::State& state) {
     pattern::PatternEditor editor(mqb744::mqb744Editor());
     editor.show();
     editor.bandOption(mqb744::kKlx11)->click();
+    // A KLX-11 table whose every row differs from the one shown.
     const QString file = dir.file("table.744");
-    services.fileDialogs.saveAnswers.push_back(file);
-    editor.SaveChannelFile();
+    pattern::ChannelTable table = editor.sheet.table;
+    for (int row = 0; row < 122; ++row) table.at(mqb744::kKlx11, row).description.assign("FILE " + QByteArray::number(row));
+    pattern::ChannelFile::write(file, editor.profile(), table, mqb744::kKlx11);
+    // The first open changes every row: the grid is painted once for all of them.
     const int before = editor.grid(mqb744::kKlx11)->repaintCount();
+    editor.bandOption(mqb744::kKlx248)->click();
+    services.fileDialogs.openAnswers.push_back(file);
+    editor.OpenChannelFile();
+    state.counters["repaints_first_open"] = editor.grid(mqb744::kKlx11)->repaintCount() - before;
     for (auto _ : state) {
         services.fileDialogs.openAnswers.push_back(file);
         editor.OpenChannelFile();
         QCoreApplication::processEvents();
     }
-    state.counters["repaints per open"] =
-        double(editor.grid(mqb744::kKlx11)->repaintCount() - before) / double(state.iterations());
     editor.sheet.dataSaved = true;
 }
 BENCHMARK(OpenA122LineFile)->Unit(benchmark::kMillisecond);
