@@ -88,6 +88,21 @@ pattern::WindowDesign windowDesign() {
     d.rxFrameTwips = QRect(5460, 90, 2115, 2145);
     d.txFrameTwips = QRect(7650, 90, 2115, 2145);
     d.freqBoxWidthTwips = 765;
+    // The controls within the frames, which are lower than the pattern's.
+    pattern::PanelLayout& at = d.panel;
+    at.channelLabel = {120, 330};
+    at.channel = {1100, 300, 600, 285};
+    at.scanLabel = {120, 750};
+    at.scanNumbers = {1100, 990, 1500, 255};
+    at.scanBoxTop = 720;
+    at.descLabel = {120, 1320};
+    at.desc = {1100, 1290, 1500, 285};
+    at.modeLabel = {120, 1740};
+    at.modes = {1560, 1710, 1080, 315};
+    const pattern::PanelSideLayout side{{120, 360}, {1050, 330}, {120, 870}, {1050, 840, 900, 315},
+                                        {120, 1380}, {1050, 1350, 600, 285}};
+    at.rx = side;
+    at.tx = side;
     d.icon = {QStringLiteral("744"), 0x1e4b8c};
     return d;
 }
