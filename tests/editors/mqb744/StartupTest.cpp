@@ -4,6 +4,7 @@
 
 #include "editors/pattern/data/BandValues.h"
 #include "editors/pattern/data/DefaultsFile.h"
+#include "support/WidgetChecks.h"
 
 #include <QFile>
 #include <QLabel>
@@ -195,6 +196,14 @@ TEST_F(Mqb744Startup, WindowOfTheDesign) {
     EXPECT_EQ(editor->toolbar()->actions().size(), 10);
     EXPECT_TRUE(editor->action("m_mqb744")->isChecked());
     EXPECT_EQ(editor->action("mopenhelp")->text(), QStringLiteral("M&QB-744 Help Contents"));
+}
+
+TEST_F(Mqb744Startup, EveryModelShowsEveryTextWholeInsideItsFrame) {
+    openEditor();
+    for (int model : {kKlx780, kKlx780B, kKlx248, kKlx84, kKlx11}) {
+        switchBand(model);
+        EXPECT_EQ(testsupport::clippedTexts(editor.get()), "") << "model " << model;
+    }
 }
 
 // ---- the model switch ---------------------------------------------------------------
