@@ -4,6 +4,7 @@
 
 #include "Klx661Fixture.h"
 
+#include "editors/pattern/data/FreqTextCases.h"
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/FreqCheck.h"
 
@@ -79,21 +80,11 @@ TEST(Klx661Lines, VloLineOfTheSixtySixToEightyEightBand) {
 }
 
 TEST(Klx661FreqText, VloChecksWithTheBandsLimits) {
-    struct Case {
-        const char* text;
-        bool accepted;
-        const char* after;
-    };
-    const Case cases[] = {
-        {"65.5", true, "65.5000"},      {"88.5", true, "88.5000"},   {"88.505", false, "88.505"},
-        {"75", true, "75.0000"},        {" 75.0125", true, "75.0125"}, {"75.125", true, "75.1250"},
-        {"75.1234", false, "75.1234"},  {"88.6", false, "88.6"},     {"41.0000", false, "41.0000"},
-    };
-    for (const Case& c : cases) {
-        const pattern::FreqTextCheck check = pattern::checkFreqText(profile().bands[kVlo], QString::fromLatin1(c.text));
-        EXPECT_EQ(check.accepted, c.accepted) << c.text;
-        EXPECT_EQ(check.text, QString::fromLatin1(c.after)) << c.text;
-    }
+    testsupport::expectFreqTexts(profile(), {
+        {kVlo, "65.5", true, "65.5000"},      {kVlo, "88.5", true, "88.5000"},   {kVlo, "88.505", false, "88.505"},
+        {kVlo, "75", true, "75.0000"},        {kVlo, " 75.0125", true, "75.0125"}, {kVlo, "75.125", true, "75.1250"},
+        {kVlo, "75.1234", false, "75.1234"},  {kVlo, "88.6", false, "88.6"},     {kVlo, "41.0000", false, "41.0000"},
+    });
 }
 
 using Klx661Entry = Klx661Fixture;

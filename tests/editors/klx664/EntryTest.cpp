@@ -4,6 +4,7 @@
 
 #include "Klx664Fixture.h"
 
+#include "editors/pattern/data/FreqTextCases.h"
 #include "editors/pattern/data/FreqCheck.h"
 
 #include <QApplication>
@@ -13,16 +14,8 @@ using namespace klx664test;
 
 namespace {
 
-const pattern::BandProfile& band(int b) { return klx664::klx664Profile().bands[b]; }
-
 TEST(Klx664FreqText, ValueBoundsAndFormOfEachBand) {
-    struct Case {
-        int band;
-        const char* text;
-        bool accepted;
-        const char* after;
-    };
-    const Case cases[] = {
+    testsupport::expectFreqTexts(klx664::klx664Profile(), {
         {kVhf, "137.5", true, "137.5000"},     // rounds to 138
         {kVhf, "174.5", true, "174.5000"},     // rounds to 174 (half to even)
         {kVhf, "174.5025", false, "174.5025"},
@@ -37,12 +30,7 @@ TEST(Klx664FreqText, ValueBoundsAndFormOfEachBand) {
         {kVlo, " 41.0025", true, "41.0025"},    // trimmed before it is cut
         {kVlo, "41.00259", true, "41.0025"},
         {kVlo, "29.4975", false, "29.4975"},
-    };
-    for (const Case& c : cases) {
-        const pattern::FreqTextCheck check = pattern::checkFreqText(band(c.band), QString::fromLatin1(c.text));
-        EXPECT_EQ(check.accepted, c.accepted) << c.band << ' ' << c.text;
-        EXPECT_EQ(check.text, QString::fromLatin1(c.after)) << c.band << ' ' << c.text;
-    }
+    });
 }
 
 using Klx664Entry = Klx664Fixture;

@@ -4,6 +4,7 @@
 
 #include "Klx684Fixture.h"
 
+#include "editors/pattern/data/FreqTextCases.h"
 #include "editors/pattern/data/FreqCheck.h"
 #include "editors/klx684/Klx684Profile.h"
 
@@ -15,34 +16,22 @@ using klx684test::kVlo;
 
 namespace {
 
-const pattern::BandProfile& vloBand() { return klx684::klx684Profile().bands[kVlo]; }
-
 TEST(Klx684FreqText, VloValueBoundsFormAndLastDigit) {
-    struct Case {
-        const char* text;
-        bool accepted;
-        const char* after;
-    };
-    const Case cases[] = {
-        {"41.0025", true, "41.0025"},
-        {"41", true, "41.0000"},
-        {"41.00251", true, "41.0025"},   // an eighth character is dropped
-        {"41.00259", true, "41.0025"},
-        {" 41.0025", true, "41.0025"},   // trimmed before it is cut: nothing changes silently
-        {"41.0023", false, "41.0023"},   // 100 Hz digit off the raster
-        {"30.0000", true, "30.0000"},
-        {"29.5000", true, "29.5000"},    // rounds to 30
-        {"50.5000", true, "50.5000"},    // rounds to 50
-        {"50.5025", false, "50.5025"},
-        {"29.4975", false, "29.4975"},
-        {"51.0000", false, "51.0000"},
-        {"157.0000", false, "157.0000"},
-    };
-    for (const Case& c : cases) {
-        const pattern::FreqTextCheck check = pattern::checkFreqText(vloBand(), QString::fromLatin1(c.text));
-        EXPECT_EQ(check.accepted, c.accepted) << c.text;
-        EXPECT_EQ(check.text, QString::fromLatin1(c.after)) << c.text;
-    }
+    testsupport::expectFreqTexts(klx684::klx684Profile(), {
+        {kVlo, "41.0025", true, "41.0025"},
+        {kVlo, "41", true, "41.0000"},
+        {kVlo, "41.00251", true, "41.0025"},   // an eighth character is dropped
+        {kVlo, "41.00259", true, "41.0025"},
+        {kVlo, " 41.0025", true, "41.0025"},   // trimmed before it is cut: nothing changes silently
+        {kVlo, "41.0023", false, "41.0023"},   // 100 Hz digit off the raster
+        {kVlo, "30.0000", true, "30.0000"},
+        {kVlo, "29.5000", true, "29.5000"},    // rounds to 30
+        {kVlo, "50.5000", true, "50.5000"},    // rounds to 50
+        {kVlo, "50.5025", false, "50.5025"},
+        {kVlo, "29.4975", false, "29.4975"},
+        {kVlo, "51.0000", false, "51.0000"},
+        {kVlo, "157.0000", false, "157.0000"},
+    });
 }
 
 using Klx684Entry = klx684test::Klx684Fixture;

@@ -5,6 +5,7 @@
 
 #include "Mqb744Fixture.h"
 
+#include "editors/pattern/data/FreqTextCases.h"
 #include "editors/pattern/data/FreqCheck.h"
 
 #include <QCheckBox>
@@ -14,16 +15,8 @@ using namespace mqb744test;
 
 namespace {
 
-const pattern::BandProfile& model(int m) { return mqb744::mqb744Profile().bands[m]; }
-
 TEST(Mqb744FreqText, BoundsAndRewritesOfEachModel) {
-    struct Case {
-        int model;
-        const char* text;
-        bool accepted;
-        const char* after;
-    };
-    const Case cases[] = {
+    testsupport::expectFreqTexts(mqb744::mqb744Profile(), {
         {kKlx780, "137.5", true, "137.5000"},       {kKlx780, "174.5", true, "174.5000"},
         {kKlx780, "137.4975", false, "137.4975"},   {kKlx780, "174.5025", false, "174.5025"},
         {kKlx780B, "137.5000", true, "137.5000"},   {kKlx780B, "174.5025", false, "174.5025"},
@@ -35,12 +28,7 @@ TEST(Mqb744FreqText, BoundsAndRewritesOfEachModel) {
         {kKlx84, "41.5", true, "41.5000"},          {kKlx84, "41.00259", true, "41.0025"},
         {kKlx84, " 41.0025", true, "41.0025"},      {kKlx780, "150abc", false, "150abc"},
         {kKlx780, "1 50", false, "1 50"},
-    };
-    for (const Case& c : cases) {
-        const pattern::FreqTextCheck check = pattern::checkFreqText(model(c.model), QString::fromLatin1(c.text));
-        EXPECT_EQ(check.accepted, c.accepted) << c.model << ' ' << c.text;
-        EXPECT_EQ(check.text, QString::fromLatin1(c.after)) << c.model << ' ' << c.text;
-    }
+    });
 }
 
 using Mqb744Entry = Mqb744Fixture;
