@@ -6,6 +6,7 @@
 #include "editors/klx664/Klx664Profile.h"
 #include "editors/klx684/Klx684Profile.h"
 #include "editors/klx684rnq/Klx684RnqProfile.h"
+#include "editors/mqb744/Mqb744Profile.h"
 #include "editors/pattern/data/TestProfiles.h"
 #include "editors/worv3844/Worv3844Profile.h"
 
@@ -48,6 +49,7 @@ const std::vector<FuzzProfile>& fuzzProfiles()
         {"klx664", &klx664::klx664Profile()},
         {"klx661", &klx661::klx661Profile()},
         {"worv3844", &worv3844::worv3844Profile()},
+        {"mqb744", &mqb744::mqb744Profile()},
     };
     return profiles;
 }

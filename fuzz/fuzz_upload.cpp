@@ -95,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(!shown.isEmpty(), "no message at the end");
     const QString& last = shown.back();
     FUZZ_CHECK(last == texts.complete || last == texts.timeout || last == texts.communicationError
-                   || (download && last == style.noRowsSelected),
+                   || (download && last == style.noRowsSelected)
+                   || (download && style.minMarkedRows > 0 && last == style.tooFewMarkedRows),
                last.toLatin1());
     if (download)
         return 0;
