@@ -121,22 +121,25 @@ QString formatFreq(const QString& text, int intDigits) {
 FreqTextCheck checkFreqText(const BandProfile& band, const QString& text) {
     FreqTextCheck result;
     result.text = text;
-    // The text that is formatted, and so the one whose value must lie in the
-    // band: on a seven-character band only its first seven characters count
-    // ("00000041" is 4 MHz there, not 41).
+    // The text that is formatted: on a seven-character band only its first
+    // seven characters count ("00000041" is 4 MHz there, not 41).
     QString source = text;
     if (band.freqDigits == 7) {
         while (!source.isEmpty() && isBlank(source[0])) source.remove(0, 1);
         source.truncate(7);
     }
-    const double mhz = roundedMHz(source);
-    if (mhz < band.lowMHz || mhz > band.highMHz) return result;
     if (!isPlainNumber(text) || !isPlainNumber(source)) return result;
 
+    // The limits judge the formatted text, the one the channel keeps: on a
+    // 403-512 MHz band "402.500007" rounds to 403 but keeps 402.5000.
     const int intDigits = band.freqDigits - 5;
+    const QString formatted = formatFreq(source, intDigits);
+    const double mhz = roundedMHz(formatted);
+    if (mhz < band.lowMHz || mhz > band.highMHz) return result;
+
     // A plain number formats to at least seven characters, so the old rule
     // that let shorter texts through unchanged never applies.
-    result.text = formatFreq(source, intDigits);
+    result.text = formatted;
     const int last = band.freqDigits - 1;
     result.accepted = result.text.size() > last &&
                       (result.text[last] == QLatin1Char('0') || result.text[last] == QLatin1Char('5'));

@@ -76,13 +76,13 @@ struct FreqTextCheck {
 };
 
 // The check of a whole frequency text when its box is left:
-//  1. its rounded value must lie within lowMHz .. highMHz (the text then stays;
-//     on a seven-character band, the value of the text cut as in 3);
-//  2. a text that is not a plain number is refused as well, unchanged (so that
-//     no channel line ever carries a field of the wrong width);
-//  3. the text is formatted in the band's form; a seven-character band keeps
+//  1. a text that is not a plain number is refused, unchanged (so that no
+//     channel line ever carries a field of the wrong width);
+//  2. the text is formatted in the band's form; a seven-character band keeps
 //     the first seven characters of the text (leading blanks aside) before it is
 //     formatted;
+//  3. the rounded value of the formatted text must lie within lowMHz ..
+//     highMHz (otherwise the text stays as typed);
 //  4. the last character of the form ("0" or "5") decides.
 FreqTextCheck checkFreqText(const BandProfile& band, const QString& text);
 

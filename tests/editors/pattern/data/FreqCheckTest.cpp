@@ -127,6 +127,11 @@ TEST(FreqCheck, WholeTextChecks) {
         {&uhf(), "512.5025", false, "512.5025"},
         {&vhf(), "", false, ""},
         {&vhf(), "99999999999999999999", false, "99999999999999999999"},
+        // the limits judge the text as it is formatted, the one the channel keeps
+        {&uhf(), "402.500007", false, "402.500007"},
+        {&uhf(), "402.50251", true, "402.5025"},
+        {&vhf(), "174.500001", true, "174.5000"},
+        {&vhf(), "137.49999", true, "137.5000"},
         // the form
         {&vhf(), "157", true, "157.0000"},
         {&vhf(), "157.1", true, "157.1000"},
