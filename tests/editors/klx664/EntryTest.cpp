@@ -138,7 +138,7 @@ TEST_F(Klx664Entry, SetChannelsToDefaultNumbersTwoHundredRowsOfTheBandShown) {
         {"CHAN 1", "CHAN 2", "CHAN 200"}, {"CH 007", "CH 8", "CH 206"}, {"CH  5", "CH  6", "CH  204"},
         {"12", "13", "211"},              {"CH -2", "CH -1", "CH 197"}, {"CH5", "CH5", "CH5"},
         {"CH 5A", "CH 5A", "CH 5A"},      {"MY CH 5", "MY CH 5", "MY CH 5"},
-        {"CHANNEL 9", "CHANNEL 1", "CHANNEL 2"},  // numbered, cut to 9 characters
+        {"CHANNEL 9", "CHANNEL 10", "CHANNEL 208"},  // whole in the grid, ten characters in the record
     };
     for (const Case& c : cases) {
         goTo(1, 4);
@@ -147,7 +147,7 @@ TEST_F(Klx664Entry, SetChannelsToDefaultNumbersTwoHundredRowsOfTheBandShown) {
         editor->toolbarButtonClick(QStringLiteral("copy"));
         EXPECT_EQ(cell(kUhf, 2, 4), QString::fromLatin1(c.row2)) << c.first;
         EXPECT_EQ(cell(kUhf, 200, 4), QString::fromLatin1(c.row200)) << c.first;
-        EXPECT_EQ(record(kUhf, 200).description.trimmed(), QByteArray(c.row200)) << c.first;
+        EXPECT_EQ(record(kUhf, 200).description.trimmed(), QByteArray(c.row200).left(10)) << c.first;
         EXPECT_EQ(marks(kUhf, 1, 200), QString(200, QLatin1Char('1'))) << c.first;
     }
     EXPECT_EQ(marks(kVhf, 1, 200), QString(200, QLatin1Char('0')));

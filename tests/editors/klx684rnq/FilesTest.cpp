@@ -88,6 +88,29 @@ TEST_F(Klx684RnqFiles, OpenedFileStoresEachLineInTheRowItNamesAndIgnoresRowsBeyo
     EXPECT_EQ(editor->MakeBuf(0).mid(43, 2), QByteArray("00"));
 }
 
+TEST_F(Klx684RnqFiles, ANumberTheCopyGrowsIsExportedWholeAndFilesTakeItsNineCharacters) {
+    openEditor();
+    switchBand(kVlo);
+    goTo(1, 4);
+    marker().selectAll();
+    type(&marker(), QStringLiteral("ABCDE 999"));
+    trigger("tb_copy");
+    ASSERT_EQ(cell(kVlo, 2, 4), QStringLiteral("ABCDE 1000"));
+    ASSERT_EQ(record(kVlo, 2).description.bytes(), QByteArray("ABCDE 1000"));
+
+    services.fileDialogs.saveAnswers.push_back(dir.file("list.Txt"));
+    trigger("mnuPrtFile");
+    const QList<QByteArray> exported = readFile("list.Txt").split('\n');
+    ASSERT_GT(exported.size(), 4);
+    EXPECT_TRUE(exported[4].startsWith(" 002  LOCK   ABCDE 1000 w ")) << exported[4].toStdString();
+
+    services.fileDialogs.saveAnswers.push_back(dir.file("copied.68m"));
+    trigger("mnuSave");
+    const QList<QByteArray> lines = pattern::ChannelFile::splitLines(readFile("copied.68m"));
+    ASSERT_EQ(lines.size(), 202);
+    EXPECT_EQ(lines[1].left(14), QByteArray("002 ABCDE 100 "));
+}
+
 TEST_F(Klx684RnqFiles, ExportAndPrintoutOfBothBands) {
     openEditor();
     struct Case {

@@ -89,7 +89,7 @@ TEST_F(Worv3844Entry, SetChannelsToDefaultNumbersTheDescriptions) {
     const Case cases[] = {
         {"CHAN 1", "CHAN 2", "CHAN 200"}, {"CH 07", "CH 8", "CH 206"},     {"12", "13", "211"},
         {"CH  5", "CH  6", "CH  204"},    {"CH -2", "CH -1", "CH 197"},    {"FIRE D 3", "FIRE D 3", "FIRE D 3"},
-        {"CHANNEL 9", "CHANNEL 1", "CHANNEL 2"}, {"", "", ""},
+        {"CHANNEL 9", "CHANNEL 10", "CHANNEL 208"}, {"ABCDE 999", "ABCDE 1000", "ABCDE 1198"}, {"", "", ""},
     };
     switchBand(kVhfAm);
     for (const Case& c : cases) {
@@ -100,8 +100,10 @@ TEST_F(Worv3844Entry, SetChannelsToDefaultNumbersTheDescriptions) {
         else key(&marker(), Qt::Key_Delete);
         trigger("tb_copy");
         EXPECT_EQ(cell(kVhfAm, 2, pattern::kColDescription), QString::fromLatin1(c.row2));
-        EXPECT_EQ(cell(kVhfAm, 200, pattern::kColDescription), QString::fromLatin1(c.row200).left(9));
-        EXPECT_EQ(record(kVhfAm, 200).description.trimmed(), QByteArray(c.row200).left(9));
+        // The cells show the numbers whole; the records keep ten characters.
+        EXPECT_EQ(cell(kVhfAm, 200, pattern::kColDescription), QString::fromLatin1(c.row200));
+        EXPECT_EQ(record(kVhfAm, 2).description.trimmed(), QByteArray(c.row2));
+        EXPECT_EQ(record(kVhfAm, 200).description.trimmed(), QByteArray(c.row200).left(10));
     }
     // The other bands are untouched.
     EXPECT_EQ(cell(kVhf, 2, pattern::kColDescription), QStringLiteral("CHAN 2"));

@@ -125,7 +125,7 @@ void copyChannelSettings(ChannelRecord& to, const ChannelRecord& from) {
 }
 
 QString DescriptionNumbering::numbered(int gridRow) const {
-    return (prefix + QString::number(base + gridRow - 1)).left(9);
+    return prefix + QString::number(base + gridRow - 1);
 }
 
 DescriptionNumbering numberingOf(const QString& d) {

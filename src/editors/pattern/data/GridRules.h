@@ -81,8 +81,10 @@ struct DescriptionNumbering {
     bool on = false;
     qint64 base = 0;
     QString prefix;
-    // The description of grid row `gridRow` (channel 1 is row 1), at most 9
-    // characters as descriptions hold.
+    // The description of grid row `gridRow` (channel 1 is row 1), whole: the
+    // grid cell shows all of it and the record keeps its first ten characters
+    // (a number that grows a digit, "ABCDE 999" to "ABCDE 1000", stays whole
+    // in both).  Channel lines take nine characters, as of any description.
     QString numbered(int gridRow) const;
 };
 DescriptionNumbering numberingOf(const QString& description);

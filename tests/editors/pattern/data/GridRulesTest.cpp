@@ -145,7 +145,8 @@ TEST(GridRules, NumberedDescriptions) {
         {"CHAN  7", true, "CHAN  7", "CHAN  18"},
         {"7", true, "7", "18"},
         {"PORT 2.5", true, "PORT 2", "PORT 13"},   // rounded half to even
-        {"AB 12345678", true, "AB 123456", "AB 123456"},  // nine characters at most
+        {"ABCDE 999", true, "ABCDE 999", "ABCDE 1010"},  // a number that grows a digit stays whole
+        {"AB 12345678", true, "AB 12345678", "AB 12345689"},
         {"HOME", false, "", ""},
         {"CH 1A", false, "", ""},
         {"", false, "", ""},

@@ -81,7 +81,7 @@ TEST_F(ChannelGridTest, SetChannelsToDefaultNumbersTheDescriptions) {
         {"CHAN 1", 1, "CHAN 1"},    {"CHAN 1", 202, "CHAN 202"}, {"CHAN 1", 201, "CHAN 201"},
         {"CH 007", 1, "CH 7"},      {"CH 007", 2, "CH 8"},       {"CHAN  5", 2, "CHAN  6"},
         {"12", 1, "12"},            {"12", 100, "111"},          {"A1", 50, "A1"},
-        {"CH 1A", 50, "CH 1A"},     {"", 50, ""},                {"CHANNEL 9", 2, "CHANNEL 1"},
+        {"CH 1A", 50, "CH 1A"},     {"", 50, ""},                {"CHANNEL 9", 2, "CHANNEL 10"},
         {"A1", 201, "CHAN 201"},    {"CH 1.5", 3, "CH 4"},
     };
     for (const NumberingCase& c : cases) {
