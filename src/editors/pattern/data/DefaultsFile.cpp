@@ -1,5 +1,6 @@
 #include "editors/pattern/data/DefaultsFile.h"
 
+#include "editors/pattern/data/ToneList.h"
 #include "platform/AtomicWrite.h"
 
 #include <QFile>
@@ -82,10 +83,22 @@ bool writeRecord1(const QString& path, const ChannelRecord& record)
     return writeRecords(path, 1, {record});
 }
 
+bool rowsCanShow(const BandProfile& band, const ChannelRecord& record)
+{
+    if (record.mode != Mode::kNarrow && record.mode != Mode::kWide)
+        return false;
+    return !band.carriesTones || (ToneList::contains(record.rxTone) && ToneList::contains(record.txTone));
+}
+
 std::vector<ChannelRecord> loadOrCreate(const EditorProfile& profile, const QString& path)
 {
-    if (auto records = read(path, profile.bandCount()))
-        return *records;
+    if (auto records = read(path, profile.bandCount())) {
+        bool showable = true;
+        for (int band = 0; band < profile.bandCount(); ++band)
+            showable = showable && rowsCanShow(profile.band(band), (*records)[size_t(band)]);
+        if (showable)
+            return *records;
+    }
     std::vector<ChannelRecord> created = createdRecords(profile);
     writeRecords(path, 1, created);
     return created;

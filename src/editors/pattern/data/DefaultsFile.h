@@ -36,9 +36,16 @@ bool writeRecords(const QString& path, int firstRecord, const std::vector<Channe
 // Rewrites record 1 (the Com Port menu position is kept in it).
 bool writeRecord1(const QString& path, const ChannelRecord& record);
 
-// Start-up: the file's records 1..bands, or, when it cannot be read, the
-// created records written as records 1..bands (a failed write is ignored: the
-// created records are returned all the same).
+// True when the rows built from a band's default record can show what it
+// holds: a mode of 0 or 1 and, on a band with tones, both tones in the list.
+// A row shows another value as something else and stores that back, so such
+// a record would change every channel of its band unasked.
+bool rowsCanShow(const BandProfile& band, const ChannelRecord& record);
+
+// Start-up: the file's records 1..bands, or, when it cannot be read or one of
+// its records is one the rows cannot show, the created records written as
+// records 1..bands (a failed write is ignored: the created records are
+// returned all the same).
 std::vector<ChannelRecord> loadOrCreate(const EditorProfile& profile, const QString& path);
 
 } // namespace DefaultsFile

@@ -138,6 +138,50 @@ TEST(DefaultsFile, ExistingRecordsAreReadAndShortOrMissingFilesRebuilt)
     EXPECT_FALSE(DefaultsFile::read("missing", 2).has_value());
 }
 
+TEST(DefaultsFile, RecordsTheRowsCannotShowAreRebuilt)
+{
+    testsupport::ScopedCurrentDir dir;
+    EditorProfile p = klx644::klx644Profile();
+    struct Case {
+        const char* what;
+        void (*change)(ChannelRecord&);
+        bool bandCarriesTones;
+        bool rebuilt;
+    };
+    const Case cases[] = {
+        {"mode 2", [](ChannelRecord& r) { r.mode = 2; }, true, true},
+        {"mode -1", [](ChannelRecord& r) { r.mode = -1; }, false, true},
+        {"receive tone 98 (line code 99)", [](ChannelRecord& r) { r.rxTone = 98; }, true, true},
+        {"transmit tone 64", [](ChannelRecord& r) { r.txTone = 64; }, true, true},
+        {"receive tone -1", [](ChannelRecord& r) { r.rxTone = -1; }, true, true},
+        {"narrow, tones 0 and Off", [](ChannelRecord& r) { r.mode = 0; r.rxTone = 0; r.txTone = 63; }, true, false},
+        // A band without tones shows Off whatever its default record holds.
+        {"tone 98 on a band without tones", [](ChannelRecord& r) { r.rxTone = r.txTone = 98; }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        p.bands[1].carriesTones = c.bandCarriesTones;
+        ChannelRecord vhf = DefaultsFile::createdRecord(p.bands[0]);
+        vhf.portMenuIndex = 4;
+        ChannelRecord uhf = DefaultsFile::createdRecord(p.bands[1]);
+        uhf.rxFreq = uhf.txFreq = FieldText("450.1250");
+        c.change(uhf);
+        EXPECT_EQ(DefaultsFile::rowsCanShow(p.bands[1], uhf), !c.rebuilt);
+        const QByteArray stored = vhf.toStored() + uhf.toStored();
+        writeAll(dir.file("VRK644b"), stored);
+
+        const auto records = DefaultsFile::loadOrCreate(p, "VRK644b");
+        if (c.rebuilt) {
+            // Both records are built and written again, the port choice with them.
+            EXPECT_EQ(records, DefaultsFile::createdRecords(p));
+            EXPECT_EQ(readAll(dir.file("VRK644b")), records[0].toStored() + records[1].toStored());
+        } else {
+            EXPECT_EQ(records, (std::vector<ChannelRecord>{vhf, uhf}));
+            EXPECT_EQ(readAll(dir.file("VRK644b")), stored);
+        }
+    }
+}
+
 TEST(DefaultsFile, RecordOneIsRewrittenAndTheRestKept)
 {
     testsupport::ScopedCurrentDir dir;

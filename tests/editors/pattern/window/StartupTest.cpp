@@ -86,6 +86,46 @@ TEST_F(StartupTest, ShortDefaultsFileIsRebuilt) {
     EXPECT_EQ(cell(1, 1, 6), QStringLiteral("457.0000 "));
 }
 
+TEST_F(StartupTest, DefaultsTheRowsCannotShowAreBuiltAndWrittenAgain) {
+    struct Case {
+        const char* what;
+        void (*change)(pattern::ChannelRecord&);
+    };
+    const Case cases[] = {
+        {"mode 2", [](pattern::ChannelRecord& r) { r.mode = 2; }},
+        {"receive tone 98", [](pattern::ChannelRecord& r) { r.rxTone = 98; }},
+        {"transmit tone -1", [](pattern::ChannelRecord& r) { r.txTone = -1; }},
+    };
+    const std::vector<pattern::ChannelRecord> created = pattern::DefaultsFile::createdRecords(klx644::klx644Profile());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pattern::ChannelRecord vhf = created[0];
+        vhf.portMenuIndex = 2;
+        pattern::ChannelRecord uhf = created[1];
+        uhf.rxFreq.assign("450.1250");
+        uhf.txFreq.assign("450.1250");
+        c.change(uhf);
+        ASSERT_TRUE(pattern::DefaultsFile::writeRecords(dir.file("VRK644b"), 1, {vhf, uhf}));
+
+        openEditor();
+        EXPECT_EQ(readFile("VRK644b"), created[0].toStored() + created[1].toStored());
+        EXPECT_EQ(cell(1, 5, 6), QStringLiteral("457.0000 "));
+        EXPECT_EQ(cell(1, 5, 7), QStringLiteral("Off   "));
+        EXPECT_EQ(cell(1, 5, 5), QStringLiteral("w "));
+        EXPECT_EQ(editor->sheet.table.at(1, 4).mode, 1);
+        EXPECT_TRUE(editor->sheet.dataSaved);
+        // What a save writes, and a download would send, holds the tones the rows show.
+        switchBand(1);
+        services.fileDialogs.saveAnswers.push_back(dir.file("uhf.644"));
+        trigger("mnuSave");
+        EXPECT_TRUE(readFile("uhf.644").startsWith(
+            "001 CHAN 1    457.0000RX 457.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  \r\n"));
+        editor->sheet.dataSaved = true;
+        editor->close();
+        editor.reset();
+    }
+}
+
 TEST_F(StartupTest, BandSwitchShowsTheBandAndItsFileInTheCaption) {
     openEditor();
     editor->sheet.bandFileName[1] = QStringLiteral("a.644");
