@@ -24,7 +24,8 @@
 
 namespace {
 
-// The upload's line cap (entries 0 to 210 of its line table).
+// The upload's line cap (entries 0 to 210 of its line table); the lines
+// dropped before the first "001" have a cap of the same size.
 constexpr int kLineCap = 211;
 
 } // namespace
@@ -41,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzing::useVirtualClock(fakes.clock);
     // Every wait ends within its time limit and every read of a wait either
     // takes script bytes or lets the clock run: this many reads are enough
-    // for waits of every line the cap allows, plus the script's own bytes.
+    // for waits of every line both caps allow, plus the script's own bytes.
     const qint64 waitReads = (pattern::kTransferTimeLimitSeconds + 2) * 1000 / pattern::kTransferPollMs;
     fuzzing::ScriptedPort port(script, fakes.clock, script.size() + (kLineCap + 8) * 2 * waitReads);
 

@@ -35,6 +35,10 @@ TEST_F(Klx661Transfer, UploadOfVloLinesChoosesTheVloBandAndADownloadSendsThemBac
     EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
 }
 
+TEST_F(Klx661Transfer, ChatterBeforeTheFirstLineCostsNoChannel) {
+    expectChatterBeforeTheFirstLineCostsNoChannel(kVlo, "70.1250");
+}
+
 TEST_F(Klx661Transfer, SilentUploadLeavesTheBandAsItWas) {
     switchBand(kUhf);
     trigger("mnuUpload");

@@ -106,6 +106,10 @@ TEST_F(Klx664Transfer, UploadsEndingOnTheLastRowsAndAfterThem) {
     }
 }
 
+TEST_F(Klx664Transfer, ChatterBeforeTheFirstLineCostsNoChannel) {
+    expectChatterBeforeTheFirstLineCostsNoChannel(kVlo, "33.5250");
+}
+
 TEST_F(Klx664Transfer, SilentUploadRestoresTheBandInForce) {
     switchBand(kUhf);
     trigger("mnuUpload");

@@ -102,7 +102,7 @@ TEST_F(Worv3844Transfer, UploadEndings) {
     QByteArray spare = full;
     spare += QByteArray(full.mid(full.lastIndexOf("200 UP 200"))).replace(0, 3, "201");
     QByteArray overlong = full;
-    for (int i = 0; i < 11; ++i) overlong += "201 EXTRA     146.5200RX 146.5200TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  \r\n";
+    for (int i = 0; i < 12; ++i) overlong += "201 EXTRA     146.5200RX 146.5200TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  \r\n";
     const Case cases[] = {
         {"200 lines", full, "Transfer Complete", 200},
         {"a line 201", spare, "Transfer Complete", 200},
@@ -125,6 +125,10 @@ TEST_F(Worv3844Transfer, UploadEndings) {
         }
         EXPECT_FALSE(editor->MSComm1().portOpen());
     }
+}
+
+TEST_F(Worv3844Transfer, ChatterBeforeTheFirstLineCostsNoChannel) {
+    expectChatterBeforeTheFirstLineCostsNoChannel(kUhf, "457.1250");
 }
 
 TEST_F(Worv3844Transfer, ASilentUploadRestoresTheBandInForce) {

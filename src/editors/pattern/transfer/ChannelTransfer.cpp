@@ -9,9 +9,13 @@ namespace pattern {
 
 namespace {
 
-// Lines an upload may deliver (entries 0 to 210 of its line table), counting
-// those dropped before the first "001".
+// Lines an upload may deliver from its first "001" on (entries 0 to 210 of
+// its line table).
 constexpr int kUploadLineLimit = 211;
+// Lines a radio may send before its first "001" (prompts, echoes): a bound of
+// their own, so that they cost no channel and a radio that never stops
+// talking still ends the upload.
+constexpr int kUploadChatterLimit = 211;
 
 qint64 clockSeconds() {
     platform::Clock* clock = platform::services().clock;
@@ -189,10 +193,8 @@ void UploadFromRadio(platform::SerialControl& comm, TransferHost& host, int port
 
     QByteArray buffer;
     bool synchronised = false;
-    // Every line the radio ends takes an entry of the line table, also one
-    // dropped while looking for "001": a radio that talks without ever
-    // sending it fills the table and the upload ends.
-    int lines = 0;
+    int chatter = 0;  // lines dropped while looking for "001"
+    int lines = 0;    // entries of the line table, from "001" on
     for (;;) {
         const WaitResult wait = waitForRadio(comm, host, buffer, style, [](const QByteArray& text) {
             return text.contains('\n');
@@ -208,8 +210,8 @@ void UploadFromRadio(platform::SerialControl& comm, TransferHost& host, int port
             // that has only begun to arrive when the wait ended on an LF.
             const qsizetype start = buffer.indexOf("001");
             const qsizetype dropped = start < 0 ? buffer.size() : start;
-            lines += static_cast<int>(QByteArrayView(buffer).first(dropped).count('\n'));
-            if (lines > kUploadLineLimit) return communicationError();
+            chatter += static_cast<int>(QByteArrayView(buffer).first(dropped).count('\n'));
+            if (chatter > kUploadChatterLimit) return communicationError();
             buffer.remove(0, dropped);
             synchronised = start >= 0;
             continue;

@@ -82,9 +82,9 @@ void DownloadToRadio(platform::SerialControl& comm, TransferHost& host, int port
                      const TransferStyle& style = {});
 
 // Receives the radio's lines into the current band (or the band the first line
-// chooses).  Leaves currentRow at the last stored row.  More than 211 lines,
-// those dropped before the first "001" included, end it with the
-// communication error, so a radio that keeps talking cannot hold it.
+// chooses).  Leaves currentRow at the last stored row.  More than 211 lines
+// from the first "001" on, or more than 211 lines dropped before it, end it
+// with the communication error, so a radio that keeps talking cannot hold it.
 void UploadFromRadio(platform::SerialControl& comm, TransferHost& host, int portNumber,
                      const TransferStyle& style = {});
 

@@ -486,10 +486,15 @@ TEST_F(TransferOnFake, BlankLinesTakeATableEntryButAreNotStored) {
     EXPECT_TRUE(host.received.last().startsWith("209 ")) << "line 210 is the 212th";
 }
 
-TEST_F(TransferOnFake, LinesDroppedBeforeThe001CountAmongThe211) {
+TEST_F(TransferOnFake, LinesDroppedBeforeThe001HaveABoundOfTheirOwn) {
     const auto noise = [](int lines) {
         QByteArray text;
         for (int i = 0; i < lines; ++i) text += "KLX-644 READY\r\n";
+        return text;
+    };
+    const auto firstRows = [](int rows) {
+        QByteArray text;
+        for (int row = 0; row < rows; ++row) text += radioLine(row) + "\r\n";
         return text;
     };
     struct Case {
@@ -501,8 +506,10 @@ TEST_F(TransferOnFake, LinesDroppedBeforeThe001CountAmongThe211) {
     const Case cases[] = {
         {"211 lines without 001", noise(211), "Timeout Error", 0},
         {"212 lines without 001", noise(212), "Communication Error", 0},
-        {"9 lines, then a whole band", noise(9) + wholeBand0(), "Transfer Complete", 202},
-        {"10 lines, then a whole band", noise(10) + wholeBand0(), "Communication Error", 201},
+        {"15 lines, then a whole band", noise(15) + wholeBand0(), "Transfer Complete", 202},
+        {"211 lines, then a whole band", noise(211) + wholeBand0(), "Transfer Complete", 202},
+        {"212 lines, then a whole band", noise(212) + wholeBand0(), "Communication Error", 0},
+        {"15 lines, then 212 from 001 on", noise(15) + wholeBand0() + firstRows(10), "Communication Error", 211},
         {"a 001 line after text without LF", "READY" + wholeBand0(), "Transfer Complete", 202},
     };
     for (const Case& c : cases) {

@@ -8,6 +8,8 @@
 #include "editors/pattern/window/PatternEditorFixture.h"
 #include "support/radio/SimulatedRadio.h"
 
+#include <string_view>
+
 namespace testsupport {
 
 template <const pattern::EditorDefinition& (*Editor)(), int Port>
@@ -50,6 +52,36 @@ protected:
             text += line + "\r\n";
         }
         return text;
+    }
+
+    // A whole `band` uploaded after `chatterLines` lines of prompt or echo
+    // ("RADIO READY 01", ...) in place of the banner: those lines cost no
+    // channel up to 211 of them, and the 212th ends the upload with
+    // "Communication Error" before any channel is read.
+    void expectChatterBeforeTheFirstLineCostsNoChannel(int band, const QByteArray& freq) {
+        const int rows = Editor().profile->band(band).rows;
+        QByteArray channels = bandText(band, freq, rows);
+        channels.remove(0, channels.indexOf('\n') + 1);
+        struct Case {
+            int chatterLines;
+            const char* message;
+        };
+        const Case cases[] = {{15, "Transfer Complete"}, {211, "Transfer Complete"}, {212, "Communication Error"}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.chatterLines);
+            for (int row = 1; row <= rows; ++row) this->record(band, row).description.assign("OLD");
+            QByteArray text;
+            for (int i = 1; i <= c.chatterLines; ++i) text += QByteArrayLiteral("RADIO READY ") + QByteArray::number(i) + "\r\n";
+            radio.setBehaviour(SimulatedRadio::Behaviour().uploading(text + channels));
+            this->services.messages.shown.clear();
+            this->trigger("mnuUpload");
+            EXPECT_EQ(this->services.messages.shown.value(1), QLatin1String(c.message));
+            const bool complete = c.message == std::string_view("Transfer Complete");
+            EXPECT_EQ(this->record(band, 1).description.trimmed(), complete ? QByteArray("UP 1") : QByteArray("OLD"));
+            EXPECT_EQ(this->record(band, rows).description.trimmed(),
+                      complete ? "UP " + QByteArray::number(rows) : QByteArray("OLD"));
+            EXPECT_FALSE(this->editor->MSComm1().portOpen());
+        }
     }
 
     SimulatedRadio radio;
