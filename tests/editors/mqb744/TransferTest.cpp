@@ -103,10 +103,22 @@ TEST_F(Mqb744Transfer, TheRowBeingEditedIsStoredBeforeTheLinesAreBuilt) {
 TEST_F(Mqb744Transfer, TwoMarkedRowsAreTooFewAndNothingIsOpened) {
     switchBand(kKlx248);
     trigger("mnuClearAll");
+    goTo(6, 4);
+    services.fileDialogs.saveAnswers.push_back(dir.file("saved.744"));
+    trigger("mnuSave");
+    ASSERT_TRUE(editor->sheet.dataSaved);
+    const pattern::ChannelRecord first = record(kKlx248, 1);
     trigger("mnuDownload");
     EXPECT_EQ(services.messages.shown, QStringList{"ERROR! \r\nAt least one channel must be selected."});
     EXPECT_TRUE(radio.received().isEmpty());
     EXPECT_FALSE(editor->MSComm1().portOpen());
+    // Refused before anything is stored: no row committed, nothing to save.
+    EXPECT_TRUE(editor->sheet.dataSaved);
+    EXPECT_EQ(record(kKlx248, 1), first);
+    EXPECT_EQ(editor->currentRow(), 5);
+    trigger("mnuExit");
+    EXPECT_TRUE(services.messages.asked.isEmpty());
+    EXPECT_FALSE(editor->isVisible());
 }
 
 TEST_F(Mqb744Transfer, ASilentRadioEndsTheDownloadWithoutTheEndLine) {

@@ -72,12 +72,9 @@ void TransferHost::pumpEvents() {
 void DownloadToRadio(platform::SerialControl& comm, TransferHost& host, int portNumber,
                      const TransferStyle& style) {
     const TransferTexts& texts = style.download;
-    host.setCurrentRow(0);
-    host.commitFirstRow();
-
     if (style.minMarkedRows > 0) {
         // Editors whose radio needs a least number of channels say so before
-        // the port is touched.
+        // anything is stored or the port is touched.
         const int band = host.currentBand();
         const int rows = band >= 0 ? host.bandRows(band) : 0;
         int marked = 0;
@@ -88,6 +85,9 @@ void DownloadToRadio(platform::SerialControl& comm, TransferHost& host, int port
             return;
         }
     }
+    host.commitShownRow();
+    host.setCurrentRow(0);
+    host.commitFirstRow();
 
     if (!comm.setCommPort(portNumber)) {
         host.showMessage(texts.portRefused);

@@ -40,6 +40,10 @@ public:
     virtual void setCurrentRow(int row) = 0;
 
     // ---- grid and records -----------------------------------------------------
+    // Stores the row being edited, so that the radio receives what the grid
+    // shows.  Runs once the download has passed the checks that need no port
+    // (a download refused there stores nothing), before row 1 is committed.
+    virtual void commitShownRow() {}
     // Stores grid row 1 into its record, whichever row is being edited (the
     // engine has set currentRow 0; the window runs LeaveCell on row 1, columns
     // 1 to 11).

@@ -150,11 +150,6 @@ TransferStyle PatternEditor::shownBandTransfer() const {
 
 void PatternEditor::DownloadToRadio() {
     if (busy()) return;
-    // What is being edited is stored first, so the radio receives what the grid shows.
-    if (platform::ubGrid* g = shownGrid()) {
-        sheet.row = g->CurrentRow() - 1;
-        StoreGridRow();
-    }
     setBusy(true);
     pattern::DownloadToRadio(*comm_, *this, comMenu_.portNumber(), shownBandTransfer());
     setBusy(false);
@@ -175,6 +170,13 @@ void PatternEditor::UploadFromRadio() {
     }
     RepaintGrid();
     returnToShownRow();
+}
+
+void PatternEditor::commitShownRow() {
+    if (platform::ubGrid* g = shownGrid()) {
+        sheet.row = g->CurrentRow() - 1;
+        StoreGridRow();
+    }
 }
 
 void PatternEditor::commitFirstRow() {

@@ -170,6 +170,7 @@ public:
     // currentRow: the 0-based record of the current band.
     int currentRow() const override { return sheet.row; }
     void setCurrentRow(int row) override { sheet.row = row; }
+    void commitShownRow() override;
     void commitFirstRow() override;
     std::optional<bool> downloadMark(int rowIndex) override;
     std::optional<QByteArray> channelLine(int rowIndex) override;
