@@ -2,8 +2,7 @@
 
 #include "editors/satcom/SatcomRecord.h"
 #include "platform/AtomicWrite.h"
-
-#include <QFile>
+#include "platform/SmallFile.h"
 
 namespace satcom {
 
@@ -35,11 +34,9 @@ bool writeSatcomFile(const QString& path, const SatcomLists& lists) {
 }
 
 bool readSatcomFile(const QString& path, SatcomLists& lists) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray image = file.readAll();
-    if (file.error() != QFileDevice::NoError) return false;
-    ReadSatcomImage(lists, image);
+    const std::optional<QByteArray> image = platform::readSmallFile(path, kMaxFileBytes);
+    if (!image) return false;
+    ReadSatcomImage(lists, *image);
     return true;
 }
 

@@ -11,6 +11,9 @@
 
 namespace satcom {
 
+// The largest file that opens: far above the frames of all 35 rows.
+constexpr qint64 kMaxFileBytes = 1024 * 1024;
+
 // The file's bytes for the lists as they stand (empty when every row is).
 // Texts go whole, blanks-only texts included; a message goes as its row text.
 QByteArray BuildSatcomImage(const SatcomLists& lists);
@@ -24,7 +27,9 @@ void ReadSatcomImage(SatcomLists& lists, QByteArrayView image);
 // False when the file could not be written; the file that was there then stays
 // as it was.
 bool writeSatcomFile(const QString& path, const SatcomLists& lists);
-// False (and the lists untouched) when the file cannot be read.
+// False (and the lists untouched) when the file cannot be opened, is no
+// regular file (a FIFO, a device, a folder) or holds more than kMaxFileBytes.
+// A read that fails part-way gives the frames read before.
 bool readSatcomFile(const QString& path, SatcomLists& lists);
 
 // The dialogs propose the last name up to its first "." (of the whole path).
