@@ -12,10 +12,14 @@ QByteArray BuildSatcomImage(const SatcomLists& lists) {
         for (int position = 1; position <= SatcomLists::rowCount(list); ++position) {
             const QString text = lists.rowText(list, position);
             if (text.isEmpty()) continue;
-            image += dataFrame(list, position, text, lists.forwardFlags(position));
+            image += dataFrame(list, position, text, fileForwardFlags(lists.forwardFlags(position)));
         }
     }
     return image;
+}
+
+int fileForwardFlags(int forwardFlags) {
+    return (forwardFlags & 0xFF) == 0 ? forwardFlagsFromBoxes(boxesFromForwardFlags(forwardFlags)) : forwardFlags;
 }
 
 void ReadSatcomImage(SatcomLists& lists, QByteArrayView image) {

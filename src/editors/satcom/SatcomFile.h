@@ -18,6 +18,11 @@ constexpr qint64 kMaxFileBytes = 1024 * 1024;
 // Texts go whole, blanks-only texts included; a message goes as its row text.
 QByteArray BuildSatcomImage(const SatcomLists& lists);
 
+// The flags an address frame of a file carries: the row's flags, except that
+// a zero byte (from the unit) goes as 33, what the boxes show for it, since a
+// zero byte ends the file's reading.  Downloads send the flags as they are.
+int fileForwardFlags(int forwardFlags);
+
 // Reads an image into the lists, which are not emptied first: each 0xC9
 // completes a record, which is decoded and stored; other letters than the four
 // data letters are ignored.  A zero byte or the end ends the reading and drops

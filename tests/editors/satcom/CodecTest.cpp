@@ -117,7 +117,8 @@ TEST(SatcomReader, EachRecordGivesTheUploadItsResult) {
         {"index 12 stores nothing", "\xC8P\x0C" "1\xC9", 1, false},
         {"address cut before its flags", "\xC8" "A\x01\xC9", 1, false},
         {"zero byte in the text stores nothing", hex("C85001310032C9"), 1, false},
-        {"address flags 0 store nothing", hex("C841010061C9"), 1, false},
+        {"address flags 0 are stored", hex("C841010061C9"), 1, true},
+        {"address flags 0 and a zero byte in the text", hex("C84101006100C9"), 1, false},
         {"zero byte before the frame", hex("00C850013132C9"), 1, true},
         {"end frame", "\xC8O\xC9", -1, false},
         {"other letter", "\xC8X\x01" "1\xC9", 0, false},
@@ -147,6 +148,19 @@ TEST(SatcomReader, AFileOfOnePhoneRowChangesOnlyThatRow) {
     ReadSatcomImage(lists, QByteArray("\xC8P\x03" "555\xC9"));
     expected.phoneNumbers[2] = "555";
     EXPECT_EQ(lists, expected);
+}
+
+TEST(SatcomImage, AddressFlagsZeroAreWrittenAs33AndOtherFlagsAsTheyAre) {
+    const struct {
+        int flags;
+        char written;
+    } cases[] = {{0, 0x21}, {33, 0x21}, {45, 0x2D}, {200, char(200)}, {-33, char(0xDF)}};
+    for (const auto& c : cases) {
+        SatcomLists lists;
+        lists.addresses[0] = AddressRow{"x", c.flags};
+        EXPECT_EQ(BuildSatcomImage(lists).toHex(' '), (QByteArray("\xC8" "A\x01") + c.written + "x\xC9").toHex(' '))
+            << c.flags;
+    }
 }
 
 TEST(SatcomFile, OnlyARegularFileOfAtMostOneMebibyteOpens) {

@@ -3,6 +3,7 @@
 // injected: virtual time passes only while the line is quiet, so the 5-second
 // limits run in milliseconds.  Failures a real line cannot give on demand run
 // against the in-memory control; one test each way runs on the wall clock.
+#include "editors/satcom/SatcomFile.h"
 #include "editors/satcom/SatcomRecord.h"
 #include "editors/satcom/SatcomText.h"
 #include "editors/satcom/SatcomTransfer.h"
@@ -274,6 +275,27 @@ TEST_F(SatcomOnLine, AFirstRecordThatIsNoFrameLeavesTheListsAsTheyWere) {
     UploadFromRadio(comm, host, kPort);
     EXPECT_EQ(host.warnings, QStringList{"Communication Error"});
     EXPECT_EQ(host.data, before);
+}
+
+// The unit may send an address whose flags byte is 0: the row is stored with
+// it, a file holds 33 in its place (a zero byte would end the file's
+// reading), and a download sends the 0 back.  A zero byte in a text is still
+// refused, since no file can carry it.
+TEST_F(SatcomOnLine, AnAddressWithFlagsZeroIsStoredSavedAs33AndSentAsItCame) {
+    const QByteArray zero(1, '\0');
+    const QByteArray flagsZero = "\xC8" "A\x02" + zero + "z@y.x\xC9";
+    unit.setUploadBytes(flagsZero + "\xC8" "A\x03\x21" "a" + zero + "b\xC9" + "\xC8" "A\x04" + zero + "c" + zero +
+                        "\xC9" + "\xC8P\x01" "1" + zero + "2\xC9" + kO);
+    UploadFromRadio(comm, host, kPort);
+    EXPECT_EQ(host.warnings, QStringList{"Transfer Complete"});
+    SatcomLists expected;
+    expected.addresses[1] = AddressRow{"z@y.x", 0};
+    EXPECT_EQ(host.data, expected);
+
+    EXPECT_EQ(BuildSatcomImage(host.data).toHex(' '), QByteArray("\xC8" "A\x02\x21" "z@y.x\xC9").toHex(' '));
+    DownloadToRadio(comm, host, kPort);
+    EXPECT_EQ(unit.received().toHex(' ').toStdString(), (kU + kD + flagsZero + kO).toHex(' ').toStdString());
+    EXPECT_EQ(host.warnings, (QStringList{"Transfer Complete", "Transfer Complete"}));
 }
 
 TEST_F(SatcomOnLine, ARecordCompletedInThePollThatPassesTheLimitIsNotStored) {
