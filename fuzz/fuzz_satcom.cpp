@@ -1,8 +1,9 @@
 // The satcom editor's readers: "*.944" files and the frames the satellite unit
 // sends during an upload (the input as the unit's script, see ScriptedPort).
 // Whatever was read, the lists saved as a file and opened again give the same
-// rows, and that file saved again gives the same bytes; an upload always ends
-// and closes the port.
+// rows (an address's flags as the file writes them), and that file saved again
+// gives the same bytes; an upload always ends, stores no more records than
+// its bound and closes the port.
 
 #include "FuzzSupport.h"
 
@@ -42,7 +43,8 @@ void checkSavedListsReopen(const satcom::SatcomLists& lists)
             FUZZ_CHECK(reopened.rowText(list, position) == lists.rowText(list, position), describe(lists));
     for (int position = 1; position <= satcom::kAddressRows; ++position)
         if (!lists.rowText(ListKind::Addresses, position).isEmpty())
-            FUZZ_CHECK(reopened.forwardFlags(position) == (lists.forwardFlags(position) & 0xFF), describe(lists));
+            FUZZ_CHECK(reopened.forwardFlags(position) == (satcom::fileForwardFlags(lists.forwardFlags(position)) & 0xFF),
+                       describe(lists));
     FUZZ_CHECK(satcom::BuildSatcomImage(reopened) == image, describe(lists));
 }
 
@@ -64,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     satcom::UploadFromRadio(port, host, 1);
     FUZZ_CHECK(!port.portOpen(), "the port stays open");
     FUZZ_CHECK(host.warnings.size() == 1, host.warnings.join(QLatin1Char('|')).toLatin1());
+    FUZZ_CHECK(host.log.size() <= satcom::kUploadRecordLimit, QByteArray::number(host.log.size()));
     checkSavedListsReopen(host.lists_);
     return 0;
 }

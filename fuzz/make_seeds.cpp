@@ -14,6 +14,7 @@
 #include "editors/pattern/transfer/ChannelTransfer.h"
 #include "editors/satcom/SatcomFile.h"
 #include "editors/satcom/SatcomRecord.h"
+#include "editors/satcom/SatcomTransfer.h"
 #include "support/radiomenu/RadioMenu.h"
 
 #include <QDir>
@@ -151,6 +152,15 @@ void satcomSeeds()
     seed("fuzz_satcom", QStringLiteral("lists.944"), image);
     // As the unit sends it in an upload: the frames, then the end frame.
     seed("fuzz_satcom", QStringLiteral("upload"), image + satcom::controlFrame(satcom::kEndLetter));
+    // An address whose flags byte is 0, which the unit may send.
+    seed("fuzz_satcom", QStringLiteral("upload-address-flags-zero"),
+         satcom::dataFrame(satcom::ListKind::Addresses, 2, QStringLiteral("ops@example.org"), 0) +
+             satcom::controlFrame(satcom::kEndLetter));
+    // A unit that repeats a frame past the records an upload may deliver.
+    QByteArray repeated;
+    for (int i = 0; i <= satcom::kUploadRecordLimit; ++i)
+        repeated += satcom::dataFrame(satcom::ListKind::PhoneNumbers, 1, QStringLiteral("123"));
+    seed("fuzz_satcom", QStringLiteral("upload-past-the-bound"), repeated);
 }
 
 void settingsSeeds()

@@ -1,13 +1,16 @@
 #pragma once
 // Checks of what a window shows a person: texts cut short by the control that
-// holds them, list entries out of view, and how many entries an open drop-down
-// list shows.
+// holds them or covered by another, where a text's ink lies, list entries out
+// of view, and how many entries an open drop-down list shows.
+
+#include "platform/LabelTitles.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -18,6 +21,7 @@
 #include <QTreeWidget>
 
 #include <string>
+#include <utility>
 
 namespace testsupport {
 
@@ -47,17 +51,54 @@ inline QString describe(const QWidget* w, const QString& text, int needed, int r
     return QStringLiteral("%1 \"%2\": needs %3, has %4").arg(nameOf(w), text).arg(needed).arg(room);
 }
 
-// A label's text within its contents, its margin and indent taken off.
-inline void checkLabel(const QLabel* label, QStringList& out) {
-    if (label->text().isEmpty() || label->textFormat() == Qt::RichText) return;
+// Where a label draws its texts: each laid out in its room with its flags,
+// and seen within its clip, in the label's coordinates.  A label whose
+// titles stand at places of their own has one text per title, laid out
+// within the place's margins and cut at the place's edges.
+struct LabelText {
+    QString text;
+    QRect room;
+    QRect clip;
+    int flags;
+};
+inline QList<LabelText> labelTexts(const QLabel* label) {
+    if (label->text().isEmpty() || label->textFormat() == Qt::RichText) return {};
+    const QRect contents = label->contentsRect();
+    const QList<platform::TitlePlace> places = platform::labelTitlePlaces(label);
+    if (!places.isEmpty()) {
+        QList<LabelText> texts;
+        const QStringList titles = platform::labelTitles(label->text());
+        const int vertical = int(label->alignment() & Qt::AlignVertical_Mask);
+        for (qsizetype i = 0; i < titles.size(); ++i) {
+            // A title without a place is not drawn: it has no room at all.
+            if (i >= places.size()) {
+                texts.append({titles[i], QRect(), QRect(), vertical});
+                continue;
+            }
+            const platform::TitlePlace& place = places[i];
+            const QRect area =
+                QRect(place.area.left(), contents.top(), place.area.width(), contents.height()).intersected(contents);
+            texts.append({titles[i], area.adjusted(place.margin, 0, -place.margin, 0), area,
+                          int(place.alignment & Qt::AlignHorizontal_Mask) | vertical});
+        }
+        return texts;
+    }
     const int indent = label->indent() > 0 ? label->indent() : 0;
-    const QRect room = label->contentsRect().adjusted(label->margin() + indent, label->margin(),
-                                                      -label->margin(), -label->margin());
-    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
-    if (needed.width() > room.width()) out << describe(label, label->text(), needed.width(), room.width());
-    else if (needed.height() > room.height())
-        out << describe(label, label->text(), needed.height(), room.height()) + QStringLiteral(" (height)");
+    const QRect room = contents.adjusted(label->margin() + indent, label->margin(), -label->margin(),
+                                         -label->margin());
+    return {{label->text(), room, room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0)}};
+}
+
+// A label's texts whole within their clip: its contents with its margin and
+// indent taken off, or the place of each title.
+inline void checkLabel(const QLabel* label, QStringList& out) {
+    for (const LabelText& t : labelTexts(label)) {
+        const QRect drawn = label->fontMetrics().boundingRect(t.room, t.flags, t.text);
+        if (drawn.left() < t.clip.left() || drawn.right() > t.clip.right())
+            out << describe(label, t.text, drawn.width(), t.clip.width());
+        else if (drawn.top() < t.clip.top() || drawn.bottom() > t.clip.bottom())
+            out << describe(label, t.text, drawn.height(), t.clip.height()) + QStringLiteral(" (height)");
+    }
 }
 
 // Every entry of a drop-down list within the box's text field.
@@ -119,6 +160,47 @@ inline std::string clippedTexts(QWidget* window) {
         }
     }
     return out.join(QLatin1Char('\n')).toStdString();
+}
+
+// The texts of `window`'s labels that a control stacked above the label
+// covers in part, one line each, naming the label, its text and the control.
+// Empty when no text is covered.
+inline std::string coveredTexts(QWidget* window) {
+    QStringList out;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        QWidget* parent = label->parentWidget();
+        if (!parent) continue;
+        const QObjectList& stack = parent->children();  // from the bottom up
+        for (const detail::LabelText& t : detail::labelTexts(label)) {
+            const QRect drawn =
+                label->fontMetrics().boundingRect(t.room, t.flags, t.text).translated(label->pos());
+            for (qsizetype i = stack.indexOf(label) + 1; i < stack.size(); ++i) {
+                const auto* above = qobject_cast<const QWidget*>(stack[i]);
+                if (above && !above->isWindow() && above->geometry().intersects(drawn))
+                    out << QStringLiteral("%1 \"%2\": covered by %3")
+                               .arg(detail::nameOf(label), t.text, detail::nameOf(above));
+            }
+        }
+    }
+    return out.join(QLatin1Char('\n')).toStdString();
+}
+
+// The first and last column of `area` (in `widget`'s coordinates) with a
+// dark pixel of the widget's picture in it: where a text's ink lies.
+// {-1, -1} when there is none.
+inline std::pair<int, int> inkColumns(QWidget* widget, const QRect& area) {
+    const QImage image = widget->grab().toImage();
+    const QRect scanned = area.intersected(image.rect());
+    std::pair<int, int> ink{-1, -1};
+    for (int x = scanned.left(); x <= scanned.right(); ++x) {
+        for (int y = scanned.top(); y <= scanned.bottom(); ++y) {
+            if (qGray(image.pixel(x, y)) >= 128) continue;
+            if (ink.first < 0) ink.first = x;
+            ink.second = x;
+            break;
+        }
+    }
+    return ink;
 }
 
 // The entries of a one-column list that a person cannot read without scrolling,

@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -149,11 +148,8 @@ void VRK54A::buildWindow() {
     listF_->header()->setFixedHeight(py(kHeaderHeight));
     listF_->header()->setSectionsMovable(false);
     listF_->setItemDelegate(new ListFDelegate(this));
-    listF_->viewport()->installEventFilter(this);
-    // A click on the row that was already selected opens its edit box.
-    connect(listF_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem*, int) {
-        if (listF_->property("clickOnSelected").toBool()) ListFClick();
-    });
+    // One click on a row opens its edit box.
+    connect(listF_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem*, int) { ListFClick(); });
 
     for (int i = 0; i < kRows; ++i) {
         label7_[i] = new QLabel(QString::number(i + 1), central);
@@ -919,12 +915,6 @@ void VRK54A::unloadOtherWindows() {
 
 bool VRK54A::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (watched == listF_->viewport() && type == QEvent::MouseButtonPress) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const QTreeWidgetItem* item = listF_->itemAt(mouse->position().toPoint());
-        listF_->setProperty("clickOnSelected", item && item->isSelected());
-        return false;
-    }
     if (watched == text1_->viewport() && type == QEvent::MouseButtonDblClick) {
         text1_->clear();
         return true;

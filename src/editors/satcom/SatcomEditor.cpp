@@ -3,6 +3,7 @@
 #include "editors/satcom/SatcomFile.h"
 #include "editors/satcom/SatcomRecord.h"
 #include "editors/satcom/SatcomText.h"
+#include "platform/LabelTitles.h"
 #include "platform/Services.h"
 #include "platform/serial/QtSerialControl.h"
 #include "shell/ScreenMetrics.h"
@@ -172,13 +173,16 @@ void frmSatcom::buildWindow() {
     toolbar1_->setIconSize(QSize(kToolbarImagePx, kToolbarImagePx));
     toolbar1_->setGeometry(twipsRect(0, 300, 8625, 570));
 
-    smallLabel(QStringLiteral("EMAIL MESSAGE (max 63 characters)"), this, twipsRect(240, 930, 3405, 195))
+    // The labels over the lists end where their lists begin (45 twips higher
+    // than their first design), so that no list border covers their text.
+    smallLabel(QStringLiteral("EMAIL MESSAGE (max 63 characters)"), this, twipsRect(240, 885, 3405, 195))
         ->setObjectName(QStringLiteral("Label3"));
-    smallLabel(QStringLiteral("EMAIL ADDRESS (max 31 characters)"), this, twipsRect(210, 4350, 3405, 195))
+    smallLabel(QStringLiteral("EMAIL ADDRESS (max 31 characters)"), this, twipsRect(210, 4305, 3405, 195))
         ->setObjectName(QStringLiteral("Label1"));
-    smallLabel(QStringLiteral("PHONE NUMBER (max 20)") + QString(33, u' ') + QStringLiteral("DESCRIPTION (max 11)"),
-               this, twipsRect(4170, 4350, 4335, 195))
-        ->setObjectName(QStringLiteral("Label2"));
+    QLabel* label2 =
+        smallLabel(QStringLiteral("PHONE NUMBER (max 20)") + QString(33, u' ') + QStringLiteral("DESCRIPTION (max 11)"),
+                   this, twipsRect(4170, 4305, kClientWidth - 4170, 195));
+    label2->setObjectName(QStringLiteral("Label2"));
 
     const ListDesign designs[] = {
         {"listMSG", QRect(210, 1080, 8235, 2310), "Message", 0.95, "MSG NO.", 0.05, false},
@@ -226,6 +230,15 @@ void frmSatcom::buildWindow() {
     }
     // The message list is first in the tab order.
     setTabOrder(listMSG_, listADDR_);
+
+    // Label2's two titles stand over the two phone lists, each as far in from
+    // its list's left edge as the label is from listPHnumber's, in any font.
+    platform::placeLabelTitles(label2, [label2, this] {
+        const int indent = label2->x() - listPHnumber_->x();
+        const int second = listPHname_->x() + indent - label2->x();
+        return QList<platform::TitlePlace>{{QRect(0, 0, second, label2->height())},
+                                           {QRect(second, 0, label2->width() - second, label2->height())}};
+    });
 
     txtMSG_ = new QPlainTextEdit(this);
     txtMSG_->setObjectName(QStringLiteral("txtMSG"));

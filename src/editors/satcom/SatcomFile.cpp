@@ -2,8 +2,7 @@
 
 #include "editors/satcom/SatcomRecord.h"
 #include "platform/AtomicWrite.h"
-
-#include <QFile>
+#include "platform/SmallFile.h"
 
 namespace satcom {
 
@@ -13,10 +12,14 @@ QByteArray BuildSatcomImage(const SatcomLists& lists) {
         for (int position = 1; position <= SatcomLists::rowCount(list); ++position) {
             const QString text = lists.rowText(list, position);
             if (text.isEmpty()) continue;
-            image += dataFrame(list, position, text, lists.forwardFlags(position));
+            image += dataFrame(list, position, text, fileForwardFlags(lists.forwardFlags(position)));
         }
     }
     return image;
+}
+
+int fileForwardFlags(int forwardFlags) {
+    return (forwardFlags & 0xFF) == 0 ? forwardFlagsFromBoxes(boxesFromForwardFlags(forwardFlags)) : forwardFlags;
 }
 
 void ReadSatcomImage(SatcomLists& lists, QByteArrayView image) {
@@ -35,11 +38,9 @@ bool writeSatcomFile(const QString& path, const SatcomLists& lists) {
 }
 
 bool readSatcomFile(const QString& path, SatcomLists& lists) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray image = file.readAll();
-    if (file.error() != QFileDevice::NoError) return false;
-    ReadSatcomImage(lists, image);
+    const std::optional<QByteArray> image = platform::readSmallFile(path, kMaxFileBytes);
+    if (!image) return false;
+    ReadSatcomImage(lists, *image);
     return true;
 }
 

@@ -11,9 +11,17 @@
 
 namespace satcom {
 
+// The largest file that opens: far above the frames of all 35 rows.
+constexpr qint64 kMaxFileBytes = 1024 * 1024;
+
 // The file's bytes for the lists as they stand (empty when every row is).
 // Texts go whole, blanks-only texts included; a message goes as its row text.
 QByteArray BuildSatcomImage(const SatcomLists& lists);
+
+// The flags an address frame of a file carries: the row's flags, except that
+// a zero byte (from the unit) goes as 33, what the boxes show for it, since a
+// zero byte ends the file's reading.  Downloads send the flags as they are.
+int fileForwardFlags(int forwardFlags);
 
 // Reads an image into the lists, which are not emptied first: each 0xC9
 // completes a record, which is decoded and stored; other letters than the four
@@ -24,7 +32,9 @@ void ReadSatcomImage(SatcomLists& lists, QByteArrayView image);
 // False when the file could not be written; the file that was there then stays
 // as it was.
 bool writeSatcomFile(const QString& path, const SatcomLists& lists);
-// False (and the lists untouched) when the file cannot be read.
+// False (and the lists untouched) when the file cannot be opened, is no
+// regular file (a FIFO, a device, a folder) or holds more than kMaxFileBytes.
+// A read that fails part-way gives the frames read before.
 bool readSatcomFile(const QString& path, SatcomLists& lists);
 
 // The dialogs propose the last name up to its first "." (of the whole path).

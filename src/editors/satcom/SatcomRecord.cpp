@@ -71,14 +71,15 @@ int ApplyRecord(SatcomLists& lists, QByteArrayView record) {
     const ListKind list = *listOfLetter(frame.front());
     const qsizetype headerSize = list == ListKind::Addresses ? 3 : 2;
     if (frame.size() < headerSize) return 1;
-    // A zero byte is noise on the line: no file can hold one (reading stops
-    // at it), so a row stored with it would cut off every row after it when
-    // the lists are saved and opened again.
-    if (frame.contains('\0')) return 1;
+    const QByteArrayView textBytes = frame.sliced(headerSize);
+    // A zero byte in a text is noise on the line: no file can hold one
+    // (reading stops at it), so a row stored with it would cut off every row
+    // after it when the lists are saved and opened again.  The flags byte
+    // may be zero: the file writes such flags in a form of their own.
+    if (textBytes.contains('\0')) return 1;
     const int position = static_cast<unsigned char>(frame[1]);
     if (position < 1 || position > SatcomLists::rowCount(list)) return 1;
-    const QString text = textFromBytes(frame.sliced(headerSize));
-    lists.setRowText(list, position, text);
+    lists.setRowText(list, position, textFromBytes(textBytes));
     if (list == ListKind::Addresses) lists.setForwardFlags(position, static_cast<unsigned char>(frame[2]));
     return 1;
 }

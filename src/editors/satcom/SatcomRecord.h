@@ -46,7 +46,8 @@ RecordKind recordKind(QByteArrayView record);
 // Decodes a record and stores a data frame in its row: the first 0xC8 starts
 // the frame (earlier bytes are skipped), the text runs up to the final 0xC9.
 // An index of 0 or past the list, a header cut short by the 0xC9, or a zero
-// byte in the frame stores nothing.  The upload's result: 1 data frame, -1 "O", 0 anything else.
+// byte in the text stores nothing; an address's flags byte may be zero.
+// The upload's result: 1 data frame, -1 "O", 0 anything else.
 int ApplyRecord(SatcomLists& lists, QByteArrayView record);
 
 } // namespace satcom

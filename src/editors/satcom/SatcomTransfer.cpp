@@ -5,8 +5,6 @@
 #include "platform/comport/ComPorts.h"
 #include "platform/Services.h"
 
-#include <limits>
-
 namespace satcom {
 
 namespace {
@@ -162,12 +160,15 @@ void ReceiveRecords(platform::SerialControl& comm, SatcomHost& host) {
             if (end >= 0) break;
             comm.waitForInput(kPollMs);
         }
-        if (counter == std::numeric_limits<qint16>::max()) return host.showWarning(kCommunicationError);
         ++counter;
         const QByteArrayView record = QByteArrayView(buffer).sliced(taken, end + 1 - taken);
         taken = end + 1;
 
-        if (recordKind(record) == RecordKind::NoFrame) return host.showWarning(kCommunicationError);
+        const RecordKind kind = recordKind(record);
+        if (kind == RecordKind::NoFrame) return host.showWarning(kCommunicationError);
+        // Each frame restarts the time limit, so only the count ends a unit
+        // that sends frames without end.
+        if (kind == RecordKind::Data && counter > kUploadRecordLimit) return host.showWarning(kCommunicationError);
         if (!emptied) {
             host.clearLists();
             emptied = true;

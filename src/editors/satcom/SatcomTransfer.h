@@ -22,6 +22,10 @@ constexpr int kTimeLimitSeconds = 5;
 constexpr int kPollMs = 10;
 constexpr int kPauseAfterDownloadFrameMs = 20;
 constexpr int kPauseAfterDataFrameMs = 10;
+// Records an upload may deliver.  The lists hold 35 rows; a unit that goes on
+// sending frames far past that repeats itself without end, and the upload ends
+// there with "Communication Error" (the rows stored so far stay).
+constexpr int kUploadRecordLimit = 211;
 
 inline const QString kTransferComplete = QStringLiteral("Transfer Complete");
 inline const QString kCommunicationError = QStringLiteral("Communication Error");

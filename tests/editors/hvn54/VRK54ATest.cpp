@@ -89,16 +89,19 @@ protected:
             if (e->isVisible()) return e;
         return nullptr;
     }
-    // Selects the row, clicks it again to open its edit box and types the text.
-    void editRow(int row, const QString& text, Qt::Key end = Qt::Key_Return) {
-        clickRow(row);
-        clickRow(row);
-        QLineEdit* editor = rowEditor();
-        ASSERT_NE(editor, nullptr);
+    // Types the text over the edit box's text and ends the edit with `end`.
+    void typeInto(QLineEdit* editor, const QString& text, Qt::Key end = Qt::Key_Return) {
         editor->selectAll();
         QTest::keyClicks(editor, text);
         QTest::keyClick(editor, end);
         QCoreApplication::processEvents();
+    }
+    // Clicks the row, which opens its edit box, and types the text.
+    void editRow(int row, const QString& text, Qt::Key end = Qt::Key_Return) {
+        clickRow(row);
+        QLineEdit* editor = rowEditor();
+        ASSERT_NE(editor, nullptr);
+        typeInto(editor, text, end);
     }
 
     qint64 elapsed() const { return fakes.clock.elapsedMs; }
@@ -218,10 +221,7 @@ TEST_F(Vrk54Window, RowEditRefusedThenAccepted) {
     EXPECT_TRUE(window->Label3()->isVisible());
     EXPECT_FALSE(window->Label9()->isVisible());
 
-    reopened->selectAll();
-    QTest::keyClicks(reopened, "118.005");
-    QTest::keyClick(reopened, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    typeInto(reopened, "118.005");
     EXPECT_EQ(window->rowText(2), "118.005");
     EXPECT_EQ(window->rowBand(2), "N");
     EXPECT_EQ(rowEditor(), nullptr);
@@ -236,6 +236,30 @@ TEST_F(Vrk54Window, RowEditRefusedThenAccepted) {
     editRow(3, "121.500", Qt::Key_Escape);
     EXPECT_EQ(window->rowText(3), "136.975");
     EXPECT_EQ(rowEditor(), nullptr);
+}
+
+// One click, on a row that was not selected, opens its edit box: typed digits
+// go into the box, not to the list's search, and the next edit takes the
+// warning of a refused one away.
+TEST_F(Vrk54Window, OneClickOnARowOpensItsEditBox) {
+    start();
+    window->Combo1()->setCurrentIndex(1);
+    editRow(2, "118.020");
+    ASSERT_TRUE(window->Label3()->isVisible());
+    QLineEdit* reopened = rowEditor();
+    ASSERT_NE(reopened, nullptr);
+    QTest::keyClick(reopened, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->Label3()->isVisible()) << "the warning stays until the next edit opens";
+
+    clickRow(4);
+    QLineEdit* editor = rowEditor();
+    ASSERT_NE(editor, nullptr) << "one click opened no edit box";
+    EXPECT_FALSE(window->Label3()->isVisible());
+    EXPECT_TRUE(window->Label9()->isVisible());
+    typeInto(editor, "136.975");
+    EXPECT_EQ(window->rowText(4), "136.975");
+    EXPECT_EQ(window->ListF()->currentItem(), window->ListF()->topLevelItem(3));
 }
 
 TEST_F(Vrk54Window, ShowsEveryTextWholeInTheProgramsFonts) {

@@ -8,6 +8,13 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+
 using namespace satcom;
 
 namespace {
@@ -110,7 +117,8 @@ TEST(SatcomReader, EachRecordGivesTheUploadItsResult) {
         {"index 12 stores nothing", "\xC8P\x0C" "1\xC9", 1, false},
         {"address cut before its flags", "\xC8" "A\x01\xC9", 1, false},
         {"zero byte in the text stores nothing", hex("C85001310032C9"), 1, false},
-        {"address flags 0 store nothing", hex("C841010061C9"), 1, false},
+        {"address flags 0 are stored", hex("C841010061C9"), 1, true},
+        {"address flags 0 and a zero byte in the text", hex("C84101006100C9"), 1, false},
         {"zero byte before the frame", hex("00C850013132C9"), 1, true},
         {"end frame", "\xC8O\xC9", -1, false},
         {"other letter", "\xC8X\x01" "1\xC9", 0, false},
@@ -140,6 +148,64 @@ TEST(SatcomReader, AFileOfOnePhoneRowChangesOnlyThatRow) {
     ReadSatcomImage(lists, QByteArray("\xC8P\x03" "555\xC9"));
     expected.phoneNumbers[2] = "555";
     EXPECT_EQ(lists, expected);
+}
+
+TEST(SatcomImage, AddressFlagsZeroAreWrittenAs33AndOtherFlagsAsTheyAre) {
+    const struct {
+        int flags;
+        char written;
+    } cases[] = {{0, 0x21}, {33, 0x21}, {45, 0x2D}, {200, char(200)}, {-33, char(0xDF)}};
+    for (const auto& c : cases) {
+        SatcomLists lists;
+        lists.addresses[0] = AddressRow{"x", c.flags};
+        EXPECT_EQ(BuildSatcomImage(lists).toHex(' '), (QByteArray("\xC8" "A\x01") + c.written + "x\xC9").toHex(' '))
+            << c.flags;
+    }
+}
+
+TEST(SatcomFile, OnlyARegularFileOfAtMostOneMebibyteOpens) {
+    testsupport::ScopedCurrentDir dir;
+    const QByteArray frame = "\xC8P\x01" "1\xC9";
+    for (const auto& [name, size] : {std::pair{"at-bound.944", kMaxFileBytes}, {"over-bound.944", kMaxFileBytes + 1}}) {
+        QFile file(dir.file(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(frame + QByteArray(size - frame.size(), 'x'));
+    }
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.file("zero.944")));
+    const QByteArray fifo = QFile::encodeName(dir.file("pipe.944"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+
+    const struct {
+        const char* name;
+        QString path;
+        bool opens;
+    } cases[] = {
+        {"a file of the bound", dir.file("at-bound.944"), true},
+        {"a file just over the bound", dir.file("over-bound.944"), false},
+        {"a link to a device", dir.file("zero.944"), false},
+        {"a FIFO", dir.file("pipe.944"), false},
+        {"a folder", dir.path(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto reading = std::async(std::launch::async, [&] {
+            SatcomLists lists = sampleLists();
+            const bool opened = readSatcomFile(c.path, lists);
+            return std::pair{opened, lists};
+        });
+        const bool returned = reading.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+        if (!returned) {
+            // Let a blocked opening of the FIFO through: a writer comes and goes.
+            const int fd = ::open(fifo.constData(), O_WRONLY);
+            if (fd >= 0) ::close(fd);
+        }
+        EXPECT_TRUE(returned) << "the open blocked";
+        const auto [opened, lists] = reading.get();
+        EXPECT_EQ(opened, c.opens);
+        SatcomLists expected = sampleLists();
+        if (c.opens) expected.phoneNumbers[0] = "1";
+        EXPECT_EQ(lists, expected) << "a file that does not open changes nothing";
+    }
 }
 
 TEST(SatcomFile, ATwoLineMessageIsSavedWithABlankAndReadBackIntoBothTexts) {

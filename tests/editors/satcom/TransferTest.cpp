@@ -3,6 +3,7 @@
 // injected: virtual time passes only while the line is quiet, so the 5-second
 // limits run in milliseconds.  Failures a real line cannot give on demand run
 // against the in-memory control; one test each way runs on the wall clock.
+#include "editors/satcom/SatcomFile.h"
 #include "editors/satcom/SatcomRecord.h"
 #include "editors/satcom/SatcomText.h"
 #include "editors/satcom/SatcomTransfer.h"
@@ -15,6 +16,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -276,6 +278,63 @@ TEST_F(SatcomOnLine, AFirstRecordThatIsNoFrameLeavesTheListsAsTheyWere) {
     EXPECT_EQ(host.data, before);
 }
 
+// Every frame restarts the time limit: only the count of records ends a unit
+// that repeats a frame without end.
+TEST_F(SatcomOnLine, AUnitThatSendsFramesWithoutEndIsCutOffAtTheBound) {
+    host.data = knownContent();
+    const QByteArray repeated = "\xC8P\x01" "123\xC9";
+    unit.setUploadBytes("\xC8N\x02" "Ann\xC9");
+    unit.setEndlessFrame(repeated);
+    QElapsedTimer wall;
+    wall.start();
+    UploadFromRadio(comm, host, kPort);
+    const qint64 wallMs = wall.elapsed();
+
+    EXPECT_EQ(host.warnings, QStringList{"Communication Error"});
+    SatcomLists expected;
+    expected.phoneNumbers[0] = "123";
+    expected.descriptions[1] = "Ann";
+    EXPECT_EQ(host.data, expected) << "the rows received before the bound stay";
+    EXPECT_EQ(host.log.count(QString(24, u'-')), kUploadRecordLimit);
+    EXPECT_TRUE(host.log.endsWith(QString::number(kUploadRecordLimit) + "\r\n" + textFromBytes(repeated) + "\r\n" +
+                                  QString(24, u'-') + "\r\n\r\n"));
+    EXPECT_LT(services.clock.elapsedMs, 5000) << "no time limit ended it";
+    EXPECT_LT(wallMs, 3000);
+    std::printf("an endless unit cut off after %d records in %lld ms\n", kUploadRecordLimit,
+                static_cast<long long>(wallMs));
+    expectPortClosedAndReusable();
+}
+
+TEST_F(SatcomOnLine, AnEndFrameRightAfterTheBoundStillCompletes) {
+    QByteArray frames;
+    for (int i = 0; i < kUploadRecordLimit; ++i) frames += "\xC8P\x01" "1\xC9";
+    unit.setUploadBytes(frames + kO);
+    UploadFromRadio(comm, host, kPort);
+    EXPECT_EQ(host.warnings, QStringList{"Transfer Complete"});
+    EXPECT_EQ(host.data.phoneNumbers[0], "1");
+}
+
+// The unit may send an address whose flags byte is 0: the row is stored with
+// it, a file holds 33 in its place (a zero byte would end the file's
+// reading), and a download sends the 0 back.  A zero byte in a text is still
+// refused, since no file can carry it.
+TEST_F(SatcomOnLine, AnAddressWithFlagsZeroIsStoredSavedAs33AndSentAsItCame) {
+    const QByteArray zero(1, '\0');
+    const QByteArray flagsZero = "\xC8" "A\x02" + zero + "z@y.x\xC9";
+    unit.setUploadBytes(flagsZero + "\xC8" "A\x03\x21" "a" + zero + "b\xC9" + "\xC8" "A\x04" + zero + "c" + zero +
+                        "\xC9" + "\xC8P\x01" "1" + zero + "2\xC9" + kO);
+    UploadFromRadio(comm, host, kPort);
+    EXPECT_EQ(host.warnings, QStringList{"Transfer Complete"});
+    SatcomLists expected;
+    expected.addresses[1] = AddressRow{"z@y.x", 0};
+    EXPECT_EQ(host.data, expected);
+
+    EXPECT_EQ(BuildSatcomImage(host.data).toHex(' '), QByteArray("\xC8" "A\x02\x21" "z@y.x\xC9").toHex(' '));
+    DownloadToRadio(comm, host, kPort);
+    EXPECT_EQ(unit.received().toHex(' ').toStdString(), (kU + kD + flagsZero + kO).toHex(' ').toStdString());
+    EXPECT_EQ(host.warnings, (QStringList{"Transfer Complete", "Transfer Complete"}));
+}
+
 TEST_F(SatcomOnLine, ARecordCompletedInThePollThatPassesTheLimitIsNotStored) {
     struct Case {
         QByteArray lateBytes;
@@ -337,24 +396,6 @@ TEST(SatcomOnFakeLine, WaitsBlockOnThePortBetweenPolls) {
     EXPECT_EQ(host.warnings, QStringList{"Timeout Error"});
     ASSERT_FALSE(comm.waits.isEmpty());
     for (int wait : comm.waits) EXPECT_EQ(wait, kPollMs);
-}
-
-TEST(SatcomOnFakeLine, AChatteringUnitCannotHoldTheUploadForEver) {
-    ScopedFakeServices services;
-    services.clock.processQtEvents = false;
-    testsupport::FakeSerialControl comm;
-    comm.openablePorts = {kPort};
-    comm.onOutput = [&](const QByteArray& data) {
-        if (data == "\xC9") {  // the "U" frame's end: the unit chatters without end
-            QByteArray chatter;
-            for (int i = 0; i < 40000; ++i) chatter += "\xC8P\x0C\xC9";
-            comm.incoming += chatter;
-        }
-    };
-    TestHost host;
-    UploadFromRadio(comm, host, kPort);
-    EXPECT_EQ(host.warnings, QStringList{"Communication Error"});
-    EXPECT_EQ(host.log.count(u'\n') / 4, 32767);
 }
 
 // ---- on the wall clock --------------------------------------------------------

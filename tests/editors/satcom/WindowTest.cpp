@@ -8,6 +8,7 @@
 #include "shell/ScreenMetrics.h"
 #include "support/FakeServices.h"
 #include "support/TempDir.h"
+#include "support/WidgetChecks.h"
 #include "support/radio/FakeSerialControl.h"
 #include "support/radio/SimulatedSatcomUnit.h"
 
@@ -120,6 +121,49 @@ TEST_F(SatcomWindow, OpensBesideTheWorvWindowEmptyWithTheMessagePanel) {
     EXPECT_EQ(row(ListKind::Addresses, 5)->text(1), "5");
     EXPECT_EQ(list(ListKind::Descriptions)->columnCount(), 1);
     EXPECT_FALSE(fakeComm->portOpen());
+}
+
+// Every text whole inside its control and clear of the lists, in the
+// program's fonts and with the small labels in a wider face; Label2's two
+// titles each stand whole over their own list.
+TEST_F(SatcomWindow, ShowsEveryTextWholeAndClearOfTheListsAlsoInAWiderFont) {
+    open();
+    auto* label2 = window->findChild<QLabel*>(QStringLiteral("Label2"));
+    ASSERT_NE(label2, nullptr);
+    EXPECT_EQ(label2->text(), "PHONE NUMBER (max 20)" + QString(33, u' ') + "DESCRIPTION (max 11)");
+    const int programWidth = label2->fontMetrics().horizontalAdvance(label2->text());
+    for (const char* family : {"", "DejaVu Sans"}) {
+        SCOPED_TRACE(family);
+        if (*family) {
+            for (QLabel* label : window->findChildren<QLabel*>()) {
+                if (label->font().family() != u"Small Fonts") continue;
+                QFont wider = label->font();
+                wider.setFamily(QString::fromLatin1(family));
+                label->setFont(wider);
+            }
+            ASSERT_GT(label2->fontMetrics().horizontalAdvance(label2->text()), programWidth);
+        }
+        EXPECT_EQ(testsupport::clippedTexts(window.get()), "");
+        EXPECT_EQ(testsupport::coveredTexts(window.get()), "");
+
+        const struct {
+            QString title;
+            QTreeWidget* list;
+            int right;  // where the title's room ends, in the window
+        } titles[] = {{"PHONE NUMBER (max 20)", list(ListKind::PhoneNumbers), list(ListKind::Descriptions)->x()},
+                      {"DESCRIPTION (max 11)", list(ListKind::Descriptions), window->width()}};
+        for (const auto& t : titles) {
+            SCOPED_TRACE(t.title.toStdString());
+            const int left = t.list->x() - label2->x();
+            const auto [first, last] =
+                testsupport::inkColumns(label2, QRect(left, 0, t.right - t.list->x(), label2->height()));
+            ASSERT_GE(first, 0) << "no title over the list";
+            EXPECT_LE(first - left, 8) << "the title starts far in from its list's left edge";
+            const int width = label2->fontMetrics().horizontalAdvance(t.title);
+            EXPECT_GE(last - first + 1, width - 4) << "not the whole title";
+            EXPECT_LE(last - first + 1, width) << "more than the title";
+        }
+    }
 }
 
 TEST_F(SatcomWindow, TheLowerPanelFollowsTheFocusedList) {

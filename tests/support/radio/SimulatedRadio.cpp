@@ -143,7 +143,9 @@ void SimulatedRadio::queue(const QByteArray& bytes) {
 }
 
 void SimulatedRadio::flushOutgoing() {
-    while (!outgoing_.isEmpty() && master_ >= 0) {
+    while (master_ >= 0) {
+        if (outgoing_.isEmpty() && behaviour_.moreToSend) outgoing_ = behaviour_.moreToSend();
+        if (outgoing_.isEmpty()) break;
         const ssize_t n = ::write(master_, outgoing_.constData(), static_cast<size_t>(outgoing_.size()));
         if (n <= 0) break;
         outgoing_.remove(0, n);

@@ -34,6 +34,10 @@ public:
         // received (on the radio's thread) in place of the line rules above,
         // and what it returns is sent at once.
         std::function<QByteArray(const QByteArray&)> answerBytes;
+        // Asked for more whenever everything queued has gone out, as long as
+        // the line takes bytes (a device that talks without end); nothing
+        // more when it gives nothing.  Runs on the radio's thread.
+        std::function<QByteArray()> moreToSend;
 
         Behaviour& silent() { answerWithEnq = false; return *this; }
         Behaviour& holding() { holdAnswers = true; return *this; }

@@ -13,6 +13,7 @@ const QByteArray kEnd = QByteArray::fromHex("C84FC9");
 SimulatedSatcomUnit::SimulatedSatcomUnit() {
     SimulatedRadio::Behaviour behaviour;
     behaviour.answerBytes = [this](const QByteArray& bytes) { return answer(bytes); };
+    behaviour.moreToSend = [this] { return more(); };
     line_.setBehaviour(behaviour);
 }
 
@@ -24,6 +25,19 @@ void SimulatedSatcomUnit::setAnswer(Answer answer) {
 void SimulatedSatcomUnit::setUploadBytes(const QByteArray& bytes) {
     std::lock_guard lock(mutex_);
     uploadBytes_ = bytes;
+}
+
+void SimulatedSatcomUnit::setEndlessFrame(const QByteArray& frame) {
+    std::lock_guard lock(mutex_);
+    endlessFrame_ = frame;
+}
+
+QByteArray SimulatedSatcomUnit::more() {
+    std::lock_guard lock(mutex_);
+    if (!sendingWithoutEnd_) return {};
+    QByteArray frames;
+    for (int i = 0; i < 64; ++i) frames += endlessFrame_;
+    return frames;
 }
 
 QByteArray SimulatedSatcomUnit::answer(const QByteArray& bytes) {
@@ -39,6 +53,7 @@ QByteArray SimulatedSatcomUnit::answer(const QByteArray& bytes) {
             framesSeen_ = 0;
         } else if (frame == kUpload) {
             reply += uploadBytes_;
+            sendingWithoutEnd_ = !endlessFrame_.isEmpty();
         } else if (frame == kEnd) {
             downloading_ = false;
         } else if (downloading_) {

@@ -32,6 +32,9 @@ public:
     void setAnswer(Answer answer);
     // Sent when the "U" frame arrives.
     void setUploadBytes(const QByteArray& bytes);
+    // After the upload bytes, `frame` again and again for as long as the line
+    // takes it: a unit that never ends its upload.
+    void setEndlessFrame(const QByteArray& frame);
 
     // Everything received so far, once the line has been quiet for a moment.
     QByteArray received() { return line_.received(); }
@@ -44,12 +47,15 @@ public:
     bool idle() const { return line_.idle(); }
 
 private:
-    // Runs on the line's thread for every chunk received.
+    // Run on the line's thread: for every chunk received, and when all is sent.
     QByteArray answer(const QByteArray& bytes);
+    QByteArray more();
 
     mutable std::mutex mutex_;
     Answer answer_ = Answer::Accept;
     QByteArray uploadBytes_;
+    QByteArray endlessFrame_;
+    bool sendingWithoutEnd_ = false;
     QByteArray frame_;
     bool downloading_ = false;
     int framesSeen_ = 0;

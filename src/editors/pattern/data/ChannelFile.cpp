@@ -1,9 +1,7 @@
 #include "editors/pattern/data/ChannelFile.h"
 
 #include "platform/AtomicWrite.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "platform/SmallFile.h"
 
 namespace pattern {
 
@@ -27,18 +25,10 @@ QList<QByteArray> splitLines(QByteArrayView data)
 
 std::optional<QList<QByteArray>> readLines(const QString& path)
 {
-    // A FIFO or a device would block the opening or never end, and a huge
-    // file would take the memory: neither is a channel file.
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxBytes)
+    const std::optional<QByteArray> data = platform::readSmallFile(path, kMaxBytes);
+    if (!data)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray data = file.read(kMaxBytes + 1);  // it may have grown since
-    if (data.size() > kMaxBytes)
-        return std::nullopt;
-    return splitLines(data);
+    return splitLines(*data);
 }
 
 QByteArray compose(const EditorProfile& profile, const ChannelTable& table, int band)

@@ -3,7 +3,6 @@
 
 #include "support/WidgetChecks.h"
 
-#include <QImage>
 #include <QLabel>
 
 using testsupport::SidePanelFixture;
@@ -20,13 +19,7 @@ TEST_F(WindowLayoutTest, ColumnTitlesStandOverTheirColumns) {
     QLabel* label = editor->columnTitleLabel();
     ASSERT_EQ(label->text(), pattern::PatternEditor::kColumnTitles);
     const platform::ubGrid& g = grid(0);
-    const QImage image = label->grab().toImage();
     const QRect inside = label->contentsRect();
-    const auto inkAt = [&](int x) {
-        for (int y = inside.top(); y <= inside.bottom(); ++y)
-            if (qGray(image.pixel(x, y)) < 128) return true;
-        return false;
-    };
     const QPoint origin = label->mapFromGlobal(g.viewport()->mapToGlobal(QPoint(0, 0)));
     const char* titles[] = {"Channel", "Scan", "Description", "Mode", "Rx  Freq",
                             "Rx Tone", "Rx Code", "Tx  Freq", "Tx Tone", "Tx Code"};
@@ -36,12 +29,8 @@ TEST_F(WindowLayoutTest, ColumnTitlesStandOverTheirColumns) {
         // The ink within the column's width must be its title, whole, and only it.
         const int left = origin.x() + g.columnViewportPosition(col - 1);
         const int right = std::min(left + g.columnWidth(col - 1), inside.right() + 1);
-        int first = -1, last = -1;
-        for (int x = left; x < right; ++x) {
-            if (!inkAt(x)) continue;
-            if (first < 0) first = x;
-            last = x;
-        }
+        const auto [first, last] =
+            testsupport::inkColumns(label, QRect(left, inside.top(), right - left, inside.height()));
         ASSERT_GE(first, 0) << "no title over the column";
         EXPECT_GT(first, left) << "a title runs in from the column on the left";
         EXPECT_LT(last, right - 1) << "a title runs on into the column on the right";
