@@ -193,12 +193,16 @@ public:
         if (!painter_) return;
         painter_->setFont(font_);
         const QFontMetrics metrics(font_, printer_.get());
-        if (y_ + metrics.height() > painter_->viewport().height()) {
-            printer_->newPage();
-            y_ = 0;
+        // A CR LF inside the text ends a line as the line's own end does: a page
+        // head that opens with CR LF CR LF leaves three empty lines.
+        for (const QString& part : line.split(QStringLiteral("\r\n"))) {
+            if (y_ + metrics.height() > painter_->viewport().height()) {
+                printer_->newPage();
+                y_ = 0;
+            }
+            if (!part.isEmpty()) painter_->drawText(0, y_ + metrics.ascent(), part);
+            y_ += metrics.height();
         }
-        painter_->drawText(0, y_ + metrics.ascent(), line);
-        y_ += metrics.height();
     }
     void newPage() override {
         begin();

@@ -2,6 +2,7 @@
 // start of a program, message boxes and the printer's PDF output.
 #include "platform/Services.h"
 #include "support/FakeServices.h"
+#include "support/PdfPrintouts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -258,10 +258,8 @@ TEST(QtServices, MessageBoxesAndDialogsOpenCentredOverTheWindowThatRaisedThem) {
 }
 
 TEST(QtPrinter, WithoutAPrinterEachPrintoutIsANewPdfFileAndTheFirstOneIsTold) {
-    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
-    QTemporaryDir home;
-    const QByteArray savedHome = qgetenv("HOME");
-    qputenv("HOME", home.path().toLocal8Bit());
+    if (testsupport::printerInstalled()) GTEST_SKIP() << "a printer is installed";
+    testsupport::ScopedPrintoutFolder printouts;
     testsupport::ScopedFakeServices fakes;  // the clock, and the notice's message box
     platform::Printer& printer = *platform::qtServices().printer;
     const auto printout = [&](int pages) {
@@ -279,19 +277,13 @@ TEST(QtPrinter, WithoutAPrinterEachPrintoutIsANewPdfFileAndTheFirstOneIsTold) {
     fakes.clock.tick(61 * 1000);
     printout(3);
     printer.endDoc();  // an empty document makes no file
-    qputenv("HOME", savedHome);
 
-    QDir folder(QDir(home.path()).filePath(QStringLiteral("Documents")));
-    if (!folder.exists()) folder = QDir(home.path());
-    const QStringList files = folder.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
-    EXPECT_EQ(files, (QStringList{"Chanmira-printout-20260102-100000-2.pdf", "Chanmira-printout-20260102-100000.pdf",
-                                  "Chanmira-printout-20260102-100101.pdf"}));
+    const QDir folder = printouts.folder();
+    EXPECT_EQ(printouts.pdfFiles(), (QStringList{"Chanmira-printout-20260102-100000-2.pdf",
+                                                 "Chanmira-printout-20260102-100000.pdf",
+                                                 "Chanmira-printout-20260102-100101.pdf"}));
     const auto pageCount = [&](const QString& name) {
-        QFile pdf(folder.filePath(name));
-        if (!pdf.open(QIODevice::ReadOnly)) return -1;
-        const QByteArray content = pdf.readAll();
-        if (!content.startsWith("%PDF")) return -1;
-        return int(content.count("/Type /Page\n") + content.count("/Type /Page\r") + content.count("/Type /Page "));
+        return testsupport::pdfTextBaselines(folder.filePath(name)).size();
     };
     EXPECT_EQ(pageCount(QStringLiteral("Chanmira-printout-20260102-100000.pdf")), 2);
     EXPECT_EQ(pageCount(QStringLiteral("Chanmira-printout-20260102-100000-2.pdf")), 1);

@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -797,14 +798,23 @@ void VRK54A::ShowSerialNumberPrompt() {
         picture2_->show();
         picture2_->raise();
         text3_->setPlainText(serialText_);
+        showPromptFromItsFirstLine();
         text3_->setFocus();
         text3_->moveCursor(QTextCursor::End);
     } else {
         text3_->clear();
+        showPromptFromItsFirstLine();
         picture2_->show();
         picture2_->raise();
         text3_->setFocus();
     }
+}
+
+void VRK54A::showPromptFromItsFirstLine() {
+    // The Enter that ended the last entry scrolled the one-line box down to the
+    // line it opened, and new text does not scroll it back: the prompt would
+    // show nothing of what it holds or of what is typed.
+    text3_->verticalScrollBar()->setValue(0);
 }
 
 void VRK54A::storeSerialNumber() {

@@ -159,6 +159,7 @@ private:
     void EndPrintMode();
     void setButton3(const QString& key, const QString& toolTip);
     void ShowSerialNumberPrompt();
+    void showPromptFromItsFirstLine();
     void acceptPrompt();  // the prompt's three double clicks
     void Text3Change();
     void storeSerialNumber();

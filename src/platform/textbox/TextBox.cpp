@@ -183,9 +183,14 @@ void TextBox::feedCharacter(QChar c) {
     else if (key > 0 && key <= 255) typeCharacter(QChar(key));
 }
 
+void TextBox::setFilterInsertedText(bool on) {
+    filterInsertedText_ = nullptr;
+    if (on) filterInsertedText_ = [] { return true; };
+}
+
 void TextBox::insertFromOutside(const QString& text) {
     if (isReadOnly()) return;
-    if (filterInsertedText_) {
+    if (filterInsertedText()) {
         QPointer<TextBox> self(this);
         for (QChar c : text) {
             feedCharacter(c);

@@ -22,11 +22,14 @@
 //
 // With filterInsertedText on, text pasted or dropped into the box is fed through
 // KeyPress one character at a time, as if typed, so it passes the same character
-// rules as the keyboard.
+// rules as the keyboard.  A box whose rule depends on its state (the in-place
+// editor, by the column it stands over) gives a function that is asked at each
+// paste or drop instead.
 
 #include <QLineEdit>
 
 #include <functional>
+#include <utility>
 
 namespace platform {
 
@@ -63,8 +66,9 @@ public:
     void setSelStart(int position);
     int SelLength() const;
 
-    bool filterInsertedText() const { return filterInsertedText_; }
-    void setFilterInsertedText(bool on) { filterInsertedText_ = on; }
+    bool filterInsertedText() const { return filterInsertedText_ && filterInsertedText_(); }
+    void setFilterInsertedText(bool on);
+    void setFilterInsertedTextWhen(std::function<bool()> when) { filterInsertedText_ = std::move(when); }
 
     // Runs Validate as the focus would; true when it cancelled.
     bool runValidate();
@@ -102,7 +106,7 @@ private:
     bool roomFor(int characters) const;
 
     int maxLength_ = 0;
-    bool filterInsertedText_ = false;
+    std::function<bool()> filterInsertedText_;
     bool takingFocusBack_ = false;
     bool hiding_ = false;
 };

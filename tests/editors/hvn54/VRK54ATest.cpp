@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -422,6 +423,44 @@ TEST_F(Vrk54Window, PrintCommandStatesAndPrompt) {
     EXPECT_EQ(storedSettings().serialNumber, QByteArray("12345678"));
     ASSERT_FALSE(fakes.printer.output.isEmpty());
     EXPECT_TRUE(fakes.printer.output[4].startsWith("\tSerial No:  \t12345678\t"));
+}
+
+// After an entry ended by Enter the next prompt shows the number it stored,
+// with the caret after it, and what is typed then shows too.
+TEST_F(Vrk54Window, ThePromptShowsItsTextAfterAnEntryEndedByEnter) {
+    start();
+    QPlainTextEdit* box = window->Text3();
+    // What the box paints left of its caret other than its background: the
+    // text a person sees before the caret.
+    const auto inkBeforeCaret = [box] {
+        const QImage image = box->viewport()->grab().toImage();
+        const QRgb background = box->palette().color(QPalette::Base).rgb();
+        const int caret = qMin(box->cursorRect().left(), int(image.width()));
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < caret; ++x) ink += image.pixel(x, y) != background;
+        return ink;
+    };
+    fakes.fileDialogs.printerAnswers = {true, true};
+    item("mprint")->trigger();
+    QTest::keyClicks(box, "XY");
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(window->serialText(), "XY");
+
+    item("mprint")->trigger();
+    ASSERT_TRUE(window->Picture2()->isVisible());
+    EXPECT_EQ(box->toPlainText(), "XY");
+    EXPECT_EQ(box->textCursor().position(), 2);
+    EXPECT_TRUE(box->viewport()->rect().contains(box->cursorRect()));
+    const int xy = inkBeforeCaret();
+    EXPECT_GT(xy, 0);
+    QTest::keyClicks(box, "SIX");
+    EXPECT_GT(inkBeforeCaret(), xy);
+    fakes.printer.output.clear();
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(window->serialText(), "XYSIX");
+    ASSERT_GT(fakes.printer.output.size(), 4);
+    EXPECT_TRUE(fakes.printer.output[4].startsWith("\tSerial No:  \tXYSIX\t"));
 }
 
 TEST_F(Vrk54Window, AboutPanelForFourSecondsOrUntilClicked) {

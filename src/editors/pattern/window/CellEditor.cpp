@@ -72,7 +72,17 @@ CellEditor::CellEditor(PatternEditor& editor) : ed_(editor) {
     QPalette palette = MarkerText1->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Midlight));
     MarkerText1->setPalette(palette);
-    MarkerText1->setFilterInsertedText(true);  // pasted text passes the column's key rules
+    // Pasted and dropped text keeps the key rules of the scan and description
+    // columns (the radio and the files rely on their character set), and of a
+    // guard row's receive code, which takes nothing; in the frequency and code
+    // columns it goes in as pasted and the check on leaving judges it, so that
+    // a paste is never changed into another value silently.
+    MarkerText1->setFilterInsertedTextWhen([this] {
+        const platform::ubGrid* g = grid();
+        if (!g) return true;
+        const int c = g->CurrentCol();
+        return !isCheckedColumn(c) || (c == kColRxCode && isGuardGridRow(g->CurrentRow()));
+    });
     MarkerText1->setText(QStringLiteral("TEST 123"));
     MarkerText1->hide();
     MarkerText1->onChange = [this] { MarkerText1_Change(); };

@@ -5,6 +5,7 @@
 
 #include "TestProfiles.h"
 #include "support/FakeServices.h"
+#include "support/PdfPrintouts.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -490,4 +491,29 @@ TEST(ChannelListPrintout, SixtyRowsAPageWithANewPageBeforeEveryHeadButTheFirst)
     ASSERT_EQ(fakes.printer.output.size(), 4 + 60 + 1 + 4 + 1);
     EXPECT_EQ(fakes.printer.output[64], testsupport::FakePrinter::kNewPage);
     EXPECT_EQ(fakes.printer.output[69], QString::fromLatin1(ChannelListPrintout::rowLine(gridRows(61)[60])));
+}
+
+// The page head's first line, CR LF CR LF, is three empty lines on paper: on
+// every page the first header line stands in the fourth line.
+TEST(ChannelListPrintout, EveryPageOpensWithThreeEmptyLinesOnThePrintersPage)
+{
+    if (testsupport::printerInstalled())
+        GTEST_SKIP() << "a printer is installed";
+    testsupport::ScopedPrintoutFolder printouts;
+    testsupport::ScopedFakeServices fakes;  // the clock, and the notice's message box
+    platform::Printer& printer = *platform::qtServices().printer;
+    ChannelListPrintout::print(printer, gridRows(61));
+    printer.endDoc();
+    ASSERT_EQ(printouts.pdfFiles().size(), 1);
+    const QList<QList<double>> pages =
+        testsupport::pdfTextBaselines(printouts.folder().filePath(printouts.pdfFiles().first()));
+    ASSERT_EQ(pages.size(), 2);
+    for (const QList<double>& baselines : pages) {
+        ASSERT_EQ(baselines.size(), 3 + (&baselines == &pages.first() ? 60 : 1));
+        // The header's own lines give the line pitch.
+        const double pitch = baselines[1] - baselines[0];
+        ASSERT_GT(pitch, 0);
+        EXPECT_GT(baselines[0], 3 * pitch) << "first header line at " << baselines[0] << " pt";
+        EXPECT_LT(baselines[0], 4 * pitch) << "first header line at " << baselines[0] << " pt";
+    }
 }

@@ -169,13 +169,6 @@ TEST_F(CellEditorTest, CodesTakeOctalDigitsAndTurnTheToneOff) {
     EXPECT_EQ(cell(0, 8, 8), QStringLiteral("02"));
     EXPECT_EQ(beeps(), 0);
 
-    // Pasted text: only its octal digits.
-    marker().selectAll();
-    QGuiApplication::clipboard()->setText(QStringLiteral("12x"));
-    key(&marker(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(marker().text(), QStringLiteral("12"));
-    EXPECT_EQ(cell(0, 8, 8), QStringLiteral("12"));
-
     // An empty code keeps the focus, without a beep.
     marker().selectAll();
     key(&marker(), Qt::Key_Backspace);
@@ -192,13 +185,71 @@ TEST_F(CellEditorTest, CodesTakeOctalDigitsAndTurnTheToneOff) {
     EXPECT_EQ(record(0, 8).rxTone, 63);
 }
 
-TEST_F(CellEditorTest, ReceiveCodesOfGuardRowsCannotBeTyped) {
-    goTo(201, 8);
-    ASSERT_TRUE(marker().isVisible());
-    type(&marker(), QStringLiteral("1"));
-    EXPECT_FALSE(marker().isVisible());
-    EXPECT_EQ(cell(0, 201, 8).trimmed(), QString());
-    EXPECT_TRUE(focused(&grid(0)));
+// A frequency or code pasted over the cell goes in as it is, and the check on
+// leaving judges it: the paste is refused, or replaced as the code check says,
+// never quietly turned into another value.
+TEST_F(CellEditorTest, PastedFrequenciesAndCodesMeetTheCheckOnLeavingAsPasted) {
+    using namespace pattern;
+    struct Case {
+        int row;
+        int col;
+        const char* pasted;
+        const char* shown;  // in the editor and the cell once pasted
+        bool leaves;
+    };
+    const Case cases[] = {
+        {20, kColRxFreq, "157.0123", "157.0123", false}, {21, kColRxFreq, "157.0125", "157.0125", true},
+        {22, kColTxFreq, "157.0123", "157.0123", false}, {23, kColTxFreq, "157.0125", "157.0125", true},
+        {24, kColRxCode, "12x", "000", true},             {25, kColTxCode, "12x", "000", true},
+        {26, kColRxCode, "123", "123", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << " column " << c.col << " " << c.pasted);
+        goTo(c.row, c.col);
+        ASSERT_EQ(cell(0, c.row, c.col).trimmed(), QString::fromLatin1(c.col == kColRxFreq || c.col == kColTxFreq
+                                                                             ? "157.0000" : "000"));
+        const int before = beeps();
+        marker().selectAll();
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        key(&marker(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(marker().text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(cell(0, c.row, c.col), QString::fromLatin1(c.shown));
+        EXPECT_EQ(beeps(), before);
+
+        key(&marker(), Qt::Key_Tab);
+        EXPECT_EQ(focused(&marker()), !c.leaves);
+        EXPECT_EQ(beeps() - before, c.leaves ? 0 : 1);
+        if (!c.leaves) {
+            marker().setText(QStringLiteral("157.0000"));  // to go on with the next case
+            key(&marker(), Qt::Key_Tab);
+            ASSERT_FALSE(focused(&marker()));
+            continue;
+        }
+        goTo(c.row + 40, 2);  // the row is stored as it was left
+        const ChannelRecord& rec = record(0, c.row);
+        const QString stored = c.col == kColRxFreq   ? QString::fromLatin1(rec.rxFreq.trimmed())
+                               : c.col == kColTxFreq ? QString::fromLatin1(rec.txFreq.trimmed())
+                               : QString::number(c.col == kColRxCode ? rec.rxCode : rec.txCode, 8)
+                                     .rightJustified(3, QLatin1Char('0'));
+        EXPECT_EQ(stored, QString::fromLatin1(c.shown));
+    }
+}
+
+TEST_F(CellEditorTest, ReceiveCodesOfGuardRowsCannotBeTypedOrPasted) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("123"));
+    for (const bool paste : {false, true}) {
+        SCOPED_TRACE(paste ? "pasted" : "typed");
+        goTo(paste ? 202 : 201, 8);
+        ASSERT_TRUE(marker().isVisible());
+        if (paste) key(&marker(), Qt::Key_V, Qt::ControlModifier);
+        else type(&marker(), QStringLiteral("1"));
+        EXPECT_FALSE(marker().isVisible());
+        EXPECT_EQ(cell(0, paste ? 202 : 201, 8).trimmed(), QString());
+        EXPECT_TRUE(focused(&grid(0)));
+    }
+    goTo(30, 2);
+    EXPECT_EQ(record(0, 201).rxCode, 0);
+    EXPECT_EQ(record(0, 202).rxCode, 0);
 }
 
 TEST_F(CellEditorTest, TypedFrequenciesMarkTheRowWhileTheyDifferFromTheStoredOne) {
