@@ -2,6 +2,7 @@
 
 #include "EditorRegistry.h"
 #include "RadioType.h"
+#include "catalogue/ModelCatalogue.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -29,12 +30,7 @@ bool anyWindowShown() {
 bool ShowStoredRadio() {
     const QString value = RadioTypeSetting();
     if (value == QLatin1String(kNoRadioStored)) return false;
-    for (char digit = '1'; digit <= '9'; ++digit) {
-        if (value == QLatin1Char(digit)) {
-            openEditor(value);
-            break;
-        }
-    }
+    if (catalogue::modelOfSettingValue(value)) openEditor(value);
     return true;
 }
 

@@ -6,9 +6,9 @@
 
 namespace shell {
 
-// Reads RadioTypeSetting: "0" returns false and touches no editor; "1" to "9"
-// open that value's editor (when it is registered); every other value opens
-// nothing.  True whenever the value is not "0".
+// Reads RadioTypeSetting: "0" returns false and touches no editor; the setting
+// value of a model of the catalogue opens that value's editor (when it is
+// registered); every other value opens nothing.  True whenever the value is not "0".
 bool ShowStoredRadio();
 
 // The start-up model picker.  Deleted when it closes.
