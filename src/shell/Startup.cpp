@@ -55,8 +55,12 @@ void Form1::chooseEntry(const ModelEntry& entry) {
 }
 
 int runChanmira() {
-    auto* picker = new Form1;
-    picker->Load();
+    // With a model recorded the picker would only close unseen: the start-up
+    // switch runs first, and the picker is made only when it is to be shown.
+    if (!ShowStoredRadio()) {
+        auto* picker = new Form1;
+        picker->Load();
+    }
     if (!anyWindowShown()) {
         // Nothing to show (an unknown value, or an editor that did not open): the
         // program ends without a message.

@@ -26,8 +26,8 @@ protected:
 };
 
 // The whole of Chanmira's start once the editors are registered: runs the
-// picker's start-up and then the event loop while any window remains.  Returns
-// the program's exit code.
+// start-up switch, and the picker's start-up when no model is recorded, and
+// then the event loop while any window remains.  Returns the program's exit code.
 int runChanmira();
 
 } // namespace shell
