@@ -17,13 +17,22 @@ function(chanmira_add_test name)
 endfunction()
 
 # chanmira_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
-# Builds one Google Benchmark program around the shared benchmark main.
+# Builds one Google Benchmark program around the shared benchmark main, named
+# *_bench in bench/ of the build folder, where scripts/bench finds it; the
+# target chanmira_benchmarks builds them all.
+if(CHANMIRA_BENCHMARKS)
+  add_custom_target(chanmira_benchmarks)
+endif()
 function(chanmira_add_benchmark name)
   if(NOT CHANMIRA_BENCHMARKS)
     return()
+  endif()
+  if(NOT name MATCHES "_bench$")
+    message(FATAL_ERROR "benchmark ${name}: scripts/bench runs the programs named *_bench")
   endif()
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} chanmira_benchmain benchmark::benchmark)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  add_dependencies(chanmira_benchmarks ${name})
 endfunction()

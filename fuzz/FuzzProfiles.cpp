@@ -1,14 +1,7 @@
 #include "FuzzProfiles.h"
 
-#include "editors/klx611/Klx611Profile.h"
-#include "editors/klx644/Klx644Profile.h"
-#include "editors/klx661/Klx661Profile.h"
-#include "editors/klx664/Klx664Profile.h"
-#include "editors/klx684/Klx684Profile.h"
-#include "editors/klx684rnq/Klx684RnqProfile.h"
-#include "editors/mqb744/Mqb744Profile.h"
+#include "catalogue/ModelProfiles.h"
 #include "editors/pattern/data/TestProfiles.h"
-#include "editors/worv3844/Worv3844Profile.h"
 
 namespace fuzzing {
 
@@ -40,17 +33,16 @@ const pattern::EditorProfile& engineProfile()
 
 const std::vector<FuzzProfile>& fuzzProfiles()
 {
-    static const std::vector<FuzzProfile> profiles = {
-        {"engine", &engineProfile()},
-        {"klx644", &klx644::klx644Profile()},
-        {"klx684", &klx684::klx684Profile()},
-        {"klx684rnq", &klx684rnq::klx684RnqProfile()},
-        {"klx611", &klx611::klx611Profile()},
-        {"klx664", &klx664::klx664Profile()},
-        {"klx661", &klx661::klx661Profile()},
-        {"worv3844", &worv3844::worv3844Profile()},
-        {"mqb744", &mqb744::mqb744Profile()},
-    };
+    static const std::vector<FuzzProfile> profiles = [] {
+        std::vector<FuzzProfile> list = {{"engine", &engineProfile()}};
+        // In the order of the catalogue's models, which only ever grows at its end.
+        for (int m = 0; m < int(catalogue::kModelCount); ++m) {
+            const auto model = catalogue::Model(m);
+            if (const pattern::EditorProfile* profile = catalogue::profileOf(model))
+                list.push_back({catalogue::infoOf(model).key, profile});
+        }
+        return list;
+    }();
     return profiles;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
-// The pattern-editor profiles every pattern fuzz target reads with.  An editor
-// that brings a profile adds one line at the end of fuzzProfiles() (and its
-// profile library to fuzz/CMakeLists.txt) and is fuzzed by every pattern
-// target from then on.  Inputs pick a profile by its place in the list, so
-// places never change.
+// The pattern-editor profiles every pattern fuzz target reads with: the engine
+// profile and the profile of every model of the catalogue that has one, so a
+// model added to the catalogue is fuzzed by every pattern target from then on.
+// Inputs pick a profile by its place in the list, so places never change.
 
 #include "editors/pattern/data/EditorProfile.h"
 

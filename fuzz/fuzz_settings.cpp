@@ -5,6 +5,7 @@
 
 #include "FuzzSupport.h"
 
+#include "catalogue/ModelCatalogue.h"
 #include "platform/Services.h"
 #include "platform/serial/QtSerialControl.h"
 #include "shell/EditorRegistry.h"
@@ -35,8 +36,8 @@ void setUp()
         QDir().mkpath(configFolder());
         qputenv("XDG_CONFIG_HOME", configFolder().toLocal8Bit());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configFolder());
-        for (char digit = '1'; digit <= '9'; ++digit) {
-            const QString value(QLatin1Char{digit});
+        for (const catalogue::ModelInfo& model : catalogue::kModels) {
+            const QString value = QLatin1String(model.settingValue);
             shell::registerEditor(value, [value] { opened << value; });
         }
         platform::services() = platform::qtServices();
@@ -66,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString value = shell::RadioTypeSetting();
     const bool handled = shell::ShowStoredRadio();
     FUZZ_CHECK(handled == (value != QLatin1String(shell::kNoRadioStored)), value.toUtf8());
-    const bool digit = value.size() == 1 && value[0] >= QLatin1Char('1') && value[0] <= QLatin1Char('9');
-    FUZZ_CHECK(opened.size() == (digit ? 1 : 0) && (!digit || opened.front() == value), value.toUtf8());
+    const bool model = catalogue::modelOfSettingValue(value) != nullptr;
+    FUZZ_CHECK(opened.size() == (model ? 1 : 0) && (!model || opened.front() == value), value.toUtf8());
 
     // Each port's device is read from the file anew: the first, the last and one between.
     for (const int port : {platform::kFirstSerialPort, 7, platform::kLastSerialPort}) {

@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers every editor window of Chanmira under the RadioTypeSetting value that
-// opens it (shell::registerEditor).
+// Registers the editor window of every model of the catalogue under the
+// RadioTypeSetting value that opens it (shell::registerEditor).
 void registerEditors();

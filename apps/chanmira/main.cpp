@@ -2,12 +2,14 @@
 // when none is recorded yet.
 #include "RegisterEditors.h"
 #include "platform/Fonts.h"
+#include "shell/FirstPaintProbe.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    shell::armFirstPaintProbe();
     platform::useProductFonts();
     registerEditors();
     return shell::runChanmira();

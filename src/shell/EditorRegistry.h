@@ -11,7 +11,7 @@ namespace shell {
 
 using EditorOpener = std::function<void()>;
 
-// Registers (or replaces) the editor opened for `value` ("1" to "9").
+// Registers (or replaces) the editor opened for `value` (a model's setting value).
 void registerEditor(const QString& value, EditorOpener open);
 bool hasEditor(const QString& value);
 // Opens the editor registered for exactly `value`; false when there is none.

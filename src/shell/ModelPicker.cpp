@@ -25,23 +25,12 @@ QFont panelFont(const char* family, double points, bool bold) {
 } // namespace
 
 const QList<ModelEntry>& modelNames() {
-    static const QList<ModelEntry> table = {
-        {QStringLiteral("KLX-84"), QStringLiteral("1")},
-        {QStringLiteral("KLX-780"), QStringLiteral("1")},
-        {QStringLiteral("KLX-248"), QStringLiteral("1")},
-        {QStringLiteral("KLX-11"), QStringLiteral("1")},
-        {QStringLiteral("KLX-644"), QStringLiteral("2")},
-        {QStringLiteral("KLX-664"), QStringLiteral("3")},
-        {QStringLiteral("KLX-684"), QStringLiteral("6")},
-        {QStringLiteral("KLX-684RNQ"), QStringLiteral("7")},
-        {QStringLiteral("KLX-661"), QStringLiteral("5")},
-        {QStringLiteral("KLX-611"), QStringLiteral("8")},
-        {QStringLiteral("HVN-54l"), QStringLiteral("4")},
-        {QStringLiteral("WORV-3844"), QStringLiteral("9")},
-        // Not listed.
-        {QStringLiteral("WORV-5944"), QStringLiteral("9")},
-        {QStringLiteral("WORV-5844"), QStringLiteral("9")},
-    };
+    static const QList<ModelEntry> table = [] {
+        QList<ModelEntry> entries;
+        for (const catalogue::PickerEntry& e : catalogue::kPickerEntries)
+            entries.append({QLatin1String(e.text), QLatin1String(catalogue::settingValueOf(e.model))});
+        return entries;
+    }();
     return table;
 }
 

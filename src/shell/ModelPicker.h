@@ -4,6 +4,8 @@
 // RADIO:", a close mark "X" and a one-column list of model names.  A click on a
 // name hands the entry to the window's own choice; the "X" closes the window.
 
+#include "catalogue/ModelCatalogue.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -21,10 +23,11 @@ struct ModelEntry {
     QString value;
 };
 
-// The model table in list order.  The first kListedModels entries are the ones
-// shown; the table carries two more WORV models served by the WORV-3844 editor.
+// The catalogue's picker entries in list order.  The first kListedModels entries
+// are the ones shown; the table carries two more WORV models served by the
+// WORV-3844 editor.
 const QList<ModelEntry>& modelNames();
-inline constexpr int kListedModels = 12;
+inline constexpr int kListedModels = catalogue::kListedPickerEntries;
 // The entry whose text is exactly `text`, or nullptr.
 const ModelEntry* findModel(const QString& text);
 

@@ -1,6 +1,6 @@
 #pragma once
-// The Select Radio submenu every editor shows: one item per model, in menu
-// order, with the value the item records as the model setting.
+// The Select Radio submenu every editor shows: one item per model of the
+// catalogue, in menu order, with the value the item records as the model setting.
 
 #include <span>
 

@@ -2,6 +2,7 @@
 
 #include "EditorRegistry.h"
 #include "RadioType.h"
+#include "catalogue/ModelCatalogue.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -29,12 +30,7 @@ bool anyWindowShown() {
 bool ShowStoredRadio() {
     const QString value = RadioTypeSetting();
     if (value == QLatin1String(kNoRadioStored)) return false;
-    for (char digit = '1'; digit <= '9'; ++digit) {
-        if (value == QLatin1Char(digit)) {
-            openEditor(value);
-            break;
-        }
-    }
+    if (catalogue::modelOfSettingValue(value)) openEditor(value);
     return true;
 }
 
@@ -59,8 +55,12 @@ void Form1::chooseEntry(const ModelEntry& entry) {
 }
 
 int runChanmira() {
-    auto* picker = new Form1;
-    picker->Load();
+    // With a model recorded the picker would only close unseen: the start-up
+    // switch runs first, and the picker is made only when it is to be shown.
+    if (!ShowStoredRadio()) {
+        auto* picker = new Form1;
+        picker->Load();
+    }
     if (!anyWindowShown()) {
         // Nothing to show (an unknown value, or an editor that did not open): the
         // program ends without a message.

@@ -6,9 +6,9 @@
 
 namespace shell {
 
-// Reads RadioTypeSetting: "0" returns false and touches no editor; "1" to "9"
-// open that value's editor (when it is registered); every other value opens
-// nothing.  True whenever the value is not "0".
+// Reads RadioTypeSetting: "0" returns false and touches no editor; the setting
+// value of a model of the catalogue opens that value's editor (when it is
+// registered); every other value opens nothing.  True whenever the value is not "0".
 bool ShowStoredRadio();
 
 // The start-up model picker.  Deleted when it closes.
@@ -26,8 +26,8 @@ protected:
 };
 
 // The whole of Chanmira's start once the editors are registered: runs the
-// picker's start-up and then the event loop while any window remains.  Returns
-// the program's exit code.
+// start-up switch, and the picker's start-up when no model is recorded, and
+// then the event loop while any window remains.  Returns the program's exit code.
 int runChanmira();
 
 } // namespace shell

@@ -3,6 +3,7 @@
 // their openings, clicks on list entries, and clean-up of the windows a test
 // left behind.
 
+#include "catalogue/ModelCatalogue.h"
 #include "shell/EditorRegistry.h"
 #include "support/FakeServices.h"
 #include "support/WidgetChecks.h"
@@ -17,13 +18,13 @@
 
 namespace testsupport {
 
-// Registers a stand-in editor for every value "1" to "9"; each opening is
-// recorded and shows a small window deleted on close.
+// Registers a stand-in editor for every model of the catalogue; each opening
+// is recorded and shows a small window deleted on close.
 class RecordingEditors {
 public:
     RecordingEditors() {
-        for (char digit = '1'; digit <= '9'; ++digit) {
-            const QString value(QLatin1Char{digit});
+        for (const catalogue::ModelInfo& model : catalogue::kModels) {
+            const QString value = QLatin1String(model.settingValue);
             shell::registerEditor(value, [this, value] {
                 opened << value;
                 auto* window = new QWidget;

@@ -209,6 +209,19 @@ TEST_F(StartupTest, ChanmiraEndsAtOnceWhenNothingIsShown) {
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible());
 }
 
+// The picker would only close unseen: with a model recorded it is never made.
+TEST_F(StartupTest, ChanmiraMakesNoPickerWhileAModelIsRecorded) {
+    store(QStringLiteral("2"));
+    std::optional<bool> pickerMade;
+    shell::registerEditor(QStringLiteral("2"), [&] {
+        pickerMade = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<shell::Form1*>(w)) pickerMade = true;
+    });
+    EXPECT_EQ(shell::runChanmira(), 0);
+    EXPECT_EQ(pickerMade, std::optional<bool>(false));
+}
+
 TEST_F(StartupTest, ChanmiraRunsWhileItsEditorIsOpen) {
     store(QStringLiteral("2"));
     // The event loop runs with the editor shown; closing it, the last window,

@@ -5,6 +5,7 @@
 #include "Printout.h"
 #include "dialogue/WindowTransfers.h"
 
+#include "catalogue/ModelCatalogue.h"
 #include "platform/comport/ComPortMenuView.h"
 #include "platform/comport/ComPorts.h"
 #include "platform/AppInfo.h"
@@ -54,9 +55,10 @@ int px(int twips) { return shell::twipsToPixelsX(twips); }
 int py(int twips) { return shell::twipsToPixelsY(twips); }
 using shell::twipsRect;
 
-constexpr const char* kOwnModelValue = "4";
+constexpr const char* kOwnModelValue = catalogue::settingValueOf(catalogue::Model::Hvn54);
 // This window words the MQB-744 item its own way.
-constexpr shell::SelectRadioItem kMqb744Item = {"m_744", "KLX-&84, 780, 780B, 248", "1"};
+constexpr shell::SelectRadioItem kMqb744Item = {"m_744", "KLX-&84, 780, 780B, 248",
+                                                catalogue::settingValueOf(catalogue::Model::Mqb744)};
 
 } // namespace
 

@@ -8,7 +8,7 @@ namespace klx611 {
 
 const pattern::EditorDefinition& klx611Editor();
 
-// The start-up switch's opener for "8".
+// The opener of the KLX-611 editor (the model catalogue's).
 void openKlx611Editor();
 
 } // namespace klx611

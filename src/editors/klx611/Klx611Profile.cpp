@@ -1,4 +1,6 @@
 #include "editors/klx611/Klx611Profile.h"
+
+#include "catalogue/ModelCatalogue.h"
 #include "editors/klx684/Klx684Profile.h"
 
 namespace klx611 {
@@ -19,7 +21,7 @@ pattern::EditorProfile makeProfile() {
     p.saveFilter = QStringLiteral("KLX-611 files (*.611)|*.611|All files (*.*)|*.*");
     p.openFilter = p.saveFilter;
     p.exportFilter = QStringLiteral("KLX-611 files (*.Txt)|*.Txt|All files (*.*)|*.*");
-    p.settingValue = QStringLiteral("8");
+    p.settingValue = QLatin1String(catalogue::settingValueOf(catalogue::Model::Klx611));
     p.design.icon = {QStringLiteral("611"), 0x3c2d6e};
     // The frequency boxes are narrower than the pattern's, on both bands.
     p.design.freqBoxWidthTwips = 765;

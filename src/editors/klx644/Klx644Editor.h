@@ -8,7 +8,7 @@ namespace klx644 {
 
 const pattern::EditorDefinition& klx644Editor();
 
-// The start-up switch's opener for "2".
+// The opener of the KLX-644 editor (the model catalogue's).
 void openKlx644Editor();
 
 } // namespace klx644

@@ -1,5 +1,7 @@
 #include "editors/klx644/Klx644Profile.h"
 
+#include "catalogue/ModelCatalogue.h"
+
 namespace klx644 {
 
 namespace {
@@ -19,7 +21,7 @@ pattern::EditorProfile makeProfile()
     p.manualFile = QStringLiteral("vrk644doc.pdf");
     p.helpCaption = QStringLiteral("VRK6** Help Contents");
     p.transfer.uploadPrompt = QStringLiteral("Press ENTER on KLX-644\rto start Upload");
-    p.settingValue = QStringLiteral("2");
+    p.settingValue = QLatin1String(catalogue::settingValueOf(catalogue::Model::Klx644));
 
     const pattern::BandProfile vhf{
         .optionName = QStringLiteral("VHF"),

@@ -8,7 +8,7 @@ namespace klx661 {
 
 const pattern::EditorDefinition& klx661Editor();
 
-// The start-up switch's opener for "5".
+// The opener of the KLX-661 editor (the model catalogue's).
 void openKlx661Editor();
 
 } // namespace klx661

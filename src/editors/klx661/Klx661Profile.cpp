@@ -1,5 +1,6 @@
 #include "editors/klx661/Klx661Profile.h"
 
+#include "catalogue/ModelCatalogue.h"
 #include "editors/klx664/Klx664Profile.h"
 #include "platform/Fonts.h"
 
@@ -23,7 +24,7 @@ pattern::EditorProfile makeProfile() {
     p.saveFilter = QStringLiteral("KLX-661 files (*.661)|*.661|All files (*.*)|*.*");
     p.openFilter = p.saveFilter;
     p.exportFilter = QStringLiteral("KLX-661 files (*.Txt)|*.Txt|All files (*.*)|*.*");
-    p.settingValue = QStringLiteral("5");
+    p.settingValue = QLatin1String(catalogue::settingValueOf(catalogue::Model::Klx661));
 
     pattern::BandProfile& vlo = p.bands.at(kVlo);
     vlo.lowMHz = 66;

@@ -8,7 +8,7 @@ namespace klx664 {
 
 const pattern::EditorDefinition& klx664Editor();
 
-// The start-up switch's opener for "3".
+// The opener of the KLX-664 editor (the model catalogue's).
 void openKlx664Editor();
 
 } // namespace klx664

@@ -1,5 +1,7 @@
 #include "editors/klx664/Klx664Profile.h"
 
+#include "catalogue/ModelCatalogue.h"
+
 namespace klx664 {
 
 namespace {
@@ -32,7 +34,7 @@ pattern::EditorProfile makeProfile() {
     p.helpFile = QStringLiteral("Vrk664.hlp");
     p.manualFile = QStringLiteral("vrk664doc.pdf");
     p.helpCaption = QStringLiteral("VRK6** Help Contents");
-    p.settingValue = QStringLiteral("3");
+    p.settingValue = QLatin1String(catalogue::settingValueOf(catalogue::Model::Klx664));
     p.fileDialogsCancelError = true;
     p.editRules.txKeyEndsFollowing = true;
 

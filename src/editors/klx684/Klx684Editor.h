@@ -8,7 +8,7 @@ namespace klx684 {
 
 const pattern::EditorDefinition& klx684Editor();
 
-// The start-up switch's opener for "6".
+// The opener of the KLX-684 editor (the model catalogue's).
 void openKlx684Editor();
 
 } // namespace klx684

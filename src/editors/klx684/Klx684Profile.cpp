@@ -1,4 +1,6 @@
 #include "editors/klx684/Klx684Profile.h"
+
+#include "catalogue/ModelCatalogue.h"
 #include "editors/klx644/Klx644Profile.h"
 
 namespace klx684 {
@@ -17,7 +19,7 @@ pattern::EditorProfile makeProfile() {
     p.saveFilter = QStringLiteral("KLX-684 files (*.684)|*.684|All files (*.*)|*.*");
     p.openFilter = p.saveFilter;
     p.exportFilter = QStringLiteral("KLX-684 files (*.Txt)|*.Txt|All files (*.*)|*.*");
-    p.settingValue = QStringLiteral("6");
+    p.settingValue = QLatin1String(catalogue::settingValueOf(catalogue::Model::Klx684));
     // The window is 15 twips wider and taller than the KLX-644's, with an icon
     // of its own: the model number on a dark green field.
     p.design.extraWidthTwips = 9795 - 9780;

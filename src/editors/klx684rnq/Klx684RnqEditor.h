@@ -8,7 +8,7 @@ namespace klx684rnq {
 
 const pattern::EditorDefinition& klx684RnqEditor();
 
-// The start-up switch's opener for "7".
+// The opener of the KLX-684RNQ editor (the model catalogue's).
 void openKlx684RnqEditor();
 
 } // namespace klx684rnq

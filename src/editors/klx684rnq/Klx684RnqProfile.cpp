@@ -1,5 +1,6 @@
 #include "editors/klx684rnq/Klx684RnqProfile.h"
 
+#include "catalogue/ModelCatalogue.h"
 #include "editors/klx684/Klx684Profile.h"
 
 namespace klx684rnq {
@@ -20,7 +21,7 @@ pattern::EditorProfile makeProfile() {
     // The open dialog names the model in lower case; its patterns are the save dialog's.
     p.openFilter = QStringLiteral("KLX-684rnq files (*.68m)|*.68m|All files (*.*)|*.*");
     p.exportFilter = QStringLiteral("KLX-684RNQ files (*.Txt)|*.Txt|All files (*.*)|*.*");
-    p.settingValue = QStringLiteral("7");
+    p.settingValue = QLatin1String(catalogue::settingValueOf(catalogue::Model::Klx684Rnq));
     p.design.icon = {QStringLiteral("RNQ"), 0x3c2d6e};
     // The radio's answer that arrives in the poll in which the time limit
     // passes comes too late: the transfer has already timed out.

@@ -15,7 +15,7 @@ const pattern::EditorDefinition& mqb744Editor();
 bool vhfToModel0(const pattern::PatternEditor& editor);
 void setVhfToModel0(pattern::PatternEditor& editor, bool toModel0);
 
-// The start-up switch's opener for "1".
+// The opener of the MQB-744 editor (the model catalogue's).
 void openMqb744Editor();
 
 } // namespace mqb744

@@ -1,5 +1,7 @@
 #include "editors/mqb744/Mqb744Profile.h"
 
+#include "catalogue/ModelCatalogue.h"
+
 namespace mqb744 {
 
 int chooseModel(double rxMHz, bool vhfToModel0) {
@@ -144,7 +146,7 @@ pattern::EditorProfile makeProfile() {
     p.helpFile = QStringLiteral("Mqb744.hlp");
     p.manualFile = QStringLiteral("mqb744doc.pdf");
     p.helpCaption = QStringLiteral("M&QB-744 Help Contents");
-    p.settingValue = QStringLiteral("1");
+    p.settingValue = QLatin1String(catalogue::settingValueOf(catalogue::Model::Mqb744));
     // Any key in the transmit frequency box ends the row's following; an
     // accepted transmit frequency only ends it when it differs.
     p.editRules.txKeyEndsFollowing = true;

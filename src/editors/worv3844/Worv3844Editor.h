@@ -27,7 +27,7 @@ pattern::EditorDefinition worv3844Definition(SatcomDoor& door);
 // The editor with the satcom editor behind its door.
 const pattern::EditorDefinition& worv3844Editor();
 
-// The start-up switch's opener for "9".
+// The opener of the WORV-3844 editor (the model catalogue's).
 void openWorv3844Editor();
 
 } // namespace worv3844

@@ -1,4 +1,6 @@
 #include "editors/worv3844/Worv3844Profile.h"
+
+#include "catalogue/ModelCatalogue.h"
 #include "editors/klx664/Klx664Profile.h"
 
 namespace worv3844 {
@@ -37,7 +39,7 @@ pattern::EditorProfile makeProfile() {
     p.saveFilter = QStringLiteral("WORV-3444 files (*.344)|*.344|All files (*.*)|*.*");
     p.openFilter = p.saveFilter;
     p.helpCaption = QStringLiteral("WORV3844 Help Contents");
-    p.settingValue = QStringLiteral("9");
+    p.settingValue = QLatin1String(catalogue::settingValueOf(catalogue::Model::Worv3844));
 
     const pattern::BandProfile vhf = p.bands.at(kVhf);
     p.bands.push_back(amBand(vhf, "VHFAM", "VHF AM", 118, 137, 118, "118.0000"));

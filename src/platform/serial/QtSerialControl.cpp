@@ -2,6 +2,7 @@
 
 #include "platform/Services.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 namespace platform {
@@ -93,8 +94,15 @@ bool QtSerialControl::setPortOpen(bool open) {
         return true;
     }
     if (portOpen()) return false;  // already open
+    const QString device = deviceName();
+#ifndef Q_OS_WIN
+    // A device path that names nothing cannot open.  QSerialPort would still
+    // take and drop a lock file for it, which costs a write through to the
+    // disk for every absent port of the Com Port list at start-up.
+    if (device.startsWith(QLatin1Char('/')) && !QFileInfo::exists(device)) return false;
+#endif
     auto serial = std::make_unique<QSerialPort>();
-    serial->setPortName(deviceName());
+    serial->setPortName(device);
     if (!serial->open(QIODevice::ReadWrite)) return false;
     serial_ = std::move(serial);
     if (!applyLineSettings()) {

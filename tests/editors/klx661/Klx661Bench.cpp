@@ -1,4 +1,4 @@
-// KLX-661 measurement: the start-up with the 600 rows of its three bands
+// KLX-661 measurement: the warm in-process start-up with the 600 rows of its three bands
 // rendered and the shown grid painted.
 
 #include "editors/klx661/Klx661Editor.h"
@@ -6,9 +6,9 @@
 
 namespace {
 
-void StartUpWithAllRowsRendered(benchmark::State& state) {
-    testsupport::StartUpWithAllRowsRendered<klx661::klx661Editor>(state);
+void WarmStartUpInProcess(benchmark::State& state) {
+    testsupport::WarmStartUpInProcess<klx661::klx661Editor>(state);
 }
-BENCHMARK(StartUpWithAllRowsRendered)->Unit(benchmark::kMillisecond);
+BENCHMARK(WarmStartUpInProcess)->Unit(benchmark::kMillisecond);
 
 } // namespace

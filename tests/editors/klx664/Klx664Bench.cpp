@@ -1,4 +1,4 @@
-// KLX-664 measurement: the start-up with the 600 rows of its three bands
+// KLX-664 measurement: the warm in-process start-up with the 600 rows of its three bands
 // rendered and the shown grid painted.
 
 #include "editors/klx664/Klx664Editor.h"
@@ -6,9 +6,9 @@
 
 namespace {
 
-void StartUpWithAllRowsRendered(benchmark::State& state) {
-    testsupport::StartUpWithAllRowsRendered<klx664::klx664Editor>(state);
+void WarmStartUpInProcess(benchmark::State& state) {
+    testsupport::WarmStartUpInProcess<klx664::klx664Editor>(state);
 }
-BENCHMARK(StartUpWithAllRowsRendered)->Unit(benchmark::kMillisecond);
+BENCHMARK(WarmStartUpInProcess)->Unit(benchmark::kMillisecond);
 
 } // namespace

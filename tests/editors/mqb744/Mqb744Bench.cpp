@@ -1,10 +1,10 @@
-// MQB-744 measurements: the start-up of the window with all five models'
-// 590 rows rendered (target under 300 ms); a download of a whole KLX-248
-// table to the simulated radio on a pseudo-terminal with a virtual clock (the
-// pacing passes at once; counter us_per_line, to be set against the bare
-// round trip of pattern_transfer_bench's BM_RadioRoundTrip: target under 1 ms
-// beyond it); and a 122-line channel file opened (counter repaints_first_open:
-// one).
+// MQB-744 measurements: the warm in-process start-up of the window with all
+// five models' 590 rows rendered (target under 300 ms); a download of a whole
+// KLX-248 table to the simulated radio on a pseudo-terminal with a virtual
+// clock (the pacing passes at once; counter us_per_line, to be set against the
+// bare round trip of pattern_transfer_bench's BM_RadioRoundTrip: target under
+// 1 ms beyond it); and the first open of a 122-line channel file (counter
+// repaints_first_open: one).
 
 #include "editors/mqb744/Mqb744Editor.h"
 #include "editors/mqb744/Mqb744Profile.h"
@@ -20,10 +20,10 @@
 
 namespace {
 
-void StartUpWithAllRowsRendered(benchmark::State& state) {
-    testsupport::StartUpWithAllRowsRendered<mqb744::mqb744Editor>(state);
+void WarmStartUpInProcess(benchmark::State& state) {
+    testsupport::WarmStartUpInProcess<mqb744::mqb744Editor>(state);
 }
-BENCHMARK(StartUpWithAllRowsRendered)->Unit(benchmark::kMillisecond);
+BENCHMARK(WarmStartUpInProcess)->Unit(benchmark::kMillisecond);
 
 void DownloadOfAWholeTable(benchmark::State& state) {
     testsupport::ScopedFakeServices services;
@@ -47,25 +47,32 @@ void DownloadOfAWholeTable(benchmark::State& state) {
 }
 BENCHMARK(DownloadOfAWholeTable)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
+// Every timed open is a first open: the opens take turns between two files
+// whose every row differs from the other's, so none reopens the data shown.
 void OpenA122LineFile(benchmark::State& state) {
     testsupport::ScopedFakeServices services;
     testsupport::ScopedCurrentDir dir;
     pattern::PatternEditor editor(mqb744::mqb744Editor());
     editor.show();
     editor.bandOption(mqb744::kKlx11)->click();
-    // A KLX-11 table whose every row differs from the one shown.
-    const QString file = dir.file("table.744");
+    // Two KLX-11 tables whose every row differs from the one shown and from each other.
+    const QString files[2] = {dir.file("first.744"), dir.file("second.744")};
     pattern::ChannelTable table = editor.sheet.table;
-    for (int row = 0; row < 122; ++row) table.at(mqb744::kKlx11, row).description.assign("FILE " + QByteArray::number(row));
-    pattern::ChannelFile::write(file, editor.profile(), table, mqb744::kKlx11);
+    for (int f = 0; f < 2; ++f) {
+        for (int row = 0; row < 122; ++row)
+            table.at(mqb744::kKlx11, row).description.assign((f ? "SECOND " : "FIRST ") + QByteArray::number(row));
+        pattern::ChannelFile::write(files[f], editor.profile(), table, mqb744::kKlx11);
+    }
     // The first open changes every row: the grid is painted once for all of them.
     const int before = editor.grid(mqb744::kKlx11)->repaintCount();
     editor.bandOption(mqb744::kKlx248)->click();
-    services.fileDialogs.openAnswers.push_back(file);
+    services.fileDialogs.openAnswers.push_back(files[0]);
     editor.OpenChannelFile();
     state.counters["repaints_first_open"] = editor.grid(mqb744::kKlx11)->repaintCount() - before;
+    int next = 1;
     for (auto _ : state) {
-        services.fileDialogs.openAnswers.push_back(file);
+        services.fileDialogs.openAnswers.push_back(files[next]);
+        next = 1 - next;
         editor.OpenChannelFile();
         QCoreApplication::processEvents();
     }

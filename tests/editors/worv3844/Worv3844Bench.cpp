@@ -1,4 +1,4 @@
-// WORV-3844 measurement: the start-up with the 1000 rows of its five bands
+// WORV-3844 measurement: the warm in-process start-up with the 1000 rows of its five bands
 // rendered and the shown grid painted.
 
 #include "editors/pattern/window/StartUpBench.h"
@@ -6,9 +6,9 @@
 
 namespace {
 
-void StartUpWithAllRowsRendered(benchmark::State& state) {
-    testsupport::StartUpWithAllRowsRendered<worv3844::worv3844Editor>(state);
+void WarmStartUpInProcess(benchmark::State& state) {
+    testsupport::WarmStartUpInProcess<worv3844::worv3844Editor>(state);
 }
-BENCHMARK(StartUpWithAllRowsRendered)->Unit(benchmark::kMillisecond);
+BENCHMARK(WarmStartUpInProcess)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -114,6 +114,25 @@ TEST(QtSerialControl, OpensADevicePathWithACommaFromTheSettingsFile) {
     EXPECT_EQ(radio.received(), QByteArray("ul\r"));
 }
 
+// A name without a leading "/" is completed under /dev by the serial port
+// itself, so the control never judges it by the current folder.
+TEST(QtSerialControl, OpensADeviceNamedWithoutItsDevFolder) {
+    ScopedFakeServices services;
+    platform::services().settings = platform::qtServices().settings;
+    SimulatedRadio radio;
+    ASSERT_TRUE(radio.isValid());
+    ASSERT_TRUE(radio.devicePath().startsWith(QStringLiteral("/dev/")));
+    const QString name = radio.devicePath().mid(5);
+    const HandWrittenSettings file("[comports]\nCOM6=" + name.toUtf8() + "\n");
+
+    QtSerialControl comm;
+    ASSERT_TRUE(comm.setCommPort(6));
+    EXPECT_EQ(comm.deviceName(), name);
+    ASSERT_TRUE(comm.setPortOpen(true));
+    ASSERT_TRUE(comm.output("ul\r"));
+    EXPECT_EQ(radio.received(), QByteArray("ul\r"));
+}
+
 TEST(QtSerialControl, PortNumberIsOneToTwentyTwoAndFixedWhileOpen) {
     ScopedFakeServices services;
     SimulatedRadio radio;

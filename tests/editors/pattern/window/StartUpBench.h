@@ -1,7 +1,10 @@
 #pragma once
-// The start-up of a pattern editor window measured with every row of every
-// band rendered and the shown grid painted: one function for every editor's
-// benchmark program.
+// The warm start-up of a pattern editor window inside a running process: Qt,
+// the fonts, the icons and the program's code are loaded already, and only the
+// window is built, with every row of every band rendered and the shown grid
+// painted.  One function for every editor's benchmark program.  The cold start
+// a user feels, from process start to the first paint, is the cold-start
+// table of scripts/bench.
 
 #include "editors/pattern/window/PatternEditor.h"
 #include "support/FakeServices.h"
@@ -13,7 +16,7 @@
 namespace testsupport {
 
 template <const pattern::EditorDefinition& (*Editor)()>
-void StartUpWithAllRowsRendered(benchmark::State& state) {
+void WarmStartUpInProcess(benchmark::State& state) {
     ScopedFakeServices services;
     ScopedCurrentDir dir;
     for (auto _ : state) {

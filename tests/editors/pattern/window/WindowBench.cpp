@@ -1,4 +1,4 @@
-// Window measurements: the start-up of a KLX-644 editor window with its 402
+// Window measurements: the warm in-process start-up of a KLX-644 editor window with its 402
 // rows rendered and painted, and the opening of a 202-line channel file.
 
 #include "editors/klx644/Klx644Editor.h"
@@ -12,10 +12,10 @@
 
 namespace {
 
-void StartUpWithAllRowsRendered(benchmark::State& state) {
-    testsupport::StartUpWithAllRowsRendered<klx644::klx644Editor>(state);
+void WarmStartUpInProcess(benchmark::State& state) {
+    testsupport::WarmStartUpInProcess<klx644::klx644Editor>(state);
 }
-BENCHMARK(StartUpWithAllRowsRendered)->Unit(benchmark::kMillisecond);
+BENCHMARK(WarmStartUpInProcess)->Unit(benchmark::kMillisecond);
 
 void OpenChannelFileOf202Lines(benchmark::State& state) {
     testsupport::ScopedFakeServices services;

@@ -1,0 +1,13 @@
+#pragma once
+// The opener of each model's editor: it creates the window (deleted when it
+// closes) and shows it modeless, or shows the one already open.
+
+#include "catalogue/ModelCatalogue.h"
+
+namespace catalogue {
+
+using Opener = void (*)();
+
+Opener openerOf(Model model);
+
+} // namespace catalogue

@@ -1,0 +1,12 @@
+#pragma once
+// The pattern editor profile of each model of the catalogue (no widgets).
+
+#include "catalogue/ModelCatalogue.h"
+#include "editors/pattern/data/EditorProfile.h"
+
+namespace catalogue {
+
+// The model's profile; nullptr for an editor of its own design (the HVN-54).
+const pattern::EditorProfile* profileOf(Model model);
+
+} // namespace catalogue
