@@ -194,8 +194,8 @@ TEST(Mqb744CellEditor, PlaceOverACellAndTheRowsItShowsOn) {
     grid.colWidth = [](int) { return 40; };
     grid.rowHeight = [](int) { return 16; };
     const pattern::CellEditorPlacement p = pattern::placeOverCell(grid, 4, 3);
-    EXPECT_EQ(p.left, 1955);
-    EXPECT_EQ(p.top, 3920);
+    EXPECT_EQ(p.left, 1920);  // 60 + the 15-twip border + 3 x 41 x 15
+    EXPECT_EQ(p.top, 3885);   // 3360 + 15 + 2 x 17 x 15
     EXPECT_EQ(p.width, 600);
     EXPECT_TRUE(pattern::rowInEditorView(1, 15));
     EXPECT_FALSE(pattern::rowInEditorView(1, 16));

@@ -22,17 +22,15 @@ namespace {
 // To the nearest whole number, a half to the even neighbour.
 int roundEven(double value) { return int(std::nearbyint(value)); }
 
-constexpr int kEdgeTwips = 50;
-
 } // namespace
 
 CellEditorPlacement placeOverCell(const CellEditorPlacementInput& grid, int col, int row) {
     CellEditorPlacement p;
     const int t = roundEven(grid.twipsPerPixelX);
     const int u = roundEven(grid.twipsPerPixelY);
-    p.left = roundEven(grid.gridLeftTwips + kEdgeTwips - grid.scrolledLeftTwips);
+    p.left = roundEven(grid.gridLeftTwips + grid.borderLeftTwips - grid.scrolledLeftTwips);
     for (int i = 1; i < col; ++i) p.left += (grid.colWidth(i) + 1) * t;
-    p.top = roundEven(grid.gridTopTwips + kEdgeTwips);
+    p.top = roundEven(grid.gridTopTwips + grid.borderTopTwips);
     for (int i = grid.topRow; i < row; ++i) p.top += (grid.rowHeight(i) + 1) * u;
     p.width = roundEven(grid.colWidth(col) * grid.twipsPerPixelX);
     return p;
@@ -159,6 +157,9 @@ void CellEditor::PlaceCellEditor(bool force) {
     CellEditorPlacementInput input;
     input.gridLeftTwips = g->x() * tppX;
     input.gridTopTwips = g->y() * tppY;
+    // The cells start inside the grid's own border, however wide the style draws it.
+    input.borderLeftTwips = g->viewport()->x() * tppX;
+    input.borderTopTwips = g->viewport()->y() * tppY;
     input.scrolledLeftTwips = g->horizontalScrollBar()->value() * tppX;
     input.twipsPerPixelX = tppX;
     input.twipsPerPixelY = tppY;

@@ -25,6 +25,10 @@ struct ChannelRecord;
 struct CellEditorPlacementInput {
     double gridLeftTwips = 0;
     double gridTopTwips = 0;
+    // How far the first cell lies inside the grid's window: the border the
+    // grid draws around its cells (one pixel).
+    double borderLeftTwips = 15;
+    double borderTopTwips = 15;
     // How far the grid's columns are scrolled to the left (0 when they all fit).
     double scrolledLeftTwips = 0;
     double twipsPerPixelX = 15;
@@ -40,7 +44,7 @@ struct CellEditorPlacement {
     int width = 0;
 };
 
-// The editor's place over cell (row, col): the grid's edge plus 50 twips, then
+// The editor's place over cell (row, col): the grid's edge plus its border, then
 // one column width plus one pixel for every column before `col` (and one row
 // height plus one pixel for every row from the first visible one to the row
 // before `row`), a pixel counting the twips per pixel rounded to a whole number;

@@ -14,6 +14,8 @@ TEST(CellEditorPlacement, AddsEachColumnAndRowPassedWithItsGridLine) {
     pattern::CellEditorPlacementInput grid;
     grid.gridLeftTwips = 30;
     grid.gridTopTwips = 3360;
+    grid.borderLeftTwips = 50;
+    grid.borderTopTwips = 50;
     grid.twipsPerPixelX = 15;
     grid.twipsPerPixelY = 15;
     grid.topRow = 10;
@@ -49,8 +51,8 @@ TEST_F(CellEditorTest, LiesOverTypedCellsOnlyWithTheCellsText) {
         EXPECT_EQ(marker().SelStart(), marker().text().size()) << col;
         const QRect cellRect = grid(0).visualRect(grid(0).model()->index(3, col - 1));
         const QPoint cellTopLeft = grid(0).viewport()->mapTo(grid(0).parentWidget(), cellRect.topLeft());
-        EXPECT_NEAR(marker().x(), cellTopLeft.x(), 3) << col;
-        EXPECT_NEAR(marker().y(), cellTopLeft.y(), 3) << col;
+        // Exactly over the cell, its grid lines left free.
+        EXPECT_EQ(marker().geometry(), QRect(cellTopLeft, cellRect.size())) << col;
     }
     goTo(4, 4);
     EXPECT_EQ(marker().text(), QStringLiteral("CHAN 4"));
