@@ -25,18 +25,31 @@
 
 namespace testsupport {
 
-// Opens the list of `combo`, counts the entries it shows whole, and closes it.
-inline int openListRows(QComboBox* combo) {
+// What the open list of a drop-down box shows: the entries in view whole, and
+// whether a scroll bar leads to the others.
+struct OpenList {
+    int wholeRows = -1;
+    bool scrollBar = false;
+};
+
+// Opens the list of `combo`, looks at it, and closes it.
+inline OpenList openList(QComboBox* combo) {
     combo->showPopup();
     QAbstractItemView* view = combo->view();
-    if (!QTest::qWaitForWindowExposed(view->window())) return -1;
-    int whole = 0;
+    OpenList shown;
+    if (!QTest::qWaitForWindowExposed(view->window())) return shown;
+    shown.wholeRows = 0;
     const QRect area = view->viewport()->rect();
     for (int i = 0; i < combo->count(); ++i)
-        if (area.contains(view->visualRect(view->model()->index(i, 0)))) ++whole;
+        if (area.contains(view->visualRect(view->model()->index(i, 0)))) ++shown.wholeRows;
+    const QScrollBar* bar = view->verticalScrollBar();
+    shown.scrollBar = bar->isVisible() && bar->width() > 0 && bar->maximum() > bar->minimum();
     combo->hidePopup();
-    return whole;
+    return shown;
 }
+
+// The entries the open list of `combo` shows whole.
+inline int openListRows(QComboBox* combo) { return openList(combo).wholeRows; }
 
 namespace detail {
 

@@ -133,14 +133,16 @@ TEST_F(GridTest, ListPickPutsTheValueTextWithEditEvents) {
     EXPECT_EQ(after.count(), 2);
 }
 
-TEST_F(GridTest, AListOfManyEntriesOpensTenRowsHigh) {
+TEST_F(GridTest, AListOfManyEntriesOpensTenRowsHighWithAScrollBar) {
     for (int t = 0; t < 64; ++t) grid.AddListItem(7, QString::number(t), QString::number(t));
     grid.setCurrentCol(7);
     grid.setCurrentRow(3);
     QTest::keyClick(grid.viewport(), Qt::Key_F4);
     auto* combo = grid.viewport()->findChild<QComboBox*>();
     ASSERT_NE(combo, nullptr);
-    EXPECT_EQ(testsupport::openListRows(combo), 10);
+    const testsupport::OpenList shown = testsupport::openList(combo);
+    EXPECT_EQ(shown.wholeRows, 10);
+    EXPECT_TRUE(shown.scrollBar);
 }
 
 TEST_F(GridTest, ACellTooNarrowForItsTextCutsItWithoutAnEllipsis) {
