@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QScrollBar>
 #include <QStringList>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTreeWidget>
@@ -102,6 +103,22 @@ inline QList<LabelText> labelTexts(const QLabel* label) {
     return {{label->text(), room, room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0)}};
 }
 
+// A label's text keeps at least a pixel's gap before the boxes, lists and
+// buttons beside it (frames and pictures may lie behind a label).
+inline void checkClearOfControls(const QLabel* label, const QRect& drawn, const QString& text, QStringList& out) {
+    if (!label->parentWidget() || label->isHidden() || drawn.isEmpty()) return;
+    const QRect ink = drawn.translated(label->pos()).adjusted(-1, 0, 1, 0);
+    for (const QObject* child : label->parentWidget()->children()) {
+        const auto* other = qobject_cast<const QWidget*>(child);
+        if (!other || other->isHidden() || other->isWindow()) continue;
+        if (!qobject_cast<const QLineEdit*>(other) && !qobject_cast<const QComboBox*>(other) &&
+            !qobject_cast<const QAbstractButton*>(other) && !qobject_cast<const QAbstractItemView*>(other))
+            continue;
+        if (other->geometry().intersects(ink))
+            out << QStringLiteral("%1 \"%2\": touches %3").arg(nameOf(label), text, nameOf(other));
+    }
+}
+
 // A label's texts whole within their clip: its contents with its margin and
 // indent taken off, or the place of each title.
 inline void checkLabel(const QLabel* label, QStringList& out) {
@@ -111,7 +128,23 @@ inline void checkLabel(const QLabel* label, QStringList& out) {
             out << describe(label, t.text, drawn.width(), t.clip.width());
         else if (drawn.top() < t.clip.top() || drawn.bottom() > t.clip.bottom())
             out << describe(label, t.text, drawn.height(), t.clip.height()) + QStringLiteral(" (height)");
+        checkClearOfControls(label, drawn.intersected(t.clip), t.text, out);
     }
+}
+
+// A check or option button without a text of its own (a label beside it names
+// it) shows its whole box or circle.
+inline void checkIndicator(const QAbstractButton* button, QStringList& out) {
+    const bool radio = button->inherits("QRadioButton");
+    if (!radio && !button->inherits("QCheckBox")) return;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect indicator = button->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+    if (!button->rect().contains(indicator))
+        out << QStringLiteral("%1: its %2 needs %3 x %4, has %5 x %6")
+                   .arg(nameOf(button), radio ? QStringLiteral("circle") : QStringLiteral("box"))
+                   .arg(indicator.right() + 1).arg(indicator.bottom() + 1).arg(button->width()).arg(button->height());
 }
 
 // Every entry of a drop-down list within the box's text field.
@@ -150,8 +183,10 @@ inline void checkInsideFrame(const QWidget* w, QStringList& out) {
 
 // The texts of `window` that do not fit the control that shows them: labels,
 // text boxes, check and option buttons, frame captions and drop-down list
-// entries, shown or hidden, and controls that reach out of their frame; one
-// line each, naming the control, its text and the room it needed.
+// entries, shown or hidden; label texts that touch a control beside them; check
+// and option buttons without text whose box or circle is cut; and controls that
+// reach out of their frame.  One line each, naming the control, its text and
+// the room it needed.
 // Empty when every text fits.
 inline std::string clippedTexts(QWidget* window) {
     QStringList out;
@@ -164,7 +199,9 @@ inline std::string clippedTexts(QWidget* window) {
             detail::checkLabel(label, out);
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             detail::checkComboBox(combo, out);
-        } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && !button->text().isEmpty()) {
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->text().isEmpty()) {
+            detail::checkIndicator(button, out);
+        } else if (button) {
             if (button->sizeHint().width() > button->width())
                 out << detail::describe(button, button->text(), button->sizeHint().width(), button->width());
         } else if (auto* frame = qobject_cast<QGroupBox*>(w); frame && !frame->title().isEmpty()) {

@@ -1,13 +1,14 @@
 // The WORV-3844 profile and the window's start-up: the five bands, the
 // "VRK664x" defaults file byte for byte, the AM bands starting Off without
 // codes whatever their defaults hold, the toolbar, the help items and the
-// Com Port menu on pseudo-terminals.
+// Com Port menu on pseudo-terminals; every text whole.
 
 #include "Worv3844Fixture.h"
 
 #include "editors/pattern/data/BandValues.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/data/ToneList.h"
+#include "support/WidgetChecks.h"
 #include "support/radio/SimulatedRadio.h"
 
 #include <QLabel>
@@ -157,6 +158,14 @@ TEST_F(Worv3844Startup, ToolbarHelpItemsAndBandOptions) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), QStringLiteral("UHF AM"));
     EXPECT_GE(label->width(), label->sizeHint().width()) << "the label shows whole";
+}
+
+TEST_F(Worv3844Startup, EveryBandShowsEveryTextWholeInsideItsFrame) {
+    openEditor();
+    for (int band : {kVhf, kUhf, kVlo, kVhfAm, kUhfAm}) {
+        switchBand(band);
+        EXPECT_EQ(testsupport::clippedTexts(editor.get()), "") << "band " << band;
+    }
 }
 
 TEST_F(Worv3844Startup, HelpButtonWithoutTheHelpFileSaysSo) {

@@ -198,7 +198,11 @@ void PatternEditor::buildWindow() {
         const QRect place = d.bandOptionPlace(b);
         auto* option = new QRadioButton(bandFrame_);
         option->setObjectName(band.optionName);
-        option->setGeometry(shell::twipsRect(place.x(), place.y(), place.width(), place.height()));
+        // An option smaller than the style's circle grows to show it whole.
+        const QRect optionPlace = shell::twipsRect(place.x(), place.y(), place.width(), place.height());
+        const QSize optionSize = option->sizeHint();
+        option->setGeometry(optionPlace.x(), optionPlace.y(), std::max(optionPlace.width(), optionSize.width()),
+                            std::max(optionPlace.height(), optionSize.height()));
         auto* label = new QLabel(band.label, bandFrame_);
         label->setObjectName(QStringLiteral("Label%1").arg(band.optionName));
         if (d.bandLabelPoints > 0) {

@@ -53,6 +53,7 @@ private:
 // of the panel area; the window's own "Frq Band" frame stands between "Basic
 // Information" and "Rx Information".
 constexpr int kBoxHeight = 285;
+constexpr int kLabelGapTwips = 60;
 
 // The last pixel column inside a frame's border.
 int insideRight(const QWidget* frame) { return frame->width() - 1 - frame->contentsMargins().right() / 2 - 2; }
@@ -83,6 +84,16 @@ void widenToShow(QComboBox* list) {
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     list->resize(std::max(list->width(), list->sizeHint().width()), list->height());
     keepInsideFrame(list);
+}
+
+// Where a label's font runs wider than designed, the box beside it starts a
+// small gap after the label's text and keeps its right edge, yet stays wide
+// enough for `chars` characters.
+void keepClearOf(const QLabel* label, QLineEdit* box, int chars) {
+    const int start = label->geometry().right() + 1 + shell::twipsToPixelsX(kLabelGapTwips);
+    if (box->x() >= start) return;
+    const int width = std::max(box->geometry().right() + 1 - start, wholeTextWidth(box, chars));
+    box->setGeometry(start, box->y(), width, box->height());
 }
 
 } // namespace
@@ -178,9 +189,10 @@ void SidePanel::buildFrames() {
         for (QWidget* w : {static_cast<QWidget*>(numbering), static_cast<QWidget*>(SM[0]), static_cast<QWidget*>(SM[1]),
                            static_cast<QWidget*>(SM[2]), static_cast<QWidget*>(SM[3]), static_cast<QWidget*>(SM[4])})
             w->move(w->x() - overflow, w->y());
-    label(FrameBasic, QStringLiteral("Description :"), at.descLabel);
+    const QLabel* descLabel = label(FrameBasic, QStringLiteral("Description :"), at.descLabel);
     Desc = box(FrameBasic, "Desc", at.desc);
     Desc->setMaxLength(9);
+    keepClearOf(descLabel, Desc, 9);
     Desc->setAcceptDrops(true);
     label(FrameBasic, QStringLiteral("Operating Mode :"), at.modeLabel);
     Modes = list(FrameBasic, "Modes", at.modes);
