@@ -76,6 +76,32 @@ void PatternEditor::StoreGridRow() {
     sheet.dataSaved = false;
 }
 
+void PatternEditor::storeEditedShownRow() {
+    const platform::ubGrid* g = shownGrid();
+    if (!g || g->CurrentRow() < 1) return;
+    sheet.row = g->CurrentRow() - 1;
+    if (!sheet.hasCurrentRecord() || sheet.row >= bandRows(sheet.band)) return;
+    const ChannelRecord& record = *sheet.currentRecord();
+    const RowTexts shown = shownRowTexts(sheet.row + 1);
+    // An edit shows in a cell as another text than the record gives it (the
+    // download mark lives in the grid alone, and blanks around a value are
+    // the cell's form) ...
+    const RowTexts rendered = rowTexts(profile_, sheet.band, sheet.row, record, 0);
+    bool showsOther = false;
+    for (int c = kColChannel; c <= kColumns; ++c)
+        showsOther = showsOther || shown[c - 1].trimmed() != rendered[c - 1].trimmed();
+    // ... that the record would take when stored (a guard row's receive side
+    // as the panel left it changes nothing).
+    ChannelRecord stored = record;
+    int mark = 0;
+    const RowStore read = storeRowTexts(shown, stored, mark, profile_.band(sheet.band).carriesTones);
+    if (!showsOther || (read != RowStore::ScanUnreadable && stored == record)) return;
+    StoreGridRow();
+    // A row the frequency check holds back is not stored, but it is not given
+    // up unasked either.
+    if (sheet.freqCheckFailed) sheet.dataSaved = false;
+}
+
 // ---- moving the current cell ---------------------------------------------------
 
 void PatternEditor::LeaveCell(int oldRow, int oldCol) {

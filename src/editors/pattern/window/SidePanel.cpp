@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QStyle>
 
 #include <algorithm>
@@ -390,6 +391,12 @@ void SidePanel::ShowChannel() {
     if (TDPL->text() != txCode) TDPL->setText(txCode);
 }
 
+void SidePanel::showStoredChannel() {
+    showingRecord_ = true;
+    const auto shown = qScopeGuard([this] { showingRecord_ = false; });
+    ShowChannel();
+}
+
 void SidePanel::SyncChannelFields() {
     clearFailedCheckIfGone();
     // The record is read afresh at each step: the handlers before may have
@@ -470,10 +477,12 @@ void SidePanel::codeEntered(bool receive) {
     else TDPL_LostFocus();
 }
 
-void SidePanel::Desc_Change() { mirror(Desc->text().left(9), 4, false); }
+void SidePanel::Desc_Change() {
+    if (!showingRecord_) mirror(Desc->text().left(9), 4, false);
+}
 
 void SidePanel::RFrq_Change() {
-    if (!ed_.sheet.freqMirrorOn) return;
+    if (!ed_.sheet.freqMirrorOn || showingRecord_) return;
     mirror(RFrq->text(), 6, false);
 }
 
@@ -482,7 +491,7 @@ void SidePanel::TFrq_Change() {
         ed_.sheet.freqMirrorOn = true;
         return;
     }
-    mirror(TFrq->text(), 9, false);
+    if (!showingRecord_) mirror(TFrq->text(), 9, false);
 }
 
 // ---- codes and tones ----------------------------------------------------------------
@@ -496,20 +505,20 @@ void SidePanel::codeTurnsToneOff(platform::TextBox* code, int toneCol, QComboBox
 
 // On a band without tones and codes the hidden code boxes write no cell.
 void SidePanel::RDPL_Change() {
-    if (!bandCarriesTones()) return;
+    if (!bandCarriesTones() || showingRecord_) return;
     mirror(RDPL->text().trimmed().left(3), 8, true);
     codeTurnsToneOff(RDPL, 7, RCTC, &SidePanel::RCTC_Click);
 }
 
 void SidePanel::TDPL_Change() {
-    if (!bandCarriesTones()) return;
+    if (!bandCarriesTones() || showingRecord_) return;
     mirror(TDPL->text().trimmed().left(3), 11, true);
     codeTurnsToneOff(TDPL, 10, TCTC, &SidePanel::TCTC_Click);
 }
 
 // Neither tone list stores or writes anything on a band without tones.
 void SidePanel::RCTC_Click() {
-    if (!bandCarriesTones()) return;
+    if (!bandCarriesTones() || showingRecord_) return;
     const bool toneOn = !isOff(RCTC->currentText());
     if (toneOn) RDPL->setText(kNoCode);
     if (ed_.sheet.txFollows() && TCTC->currentText() != TCTC->itemText(RCTC->currentIndex())) {
@@ -523,7 +532,7 @@ void SidePanel::RCTC_Click() {
 }
 
 void SidePanel::TCTC_Click() {
-    if (!bandCarriesTones()) return;
+    if (!bandCarriesTones() || showingRecord_) return;
     const bool toneOn = !isOff(TCTC->currentText());
     if (toneOn) TDPL->setText(kNoCode);
     if (ed_.sheet.txCodeTyped) ed_.sheet.setTxFollows(false);
@@ -569,6 +578,7 @@ void SidePanel::TDPL_KeyPress(int& key) {
 // ---- the mode and the frequency checks -------------------------------------------
 
 void SidePanel::Modes_Click() {
+    if (showingRecord_) return;
     const QString letter = Modes->currentIndex() == 0 ? QStringLiteral("n") : QStringLiteral("w");
     if (cell(5) != letter) setCell(5, letter);
     ed_.sheet.freqCheckFailed = false;

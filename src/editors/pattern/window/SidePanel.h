@@ -40,6 +40,7 @@ public:
     void startUpLists() override;
     void startUpTabOrder() override;
     void ShowChannel() override;
+    void showStoredChannel() override;
     void SyncChannelFields() override;
     QString rxFreqText() const override;
     void setRxFreqText(const QString& text) override;
@@ -138,6 +139,9 @@ private:
     platform::TextBox* markerText_ = nullptr;
     bool startingUp_ = false;
     bool settingScans_ = false;
+    // While showStoredChannel fills the boxes: their handlers leave the
+    // cells, the record and the other boxes alone.
+    bool showingRecord_ = false;
     // Where the last failed Modes check happened (band, row).
     int failedBand_ = -1;
     int failedRow_ = -1;
