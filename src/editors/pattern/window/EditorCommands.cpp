@@ -279,7 +279,8 @@ void PatternEditor::toolbarButtonClick(const QString& key) {
 void PatternEditor::selectRadio(const QString& value) {
     if (busy() || value == profile_.settingValue) return;
     // Unsaved edits are never given up without the question: No switches,
-    // Yes saves and stays, Cancel stays.
+    // Yes saves and stays, Cancel stays.  An edit on the shown row counts.
+    storeEditedShownRow();
     if (ConfirmUnsaved()) return;
     // Without the new model recorded the launcher would bring this editor back:
     // the window stays as it is.
@@ -299,6 +300,7 @@ bool PatternEditor::ConfirmUnsaved() {
 }
 
 void PatternEditor::mnuExit_Click() {
+    storeEditedShownRow();
     if (ConfirmUnsaved()) return;
     close();
 }

@@ -614,6 +614,7 @@ void PatternEditor::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    if (!unloading_) storeEditedShownRow();
     if (!unloading_ && ConfirmUnsaved()) {
         event->ignore();
         return;

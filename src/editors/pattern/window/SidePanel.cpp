@@ -447,6 +447,8 @@ void SidePanel::UpdateScanFromBoxes() {
     qint16 bits = 0;
     for (int i = 0; i < 5; ++i)
         if (SM[i]->isChecked()) bits = qint16(bits | (1 << i));
+    // The record takes the lists at once: the data is no longer what was saved.
+    if (rec->scanBits != bits) ed_.sheet.dataSaved = false;
     rec->scanBits = bits;
     const QString text = QString::fromLatin1(GetScanStr(bits));
     if (platform::ubGrid* g = grid()) {
@@ -496,6 +498,14 @@ void SidePanel::TFrq_Change() {
 
 // ---- codes and tones ----------------------------------------------------------------
 
+void SidePanel::storeTone(qint16 ChannelRecord::*tone, int index) {
+    ChannelRecord* rec = ed_.sheet.currentRecord();
+    if (!rec) return;
+    // The record takes a tone at once: the data is no longer what was saved.
+    if (rec->*tone != index) ed_.sheet.dataSaved = false;
+    rec->*tone = qint16(index);
+}
+
 void SidePanel::codeTurnsToneOff(platform::TextBox* code, int toneCol, QComboBox* tones, void (SidePanel::*click)()) {
     if (code->text() == kNoCode || isOff(cell(toneCol))) return;
     if (tones->currentIndex() == ToneList::kOff) return;
@@ -528,7 +538,7 @@ void SidePanel::RCTC_Click() {
     if (RCTC->currentText().trimmed() != cell(7).trimmed()) setCell(7, RCTC->currentText());
     if (ed_.sheet.txFollows() && TCTC->currentText().trimmed() != cell(10).trimmed()) setCell(10, TCTC->currentText());
     if (toneOn && cell(8) != kNoCode) setCell(8, kNoCode);
-    if (ChannelRecord* rec = ed_.sheet.currentRecord()) rec->rxTone = qint16(RCTC->currentIndex());
+    storeTone(&ChannelRecord::rxTone, RCTC->currentIndex());
 }
 
 void SidePanel::TCTC_Click() {
@@ -538,7 +548,7 @@ void SidePanel::TCTC_Click() {
     if (ed_.sheet.txCodeTyped) ed_.sheet.setTxFollows(false);
     if (TCTC->currentText().trimmed() != cell(10).trimmed()) setCell(10, TCTC->currentText());
     if (toneOn && cell(11) != kNoCode) setCell(11, kNoCode);
-    if (ChannelRecord* rec = ed_.sheet.currentRecord()) rec->txTone = qint16(TCTC->currentIndex());
+    storeTone(&ChannelRecord::txTone, TCTC->currentIndex());
     if (cell(7).trimmed() != cell(10).trimmed()) ed_.sheet.setTxFollows(false);
 }
 

@@ -118,6 +118,8 @@ private:
     // A code box's Change after its mirror: a code other than "000" turns the
     // tone of its side off.
     void codeTurnsToneOff(platform::TextBox* code, int toneCol, QComboBox* tones, void (SidePanel::*click)());
+    // Stores a chosen tone list entry as the current record's tone.
+    void storeTone(qint16 ChannelRecord::*tone, int index);
     // Mirrors `text` into the in-place editor (when it serves `col`) and into
     // cell `col` of the current row (compared exactly or trimmed).
     void mirror(const QString& text, int col, bool compareTrimmed);
