@@ -228,8 +228,24 @@ void PatternEditor::SetChannelsToDefault() {
     const ChannelRecord first = sheet.table.at(sheet.band, 0);
     const bool firstFollows = sheet.table.txFollowsRx(sheet.band, 0);
     const int rows = bandRows(sheet.band);
+    const bool guardsTakeChannel1 = profile_.band(sheet.band).guard.takesChannel1;
     for (int r = 1; r <= rows; ++r) {
         ChannelRecord& rec = sheet.table.at(sheet.band, r - 1);
+        if (isGuardRow(sheet.band, r - 1) && guardsTakeChannel1) {
+            // Channel 1 on the transmit side; the guard row's own receive
+            // side and scan lists (its line carries neither) stay.  The grid
+            // shows the record, so what is saved and sent is what is seen.
+            rec.description = numbering.on ? FieldText(numbering.numbered(r).toLatin1()) : first.description;
+            rec.rxFreq = first.rxFreq;
+            rec.txFreq = first.txFreq;
+            rec.txTone = first.txTone;
+            rec.txCode = first.txCode;
+            rec.mode = first.mode;
+            sheet.table.setTxFollowsRx(sheet.band, r - 1, firstFollows);
+            sheet.row = r - 1;
+            SetUSummary(cellNumber(r, kColMark) == 1 ? 1 : 0);
+            continue;
+        }
         if (isGuardRow(sheet.band, r - 1)) {
             // Guard rows keep their own channel; only the numbering reaches them.
             if (numbering.on) {
