@@ -58,6 +58,7 @@ pattern::BandProfile modelBand(int model) {
     b.guard.rxTone = false;
     b.guard.marks = pattern::GuardPolicy::Marks::AlwaysOn;
     b.guard.panelFollowsRxSide = false;
+    b.guard.takesChannel1 = true;
     // The description is typed in place on the first model's grid only.
     b.descriptionColumnKind = model == kKlx780 ? 0 : 1;
     b.radioTypeCommand = QByteArray("rt\r") + m.radioType + '\r';

@@ -3,6 +3,8 @@
 
 #include "Mqb744Fixture.h"
 
+#include "editors/pattern/data/GridRules.h"
+
 #include <QFile>
 #include <QToolBar>
 
@@ -39,7 +41,7 @@ TEST_F(Mqb744Commands, SelectAllAndClearAllLeaveTheGuardRowsMarked) {
     EXPECT_EQ(marks(kKlx11, 1, 3), QStringLiteral("000"));
 }
 
-TEST_F(Mqb744Commands, SetChannelsToDefaultNumbersEveryRowAndGuardRowsKeepTheirChannel) {
+TEST_F(Mqb744Commands, SetChannelsToDefaultNumbersEveryRow) {
     openEditor();
     struct Case {
         int model;
@@ -54,8 +56,8 @@ TEST_F(Mqb744Commands, SetChannelsToDefaultNumbersEveryRowAndGuardRowsKeepTheirC
         {kKlx780, "CHAN  5", "CHAN  6", "CHAN  104", "CHAN  106"},
         {kKlx780, "25", "26", "124", "126"},
         {kKlx780, "CH -3", "CH -2", "CH 96", "CH 98"},
-        {kKlx780, "ALPHA", "ALPHA", "ALPHA", "CH 98"},    // no number: guard rows keep theirs in the grid
-        {kKlx780, "A B 3", "A B 3", "A B 3", "CH 98"},
+        {kKlx780, "ALPHA", "ALPHA", "ALPHA", "ALPHA"},  // no number: every row takes channel 1's
+        {kKlx780, "A B 3", "A B 3", "A B 3", "A B 3"},
         {kKlx780, "ZONE 99", "ZONE 100", "ZONE 198", "ZONE 200"},
         {kKlx248, "CHANNEL 9", "CHANNEL 10", "CHANNEL 108", "CHANNEL 110"},  // whole in the grid
         {kKlx248, "", "", "", ""},
@@ -77,26 +79,51 @@ TEST_F(Mqb744Commands, SetChannelsToDefaultNumbersEveryRowAndGuardRowsKeepTheirC
     EXPECT_EQ(record(kKlx780, 101).description.trimmed(), QByteArray("ZONE 199"));
 }
 
-TEST_F(Mqb744Commands, SetChannelsToDefaultCopiesChannelOneToTheChannelRowsOnly) {
+TEST_F(Mqb744Commands, SetChannelsToDefaultGivesTheGuardRowsChannelOneButNotItsReceiveSide) {
     openEditor();
-    switchBand(kKlx248);
+    switchBand(kKlx780B);
+    // Whatever receive side the guard records hold, they keep it.
+    record(kKlx780B, 121).rxCode = 012;
+    record(kKlx780B, 122).rxTone = 7;
     goTo(1, 4);
-    grid(kKlx248).setCellText(1, 3, QStringLiteral("1_3__ "));
-    grid(kKlx248).setCellText(1, 6, QStringLiteral("450.0000"));
-    grid(kKlx248).setCellText(1, 1, 1);
+    grid(kKlx780B).setCellText(1, 3, QStringLiteral("1_3__ "));
+    enter(panel().RFrq);
+    type(panel().RFrq, QStringLiteral("160.5"));
+    leave(panel().RFrq);
+    grid(kKlx780B).pickListEntry(1, 10, 11);  // transmit tone 100.0
+    grid(kKlx780B).pickListEntry(1, 5, 1);    // narrow
     editor->toolbarButtonClick(QStringLiteral("copy"));
     for (int row : {2, 120}) {
-        EXPECT_EQ(cell(kKlx248, row, 6), QStringLiteral("450.0000 ")) << row;
-        EXPECT_EQ(cell(kKlx248, row, 1), QStringLiteral("1")) << row;
-        EXPECT_EQ(record(kKlx248, row).scanBits, 5) << row;
-        EXPECT_EQ(record(kKlx248, row).rxFreq.trimmed(), QByteArray("450.0000")) << row;
+        EXPECT_EQ(cell(kKlx780B, row, 6), QStringLiteral("160.5000 ")) << row;
+        EXPECT_EQ(cell(kKlx780B, row, 1), QStringLiteral("1")) << row;
+        EXPECT_EQ(record(kKlx780B, row).scanBits, 5) << row;
+        EXPECT_EQ(record(kKlx780B, row).rxFreq.trimmed(), QByteArray("160.5000")) << row;
     }
+    const pattern::ChannelRecord& first = record(kKlx780B, 1);
     for (int row : {121, 122}) {
-        EXPECT_EQ(cell(kKlx248, row, 6), QStringLiteral("457.0000 ")) << row;
-        EXPECT_EQ(cell(kKlx248, row, 1), QStringLiteral("1")) << row;
-        EXPECT_EQ(record(kKlx248, row).rxFreq.trimmed(), QByteArray("457.0000")) << row;
-        EXPECT_EQ(record(kKlx248, row).scanBits, 0) << row;
+        const pattern::ChannelRecord& guard = record(kKlx780B, row);
+        EXPECT_EQ(guard.rxFreq, first.rxFreq) << row;
+        EXPECT_EQ(guard.txFreq, first.txFreq) << row;
+        EXPECT_EQ(guard.txTone, 11) << row;
+        EXPECT_EQ(guard.txCode, first.txCode) << row;
+        EXPECT_EQ(guard.mode, 0) << row;
+        EXPECT_EQ(guard.description.trimmed(), QByteArray("CHAN ") + QByteArray::number(row)) << row;
+        EXPECT_EQ(follows(kKlx780B, row), follows(kKlx780B, 1)) << row;
+        EXPECT_EQ(guard.scanBits, 0) << row << ": guard lines carry no scan lists";
+        // The grid shows what the records hold.
+        const pattern::RowTexts shown = pattern::rowTexts(editor->profile(), kKlx780B, row - 1, guard, 1);
+        for (int c = 1; c <= pattern::kColumnCount; ++c)
+            EXPECT_EQ(cell(kKlx780B, row, c), shown[size_t(c - 1)]) << row << ", column " << c;
     }
+    EXPECT_EQ(record(kKlx780B, 121).rxCode, 012);
+    EXPECT_EQ(record(kKlx780B, 122).rxTone, 7);
+
+    // What is saved is what the grid shows.
+    services.fileDialogs.saveAnswers.push_back(dir.file("guards.744"));
+    trigger("mnuSave");
+    const QList<QByteArray> lines = readFile("guards.744").split('\n');
+    ASSERT_GT(lines.size(), 122);
+    for (int row : {121, 122}) EXPECT_TRUE(lines[row - 1].contains("160.5000")) << lines[row - 1].toStdString();
 }
 
 TEST_F(Mqb744Commands, ChannelOnesOwnLinkDecidesItsTransmitCode) {

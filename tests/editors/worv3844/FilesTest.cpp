@@ -82,8 +82,8 @@ TEST_F(Worv3844Files, ShortAndDamagedFilesKeepTheRowsTheyDoNotName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (int row = 1; row <= 4; ++row) record(kVhfAm, row).description.assign("KEPT");
         switchBand(kVhf);
+        for (int row = 1; row <= 4; ++row) record(kVhfAm, row).description.assign("KEPT");
         writeFile(QStringLiteral("short.344"), c.bytes);
         services.fileDialogs.openAnswers.push_back(dir.file("short.344"));
         trigger("mnuOpen");

@@ -52,6 +52,12 @@ struct GuardPolicy {
     // shows the guard record's receive tone and code.  Otherwise the receive
     // tone list and code box keep what the row before left in them.
     bool panelFollowsRxSide = false;
+    // Set Channels to Default gives the guard rows channel 1's frequencies,
+    // transmit tone and code, mode, link and description (numbered or not),
+    // in record and grid alike; they keep their receive tone and code and
+    // their scan lists.  Otherwise a guard row keeps its channel and takes
+    // only a numbered description.
+    bool takesChannel1 = false;
 };
 
 struct BandProfile {

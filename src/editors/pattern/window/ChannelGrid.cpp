@@ -76,6 +76,32 @@ void PatternEditor::StoreGridRow() {
     sheet.dataSaved = false;
 }
 
+void PatternEditor::storeEditedShownRow() {
+    const platform::ubGrid* g = shownGrid();
+    if (!g || g->CurrentRow() < 1) return;
+    sheet.row = g->CurrentRow() - 1;
+    if (!sheet.hasCurrentRecord() || sheet.row >= bandRows(sheet.band)) return;
+    const ChannelRecord& record = *sheet.currentRecord();
+    const RowTexts shown = shownRowTexts(sheet.row + 1);
+    // An edit shows in a cell as another text than the record gives it (the
+    // download mark lives in the grid alone, and blanks around a value are
+    // the cell's form) ...
+    const RowTexts rendered = rowTexts(profile_, sheet.band, sheet.row, record, 0);
+    bool showsOther = false;
+    for (int c = kColChannel; c <= kColumns; ++c)
+        showsOther = showsOther || shown[c - 1].trimmed() != rendered[c - 1].trimmed();
+    // ... that the record would take when stored (a guard row's receive side
+    // as the panel left it changes nothing).
+    ChannelRecord stored = record;
+    int mark = 0;
+    const RowStore read = storeRowTexts(shown, stored, mark, profile_.band(sheet.band).carriesTones);
+    if (!showsOther || (read != RowStore::ScanUnreadable && stored == record)) return;
+    StoreGridRow();
+    // A row the frequency check holds back is not stored, but it is not given
+    // up unasked either.
+    if (sheet.freqCheckFailed) sheet.dataSaved = false;
+}
+
 // ---- moving the current cell ---------------------------------------------------
 
 void PatternEditor::LeaveCell(int oldRow, int oldCol) {
@@ -202,8 +228,24 @@ void PatternEditor::SetChannelsToDefault() {
     const ChannelRecord first = sheet.table.at(sheet.band, 0);
     const bool firstFollows = sheet.table.txFollowsRx(sheet.band, 0);
     const int rows = bandRows(sheet.band);
+    const bool guardsTakeChannel1 = profile_.band(sheet.band).guard.takesChannel1;
     for (int r = 1; r <= rows; ++r) {
         ChannelRecord& rec = sheet.table.at(sheet.band, r - 1);
+        if (isGuardRow(sheet.band, r - 1) && guardsTakeChannel1) {
+            // Channel 1 on the transmit side; the guard row's own receive
+            // side and scan lists (its line carries neither) stay.  The grid
+            // shows the record, so what is saved and sent is what is seen.
+            rec.description = numbering.on ? FieldText(numbering.numbered(r).toLatin1()) : first.description;
+            rec.rxFreq = first.rxFreq;
+            rec.txFreq = first.txFreq;
+            rec.txTone = first.txTone;
+            rec.txCode = first.txCode;
+            rec.mode = first.mode;
+            sheet.table.setTxFollowsRx(sheet.band, r - 1, firstFollows);
+            sheet.row = r - 1;
+            SetUSummary(cellNumber(r, kColMark) == 1 ? 1 : 0);
+            continue;
+        }
         if (isGuardRow(sheet.band, r - 1)) {
             // Guard rows keep their own channel; only the numbering reaches them.
             if (numbering.on) {

@@ -71,11 +71,14 @@ void PatternEditor::returnToShownRow() {
     // The grid already shows the row as stored: the boxes take it without
     // writing their own forms back into its cells.
     sheet.freqMirrorOn = false;
-    sidePanel_->ShowChannel();
+    sidePanel_->showStoredChannel();
     sheet.freqMirrorOn = true;
 }
 
 void PatternEditor::OpenChannelFile() {
+    // The file may fill another band: an edit on the shown row is stored
+    // first, so that it reaches its record before its band is left.
+    storeEditedShownRow();
     prepareFileDialog(shownBandFilter(profile_.openFilter), QStringLiteral("Enter filename to open"));
     if (profile_.fileDialogsCancelError) ComDiag.CancelError = true;
     if (!ComDiag.ShowOpen()) return;
@@ -158,6 +161,8 @@ void PatternEditor::DownloadToRadio() {
 
 void PatternEditor::UploadFromRadio() {
     if (busy()) return;
+    // As for a file: the radio's channels may fill another band.
+    storeEditedShownRow();
     setBusy(true);
     uploadStoredRows_ = false;
     pattern::UploadFromRadio(*comm_, *this, comMenu_.portNumber(), shownBandTransfer());
@@ -274,7 +279,8 @@ void PatternEditor::toolbarButtonClick(const QString& key) {
 void PatternEditor::selectRadio(const QString& value) {
     if (busy() || value == profile_.settingValue) return;
     // Unsaved edits are never given up without the question: No switches,
-    // Yes saves and stays, Cancel stays.
+    // Yes saves and stays, Cancel stays.  An edit on the shown row counts.
+    storeEditedShownRow();
     if (ConfirmUnsaved()) return;
     // Without the new model recorded the launcher would bring this editor back:
     // the window stays as it is.
@@ -294,6 +300,7 @@ bool PatternEditor::ConfirmUnsaved() {
 }
 
 void PatternEditor::mnuExit_Click() {
+    storeEditedShownRow();
     if (ConfirmUnsaved()) return;
     close();
 }

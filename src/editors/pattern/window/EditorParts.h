@@ -34,8 +34,15 @@ public:
     // Start-up: the tab order Modes, RFrq, RCTC, RDPL, TFrq, TCTC, TDPL.
     virtual void startUpTabOrder() = 0;
 
-    // Fills every box from the current record (after start-up and a band switch).
+    // Fills every box from the current record (at start-up).
     virtual void ShowChannel() = 0;
+    // Fills every box from the current record as it is stored (after a band
+    // switch and after a command): no box's handling writes into the cells,
+    // the record or the other boxes, so a channel that holds a tone and a code
+    // on one side keeps both and no box puts its own form of a value back into
+    // the row's cells.  The rules between the boxes act when the user edits a
+    // box or moves to a row.
+    virtual void showStoredChannel() { ShowChannel(); }
     // Brings every box but RFrq and TFrq into line with the current record.
     virtual void SyncChannelFields() = 0;
 

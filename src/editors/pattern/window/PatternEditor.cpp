@@ -532,6 +532,8 @@ void PatternEditor::setCaptionWithFile(const QString& bareName) {
 
 void PatternEditor::bandClick(int band) {
     if (!profile_.hasBand(band)) return;
+    // An edit still on the row being left reaches its record before its band goes.
+    storeEditedShownRow();
     sheet.freqMirrorOn = false;
     sheet.band = band;
     sheet.row = 0;
@@ -539,8 +541,13 @@ void PatternEditor::bandClick(int band) {
     if (name.isEmpty()) setWindowTitle(captionHead());
     else setCaptionWithFile(name);
     platform::ubGrid* g = grid(band);
+    // Channel 1 is already the row being edited: the cursor moving there
+    // leaves no row of this band, and none of its rules may act on the row
+    // the cursor stood on (with channel 1 as its record).
+    placingBandCursor_ = true;
     g->setCurrentCol(1);
     g->setCurrentRow(1);
+    placingBandCursor_ = false;
     if (sidePanel_) sidePanel_->showTonesAndCodes(profile_.band(band).carriesTones);
     ShowBandGrid();
     if (!profile_.band(band).carriesTones) g->RepaintGrid();
@@ -561,7 +568,7 @@ void PatternEditor::ShowBandGrid() {
     }
     for (int b = 0; b < int(grids_.size()); ++b) grids_[b]->setVisible(b == sheet.band);
     grids_[sheet.band]->setCurrentRow(1);
-    if (sidePanel_) sidePanel_->ShowChannel();
+    if (sidePanel_) sidePanel_->showStoredChannel();
 }
 
 // ---- grid events -------------------------------------------------------------------
@@ -593,6 +600,7 @@ void PatternEditor::gridEditStart(int band) {
 }
 
 void PatternEditor::gridCellChange(int, int oldRow, int oldCol) {
+    if (placingBandCursor_) return;
     if (cellEditor_) cellEditor_->PlaceCellEditor(false);
     LeaveCell(oldRow, oldCol);
 }
@@ -610,6 +618,7 @@ void PatternEditor::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    if (!unloading_) storeEditedShownRow();
     if (!unloading_ && ConfirmUnsaved()) {
         event->ignore();
         return;

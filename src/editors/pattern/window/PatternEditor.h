@@ -126,6 +126,9 @@ public:
     // False (nothing written) when the band or row has no grid cell.
     bool SetUSummary(int select_or_not);
     void StoreGridRow();
+    // Stores the grid's current row when its cells no longer show what its
+    // record holds: an edit that no move of the cursor has stored yet.
+    void storeEditedShownRow();
     void LeaveCell(int oldRow, int oldCol);
     void AfterCellEdit(int row, int col);
     void SetAllSelected(int mark);
@@ -235,6 +238,8 @@ private:
     QList<QAction*> comItems_;
     bool transferRunning_ = false;
     bool uploadStoredRows_ = false;
+    // While the band switch puts the cursor on channel 1 of the band it shows.
+    bool placingBandCursor_ = false;
     bool unloading_ = false;
 };
 

@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QStyle>
 
 #include <algorithm>
@@ -402,6 +403,12 @@ void SidePanel::ShowChannel() {
     if (TDPL->text() != txCode) TDPL->setText(txCode);
 }
 
+void SidePanel::showStoredChannel() {
+    showingRecord_ = true;
+    const auto shown = qScopeGuard([this] { showingRecord_ = false; });
+    ShowChannel();
+}
+
 void SidePanel::SyncChannelFields() {
     clearFailedCheckIfGone();
     // The record is read afresh at each step: the handlers before may have
@@ -452,6 +459,8 @@ void SidePanel::UpdateScanFromBoxes() {
     qint16 bits = 0;
     for (int i = 0; i < 5; ++i)
         if (SM[i]->isChecked()) bits = qint16(bits | (1 << i));
+    // The record takes the lists at once: the data is no longer what was saved.
+    if (rec->scanBits != bits) ed_.sheet.dataSaved = false;
     rec->scanBits = bits;
     const QString text = QString::fromLatin1(GetScanStr(bits));
     if (platform::ubGrid* g = grid()) {
@@ -482,10 +491,12 @@ void SidePanel::codeEntered(bool receive) {
     else TDPL_LostFocus();
 }
 
-void SidePanel::Desc_Change() { mirror(Desc->text().left(9), 4, false); }
+void SidePanel::Desc_Change() {
+    if (!showingRecord_) mirror(Desc->text().left(9), 4, false);
+}
 
 void SidePanel::RFrq_Change() {
-    if (!ed_.sheet.freqMirrorOn) return;
+    if (!ed_.sheet.freqMirrorOn || showingRecord_) return;
     mirror(RFrq->text(), 6, false);
 }
 
@@ -494,10 +505,18 @@ void SidePanel::TFrq_Change() {
         ed_.sheet.freqMirrorOn = true;
         return;
     }
-    mirror(TFrq->text(), 9, false);
+    if (!showingRecord_) mirror(TFrq->text(), 9, false);
 }
 
 // ---- codes and tones ----------------------------------------------------------------
+
+void SidePanel::storeTone(qint16 ChannelRecord::*tone, int index) {
+    ChannelRecord* rec = ed_.sheet.currentRecord();
+    if (!rec) return;
+    // The record takes a tone at once: the data is no longer what was saved.
+    if (rec->*tone != index) ed_.sheet.dataSaved = false;
+    rec->*tone = qint16(index);
+}
 
 void SidePanel::codeTurnsToneOff(platform::TextBox* code, int toneCol, QComboBox* tones, void (SidePanel::*click)()) {
     if (code->text() == kNoCode || isOff(cell(toneCol))) return;
@@ -508,20 +527,20 @@ void SidePanel::codeTurnsToneOff(platform::TextBox* code, int toneCol, QComboBox
 
 // On a band without tones and codes the hidden code boxes write no cell.
 void SidePanel::RDPL_Change() {
-    if (!bandCarriesTones()) return;
+    if (!bandCarriesTones() || showingRecord_) return;
     mirror(RDPL->text().trimmed().left(3), 8, true);
     codeTurnsToneOff(RDPL, 7, RCTC, &SidePanel::RCTC_Click);
 }
 
 void SidePanel::TDPL_Change() {
-    if (!bandCarriesTones()) return;
+    if (!bandCarriesTones() || showingRecord_) return;
     mirror(TDPL->text().trimmed().left(3), 11, true);
     codeTurnsToneOff(TDPL, 10, TCTC, &SidePanel::TCTC_Click);
 }
 
 // Neither tone list stores or writes anything on a band without tones.
 void SidePanel::RCTC_Click() {
-    if (!bandCarriesTones()) return;
+    if (!bandCarriesTones() || showingRecord_) return;
     const bool toneOn = !isOff(RCTC->currentText());
     if (toneOn) RDPL->setText(kNoCode);
     if (ed_.sheet.txFollows() && TCTC->currentText() != TCTC->itemText(RCTC->currentIndex())) {
@@ -531,17 +550,17 @@ void SidePanel::RCTC_Click() {
     if (RCTC->currentText().trimmed() != cell(7).trimmed()) setCell(7, RCTC->currentText());
     if (ed_.sheet.txFollows() && TCTC->currentText().trimmed() != cell(10).trimmed()) setCell(10, TCTC->currentText());
     if (toneOn && cell(8) != kNoCode) setCell(8, kNoCode);
-    if (ChannelRecord* rec = ed_.sheet.currentRecord()) rec->rxTone = qint16(RCTC->currentIndex());
+    storeTone(&ChannelRecord::rxTone, RCTC->currentIndex());
 }
 
 void SidePanel::TCTC_Click() {
-    if (!bandCarriesTones()) return;
+    if (!bandCarriesTones() || showingRecord_) return;
     const bool toneOn = !isOff(TCTC->currentText());
     if (toneOn) TDPL->setText(kNoCode);
     if (ed_.sheet.txCodeTyped) ed_.sheet.setTxFollows(false);
     if (TCTC->currentText().trimmed() != cell(10).trimmed()) setCell(10, TCTC->currentText());
     if (toneOn && cell(11) != kNoCode) setCell(11, kNoCode);
-    if (ChannelRecord* rec = ed_.sheet.currentRecord()) rec->txTone = qint16(TCTC->currentIndex());
+    storeTone(&ChannelRecord::txTone, TCTC->currentIndex());
     if (cell(7).trimmed() != cell(10).trimmed()) ed_.sheet.setTxFollows(false);
 }
 
@@ -581,6 +600,7 @@ void SidePanel::TDPL_KeyPress(int& key) {
 // ---- the mode and the frequency checks -------------------------------------------
 
 void SidePanel::Modes_Click() {
+    if (showingRecord_) return;
     const QString letter = Modes->currentIndex() == 0 ? QStringLiteral("n") : QStringLiteral("w");
     if (cell(5) != letter) setCell(5, letter);
     ed_.sheet.freqCheckFailed = false;

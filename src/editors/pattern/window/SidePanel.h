@@ -40,6 +40,7 @@ public:
     void startUpLists() override;
     void startUpTabOrder() override;
     void ShowChannel() override;
+    void showStoredChannel() override;
     void SyncChannelFields() override;
     QString rxFreqText() const override;
     void setRxFreqText(const QString& text) override;
@@ -117,6 +118,8 @@ private:
     // A code box's Change after its mirror: a code other than "000" turns the
     // tone of its side off.
     void codeTurnsToneOff(platform::TextBox* code, int toneCol, QComboBox* tones, void (SidePanel::*click)());
+    // Stores a chosen tone list entry as the current record's tone.
+    void storeTone(qint16 ChannelRecord::*tone, int index);
     // Mirrors `text` into the in-place editor (when it serves `col`) and into
     // cell `col` of the current row (compared exactly or trimmed).
     void mirror(const QString& text, int col, bool compareTrimmed);
@@ -138,6 +141,9 @@ private:
     platform::TextBox* markerText_ = nullptr;
     bool startingUp_ = false;
     bool settingScans_ = false;
+    // While showStoredChannel fills the boxes: their handlers leave the
+    // cells, the record and the other boxes alone.
+    bool showingRecord_ = false;
     // Where the last failed Modes check happened (band, row).
     int failedBand_ = -1;
     int failedRow_ = -1;

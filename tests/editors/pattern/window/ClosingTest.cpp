@@ -2,6 +2,10 @@
 
 #include "platform/AppInfo.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <functional>
+
 using platform::Answer;
 using testsupport::EditorFixture;
 
@@ -110,6 +114,82 @@ TEST_F(ClosingTest, OwnModelItemDoesNothing) {
     EXPECT_TRUE(editor->action("m_644")->isChecked());
     EXPECT_TRUE(services.settings.values.isEmpty());
     EXPECT_TRUE(services.messages.asked.isEmpty());
+}
+
+// ---- an edit on the shown row that no move of the cursor has stored -------------
+
+class ClosingAfterAnEdit : public EditorFixture {
+protected:
+    void SetUp() override {
+        openEditor();
+        ASSERT_TRUE(editor->sheet.dataSaved);
+    }
+    // How the window is closed, and how the edit is made (the n-th time).
+    struct Close {
+        const char* name;
+        std::function<void()> run;
+    };
+    struct Edit {
+        const char* name;
+        std::function<void(int n)> make;
+    };
+};
+
+TEST_F(ClosingAfterAnEdit, EveryWayOfClosingAsksFirst) {
+    const Close closes[] = {
+        {"close box", [this] { editor->close(); }},
+        {"Exit", [this] { trigger("mnuExit"); }},
+        {"Select Radio", [this] { trigger("m_664"); }},
+    };
+    const Edit edits[] = {
+        {"a receive frequency typed into its box",
+         [this](int n) {
+             enter(panel().RFrq);
+             type(panel().RFrq, QStringLiteral("158.%1000").arg(n));
+         }},
+        {"a description typed into its cell",
+         [this](int n) {
+             goTo(1, pattern::kColDescription);
+             editor->sheet.dataSaved = true;  // the move itself is not the edit here
+             marker().selectAll();
+             type(&marker(), QStringLiteral("SITE%1").arg(n));
+         }},
+        {"a receive tone chosen in the panel",
+         [this](int n) { panel().RCTC->setCurrentIndex(10 + n); }},
+        {"a scan list ticked in the panel",
+         [this](int) { QTest::mouseClick(panel().SM[1], Qt::LeftButton); }},
+    };
+    int n = 0;
+    for (const Close& close : closes) {
+        for (const Edit& edit : edits) {
+            SCOPED_TRACE(std::string(edit.name) + ", then " + close.name);
+            editor->sheet.dataSaved = true;
+            edit.make(n);
+            services.messages.asked.clear();
+            services.messages.answers.push_back(Answer::Cancel);
+            close.run();
+            EXPECT_EQ(services.messages.asked, QStringList{kQuestion});
+            EXPECT_TRUE(editor->isVisible()) << "Cancel keeps the edit";
+        }
+        ++n;
+    }
+    // Yes saves the edits.
+    services.fileDialogs.saveAnswers.push_back(dir.file("kept.644"));
+    services.messages.answers.push_back(Answer::Yes);
+    trigger("mnuExit");
+    // (The first tone chosen ended the row's following of its receive side.)
+    EXPECT_TRUE(readFile("kept.644").startsWith("001 SITE2     158.2000RX 158.0000TX CTCSS: 13RX 11TX"))
+        << readFile("kept.644").left(80).toStdString();
+}
+
+TEST_F(ClosingAfterAnEdit, NothingToStoreClosesWithoutAQuestion) {
+    goTo(3, pattern::kColDescription);
+    services.fileDialogs.saveAnswers.push_back(dir.file("saved.644"));
+    trigger("mnuSave");
+    ASSERT_TRUE(editor->sheet.dataSaved);
+    trigger("mnuExit");
+    EXPECT_TRUE(services.messages.asked.isEmpty());
+    EXPECT_FALSE(editor->isVisible());
 }
 
 TEST_F(ClosingTest, HelpItemsReportAFailedShell) {

@@ -9,11 +9,13 @@
 
 #include "editors/klx644/Klx644Profile.h"
 #include "editors/klx684/Klx684Editor.h"
+#include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "support/radio/SimulatedRadio.h"
 
 #include <QLineEdit>
+#include <functional>
 
 using platform::Answer;
 using testsupport::EditorFixture;
@@ -88,6 +90,36 @@ protected:
 
     SimulatedRadio radio;
 };
+
+TEST_F(EditingStateTest, AnEditOnTheShownRowReachesItsRecordWhenItsBandIsLeft) {
+    openEditor();
+    const QByteArray uhfFile = pattern::ChannelFile::compose(klx644::klx644Profile(), editor->sheet.table, 1);
+    writeFile(QStringLiteral("uhf.644"), uhfFile);
+    struct Case {
+        const char* how;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"the other band chosen", [this] { switchBand(1); }},
+        {"a file of the other band opened", [this] { open(QStringLiteral("uhf.644")); }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        switchBand(0);
+        goTo(5, pattern::kColDescription);
+        marker().selectAll();
+        const QString typed = QStringLiteral("EDIT%1").arg(++n);
+        type(&marker(), typed);
+        editor->sheet.dataSaved = true;
+        c.leave();
+        ASSERT_EQ(editor->currentBand(), 1);
+        switchBand(0);
+        EXPECT_EQ(record(0, 5).description.trimmed(), typed.toLatin1());
+        EXPECT_EQ(cell(0, 5, pattern::kColDescription), typed);
+        EXPECT_FALSE(editor->sheet.dataSaved);
+    }
+}
 
 TEST_F(EditingStateTest, AfterOpenTheGridRowIsTheRowBeingEdited) {
     openEditor();

@@ -1,0 +1,197 @@
+// What every pattern editor leaves as it is, each editor's window in turn: a
+// band switch changes no record and no cell, and the row shown again after a
+// command is shown as stored, so that a file opened and saved back keeps its
+// bytes and an upload saved back gives what the radio sent.
+
+#include "editors/pattern/window/RadioEditorFixture.h"
+
+#include "editors/klx611/Klx611Editor.h"
+#include "editors/klx644/Klx644Editor.h"
+#include "editors/klx661/Klx661Editor.h"
+#include "editors/klx664/Klx664Editor.h"
+#include "editors/klx684/Klx684Editor.h"
+#include "editors/klx684rnq/Klx684RnqEditor.h"
+#include "editors/mqb744/Mqb744Editor.h"
+#include "editors/pattern/data/ChannelFile.h"
+#include "editors/pattern/data/GridRules.h"
+#include "editors/worv3844/Worv3844Editor.h"
+
+namespace {
+
+constexpr int kPort = 8;
+
+template <class Editor>
+class EveryEditor : public Editor {
+protected:
+    const pattern::EditorProfile& profile() { return this->editor->profile(); }
+    int rows(int band) { return this->editor->bandRows(band); }
+    bool takesTones(int band) { return profile().band(band).carriesTones; }
+
+    void showBand(int band) {
+        if (this->editor->currentBand() != band) this->switchBand(band);
+        ASSERT_EQ(this->editor->currentBand(), band);
+    }
+
+    // Every record and every cell of every band.
+    struct Snapshot {
+        std::vector<pattern::ChannelRecord> records;
+        std::vector<QString> cells;
+    };
+    Snapshot snapshot() {
+        Snapshot s;
+        for (int b = 0; b < profile().bandCount(); ++b)
+            for (int r = 1; r <= rows(b); ++r) {
+                s.records.push_back(this->record(b, r));
+                for (int c = 1; c <= pattern::kColumnCount; ++c) s.cells.push_back(this->cell(b, r, c));
+            }
+        return s;
+    }
+    // What differs from `before`, one entry per record or cell.
+    QStringList changesSince(const Snapshot& before) {
+        const Snapshot now = snapshot();
+        QStringList changes;
+        size_t record = 0, cell = 0;
+        for (int b = 0; b < profile().bandCount(); ++b)
+            for (int r = 1; r <= rows(b); ++r) {
+                if (!(now.records[record] == before.records[record]))
+                    changes << QStringLiteral("band %1 record of row %2").arg(b).arg(r);
+                ++record;
+                for (int c = 1; c <= pattern::kColumnCount; ++c, ++cell)
+                    if (now.cells[cell] != before.cells[cell])
+                        changes << QStringLiteral("band %1 cell (%2, %3): \"%4\" became \"%5\"")
+                                       .arg(b)
+                                       .arg(r)
+                                       .arg(c)
+                                       .arg(before.cells[cell], now.cells[cell]);
+            }
+        return changes;
+    }
+
+    // A channel of an older file or of the radio: a receive tone and a
+    // receive code together, narrow.
+    static void toneAndCode(pattern::ChannelRecord& r) {
+        r.rxTone = 4;  // 82.5, "05" in a line
+        r.rxCode = 023;
+        r.mode = 0;
+    }
+    // The shown band's table with channels 1, 2 and 5 as toneAndCode makes
+    // them, written as that band's channel file `name`.
+    QByteArray writeOlderFile(int band, const QString& name) {
+        pattern::ChannelTable table = this->editor->sheet.table;
+        for (int row : {0, 1, 4}) toneAndCode(table.at(band, row));
+        const QByteArray bytes = pattern::ChannelFile::compose(profile(), table, band);
+        this->writeFile(name, bytes);
+        return bytes;
+    }
+    void open(const QString& name) {
+        this->services.fileDialogs.openAnswers.push_back(this->dir.file(name));
+        this->trigger("mnuOpen");
+    }
+    QByteArray saveAs(const QString& name) {
+        this->services.fileDialogs.saveAnswers.push_back(this->dir.file(name));
+        this->trigger("mnuSave");
+        return this->readFile(name);
+    }
+};
+
+template <const pattern::EditorDefinition& (*Editor)()>
+using On = testsupport::RadioEditorFixture<Editor, kPort>;
+using Editors = ::testing::Types<On<klx644::klx644Editor>, On<klx684::klx684Editor>, On<klx684rnq::klx684RnqEditor>,
+                                 On<klx611::klx611Editor>, On<klx664::klx664Editor>, On<klx661::klx661Editor>,
+                                 On<worv3844::worv3844Editor>, On<mqb744::mqb744Editor>>;
+TYPED_TEST_SUITE(EveryEditor, Editors);
+
+TYPED_TEST(EveryEditor, ABandSwitchChangesNoRecordAndNoCell) {
+    const int bands = this->profile().bandCount();
+    int tone = 62;  // 250.3
+    for (int band = 0; band < bands; ++band) {
+        for (int other = 0; other < bands; ++other) {
+            if (other == band) continue;
+            SCOPED_TRACE(QStringLiteral("band %1, then %2 and back").arg(band).arg(other).toStdString());
+            this->showBand(band);
+            // Channel 5 takes another tone than channel 1's through the grid's drop-down.
+            this->goTo(5, pattern::kColRxTone);
+            if (this->takesTones(band)) this->grid(band).pickListEntry(5, pattern::kColRxTone, tone--);
+            // Then the same row again after it was stored and made current by a click.
+            for (const char* how : {"just edited", "stored, then clicked"}) {
+                if (how[0] == 's') {
+                    this->goTo(6, pattern::kColDescription);
+                    this->goTo(5, pattern::kColDescription);
+                }
+                const auto before = this->snapshot();
+                this->switchBand(other);
+                ASSERT_EQ(this->editor->currentBand(), other);
+                this->switchBand(band);
+                EXPECT_EQ(this->changesSince(before), QStringList{}) << how;
+            }
+        }
+    }
+}
+
+TYPED_TEST(EveryEditor, AFileOpenedAndSavedBackKeepsItsBytesAfterEveryCommand) {
+    for (int band = 0; band < this->profile().bandCount(); ++band) {
+        SCOPED_TRACE(QStringLiteral("band %1").arg(band).toStdString());
+        this->showBand(band);
+        this->goTo(5, pattern::kColDescription);
+        const QByteArray older = this->writeOlderFile(band, QStringLiteral("older.chn"));
+        // The file's band is shown with channel 1 current.
+        this->open(QStringLiteral("older.chn"));
+        ASSERT_EQ(this->editor->currentBand(), band);
+        ASSERT_EQ(this->editor->currentRow(), 0);
+        EXPECT_EQ(this->saveAs(QStringLiteral("opened.chn")), older);
+
+        // Channel 5 is marked (the cursor moves to it) and sent.
+        this->toggleMark(band, 5);
+        this->trigger("mnuDownload");
+        ASSERT_EQ(this->editor->currentRow(), 4);
+        EXPECT_EQ(this->saveAs(QStringLiteral("downloaded.chn")), older) << "after a download";
+
+        // Moving to channel 2 from another channel still turns its tone off.
+        this->goTo(3, pattern::kColDescription);
+        this->goTo(2, pattern::kColDescription);
+        if (this->takesTones(band)) {
+            EXPECT_EQ(this->record(band, 2).rxTone, 63);
+        }
+
+        // Every row takes channel 1 and its numbered description; the shown
+        // row, channel 2, keeps the receive tone and code it took from channel 1.
+        this->editor->toolbarButtonClick(QStringLiteral("copy"));
+        ASSERT_EQ(this->editor->currentRow(), 1);
+        const pattern::ChannelRecord& second = this->record(band, 2);
+        if (this->takesTones(band)) {
+            EXPECT_EQ(second.rxTone, 4);
+            EXPECT_EQ(second.rxCode, 023);
+        }
+        const pattern::RowTexts shown = pattern::rowTexts(this->profile(), band, 1, second, 1);
+        for (int c = pattern::kColChannel; c <= pattern::kColumnCount; ++c)
+            EXPECT_EQ(this->cell(band, 2, c), shown[size_t(c - 1)]) << "column " << c;
+    }
+}
+
+TYPED_TEST(EveryEditor, AnUploadSavedBackGivesWhatTheRadioSent) {
+    for (int band = 0; band < this->profile().bandCount(); ++band) {
+        if (!this->profile().band(band).uploadAllowed) continue;
+        SCOPED_TRACE(QStringLiteral("band %1").arg(band).toStdString());
+        this->showBand(band);
+        this->goTo(5, pattern::kColDescription);
+        pattern::ChannelTable sent = this->editor->sheet.table;
+        QByteArray text = "RADIO READY\r\n";
+        const QByteArray freq = this->record(band, 1).rxFreq.bytes();
+        for (int row = 0; row < this->rows(band); ++row) {
+            pattern::ChannelRecord& r = sent.at(band, row);
+            r = this->sentRecord(row, freq, 4);
+            if (row == 0 || row == 4) this->toneAndCode(r);
+            QByteArray line = pattern::MakeLine(this->profile(), r, band, row, pattern::LineTarget::File);
+            if (this->profile().isGuardRow(band, row))
+                line.replace(0, 3, this->profile().channelLabel(band, row).toLatin1());
+            text += line + "\r\n";
+        }
+        this->radio.setBehaviour(testsupport::SimulatedRadio::Behaviour().uploading(text));
+        this->trigger("mnuUpload");
+        ASSERT_EQ(this->editor->currentBand(), band);
+        EXPECT_EQ(this->saveAs(QStringLiteral("uploaded.chn")),
+                  pattern::ChannelFile::compose(this->profile(), sent, band));
+    }
+}
+
+} // namespace
