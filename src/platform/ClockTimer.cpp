@@ -1,8 +1,8 @@
-#include "ClockTimer.h"
+#include "platform/ClockTimer.h"
 
 #include "platform/Services.h"
 
-namespace hvn54 {
+namespace platform {
 namespace {
 constexpr int kTickerMs = 20;
 }
@@ -37,4 +37,4 @@ bool ClockTimer::poll() {
     return true;
 }
 
-} // namespace hvn54
+} // namespace platform
