@@ -76,9 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     hvn54::AirbandDialogue dialogue(host);
     dialogue.setAutoPoll(false);
     if (options & 2)
-        dialogue.mdownloadClick();
+        dialogue.startDownload();
     else
-        dialogue.muploadClick();
+        dialogue.startUpload();
     static constexpr int kStepsMs[] = {10, 50, 100, 250};
     const int stepMs = kStepsMs[(options >> 2) & 3];
     while (dialogue.running()) {

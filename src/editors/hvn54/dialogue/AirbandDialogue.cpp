@@ -38,11 +38,11 @@ AirbandDialogue::~AirbandDialogue() = default;
 
 // ---- clicks -------------------------------------------------------------------
 
-void AirbandDialogue::mdownloadClick() {
+void AirbandDialogue::startDownload() {
     begin(TransferKind::Download);
 }
 
-void AirbandDialogue::muploadClick() {
+void AirbandDialogue::startUpload() {
     begin(TransferKind::Upload);
 }
 
@@ -142,13 +142,6 @@ void AirbandDialogue::addClearBuffer() {
     addDo([this] { buffer_.clear(); });
 }
 
-void AirbandDialogue::addShowBuffer(int selectionStart) {
-    addDo([this, selectionStart] {
-        host_.setLogText(fromRadio(buffer_));
-        host_.scrollLog(selectionStart);
-    });
-}
-
 void AirbandDialogue::buildDownload() {
     const int channels = singleChannel_ ? 1 : kRadioChannels;
 
@@ -166,7 +159,7 @@ void AirbandDialogue::buildDownload() {
                      host_.setLogText(fromRadio(buffer_));
                      host_.scrollLog(kScrollToEnd);
                  }});
-    addDo([this] { startTimer(dots_); });
+    addDo([this] { startTicker(dots_); });
 
     // Wait 2: the question whether to edit the channels.
     addWait(Wait{[] { return kEditQuestionMarker; }, Rule::CountFromMarker, kEditQuestionCount,
@@ -214,7 +207,7 @@ void AirbandDialogue::buildDownload() {
     addDo([this] {
         buffer_.clear();
         host_.setLogText(QString());
-        startTimer(eepromTimer_);
+        startTicker(eepromTicker_);
         eepromWaitSeconds_ = kEepromLimitSeconds;
     });
 
@@ -224,7 +217,7 @@ void AirbandDialogue::buildDownload() {
                  /*failAtLimit=*/true, PassLog::Set, false, [this] {
                      host_.setLogText(host_.logText() + QStringLiteral("\r\n\r\n"));
                      host_.scrollLog(kScrollToEndLong);
-                     StopEepromCountdown();
+                     stopEepromCount();
                  }});
 
     // Wait 7: the way back to the main menu.
@@ -249,7 +242,7 @@ void AirbandDialogue::buildUpload() {
                      host_.setLogText(fromRadio(buffer_));
                      host_.scrollLog(kScrollToEnd);
                  }});
-    addDo([this] { startTimer(dots_); });
+    addDo([this] { startTicker(dots_); });
     addSend(QByteArrayLiteral("N"));
     addDo([this] { host_.setLogText(QStringLiteral("'")); });
 
@@ -279,7 +272,7 @@ void AirbandDialogue::poll() {
     if (inPoll_) return;  // a message box of this transfer is open
     inPoll_ = true;
     const qint64 now = nowMs();
-    fireTimers(now);
+    fireTickers(now);
     if (running_) advance(now);
     inPoll_ = false;
     schedule(now);
@@ -335,14 +328,14 @@ void AirbandDialogue::advance(qint64 now) {
                 waitStartSeconds_ = platform::services().clock->nowSeconds();
                 stepStarted_ = true;
             }
-            bool timedOut = false;
-            Result failure = Result::Ok;
-            if (!runWaitPass(step, timedOut, failure)) {
-                if (failure != Result::Ok) fail(failure);
-                return;  // not over yet, or failed
+            const WaitPass pass = runWaitPass(step.wait);
+            if (pass == WaitPass::Failed) {
+                fail(Result::CommunicationError);
+                return;
             }
+            if (pass == WaitPass::Waiting) return;
             if (step.wait.after) step.wait.after();
-            if (timedOut && step.wait.failAtLimit) {
+            if (pass == WaitPass::TimedOut && step.wait.failAtLimit) {
                 fail(Result::Timeout);
                 return;
             }
@@ -368,15 +361,12 @@ void AirbandDialogue::advance(qint64 now) {
     }
 }
 
-// One pass of a marker wait.  True when the wait is over (`timedOut` tells
-// whether by its limit); false while it goes on or when it failed (`failure`).
-bool AirbandDialogue::runWaitPass(Step& step, bool& timedOut, Result& failure) {
-    const Wait& wait = step.wait;
+// One pass of a marker wait: over when the marker was reached or the limit
+// has passed, failed when the port cannot be read or the radio's text lacks
+// the marker.
+AirbandDialogue::WaitPass AirbandDialogue::runWaitPass(const Wait& wait) {
     QByteArray received;
-    if (!host_.serialPort().input(received)) {
-        failure = Result::CommunicationError;
-        return false;
-    }
+    if (!host_.serialPort().input(received)) return WaitPass::Failed;
     buffer_.append(received);
     if (wait.passLog != PassLog::None) {
         host_.setLogText(fromRadio(buffer_));
@@ -389,11 +379,8 @@ bool AirbandDialogue::runWaitPass(Step& step, bool& timedOut, Result& failure) {
         const QByteArray marker = wait.marker();
         if (wait.rule == Rule::CountFromMarker) {
             const int count = CountFromMarker(trimmed, marker);
-            if (count == 0) {
-                // Text arrived without the marker: not the menu we expect.
-                failure = Result::CommunicationError;
-                return false;
-            }
+            // Text arrived without the marker: not the menu we expect.
+            if (count == 0) return WaitPass::Failed;
             reached = count >= wait.minCount;
         } else {
             reached = MarkerPosition(trimmed, marker) != 0;
@@ -403,12 +390,9 @@ bool AirbandDialogue::runWaitPass(Step& step, bool& timedOut, Result& failure) {
 
     const int limit = wait.eepromLimit ? eepromWaitSeconds_ : kWaitLimitSeconds;
     const qint64 elapsed = platform::services().clock->nowSeconds() - waitStartSeconds_;
-    if (reached) return true;
-    if (elapsed > limit) {
-        timedOut = true;
-        return true;
-    }
-    return false;
+    if (reached) return WaitPass::Reached;
+    if (elapsed > limit) return WaitPass::TimedOut;
+    return WaitPass::Waiting;
 }
 
 void AirbandDialogue::fail(Result result) {
@@ -432,7 +416,7 @@ void AirbandDialogue::fail(Result result) {
 void AirbandDialogue::finish(TransferOutcome outcome) {
     platform::SerialControl& port = host_.serialPort();
     if (port.portOpen()) port.setPortOpen(false);
-    if (eepromTimer_.on) StopEepromCountdown();
+    if (eepromTicker_.on) stopEepromCount();
     host_.setTransferBusy(false);
     host_.enableTransferCommands(true);
     // The steps of the click handler after its transfer.
@@ -450,23 +434,23 @@ void AirbandDialogue::finish(TransferOutcome outcome) {
 
 // ---- status line --------------------------------------------------------------
 
-void AirbandDialogue::startTimer(ClockTimer& timer) {
-    timer.on = true;
-    timer.nextMs = nowMs() + timer.intervalMs;
+void AirbandDialogue::startTicker(Ticker& ticker) {
+    ticker.on = true;
+    ticker.nextMs = nowMs() + ticker.intervalMs;
 }
 
-void AirbandDialogue::fireTimers(qint64 now) {
-    while (eepromTimer_.on && now >= eepromTimer_.nextMs) {
-        eepromTimer_.nextMs += eepromTimer_.intervalMs;
-        Timer1Timer();
+void AirbandDialogue::fireTickers(qint64 now) {
+    while (eepromTicker_.on && now >= eepromTicker_.nextMs) {
+        eepromTicker_.nextMs += eepromTicker_.intervalMs;
+        tickEepromCount();
     }
     while (dots_.on && now >= dots_.nextMs) {
         dots_.nextMs += dots_.intervalMs;
-        TimerFLTimer();
+        tickDots();
     }
 }
 
-void AirbandDialogue::TimerFLTimer() {
+void AirbandDialogue::tickDots() {
     QString base;
     if (transferKind_ == TransferKind::Upload)
         base = QStringLiteral("UPLOADING");
@@ -480,7 +464,7 @@ void AirbandDialogue::TimerFLTimer() {
     dotStep_ = (dotStep_ + 1) % 7;
 }
 
-void AirbandDialogue::Timer1Timer() {
+void AirbandDialogue::tickEepromCount() {
     dots_.on = false;
     ++eepromSeconds_;
     const QString count = QString::number(eepromSeconds_);
@@ -488,11 +472,11 @@ void AirbandDialogue::Timer1Timer() {
     host_.setStatusVisible(true);
     host_.setHeadingVisible(false);
     host_.setStatusCaption(QStringLiteral("WRITING EEPROM... ") + count + QStringLiteral(" sec"));
-    if (eepromSeconds_ == eepromWaitSeconds_) StopEepromCountdown();
+    if (eepromSeconds_ == eepromWaitSeconds_) stopEepromCount();
 }
 
-void AirbandDialogue::StopEepromCountdown() {
-    eepromTimer_.on = false;
+void AirbandDialogue::stopEepromCount() {
+    eepromTicker_.on = false;
     host_.setEepromCountText(QString());
     host_.setStatusVisible(false);
     host_.setHeadingVisible(true);
@@ -513,7 +497,7 @@ qint64 AirbandDialogue::msUntilDue(qint64 now) const {
         due = due < 0 ? in : std::min(due, in);
     };
     if (dots_.on) consider(dots_.nextMs);
-    if (eepromTimer_.on) consider(eepromTimer_.nextMs);
+    if (eepromTicker_.on) consider(eepromTicker_.nextMs);
     if (running_ && index_ < steps_.size()) {
         const Step& step = steps_[index_];
         if (step.kind == Step::Kind::Send && stepStarted_)

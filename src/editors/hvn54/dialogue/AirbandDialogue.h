@@ -44,8 +44,8 @@ public:
     static constexpr int kPaceMs = 350;            // pause after every character sent
     static constexpr int kWaitLimitSeconds = 3;
     static constexpr int kEepromLimitSeconds = 30;  // eepromWaitSeconds of a download
-    static constexpr int kDotsIntervalMs = 444;     // TimerFL
-    static constexpr int kEepromIntervalMs = 1000;  // Timer1
+    static constexpr int kDotsIntervalMs = 444;
+    static constexpr int kEepromIntervalMs = 1000;
     static constexpr int kStatusTextMs = 4000;      // completion text
     static constexpr int kPollMs = 10;              // longest gap between polls while busy
 
@@ -56,8 +56,8 @@ public:
     // the steps before the transfer run now, the transfer runs from poll(),
     // and the steps after it run when it ends.  Nothing happens while a
     // transfer runs.
-    void mdownloadClick();
-    void muploadClick();
+    void startDownload();
+    void startUpload();
 
     // Advances the transfer and the status timers as far as the clock and the
     // port's input allow.  Safe to call at any time, also when idle.
@@ -72,11 +72,11 @@ public:
     void setTransferKind(TransferKind kind) { transferKind_ = kind; }
 
     // ---- status line ---------------------------------------------------------
-    void TimerFLTimer();          // one tick of the dots animation
-    void Timer1Timer();           // one tick of the EEPROM count
-    void StopEepromCountdown();
+    void tickDots();         // one step of the "UPLOADING..." animation
+    void tickEepromCount();  // one second more of the memory-write count
+    void stopEepromCount();
     bool dotsRunning() const { return dots_.on; }
-    bool eepromCountRunning() const { return eepromTimer_.on; }
+    bool eepromCountRunning() const { return eepromTicker_.on; }
     int dotStep() const { return dotStep_; }
     int eepromSeconds() const { return eepromSeconds_; }
     int eepromWaitSeconds() const { return eepromWaitSeconds_; }
@@ -115,7 +115,7 @@ private:
         Wait wait;
         QString statusText;
     };
-    struct ClockTimer {
+    struct Ticker {
         bool on = false;
         qint64 nextMs = 0;
         int intervalMs = 0;
@@ -132,17 +132,17 @@ private:
     void addOpenPort();
     void addDiscardInput();
     void addClearBuffer();
-    void addShowBuffer(int selectionStart);
 
     void begin(TransferKind kind);
     void buildDownload();
     void buildUpload();
     void advance(qint64 nowMs);
-    bool runWaitPass(Step& step, bool& timedOut, Result& failure);
+    enum class WaitPass { Waiting, Reached, TimedOut, Failed };
+    WaitPass runWaitPass(const Wait& wait);
     void fail(Result result);
     void finish(TransferOutcome outcome);
-    void fireTimers(qint64 nowMs);
-    void startTimer(ClockTimer& timer);
+    void fireTickers(qint64 nowMs);
+    void startTicker(Ticker& ticker);
     void schedule(qint64 nowMs);
     qint64 nowMs() const;
 
@@ -173,8 +173,8 @@ private:
     RadioDigits typing_;   // digits of the channel being typed
     qint64 charactersSent_ = 0;
 
-    ClockTimer dots_{false, 0, kDotsIntervalMs};
-    ClockTimer eepromTimer_{false, 0, kEepromIntervalMs};
+    Ticker dots_{false, 0, kDotsIntervalMs};
+    Ticker eepromTicker_{false, 0, kEepromIntervalMs};
     int dotStep_ = 0;
     int eepromSeconds_ = 0;
     int eepromWaitSeconds_ = 0;

@@ -34,20 +34,22 @@ public:
     // After the last channel: deselects the row and gives the window the focus.
     virtual void endRowSelection() = 0;
 
-    // ---- terminal log (Text1) -----------------------------------------------
+    // ---- terminal log ----------------------------------------------------------
     virtual QString logText() const = 0;
     virtual void setLogText(const QString& text) = 0;
     // Selection start set to `selectionStart` (past the end = the end), length 1.
     virtual void scrollLog(int selectionStart) = 0;
 
     // ---- status line ---------------------------------------------------------
-    virtual void setStatusCaption(const QString& text) = 0;  // Label3
-    virtual void setStatusVisible(bool visible) = 0;         // Label3
-    // True: Label3 in the system menu-text colour (its colour noted first);
-    // false: the noted colour back.
+    virtual void setStatusCaption(const QString& text) = 0;
+    virtual void setStatusVisible(bool visible) = 0;
+    // True: the status line in the system menu-text colour (its colour noted
+    // first); false: the noted colour back.
     virtual void setStatusHighlight(bool on) = 0;
-    virtual void setHeadingVisible(bool visible) = 0;        // Label9
-    virtual void setEepromCountText(const QString& text) = 0; // Label4
+    // The heading over the list shares the status line's place.
+    virtual void setHeadingVisible(bool visible) = 0;
+    // The seconds of the radio's memory write, kept beside the status line.
+    virtual void setEepromCountText(const QString& text) = 0;
 
     // ---- commands, busy, messages -------------------------------------------
     // Toolbar "print", "upload", "download" and the Upload and Download items.

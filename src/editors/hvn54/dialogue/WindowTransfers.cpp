@@ -94,11 +94,11 @@ AirbandDialogue& windowDialogue(VRK54A& window) {
 }
 
 void startDownload(VRK54A& window) {
-    windowDialogue(window).mdownloadClick();
+    windowDialogue(window).startDownload();
 }
 
 void startUpload(VRK54A& window) {
-    windowDialogue(window).muploadClick();
+    windowDialogue(window).startUpload();
 }
 
 } // namespace hvn54

@@ -47,7 +47,7 @@ void BM_WaitPoll(benchmark::State& state) {
     platform::services().clock = &clock;
     hvn54::AirbandDialogue dialogue(host);
     dialogue.setAutoPoll(false);
-    dialogue.muploadClick();
+    dialogue.startUpload();
     clock.advance(2 * hvn54::AirbandDialogue::kPaceMs);  // past "\r" and "6"
     dialogue.poll();
     dialogue.poll();
@@ -80,7 +80,7 @@ void BM_SilentRadioWait(benchmark::State& state) {
         QElapsedTimer timer;
         const double cpuStart = threadCpuSeconds();
         timer.start();
-        dialogue.muploadClick();
+        dialogue.startUpload();
         loop.exec();
         wall += double(timer.nsecsElapsed()) / 1e9;
         cpu += threadCpuSeconds() - cpuStart;

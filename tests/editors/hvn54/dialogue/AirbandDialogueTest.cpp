@@ -145,7 +145,7 @@ TEST(DialogueText, DigitsForTheRadioComeFromTheCheckedValue) {
 TEST_F(DialogueTest, SixChannelDownloadTypesEveryRowAndEndsWithTheCompletionText) {
     host.rows = {"118.000", "136.975", "+118.00", " 118.000", "0118.00", "121.505"};
     const QStringList typed = {"118.000", "136.975", "118.000", "118.000", "118.000", "121.505"};
-    dialogue.mdownloadClick();
+    dialogue.startDownload();
     EXPECT_TRUE(host.busy);
     EXPECT_FALSE(host.commandsEnabled);
     run();
@@ -179,7 +179,7 @@ TEST_F(DialogueTest, SixChannelDownloadTypesEveryRowAndEndsWithTheCompletionText
 TEST_F(DialogueTest, OneChannelDownloadTypesRowOneToAllSixChannelsTakingTheCountOnce) {
     host.single = true;
     host.rows = {"136.975", "120.000", "121.000", "122.000", "123.000", "124.000"};
-    dialogue.mdownloadClick();
+    dialogue.startDownload();
     host.single = false;  // a change of the choice during the transfer changes nothing
     run();
 
@@ -193,7 +193,7 @@ TEST_F(DialogueTest, OneChannelDownloadTypesRowOneToAllSixChannelsTakingTheCount
 
 TEST_F(DialogueTest, DownloadReadsEachRowWhenItIsTyped) {
     host.rows = QStringList(6, QStringLiteral("118.000"));
-    dialogue.mdownloadClick();
+    dialogue.startDownload();
     run([&] {
         if (host.selected == 1) host.rows[4] = QStringLiteral("130.000");
     });
@@ -202,7 +202,7 @@ TEST_F(DialogueTest, DownloadReadsEachRowWhenItIsTyped) {
 
 TEST_F(DialogueTest, SixChannelUploadWritesTheRowsThatPassTheCheck) {
     radio.channels = {"118.000", "136.975", "121.505", "118.020", "130.000", "137.990"};
-    dialogue.muploadClick();
+    dialogue.startUpload();
     run();
 
     EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed);
@@ -217,7 +217,7 @@ TEST_F(DialogueTest, SixChannelUploadWritesTheRowsThatPassTheCheck) {
 TEST_F(DialogueTest, UploadWithOnlyLineThreeValidChangesRowThreeAlone) {
     radio.channels = {"118.020", "117.000", "136.975", "1x8.000", "118.012", "140.000"};
     host.rows = {"120.000", "121.000", "122.000", "123.000", "124.000", "125.000"};
-    dialogue.muploadClick();
+    dialogue.startUpload();
     run();
     EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed);
     EXPECT_EQ(host.rows, (QStringList{"120.000", "121.000", "136.975", "123.000", "124.000", "125.000"}));
@@ -226,7 +226,7 @@ TEST_F(DialogueTest, UploadWithOnlyLineThreeValidChangesRowThreeAlone) {
 TEST_F(DialogueTest, OneChannelUploadTakesLineSixAndStillWaitsForTheWholeListing) {
     host.single = true;
     radio.channels = {"119.000", "120.000", "121.000", "122.000", "123.000", "136.975"};
-    dialogue.muploadClick();
+    dialogue.startUpload();
     run();
     EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed);
     EXPECT_EQ(host.rows.value(0), QStringLiteral("136.975"));
@@ -237,7 +237,7 @@ TEST_F(DialogueTest, OneChannelUploadTakesLineSixAndStillWaitsForTheWholeListing
     shortRadio.listingOverride = radio.listing().left(149 - RadioMenuModel::kEditQuestion.size());
     host.port.radio = &shortRadio;
     host.ended = 0;
-    dialogue.muploadClick();
+    dialogue.startUpload();
     run();
     EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Timeout);
 }
@@ -257,7 +257,7 @@ class DialogueLimits : public DialogueTest, public ::testing::WithParamInterface
 TEST_P(DialogueLimits, EachWaitEndsAtItsLimitAsTheScriptSays) {
     const LimitCase& c = GetParam();
     c.setup(radio, host.port);
-    c.upload ? dialogue.muploadClick() : dialogue.mdownloadClick();
+    c.upload ? dialogue.startUpload() : dialogue.startDownload();
     run();
     EXPECT_EQ(dialogue.lastOutcome(), c.outcome);
     if (c.outcome == TransferOutcome::Timeout)
@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DialogueTest, ASilentThreeSecondWaitEndsAfterMoreThanThreeWholeSeconds) {
     radio.behaviour = Behaviour::Silent;
-    dialogue.mdownloadClick();
+    dialogue.startDownload();
     run();
     ASSERT_EQ(host.messageTimes.size(), 1);
     // The wait began when the pause after "6" was over.
@@ -333,7 +333,7 @@ TEST_F(DialogueTest, ASilentThreeSecondWaitEndsAfterMoreThanThreeWholeSeconds) {
 
 TEST_F(DialogueTest, UnconfirmedDownloadCountsToThirtyAndEndsWithATimeout) {
     radio.behaviour = Behaviour::NeverConfirm;
-    dialogue.mdownloadClick();
+    dialogue.startDownload();
     QStringList counts;
     run([&] {
         if (!host.eepromText.isEmpty() && (counts.isEmpty() || counts.last() != host.eepromText))
@@ -356,7 +356,7 @@ TEST_F(DialogueTest, UnconfirmedDownloadCountsToThirtyAndEndsWithATimeout) {
 
 TEST_F(DialogueTest, TheRadiosConfirmationEndsTheEepromCountAtOnce) {
     radio.memoryWriteMs = 4500;
-    dialogue.mdownloadClick();
+    dialogue.startDownload();
     run();
     EXPECT_TRUE(host.captions.contains(QStringLiteral("WRITING EEPROM... 4 sec")));
     EXPECT_FALSE(host.captions.contains(QStringLiteral("WRITING EEPROM... 5 sec")));
@@ -384,7 +384,7 @@ class DialogueErrors : public DialogueTest, public ::testing::WithParamInterface
 TEST_P(DialogueErrors, AFailureStopsTheTransferWithItsMessage) {
     const ErrorCase& c = GetParam();
     c.setup(radio, host);
-    c.upload ? dialogue.muploadClick() : dialogue.mdownloadClick();
+    c.upload ? dialogue.startUpload() : dialogue.startDownload();
     run();
     EXPECT_EQ(host.messages, QStringList{c.message});
     EXPECT_EQ(host.port.written, c.written);
@@ -420,17 +420,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DialogueTest, TheFirstCarriageReturnMayFailWithoutStoppingTheDialogue) {
     host.port.failOutputAt = 0;
-    dialogue.muploadClick();
+    dialogue.startUpload();
     run();
     EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed);
     EXPECT_EQ(host.port.written, QByteArray("6N\r"));
 }
 
 TEST_F(DialogueTest, ASecondClickWhileATransferRunsDoesNothing) {
-    dialogue.mdownloadClick();
+    dialogue.startDownload();
     fakes.clock.tick(100);
     dialogue.poll();
-    dialogue.muploadClick();
+    dialogue.startUpload();
     EXPECT_EQ(dialogue.transferKind(), TransferKind::Download);
     run();
     EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed);
@@ -446,22 +446,22 @@ TEST_F(DialogueTest, DotsRunThroughSevenPhases) {
         dialogue.setTransferKind(c.kind);
         QStringList seen;
         for (int tick = 0; tick < 8; ++tick) {
-            dialogue.TimerFLTimer();
+            dialogue.tickDots();
             seen << host.caption;
         }
         const QString b = c.base;
         EXPECT_EQ(seen, (QStringList{b, b + ".", b + "..", b + "...", b + "...", b + "...", b, b}));
         EXPECT_TRUE(host.statusVisible);
-        while (dialogue.dotStep() != 0) dialogue.TimerFLTimer();
+        while (dialogue.dotStep() != 0) dialogue.tickDots();
     }
     dialogue.setTransferKind(TransferKind::None);
     host.caption = QStringLiteral("unchanged");
-    dialogue.TimerFLTimer();
+    dialogue.tickDots();
     EXPECT_EQ(host.caption, QStringLiteral("unchanged"));
 }
 
 TEST_F(DialogueTest, DotsAnimateEvery444MsFromTheFirstReply) {
-    dialogue.mdownloadClick();
+    dialogue.startDownload();
     QList<qint64> ticks;
     QString last;
     run([&] {
@@ -474,12 +474,12 @@ TEST_F(DialogueTest, DotsAnimateEvery444MsFromTheFirstReply) {
 }
 
 TEST_F(DialogueTest, EepromTickShowsTheCountAndHidesTheHeading) {
-    dialogue.Timer1Timer();
+    dialogue.tickEepromCount();
     EXPECT_EQ(host.caption, QStringLiteral("WRITING EEPROM... 1 sec"));
     EXPECT_EQ(host.eepromText, QStringLiteral("1"));
     EXPECT_TRUE(host.statusVisible);
     EXPECT_FALSE(host.headingVisible);
-    dialogue.StopEepromCountdown();
+    dialogue.stopEepromCount();
     EXPECT_EQ(host.caption, QStringLiteral("Wrong Frequency!"));
     EXPECT_EQ(host.eepromText, QString());
     EXPECT_FALSE(host.statusVisible);
@@ -488,7 +488,7 @@ TEST_F(DialogueTest, EepromTickShowsTheCountAndHidesTheHeading) {
 }
 
 TEST_F(DialogueTest, TheTerminalLogHoldsTheRadiosTextAsTheScriptPutsIt) {
-    dialogue.mdownloadClick();
+    dialogue.startDownload();
     run();
     // The last steps put the memory write's text, then CR LF CR LF, into the log.
     EXPECT_TRUE(host.log.startsWith(QString::fromLatin1("S" + RadioMenuModel::kWriting)));

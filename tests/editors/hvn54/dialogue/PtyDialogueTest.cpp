@@ -57,7 +57,7 @@ TEST_F(PtyDialogueTest, OneChannelDownloadSendsThirtyFiveBytesPacedAndEndsClean)
     host.single = true;
     host.rows[0] = QStringLiteral("136.975");
     QList<qint64> selectionTimes;
-    dialogue.mdownloadClick();
+    dialogue.startDownload();
     int lastSelected = -1;
     run([&] {
         if (host.selected != lastSelected && host.selected > 0) selectionTimes << clock.nowMs();
@@ -89,7 +89,7 @@ TEST_F(PtyDialogueTest, OneChannelDownloadSendsThirtyFiveBytesPacedAndEndsClean)
 
 TEST_F(PtyDialogueTest, SixChannelDownloadProgramsEveryChannel) {
     host.rows = {"118.000", "136.975", "121.505", "+130.00", "124.850", "137.990"};
-    dialogue.mdownloadClick();
+    dialogue.startDownload();
     run();
     EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed);
     EXPECT_EQ(radio.withModel([](RadioMenuModel& m) { return m.channels; }),
@@ -99,7 +99,7 @@ TEST_F(PtyDialogueTest, SixChannelDownloadProgramsEveryChannel) {
 
 TEST_F(PtyDialogueTest, UnconfirmedDownloadIsATimeoutNotACompletion) {
     radio.withModel([](RadioMenuModel& m) { m.behaviour = Behaviour::NeverConfirm; });
-    dialogue.mdownloadClick();
+    dialogue.startDownload();
     run();
     EXPECT_EQ(host.messages, QStringList{QStringLiteral("Serial portTimeout Error")});
     EXPECT_FALSE(host.captions.contains(QStringLiteral("Download Completed. Power Radio OFF / ON.")));
@@ -121,7 +121,7 @@ class PtyDialogueFailures : public PtyDialogueTest, public ::testing::WithParamI
 TEST_P(PtyDialogueFailures, EndWithTheirMessageAndTheLineClosed) {
     const FailureCase& c = GetParam();
     radio.withModel([&](RadioMenuModel& m) { m.behaviour = c.behaviour; });
-    c.upload ? dialogue.muploadClick() : dialogue.mdownloadClick();
+    c.upload ? dialogue.startUpload() : dialogue.startDownload();
     run();
     EXPECT_EQ(host.messages, QStringList{c.message});
     QByteArray text;
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PtyDialogueTest, AnUnopenablePortIsAnInvalidComPort) {
     fakes.settings.values.insert(QStringLiteral("vrk_mqb_global2/comports/COM4"),
                                  QStringLiteral("/nonexistent/tty-hvn54"));
-    dialogue.mdownloadClick();
+    dialogue.startDownload();
     run();
     EXPECT_EQ(host.messages, QStringList{QStringLiteral("Invalid COM Port")});
     EXPECT_TRUE(received().isEmpty());
@@ -156,7 +156,7 @@ TEST_F(PtyDialogueTest, UploadsInBothModes) {
     radio.withModel([](RadioMenuModel& m) {
         m.channels = {"119.000", "120.005", "121.000", "122.000", "123.000", "136.975"};
     });
-    dialogue.muploadClick();
+    dialogue.startUpload();
     run();
     EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed);
     EXPECT_EQ(host.rows, (QStringList{"119.000", "120.005", "121.000", "122.000", "123.000", "136.975"}));
@@ -165,7 +165,7 @@ TEST_F(PtyDialogueTest, UploadsInBothModes) {
     host.single = true;
     host.rows = QStringList(6, QStringLiteral("118.000"));
     host.rowWrites.clear();
-    dialogue.muploadClick();
+    dialogue.startUpload();
     run();
     EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed);
     EXPECT_EQ(host.rows.value(0), QStringLiteral("136.975"));
@@ -188,7 +188,7 @@ TEST(PtyDialogueRealTime, UploadOnTheWallClock) {
     host.portNo = kPort;
     AirbandDialogue dialogue(host);
 
-    dialogue.muploadClick();
+    dialogue.startUpload();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !dialogue.running(); }, 30000));
 
     EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed);
