@@ -1,6 +1,6 @@
 #include "catalogue/ModelOpeners.h"
 
-#include "editors/hvn54/VRK54A.h"
+#include "editors/hvn54/AirbandEditor.h"
 #include "editors/klx611/Klx611Editor.h"
 #include "editors/klx644/Klx644Editor.h"
 #include "editors/klx661/Klx661Editor.h"

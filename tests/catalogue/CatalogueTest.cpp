@@ -4,7 +4,7 @@
 #include "RegisterEditors.h"
 #include "catalogue/ModelCatalogue.h"
 #include "catalogue/ModelProfiles.h"
-#include "editors/hvn54/VRK54A.h"
+#include "editors/hvn54/AirbandEditor.h"
 #include "editors/pattern/window/PatternEditor.h"
 #include "shell/EditorRegistry.h"
 #include "support/FakeServices.h"
@@ -72,7 +72,7 @@ TEST(ModelCatalogue, RegisteredOpenersOpenEachModelsOwnEditor) {
         ASSERT_TRUE(shell::openEditor(value));
         QWidget* opened = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && (dynamic_cast<pattern::PatternEditor*>(w) || dynamic_cast<hvn54::VRK54A*>(w)))
+            if (w->isVisible() && (dynamic_cast<pattern::PatternEditor*>(w) || dynamic_cast<hvn54::AirbandEditor*>(w)))
                 opened = w;
         ASSERT_NE(opened, nullptr);
         if (auto* editor = dynamic_cast<pattern::PatternEditor*>(opened)) {

@@ -1,8 +1,9 @@
 #pragma once
 // What the airband dialogue needs of the editor window, and nothing more: the
 // serial port, the channel list, the terminal log, the status line, the
-// transfer commands and the message boxes.  The window implements it with its
-// own controls; tests implement it with plain members.
+// transfer commands and the message boxes.  The editor's transfer host
+// implements it with the window's controls; tests implement it with plain
+// members.
 
 #include "platform/serial/SerialControl.h"
 

@@ -1,11 +1,10 @@
-// Transfers through the VRK54A window: its menus and toolbar, its port on a
+// Transfers through the editor window: its menus and toolbar, its port on a
 // pseudo-terminal with the simulated radio menu at the other end, in virtual
 // time; and Chanmira started for the recorded model "4".
 
 #include "PtyHarness.h"
 
-#include "editors/hvn54/VRK54A.h"
-#include "editors/hvn54/dialogue/WindowTransfers.h"
+#include "editors/hvn54/AirbandEditor.h"
 #include "RegisterEditors.h"
 #include "shell/Startup.h"
 #include "support/FakeServices.h"
@@ -26,7 +25,7 @@
 namespace {
 
 using hvn54::AirbandDialogue;
-using hvn54::VRK54A;
+using hvn54::AirbandEditor;
 using radiomenu::RadioMenuModel;
 
 const QString kDownloadDone = QStringLiteral("Download Completed. Power Radio OFF / ON.");
@@ -50,17 +49,17 @@ protected:
     }
     void TearDown() override { clock.onPump = nullptr; }
 
-    void open(std::unique_ptr<VRK54A> w) {
+    void open(std::unique_ptr<AirbandEditor> w) {
         window = std::move(w);
         window->show();
         QCoreApplication::processEvents();
         attach(*window);
     }
-    void openWindow() { open(std::make_unique<VRK54A>(std::make_unique<platform::QtSerialControl>())); }
-    void attach(VRK54A& w) {
-        dialogue = &hvn54::windowDialogue(w);
+    void openWindow() { open(std::make_unique<AirbandEditor>(std::make_unique<platform::QtSerialControl>())); }
+    void attach(AirbandEditor& w) {
+        dialogue = &w.transfers().dialogue();
         dialogue->setAutoPoll(false);
-        stepper = std::make_unique<hvn54test::PtyStepper>(radio, w.MSComm1(), *dialogue, clock);
+        stepper = std::make_unique<hvn54test::PtyStepper>(radio, w.serialPort(), *dialogue, clock);
     }
 
     QAction* item(const char* name) { return window->menuItem(QString::fromLatin1(name)); }
@@ -78,31 +77,32 @@ protected:
     testsupport::ScopedFakeServices fakes;
     radiomenu::VirtualClock clock;
     radiomenu::PtyRadioMenu radio{[this] { return clock.nowMs(); }};
-    std::unique_ptr<VRK54A> window;
+    std::unique_ptr<AirbandEditor> window;
     AirbandDialogue* dialogue = nullptr;
     std::unique_ptr<hvn54test::PtyStepper> stepper;
 };
 
 TEST_F(WindowTransfer, OneChannelDownloadFromTheDataMenu) {
     openWindow();
-    ASSERT_TRUE(window->singleChannel());
-    window->setRow(1, QStringLiteral("136.975"), true);
+    ASSERT_TRUE(window->channels().singleChannel());
+    window->channels().setRow(1, QStringLiteral("136.975"), true);
 
     item("mdownload")->trigger();
-    EXPECT_TRUE(window->busy());
+    EXPECT_TRUE(window->busy().any());
     EXPECT_FALSE(item("mdownload")->isEnabled());
     EXPECT_FALSE(item("mupload")->isEnabled());
-    EXPECT_FALSE(window->toolbarButton(QStringLiteral("download"))->isEnabled());
-    EXPECT_FALSE(window->toolbarButton(QStringLiteral("print"))->isEnabled());
+    EXPECT_FALSE(window->widgets().toolbarButton(QStringLiteral("download"))->isEnabled());
+    EXPECT_FALSE(window->widgets().toolbarButton(QStringLiteral("print"))->isEnabled());
     EXPECT_TRUE(item("msave")->isEnabled());
 
     QList<int> selected;
     qint64 doneShownAt = -1;
     qint64 doneGoneAt = -1;
     run([&] {
-        const int row = window->selectedRow();
+        const int row = window->channels().selectedRow();
         if (row > 0 && (selected.isEmpty() || selected.last() != row)) selected << row;
-        const bool showing = window->Label3()->isVisible() && window->Label3()->text() == kDownloadDone;
+        const QLabel* status = window->widgets().statusLine;
+        const bool showing = status->isVisible() && status->text() == kDownloadDone;
         if (showing && doneShownAt < 0) doneShownAt = clock.nowMs();
         if (!showing && doneShownAt >= 0 && doneGoneAt < 0) {
             doneGoneAt = clock.nowMs();
@@ -116,36 +116,36 @@ TEST_F(WindowTransfer, OneChannelDownloadFromTheDataMenu) {
     EXPECT_TRUE(fakes.messages.shown.isEmpty()) << fakes.messages.shown.join('|').toStdString();
     EXPECT_EQ(received(), QByteArray("\r6Y") + QByteArray("36975").repeated(6) + QByteArray("S\r"));
     EXPECT_EQ(selected, (QList<int>{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(window->selectedRow(), 0);
+    EXPECT_EQ(window->channels().selectedRow(), 0);
     ASSERT_GE(doneShownAt, 0);
     EXPECT_GE(doneGoneAt - doneShownAt, AirbandDialogue::kStatusTextMs - 50);
-    EXPECT_FALSE(window->MSComm1().portOpen());
-    EXPECT_FALSE(window->busy());
+    EXPECT_FALSE(window->serialPort().portOpen());
+    EXPECT_FALSE(window->busy().any());
     EXPECT_TRUE(item("mdownload")->isEnabled());
-    EXPECT_TRUE(window->toolbarButton(QStringLiteral("print"))->isEnabled());
-    EXPECT_FALSE(window->Label3()->isVisible());
-    EXPECT_TRUE(window->Label9()->isVisible());
-    EXPECT_EQ(window->rowText(1), QStringLiteral("136.975"));
+    EXPECT_TRUE(window->widgets().toolbarButton(QStringLiteral("print"))->isEnabled());
+    EXPECT_FALSE(window->widgets().statusLine->isVisible());
+    EXPECT_TRUE(window->widgets().heading->isVisible());
+    EXPECT_EQ(window->channels().rowText(1), QStringLiteral("136.975"));
 }
 
 TEST_F(WindowTransfer, SixChannelUploadFromTheToolbar) {
     openWindow();
-    window->Combo1()->setCurrentIndex(1);
-    ASSERT_FALSE(window->singleChannel());
+    window->widgets().channelCountBox->setCurrentIndex(1);
+    ASSERT_FALSE(window->channels().singleChannel());
     radio.withModel([](RadioMenuModel& m) {
         m.channels = {"119.000", "120.005", "121.000", "122.000", "123.000", "136.975"};
     });
-    window->toolbarButton(QStringLiteral("upload"))->trigger();
+    window->widgets().toolbarButton(QStringLiteral("upload"))->trigger();
     bool sawDots = false;
-    run([&] { sawDots = sawDots || window->Label3()->text().startsWith(QStringLiteral("UPLOADING")); });
+    run([&] { sawDots = sawDots || window->widgets().statusLine->text().startsWith(QStringLiteral("UPLOADING")); });
     EXPECT_TRUE(sawDots);
     EXPECT_EQ(received(), QByteArray("\r6N\r"));
     for (int row = 1; row <= 6; ++row)
-        EXPECT_EQ(window->rowText(row),
+        EXPECT_EQ(window->channels().rowText(row),
                   radio.withModel([row](RadioMenuModel& m) { return m.channels[row - 1]; }));
-    EXPECT_EQ(window->rowBand(2), QStringLiteral("N"));
-    EXPECT_EQ(window->rowBand(6), QStringLiteral("W"));
-    EXPECT_FALSE(window->MSComm1().portOpen());
+    EXPECT_EQ(window->channels().rowBand(2), QStringLiteral("N"));
+    EXPECT_EQ(window->channels().rowBand(6), QStringLiteral("W"));
+    EXPECT_FALSE(window->serialPort().portOpen());
 }
 
 TEST_F(WindowTransfer, ASilentRadioIsATimeoutInABox) {
@@ -154,8 +154,8 @@ TEST_F(WindowTransfer, ASilentRadioIsATimeoutInABox) {
     item("mupload")->trigger();
     run();
     EXPECT_EQ(fakes.messages.shown, QStringList{QStringLiteral("Serial portTimeout Error")});
-    EXPECT_FALSE(window->MSComm1().portOpen());
-    EXPECT_FALSE(window->busy());
+    EXPECT_FALSE(window->serialPort().portOpen());
+    EXPECT_FALSE(window->busy().any());
 }
 
 TEST_F(WindowTransfer, ExitAndTheCloseBoxDuringATransferLeaveItRunning) {
@@ -181,12 +181,12 @@ TEST_F(WindowTransfer, TheAboutPanelDuringATransferDoesNotLetTheWindowClose) {
     item("mdownload")->trigger();
     runUntil([&] { return received().size() >= 3; });
     item("mabout")->trigger();  // 4 s panel; it clears only its own reason of busy
-    EXPECT_FALSE(window->Picture1()->isVisible());
+    EXPECT_FALSE(window->widgets().aboutPanel->isVisible());
     ASSERT_TRUE(dialogue->running());
-    EXPECT_TRUE(window->busy());
+    EXPECT_TRUE(window->busy().any());
     EXPECT_FALSE(window->close());
     run();
-    EXPECT_FALSE(window->busy());
+    EXPECT_FALSE(window->busy().any());
     EXPECT_TRUE(window->close());
 }
 
@@ -196,7 +196,7 @@ TEST_F(WindowTransfer, RowsOpenAndTheChannelCountAreRefusedDuringATransfer) {
     file.write("130.000\r\n");
     file.close();
     openWindow();
-    window->setRow(1, QStringLiteral("121.500"), true);
+    window->channels().setRow(1, QStringLiteral("121.500"), true);
     item("mdownload")->trigger();
     runUntil([&] { return received().size() >= 3; });
     ASSERT_TRUE(dialogue->running());
@@ -205,30 +205,30 @@ TEST_F(WindowTransfer, RowsOpenAndTheChannelCountAreRefusedDuringATransfer) {
     fakes.fileDialogs.openAnswers.push_back(dir.file("plane.54"));
     item("mopen")->trigger();
     EXPECT_TRUE(fakes.fileDialogs.openRequests.isEmpty());
-    EXPECT_EQ(window->rowText(1), QStringLiteral("121.500"));
+    EXPECT_EQ(window->channels().rowText(1), QStringLiteral("121.500"));
 
     // A row edit does not open.
-    QTreeWidget* list = window->ListF();
+    QTreeWidget* list = window->widgets().frequencyList;
     list->setCurrentItem(list->topLevelItem(0));
     list->setFocus();
     QTest::keyClick(list, Qt::Key_F2);
     EXPECT_EQ(list->findChild<QLineEdit*>(), nullptr);
 
     // The channel count stays as the transfer took it.
-    window->Combo1()->setCurrentIndex(1);
-    EXPECT_EQ(window->Combo1()->currentIndex(), 0);
-    EXPECT_TRUE(window->singleChannel());
-    EXPECT_TRUE(window->Frame1()->isVisibleTo(window.get()));
+    window->widgets().channelCountBox->setCurrentIndex(1);
+    EXPECT_EQ(window->widgets().channelCountBox->currentIndex(), 0);
+    EXPECT_TRUE(window->channels().singleChannel());
+    EXPECT_TRUE(window->widgets().rowsCover->isVisibleTo(window.get()));
 
     run();
     EXPECT_EQ(radio.withModel([](RadioMenuModel& m) { return m.channels; }),
               QStringList(6, QStringLiteral("121.500")));
 
     // Afterwards all three work again.
-    window->Combo1()->setCurrentIndex(1);
-    EXPECT_FALSE(window->singleChannel());
+    window->widgets().channelCountBox->setCurrentIndex(1);
+    EXPECT_FALSE(window->channels().singleChannel());
     item("mopen")->trigger();
-    EXPECT_EQ(window->rowText(1), QStringLiteral("130.000"));
+    EXPECT_EQ(window->channels().rowText(1), QStringLiteral("130.000"));
 }
 
 // Chanmira with "4" recorded opens the HVN-54 editor; the list goes to the
@@ -237,25 +237,25 @@ TEST_F(WindowTransfer, ChanmiraForModelFourDownloadsAndUploadsBack) {
     fakes.settings.values.insert(QStringLiteral("vrk_mqb_global2/radiotype/radio"), QStringLiteral("4"));
     registerEditors();
     ASSERT_TRUE(shell::ShowStoredRadio());
-    // VRK54A has no meta-object of its own: find it by its object name.
-    QPointer<VRK54A> editor;
+    // AirbandEditor has no meta-object of its own: find it by its object name.
+    QPointer<AirbandEditor> editor;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("VRK54A")) editor = static_cast<VRK54A*>(w);
+        if (w->objectName() == QLatin1String("VRK54A")) editor = static_cast<AirbandEditor*>(w);
     ASSERT_TRUE(editor);
     ASSERT_TRUE(editor->isVisible());
     attach(*editor);
 
-    editor->Combo1()->setCurrentIndex(1);
+    editor->widgets().channelCountBox->setCurrentIndex(1);
     const QStringList list = {"118.000", "136.975", "121.505", "124.850", "130.000", "137.990"};
-    for (int row = 1; row <= 6; ++row) editor->setRow(row, list[row - 1], true);
+    for (int row = 1; row <= 6; ++row) editor->channels().setRow(row, list[row - 1], true);
     editor->menuItem(QStringLiteral("mdownload"))->trigger();
     run();
     EXPECT_EQ(radio.withModel([](RadioMenuModel& m) { return m.channels; }), list);
 
-    for (int row = 1; row <= 6; ++row) editor->setRow(row, QStringLiteral("118.000"), true);
-    editor->toolbarButton(QStringLiteral("upload"))->trigger();
+    for (int row = 1; row <= 6; ++row) editor->channels().setRow(row, QStringLiteral("118.000"), true);
+    editor->widgets().toolbarButton(QStringLiteral("upload"))->trigger();
     run();
-    for (int row = 1; row <= 6; ++row) EXPECT_EQ(editor->rowText(row), list[row - 1]);
+    for (int row = 1; row <= 6; ++row) EXPECT_EQ(editor->channels().rowText(row), list[row - 1]);
     EXPECT_TRUE(fakes.messages.shown.isEmpty()) << fakes.messages.shown.join('|').toStdString();
 
     EXPECT_TRUE(editor->close());

@@ -1,6 +1,7 @@
-// The VRK54A window on the offscreen platform, with fake dialogs, message boxes,
-// printer, shell and a virtual clock, driven by key and mouse events.
-#include "editors/hvn54/VRK54A.h"
+// The HVN-54 editor window on the offscreen platform, with fake dialogs,
+// message boxes, printer, shell and a virtual clock, driven by key and mouse
+// events.
+#include "editors/hvn54/AirbandEditor.h"
 
 #include "editors/hvn54/AirbandSettings.h"
 #include "editors/hvn54/RecentFiles.h"
@@ -30,7 +31,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-using hvn54::VRK54A;
+using hvn54::AirbandEditor;
 
 namespace {
 
@@ -45,18 +46,18 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-class Vrk54Window : public ::testing::Test {
+class AirbandEditorWindow : public ::testing::Test {
 protected:
     testsupport::ScopedCurrentDir dir;
     testsupport::ScopedFakeServices fakes;
     testsupport::FakeSerialControl* comm = nullptr;
-    std::unique_ptr<VRK54A> window;
+    std::unique_ptr<AirbandEditor> window;
 
     void start(QSet<int> ports = {3, 7}) {
         auto control = std::make_unique<testsupport::FakeSerialControl>();
         control->openablePorts = std::move(ports);
         comm = control.get();
-        window = std::make_unique<VRK54A>(std::move(control));
+        window = std::make_unique<AirbandEditor>(std::move(control));
         window->show();
         QCoreApplication::processEvents();
     }
@@ -75,18 +76,19 @@ protected:
     }
 
     QAction* item(const char* name) { return window->menuItem(QString::fromLatin1(name)); }
+    QTreeWidget* list() { return window->widgets().frequencyList; }
 
     QRect rowRect(int row) {
-        return window->ListF()->visualItemRect(window->ListF()->topLevelItem(row - 1));
+        return list()->visualItemRect(list()->topLevelItem(row - 1));
     }
     // Scrolled into view first, as a person would.
     void clickRow(int row) {
-        window->ListF()->scrollToItem(window->ListF()->topLevelItem(row - 1));
-        QTest::mouseClick(window->ListF()->viewport(), Qt::LeftButton, {}, rowRect(row).center());
+        list()->scrollToItem(list()->topLevelItem(row - 1));
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rowRect(row).center());
     }
     QLineEdit* rowEditor() {
         QCoreApplication::processEvents();
-        for (QLineEdit* e : window->ListF()->findChildren<QLineEdit*>())
+        for (QLineEdit* e : list()->findChildren<QLineEdit*>())
             if (e->isVisible()) return e;
         return nullptr;
     }
@@ -110,20 +112,20 @@ protected:
 
 } // namespace
 
-TEST_F(Vrk54Window, StartsWithoutSettingsFile) {
+TEST_F(AirbandEditorWindow, StartsWithoutSettingsFile) {
     start();
     EXPECT_EQ(window->windowTitle(), "Chanmira[v.1.32]");
-    EXPECT_TRUE(window->singleChannel());
-    EXPECT_TRUE(window->Frame1()->isVisible());
-    EXPECT_EQ(window->Label9()->text(), "FREQUENCY");
-    EXPECT_EQ(window->Combo1()->currentIndex(), 0);
-    EXPECT_EQ(window->Combo1()->itemText(1), "6 Channels TxRx");
+    EXPECT_TRUE(window->channels().singleChannel());
+    EXPECT_TRUE(window->widgets().rowsCover->isVisible());
+    EXPECT_EQ(window->widgets().heading->text(), "FREQUENCY");
+    EXPECT_EQ(window->widgets().channelCountBox->currentIndex(), 0);
+    EXPECT_EQ(window->widgets().channelCountBox->itemText(1), "6 Channels TxRx");
 
     ASSERT_EQ(window->comPortItems().size(), 2);
     EXPECT_EQ(window->comPortItems()[0]->text(), "COM3");
     EXPECT_TRUE(window->comPortItems()[0]->isChecked());
     EXPECT_FALSE(window->comPortItems()[1]->isChecked());
-    EXPECT_FALSE(window->mnuCOMList0()->isVisible());
+    EXPECT_FALSE(window->widgets().comPortPlaceholder->isVisible());
     EXPECT_EQ(window->portNumber(), 3);
     EXPECT_EQ(comm->settings(), "9600,N,8,1");
     EXPECT_FALSE(comm->portOpen());
@@ -135,18 +137,18 @@ TEST_F(Vrk54Window, StartsWithoutSettingsFile) {
     EXPECT_EQ(bytes.mid(512), QByteArray(1500, ' '));
 
     for (int row = 1; row <= 6; ++row) {
-        EXPECT_EQ(window->rowText(row), "118.000");
-        EXPECT_EQ(window->rowBand(row), "W");
+        EXPECT_EQ(window->channels().rowText(row), "118.000");
+        EXPECT_EQ(window->channels().rowBand(row), "W");
     }
-    EXPECT_EQ(window->ListF()->headerItem()->text(0), "FRQ");
-    EXPECT_EQ(window->ListF()->headerItem()->text(1), "Band");
+    EXPECT_EQ(list()->headerItem()->text(0), "FRQ");
+    EXPECT_EQ(list()->headerItem()->text(1), "Band");
     QStringList keys;
-    for (int i = 1; i <= 6; ++i) keys << window->toolbarKey(i);
+    for (int i = 1; i <= 6; ++i) keys << window->widgets().toolbarKey(i);
     EXPECT_EQ(keys, QStringList({"open", "save", "print", "upload", "download", "combo1"}));
     EXPECT_FALSE(item("mmru1")->isVisible());
     EXPECT_FALSE(item("mspace6")->isVisible());
-    EXPECT_FALSE(window->Label3()->isVisible());
-    EXPECT_FALSE(window->busy());
+    EXPECT_FALSE(window->widgets().statusLine->isVisible());
+    EXPECT_FALSE(window->busy().any());
 
     QStringList radios;
     for (QAction* a : window->findChild<QMenu*>("m_selectradio")->actions()) radios << a->text();
@@ -156,13 +158,13 @@ TEST_F(Vrk54Window, StartsWithoutSettingsFile) {
     EXPECT_TRUE(item("m_54")->isChecked());
 }
 
-TEST_F(Vrk54Window, StartsWithSixChannelsAndRecentFilesStored) {
+TEST_F(AirbandEditorWindow, StartsWithSixChannelsAndRecentFilesStored) {
     storeSettings(2, 6, {"/data/airband/tower.54", "", "/a/b.54"});
     start();
-    EXPECT_FALSE(window->singleChannel());
-    EXPECT_EQ(window->Combo1()->currentIndex(), 1);
-    EXPECT_FALSE(window->Frame1()->isVisible());
-    EXPECT_EQ(window->Label9()->text(), "FREQUENCIES");
+    EXPECT_FALSE(window->channels().singleChannel());
+    EXPECT_EQ(window->widgets().channelCountBox->currentIndex(), 1);
+    EXPECT_FALSE(window->widgets().rowsCover->isVisible());
+    EXPECT_EQ(window->widgets().heading->text(), "FREQUENCIES");
     EXPECT_TRUE(window->comPortItems()[1]->isChecked());
     EXPECT_EQ(window->portNumber(), 7);
     EXPECT_TRUE(item("mmru1")->isVisible());
@@ -173,7 +175,7 @@ TEST_F(Vrk54Window, StartsWithSixChannelsAndRecentFilesStored) {
     EXPECT_EQ(storedSettings().channelCount, 6);
 }
 
-TEST_F(Vrk54Window, ComPortPositionBeyondTheListAndNoPorts) {
+TEST_F(AirbandEditorWindow, ComPortPositionBeyondTheListAndNoPorts) {
     storeSettings(5, 1);
     start({});
     EXPECT_TRUE(window->comPortItems().isEmpty());
@@ -181,7 +183,7 @@ TEST_F(Vrk54Window, ComPortPositionBeyondTheListAndNoPorts) {
     EXPECT_EQ(storedSettings().portMenuIndex, 5);
 }
 
-TEST_F(Vrk54Window, ComPortChoiceChecksOneItemAndStoresItsPosition) {
+TEST_F(AirbandEditorWindow, ComPortChoiceChecksOneItemAndStoresItsPosition) {
     start();
     window->comPortItems()[1]->trigger();
     EXPECT_FALSE(window->comPortItems()[0]->isChecked());
@@ -190,91 +192,91 @@ TEST_F(Vrk54Window, ComPortChoiceChecksOneItemAndStoresItsPosition) {
     EXPECT_EQ(storedSettings().portMenuIndex, 2);
 }
 
-TEST_F(Vrk54Window, ChannelCountChoice) {
+TEST_F(AirbandEditorWindow, ChannelCountChoice) {
     start();
-    window->setRow(2, "121.500", true);
-    window->Combo1()->setFocus();
-    QTest::keyClick(window->Combo1(), Qt::Key_Down);
-    EXPECT_EQ(window->Combo1()->currentIndex(), 1);
-    EXPECT_FALSE(window->singleChannel());
-    EXPECT_FALSE(window->Frame1()->isVisible());
-    EXPECT_EQ(window->Label9()->text(), "FREQUENCIES");
+    window->channels().setRow(2, "121.500", true);
+    window->widgets().channelCountBox->setFocus();
+    QTest::keyClick(window->widgets().channelCountBox, Qt::Key_Down);
+    EXPECT_EQ(window->widgets().channelCountBox->currentIndex(), 1);
+    EXPECT_FALSE(window->channels().singleChannel());
+    EXPECT_FALSE(window->widgets().rowsCover->isVisible());
+    EXPECT_EQ(window->widgets().heading->text(), "FREQUENCIES");
     EXPECT_EQ(storedSettings().channelCount, 6);
 
-    QTest::keyClick(window->Combo1(), Qt::Key_Up);
-    EXPECT_TRUE(window->Frame1()->isVisible());
-    EXPECT_EQ(window->Label9()->text(), "FREQUENCY");
+    QTest::keyClick(window->widgets().channelCountBox, Qt::Key_Up);
+    EXPECT_TRUE(window->widgets().rowsCover->isVisible());
+    EXPECT_EQ(window->widgets().heading->text(), "FREQUENCY");
     EXPECT_EQ(storedSettings().channelCount, 1);
-    EXPECT_EQ(window->rowText(2), "121.500");  // kept behind the frame
+    EXPECT_EQ(window->channels().rowText(2), "121.500");  // kept behind the frame
 }
 
-TEST_F(Vrk54Window, RowEditRefusedThenAccepted) {
+TEST_F(AirbandEditorWindow, RowEditRefusedThenAccepted) {
     start();
-    window->Combo1()->setCurrentIndex(1);
+    window->widgets().channelCountBox->setCurrentIndex(1);
     editRow(2, "118.020");
-    EXPECT_EQ(window->rowText(2), "118.000");
-    EXPECT_TRUE(window->Label3()->isVisible());
-    EXPECT_EQ(window->Label3()->text(), "Wrong Frequency!");
-    EXPECT_FALSE(window->Label9()->isVisible());
+    EXPECT_EQ(window->channels().rowText(2), "118.000");
+    EXPECT_TRUE(window->widgets().statusLine->isVisible());
+    EXPECT_EQ(window->widgets().statusLine->text(), "Wrong Frequency!");
+    EXPECT_FALSE(window->widgets().heading->isVisible());
     QLineEdit* reopened = rowEditor();
     ASSERT_NE(reopened, nullptr);  // the edit box opened again on the row, warning still up
     EXPECT_EQ(reopened->text(), "118.000");
-    EXPECT_TRUE(window->Label3()->isVisible());
-    EXPECT_FALSE(window->Label9()->isVisible());
+    EXPECT_TRUE(window->widgets().statusLine->isVisible());
+    EXPECT_FALSE(window->widgets().heading->isVisible());
 
     typeInto(reopened, "118.005");
-    EXPECT_EQ(window->rowText(2), "118.005");
-    EXPECT_EQ(window->rowBand(2), "N");
+    EXPECT_EQ(window->channels().rowText(2), "118.005");
+    EXPECT_EQ(window->channels().rowBand(2), "N");
     EXPECT_EQ(rowEditor(), nullptr);
-    EXPECT_FALSE(window->Label3()->isVisible());
-    EXPECT_TRUE(window->Label9()->isVisible());
+    EXPECT_FALSE(window->widgets().statusLine->isVisible());
+    EXPECT_TRUE(window->widgets().heading->isVisible());
 
     editRow(3, "136.975");
-    EXPECT_EQ(window->rowText(3), "136.975");
-    EXPECT_EQ(window->rowBand(3), "W");
+    EXPECT_EQ(window->channels().rowText(3), "136.975");
+    EXPECT_EQ(window->channels().rowBand(3), "W");
 
     // Escape leaves the row as it was.
     editRow(3, "121.500", Qt::Key_Escape);
-    EXPECT_EQ(window->rowText(3), "136.975");
+    EXPECT_EQ(window->channels().rowText(3), "136.975");
     EXPECT_EQ(rowEditor(), nullptr);
 }
 
 // One click, on a row that was not selected, opens its edit box: typed digits
 // go into the box, not to the list's search, and the next edit takes the
 // warning of a refused one away.
-TEST_F(Vrk54Window, OneClickOnARowOpensItsEditBox) {
+TEST_F(AirbandEditorWindow, OneClickOnARowOpensItsEditBox) {
     start();
-    window->Combo1()->setCurrentIndex(1);
+    window->widgets().channelCountBox->setCurrentIndex(1);
     editRow(2, "118.020");
-    ASSERT_TRUE(window->Label3()->isVisible());
+    ASSERT_TRUE(window->widgets().statusLine->isVisible());
     QLineEdit* reopened = rowEditor();
     ASSERT_NE(reopened, nullptr);
     QTest::keyClick(reopened, Qt::Key_Escape);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(window->Label3()->isVisible()) << "the warning stays until the next edit opens";
+    EXPECT_TRUE(window->widgets().statusLine->isVisible()) << "the warning stays until the next edit opens";
 
     clickRow(4);
     QLineEdit* editor = rowEditor();
     ASSERT_NE(editor, nullptr) << "one click opened no edit box";
-    EXPECT_FALSE(window->Label3()->isVisible());
-    EXPECT_TRUE(window->Label9()->isVisible());
+    EXPECT_FALSE(window->widgets().statusLine->isVisible());
+    EXPECT_TRUE(window->widgets().heading->isVisible());
     typeInto(editor, "136.975");
-    EXPECT_EQ(window->rowText(4), "136.975");
-    EXPECT_EQ(window->ListF()->currentItem(), window->ListF()->topLevelItem(3));
+    EXPECT_EQ(window->channels().rowText(4), "136.975");
+    EXPECT_EQ(list()->currentItem(), list()->topLevelItem(3));
 }
 
-TEST_F(Vrk54Window, ShowsEveryTextWholeInTheProgramsFonts) {
+TEST_F(AirbandEditorWindow, ShowsEveryTextWholeInTheProgramsFonts) {
     start();
     for (const int mode : {0, 1}) {
         SCOPED_TRACE(mode);
-        window->Combo1()->setCurrentIndex(mode);
+        window->widgets().channelCountBox->setCurrentIndex(mode);
         EXPECT_EQ(testsupport::clippedTexts(window.get()), "");
     }
 }
 
-TEST_F(Vrk54Window, SaveAndOpenThroughTheDialogs) {
+TEST_F(AirbandEditorWindow, SaveAndOpenThroughTheDialogs) {
     start();
-    window->setRow(1, "121.500", true);
+    window->channels().setRow(1, "121.500", true);
     const QString path = dir.file("plane.54");
     writeFile(path, QByteArray(200, 'x'));
     // The file exists: "No" goes back to the dialog, which is cancelled.
@@ -295,25 +297,25 @@ TEST_F(Vrk54Window, SaveAndOpenThroughTheDialogs) {
     EXPECT_FALSE(item("mmru1")->isVisible());  // saving adds no recent file
 
     // Six channels: the dialog offers the previous name without its extension.
-    window->Combo1()->setCurrentIndex(1);
+    window->widgets().channelCountBox->setCurrentIndex(1);
     writeFile(path, "118.000\r\n118.005\r\n118.025\r\n136.975\r\n137.010\r\n121.500\r\n");
     fakes.fileDialogs.openAnswers = {path};
-    window->toolbarButton(QStringLiteral("open"))->trigger();
+    window->widgets().toolbarButton(QStringLiteral("open"))->trigger();
     ASSERT_EQ(fakes.fileDialogs.openRequests.size(), 1);
     EXPECT_EQ(fakes.fileDialogs.openRequests[0].title, "Enter filename to open");
     EXPECT_EQ(fakes.fileDialogs.openRequests[0].fileName, dir.file("plane"));
-    EXPECT_EQ(window->rowText(5), "137.010");
-    EXPECT_EQ(window->rowBand(5), "N");
+    EXPECT_EQ(window->channels().rowText(5), "137.010");
+    EXPECT_EQ(window->channels().rowBand(5), "N");
     EXPECT_EQ(window->windowTitle(), "Chanmira[v.1.32]  -  plane.54");
     EXPECT_TRUE(item("mmru1")->isVisible());
     EXPECT_EQ(item("mmru1")->text(), "&1. " + hvn54::ShortenPath(path));
     EXPECT_EQ(storedSettings().recentFile(1).trimmed(), path);
 
-    window->toolbarButton(QStringLiteral("save"))->trigger();  // cancelled: nothing written
+    window->widgets().toolbarButton(QStringLiteral("save"))->trigger();  // cancelled: nothing written
     EXPECT_EQ(fileBytes(path).size(), 54);
 }
 
-TEST_F(Vrk54Window, MissingNamesChangeNothing) {
+TEST_F(AirbandEditorWindow, MissingNamesChangeNothing) {
     start();
     const QString a = dir.file("a.54"), b = dir.file("b.54");
     writeFile(a, "121.500\r\n");
@@ -334,7 +336,7 @@ TEST_F(Vrk54Window, MissingNamesChangeNothing) {
     item("mmru2")->trigger();
     EXPECT_FALSE(QFile::exists(a));
 
-    EXPECT_EQ(window->rowText(1), "122.000");
+    EXPECT_EQ(window->channels().rowText(1), "122.000");
     EXPECT_EQ(window->windowTitle(), title);
     EXPECT_EQ(fileBytes(dir.file("VRK54")), settingsBefore);
     EXPECT_EQ(item("mmru1")->text(), "&1. " + hvn54::ShortenPath(b));
@@ -342,41 +344,41 @@ TEST_F(Vrk54Window, MissingNamesChangeNothing) {
     // Reopening the second one from the menu makes it both first and third.
     writeFile(a, "123.000\r\n");
     item("mmru2")->trigger();
-    EXPECT_EQ(window->rowText(1), "123.000");
+    EXPECT_EQ(window->channels().rowText(1), "123.000");
     EXPECT_EQ(window->windowTitle(), "Chanmira[v.1.32]  -  a.54");
     EXPECT_EQ(storedSettings().recentFile(1).trimmed(), a);
     EXPECT_EQ(storedSettings().recentFile(2).trimmed(), b);
     EXPECT_EQ(storedSettings().recentFile(3).trimmed(), a);
 }
 
-TEST_F(Vrk54Window, PrintCommandStatesAndPrompt) {
+TEST_F(AirbandEditorWindow, PrintCommandStatesAndPrompt) {
     start();
     item("mprint")->trigger();
-    EXPECT_FALSE(window->printIdle());
+    EXPECT_FALSE(window->printing().idle());
     EXPECT_EQ(item("mprint")->text(), "Cancel &Printing");
-    EXPECT_EQ(window->toolbarKey(3), "cancelprint");
-    EXPECT_EQ(window->toolbarButton(3)->toolTip(), "Cancel Printing");
-    EXPECT_TRUE(window->Picture2()->isVisible());
+    EXPECT_EQ(window->widgets().toolbarKey(3), "cancelprint");
+    EXPECT_EQ(window->widgets().toolbarButton(3)->toolTip(), "Cancel Printing");
+    EXPECT_TRUE(window->widgets().serialPrompt->isVisible());
 
     // Print again: the prompt closes and nothing is printed or stored.
-    window->toolbarButton(3)->trigger();
-    EXPECT_TRUE(window->printIdle());
+    window->widgets().toolbarButton(3)->trigger();
+    EXPECT_TRUE(window->printing().idle());
     EXPECT_EQ(item("mprint")->text(), "&Print");
-    EXPECT_EQ(window->toolbarKey(3), "print");
-    EXPECT_FALSE(window->Picture2()->isVisible());
+    EXPECT_EQ(window->widgets().toolbarKey(3), "print");
+    EXPECT_FALSE(window->widgets().serialPrompt->isVisible());
     EXPECT_TRUE(fakes.printer.output.isEmpty());
     EXPECT_EQ(storedSettings().serialNumber, QByteArray(8, ' '));
 
     // Three characters and Enter: stored and printed.
     fakes.fileDialogs.printerAnswers = {true};
-    window->toolbarButton(3)->trigger();
-    QTest::keyClicks(window->Text3(), "ABC");
-    EXPECT_EQ(window->Label6()->text(), "C");
+    window->widgets().toolbarButton(3)->trigger();
+    QTest::keyClicks(window->widgets().serialEntry, "ABC");
+    EXPECT_EQ(window->widgets().serialEcho->text(), "C");
     EXPECT_TRUE(fakes.printer.output.isEmpty());
-    QTest::keyClick(window->Text3(), Qt::Key_Return);
-    EXPECT_TRUE(window->printIdle());
-    EXPECT_FALSE(window->Picture2()->isVisible());
-    EXPECT_EQ(window->serialText(), "ABC");
+    QTest::keyClick(window->widgets().serialEntry, Qt::Key_Return);
+    EXPECT_TRUE(window->printing().idle());
+    EXPECT_FALSE(window->widgets().serialPrompt->isVisible());
+    EXPECT_EQ(window->printing().serialText(), "ABC");
     EXPECT_EQ(storedSettings().serialNumber, QByteArray("ABC     "));
     EXPECT_EQ(fakes.printer.fontName, "Courier New");
     EXPECT_EQ(fakes.printer.fontSize, 10);
@@ -384,42 +386,42 @@ TEST_F(Vrk54Window, PrintCommandStatesAndPrompt) {
     EXPECT_TRUE(fakes.printer.output[4].startsWith("\tSerial No:  \tABC\t\t\t\t"));
     EXPECT_EQ(fakes.printer.output[7], "\tChannel 1:\t118.000\tMHz");
     EXPECT_EQ(fakes.printer.output[8], testsupport::FakePrinter::kEndDoc);
-    EXPECT_TRUE(window->Text2()->toPlainText().contains("Channel 1:"));
+    EXPECT_TRUE(window->widgets().printoutText->toPlainText().contains("Channel 1:"));
 
     // The stored number waits in the prompt; a double click accepts it.
     fakes.printer.output.clear();
     fakes.fileDialogs.printerAnswers = {true};
     item("mprint")->trigger();
-    EXPECT_EQ(window->Text3()->toPlainText(), "ABC");
-    EXPECT_TRUE(window->Picture2()->isVisible());
+    EXPECT_EQ(window->widgets().serialEntry->toPlainText(), "ABC");
+    EXPECT_TRUE(window->widgets().serialPrompt->isVisible());
     EXPECT_TRUE(fakes.printer.output.isEmpty());
-    QTest::mouseDClick(window->Text3()->viewport(), Qt::LeftButton);
-    EXPECT_TRUE(window->printIdle());
+    QTest::mouseDClick(window->widgets().serialEntry->viewport(), Qt::LeftButton);
+    EXPECT_TRUE(window->printing().idle());
     EXPECT_EQ(fakes.printer.output.size(), 9);
 
     // Eight characters: the eighth ends the entry and is kept; the printer
     // dialog cancelled prints nothing but the number stays stored.
     fakes.printer.output.clear();
-    window->Combo1()->setCurrentIndex(1);
+    window->widgets().channelCountBox->setCurrentIndex(1);
     item("mprint")->trigger();
-    window->Text3()->clear();
-    QTest::keyClicks(window->Text3(), "12345678");
+    window->widgets().serialEntry->clear();
+    QTest::keyClicks(window->widgets().serialEntry, "12345678");
     EXPECT_EQ(storedSettings().serialNumber, QByteArray("12345678"));
     EXPECT_EQ(fakes.printer.output, QStringList({testsupport::FakePrinter::kEndDoc}));
-    EXPECT_EQ(window->Text2()->toPlainText().count("MHz"), 6);
+    EXPECT_EQ(window->widgets().printoutText->toPlainText().count("MHz"), 6);
 
     // A stored number that fills all eight characters also waits in the prompt
     // (filling the prompt is not an eighth typed character); Enter accepts it.
     fakes.printer.output.clear();
     fakes.fileDialogs.printerAnswers = {true};
     item("mprint")->trigger();
-    EXPECT_FALSE(window->printIdle());
-    EXPECT_TRUE(window->Picture2()->isVisible());
-    EXPECT_EQ(window->Text3()->toPlainText(), "12345678");
+    EXPECT_FALSE(window->printing().idle());
+    EXPECT_TRUE(window->widgets().serialPrompt->isVisible());
+    EXPECT_EQ(window->widgets().serialEntry->toPlainText(), "12345678");
     EXPECT_TRUE(fakes.printer.output.isEmpty());
-    QTest::keyClick(window->Text3(), Qt::Key_Return);
-    EXPECT_TRUE(window->printIdle());
-    EXPECT_EQ(window->serialText(), "12345678");
+    QTest::keyClick(window->widgets().serialEntry, Qt::Key_Return);
+    EXPECT_TRUE(window->printing().idle());
+    EXPECT_EQ(window->printing().serialText(), "12345678");
     EXPECT_EQ(storedSettings().serialNumber, QByteArray("12345678"));
     ASSERT_FALSE(fakes.printer.output.isEmpty());
     EXPECT_TRUE(fakes.printer.output[4].startsWith("\tSerial No:  \t12345678\t"));
@@ -427,9 +429,9 @@ TEST_F(Vrk54Window, PrintCommandStatesAndPrompt) {
 
 // After an entry ended by Enter the next prompt shows the number it stored,
 // with the caret after it, and what is typed then shows too.
-TEST_F(Vrk54Window, ThePromptShowsItsTextAfterAnEntryEndedByEnter) {
+TEST_F(AirbandEditorWindow, ThePromptShowsItsTextAfterAnEntryEndedByEnter) {
     start();
-    QPlainTextEdit* box = window->Text3();
+    QPlainTextEdit* box = window->widgets().serialEntry;
     // What the box paints left of its caret other than its background: the
     // text a person sees before the caret.
     const auto inkBeforeCaret = [box] {
@@ -445,10 +447,10 @@ TEST_F(Vrk54Window, ThePromptShowsItsTextAfterAnEntryEndedByEnter) {
     item("mprint")->trigger();
     QTest::keyClicks(box, "XY");
     QTest::keyClick(box, Qt::Key_Return);
-    ASSERT_EQ(window->serialText(), "XY");
+    ASSERT_EQ(window->printing().serialText(), "XY");
 
     item("mprint")->trigger();
-    ASSERT_TRUE(window->Picture2()->isVisible());
+    ASSERT_TRUE(window->widgets().serialPrompt->isVisible());
     EXPECT_EQ(box->toPlainText(), "XY");
     EXPECT_EQ(box->textCursor().position(), 2);
     EXPECT_TRUE(box->viewport()->rect().contains(box->cursorRect()));
@@ -458,21 +460,21 @@ TEST_F(Vrk54Window, ThePromptShowsItsTextAfterAnEntryEndedByEnter) {
     EXPECT_GT(inkBeforeCaret(), xy);
     fakes.printer.output.clear();
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_EQ(window->serialText(), "XYSIX");
+    EXPECT_EQ(window->printing().serialText(), "XYSIX");
     ASSERT_GT(fakes.printer.output.size(), 4);
     EXPECT_TRUE(fakes.printer.output[4].startsWith("\tSerial No:  \tXYSIX\t"));
 }
 
-TEST_F(Vrk54Window, AboutPanelForFourSecondsOrUntilClicked) {
+TEST_F(AirbandEditorWindow, AboutPanelForFourSecondsOrUntilClicked) {
     start();
     bool shown = false;
-    fakes.clock.onPump = [&] { shown = shown || window->Picture1()->isVisible(); };
+    fakes.clock.onPump = [&] { shown = shown || window->widgets().aboutPanel->isVisible(); };
     item("mabout")->trigger();
     EXPECT_TRUE(shown);
     EXPECT_GE(elapsed(), 4000);
     EXPECT_LT(elapsed(), 4100);
-    EXPECT_FALSE(window->Picture1()->isVisible());
-    EXPECT_FALSE(window->busy());
+    EXPECT_FALSE(window->widgets().aboutPanel->isVisible());
+    EXPECT_FALSE(window->busy().any());
 
     // A click at 1 s hides the panel at once and ends the wait 1.5 s later.
     fakes.clock.elapsedMs = 0;
@@ -480,19 +482,19 @@ TEST_F(Vrk54Window, AboutPanelForFourSecondsOrUntilClicked) {
     fakes.clock.onPump = [&] {
         if (!clicked && elapsed() >= 1000) {
             clicked = true;
-            QTest::mouseClick(window->Picture1(), Qt::LeftButton, {}, QPoint(5, 5));
-            EXPECT_FALSE(window->Picture1()->isVisible());
-            EXPECT_TRUE(window->busy());
+            QTest::mouseClick(window->widgets().aboutPanel, Qt::LeftButton, {}, QPoint(5, 5));
+            EXPECT_FALSE(window->widgets().aboutPanel->isVisible());
+            EXPECT_TRUE(window->busy().any());
         }
     };
     item("mabout")->trigger();
     EXPECT_TRUE(clicked);
     EXPECT_GE(elapsed(), 2500);
     EXPECT_LT(elapsed(), 2600);
-    EXPECT_FALSE(window->busy());
+    EXPECT_FALSE(window->busy().any());
 }
 
-TEST_F(Vrk54Window, ClosingRefusedWhileTheAboutPanelShows) {
+TEST_F(AirbandEditorWindow, ClosingRefusedWhileTheAboutPanelShows) {
     start();
     bool tried = false;
     fakes.clock.onPump = [&] {
@@ -502,7 +504,7 @@ TEST_F(Vrk54Window, ClosingRefusedWhileTheAboutPanelShows) {
         window->close();
         item("m_644")->trigger();
         EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(window->Text1()->toPlainText(), "");  // the notice has come and gone
+        EXPECT_EQ(window->widgets().terminalLog->toPlainText(), "");  // the notice has come and gone
     };
     item("mabout")->trigger();
     EXPECT_TRUE(tried);
@@ -511,12 +513,12 @@ TEST_F(Vrk54Window, ClosingRefusedWhileTheAboutPanelShows) {
     EXPECT_TRUE(fakes.shell.opened.isEmpty());
 
     // A running transfer keeps refusing after the panel has closed.
-    window->setTransferBusy(true);
+    window->busy().setTransferRunning(true);
     item("mabout")->trigger();
-    EXPECT_TRUE(window->busy());
+    EXPECT_TRUE(window->busy().any());
     window->close();
     EXPECT_TRUE(window->isVisible());
-    window->setTransferBusy(false);
+    window->busy().setTransferRunning(false);
 
     item("m_644")->trigger();
     EXPECT_EQ(shell::RadioTypeSetting(), "2");
@@ -525,15 +527,15 @@ TEST_F(Vrk54Window, ClosingRefusedWhileTheAboutPanelShows) {
     EXPECT_FALSE(window->isVisible());
 }
 
-TEST_F(Vrk54Window, BusyNoticeIsWrittenInMsSansSerifBoldThenTheLogFontComesBack) {
+TEST_F(AirbandEditorWindow, BusyNoticeIsWrittenInMsSansSerifBoldThenTheLogFontComesBack) {
     start();
-    window->setTransferBusy(true);
+    window->busy().setTransferRunning(true);
     QFont during;
     QString notice;
     fakes.clock.onPump = [&] {
         if (!notice.isEmpty()) return;
-        notice = window->Text1()->toPlainText();
-        during = window->Text1()->font();
+        notice = window->widgets().terminalLog->toPlainText();
+        during = window->widgets().terminalLog->font();
     };
     window->close();
     EXPECT_TRUE(window->isVisible());
@@ -545,15 +547,15 @@ TEST_F(Vrk54Window, BusyNoticeIsWrittenInMsSansSerifBoldThenTheLogFontComesBack)
     const QString shown = QFontInfo(during).family();
     EXPECT_TRUE(shown == "MS SansSerif" || shown == "Liberation Sans") << shown.toStdString();
 
-    const QFont after = window->Text1()->font();
+    const QFont after = window->widgets().terminalLog->font();
     EXPECT_EQ(after.family().toStdString(), "Small Fonts");
     EXPECT_EQ(after.pointSize(), 7);
     EXPECT_FALSE(after.bold());
-    EXPECT_EQ(window->Text1()->toPlainText(), "");
-    window->setTransferBusy(false);
+    EXPECT_EQ(window->widgets().terminalLog->toPlainText(), "");
+    window->busy().setTransferRunning(false);
 }
 
-TEST_F(Vrk54Window, OwnModelItemDoesNothingAndExitCloses) {
+TEST_F(AirbandEditorWindow, OwnModelItemDoesNothingAndExitCloses) {
     start();
     item("m_54")->trigger();
     EXPECT_TRUE(window->isVisible());
@@ -563,7 +565,7 @@ TEST_F(Vrk54Window, OwnModelItemDoesNothingAndExitCloses) {
     EXPECT_TRUE(fakes.settings.values.isEmpty());
 }
 
-TEST_F(Vrk54Window, HelpWebLabelAndTerminalLog) {
+TEST_F(AirbandEditorWindow, HelpWebLabelAndTerminalLog) {
     start();
     fakes.shell.result = 2;
     item("mhelp")->trigger();
@@ -575,36 +577,39 @@ TEST_F(Vrk54Window, HelpWebLabelAndTerminalLog) {
     fakes.clock.onPump = [&] {
         if (clicked) return;
         clicked = true;
-        QTest::mouseClick(window->Label21(), Qt::LeftButton);
-        EXPECT_TRUE(window->Picture1()->isVisible());  // the web label leaves the panel open
+        QTest::mouseClick(window->widgets().makerLink, Qt::LeftButton);
+        EXPECT_TRUE(window->widgets().aboutPanel->isVisible());  // the web label leaves the panel open
     };
     item("mabout")->trigger();
     EXPECT_EQ(fakes.shell.opened.last(), shell::makerWebAddress());
     EXPECT_EQ(fakes.messages.shown.last(), "Unable to shell web browser. ");
 
-    window->Text1()->setPlainText("radio text");
-    QTest::mouseDClick(window->Text1()->viewport(), Qt::LeftButton);
-    EXPECT_EQ(window->Text1()->toPlainText(), "");
+    window->widgets().terminalLog->setPlainText("radio text");
+    QTest::mouseDClick(window->widgets().terminalLog->viewport(), Qt::LeftButton);
+    EXPECT_EQ(window->widgets().terminalLog->toPlainText(), "");
 }
 
-TEST_F(Vrk54Window, StatusTextForFourSeconds) {
+TEST_F(AirbandEditorWindow, StatusTextForFourSeconds) {
     start();
     bool seen = false;
-    fakes.clock.onPump = [&] { seen = seen || (window->Label3()->isVisible() && window->Label3()->text() == "Upload Completed"); };
-    window->ShowStatus("Upload Completed");
+    fakes.clock.onPump = [&] {
+        seen = seen || (window->widgets().statusLine->isVisible() &&
+                        window->widgets().statusLine->text() == "Upload Completed");
+    };
+    window->statusLine().showText("Upload Completed");
     EXPECT_TRUE(seen);
     EXPECT_GE(elapsed(), 4000);
-    EXPECT_FALSE(window->Label3()->isVisible());
-    EXPECT_EQ(window->Timer2().interval(), 1500);
+    EXPECT_FALSE(window->widgets().statusLine->isVisible());
+    EXPECT_EQ(window->statusLine().delay().interval(), 1500);
 }
 
-TEST_F(Vrk54Window, UnwritableSettingsFileKeepsTheSettingsForThisRun) {
+TEST_F(AirbandEditorWindow, UnwritableSettingsFileKeepsTheSettingsForThisRun) {
     QDir(dir.path()).mkdir("VRK54");  // nothing can replace a folder
     start();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->settings().portMenuIndex, 1);
     window->comPortItems()[1]->trigger();
-    window->Combo1()->setCurrentIndex(1);
+    window->widgets().channelCountBox->setCurrentIndex(1);
     EXPECT_EQ(window->settings().portMenuIndex, 2);
     EXPECT_EQ(window->settings().channelCount, 6);
     EXPECT_EQ(window->portNumber(), 7);

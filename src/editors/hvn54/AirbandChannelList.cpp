@@ -1,0 +1,196 @@
+#include "AirbandChannelList.h"
+
+#include "AirbandFrequency.h"
+#include "ChannelFile54.h"
+
+#include "shell/ScreenMetrics.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace hvn54 {
+namespace {
+
+constexpr const char* kDefaultRowText = "118.000";
+constexpr const char* kWrongFrequency = "Wrong Frequency!";
+constexpr int kListWidthTwips = 3000;
+constexpr int kRowHeightTwips = 255;
+
+} // namespace
+
+// In-place editing of a row's frequency, like renaming a file in a folder view.
+class RowEditDelegate : public QStyledItemDelegate {
+public:
+    RowEditDelegate(AirbandChannelList& list, QObject* parent) : QStyledItemDelegate(parent), list_(&list) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        if (!list_ || list_->busy_.transferRunning()) return nullptr;  // the radio is being written or read
+        // An edit reopened after a refused text had its start run already,
+        // before the warning went up.
+        if (list_->editReopening_) list_->editReopening_ = false;
+        else list_->beginRowEdit();
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (!line || !list_ || list_->busy_.transferRunning()) return;
+        if (list_->finishRowEdit(index.row() + 1, line->text())) model->setData(index, line->text(), Qt::EditRole);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(shell::twipsToPixelsY(kRowHeightTwips));
+        return size;
+    }
+
+private:
+    // The list goes before the widgets it edits when the window closes.
+    QPointer<AirbandChannelList> list_;
+};
+
+AirbandChannelList::AirbandChannelList(const AirbandWidgets& widgets, AirbandSettingsStore& settings,
+                                       const AirbandBusy& busy, AirbandStatusLine& statusLine)
+    : widgets_(widgets), settings_(settings), busy_(busy), statusLine_(statusLine) {
+    QTreeWidget* list = widgets_.frequencyList;
+    list->setItemDelegate(new RowEditDelegate(*this, list));
+    // One click on a row opens its edit box.
+    connect(list, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem*, int) { editSelectedRow(); });
+    connect(widgets_.channelCountBox, &QComboBox::currentIndexChanged, this, [this](int index) { chooseCount(index); });
+}
+
+// ---------------------------------------------------------------------------
+// Start-up
+
+void AirbandChannelList::takeStoredCount() {
+    singleChannel_ = settings_.values().channelCount == 1;
+    widgets_.rowsCover->setVisible(singleChannel_);
+    showHeading();
+}
+
+void AirbandChannelList::fillDefaultRows() {
+    QTreeWidget* list = widgets_.frequencyList;
+    list->clear();
+    list->setColumnCount(2);
+    list->setHeaderLabels({QStringLiteral("FRQ"), QStringLiteral("Band")});
+    const int width = list->viewport()->width() > 0 ? list->width() : shell::twipsToPixelsX(kListWidthTwips);
+    list->setColumnWidth(0, static_cast<int>(width * 0.7));
+    list->setColumnWidth(1, static_cast<int>(width * 0.29));
+    for (int i = 0; i < AirbandWidgets::kRows; ++i) {
+        auto* row = new QTreeWidgetItem(list, {QString::fromLatin1(kDefaultRowText), bandText(true)});
+        row->setFlags(row->flags() | Qt::ItemIsEditable);
+    }
+}
+
+void AirbandChannelList::fillCountBox() {
+    QComboBox* box = widgets_.channelCountBox;
+    {
+        const QSignalBlocker quiet(box);
+        box->clear();
+        box->addItems({QStringLiteral("1 Channel TxRx"), QStringLiteral("6 Channels TxRx")});
+        box->setCurrentIndex(-1);
+    }
+    box->setCurrentIndex(singleChannel_ ? 0 : 1);
+}
+
+// ---------------------------------------------------------------------------
+// The count
+
+void AirbandChannelList::chooseCount(int index) {
+    if (busy_.transferRunning()) {  // the count was taken when the transfer started
+        const QSignalBlocker blocker(widgets_.channelCountBox);
+        widgets_.channelCountBox->setCurrentIndex(singleChannel_ ? 0 : 1);
+        return;
+    }
+    singleChannel_ = index == 0;
+    widgets_.rowsCover->setVisible(singleChannel_);
+    settings_.storeChannelCount(singleChannel_ ? 1 : AirbandWidgets::kRows);
+    showHeading();
+}
+
+void AirbandChannelList::showHeading() {
+    widgets_.heading->setText(singleChannel_ ? QStringLiteral("FREQUENCY") : QStringLiteral("FREQUENCIES"));
+}
+
+// ---------------------------------------------------------------------------
+// Rows
+
+QString AirbandChannelList::rowText(int row) const {
+    const QTreeWidgetItem* item = widgets_.frequencyList->topLevelItem(row - 1);
+    return item ? item->text(0) : QString();
+}
+
+QString AirbandChannelList::rowBand(int row) const {
+    const QTreeWidgetItem* item = widgets_.frequencyList->topLevelItem(row - 1);
+    return item ? item->text(1) : QString();
+}
+
+QStringList AirbandChannelList::rowTexts() const {
+    QStringList rows;
+    for (int i = 1; i <= AirbandWidgets::kRows; ++i) rows << rowText(i);
+    return rows;
+}
+
+void AirbandChannelList::setRow(int row, const QString& frequency, bool wide) {
+    QTreeWidgetItem* item = widgets_.frequencyList->topLevelItem(row - 1);
+    if (!item) return;
+    item->setText(0, frequency);
+    item->setText(1, bandText(wide));
+}
+
+void AirbandChannelList::selectRow(int row) {
+    QTreeWidget* list = widgets_.frequencyList;
+    list->setFocus();
+    if (row < 1) {
+        list->clearSelection();
+        return;
+    }
+    if (QTreeWidgetItem* item = list->topLevelItem(row - 1)) list->setCurrentItem(item);
+}
+
+int AirbandChannelList::selectedRow() const {
+    const QList<QTreeWidgetItem*> selected = widgets_.frequencyList->selectedItems();
+    return selected.isEmpty() ? 0 : widgets_.frequencyList->indexOfTopLevelItem(selected.first()) + 1;
+}
+
+// ---------------------------------------------------------------------------
+// Editing a row in place
+
+void AirbandChannelList::editSelectedRow() {
+    QTreeWidgetItem* item = widgets_.frequencyList->currentItem();
+    if (!item || !item->isSelected()) return;
+    widgets_.frequencyList->editItem(item, 0);
+}
+
+void AirbandChannelList::beginRowEdit() {
+    statusLine_.showHeading();
+}
+
+bool AirbandChannelList::finishRowEdit(int row, const QString& text) {
+    bool wide = false;
+    if (CheckAirbandFrequency(text, wide)) {
+        if (QTreeWidgetItem* item = widgets_.frequencyList->topLevelItem(row - 1)) item->setText(1, bandText(wide));
+        // A corrected entry clears the warning it had raised.
+        if (statusLine_.isShowing(QString::fromLatin1(kWrongFrequency))) statusLine_.showHeading();
+        return true;
+    }
+    // Refused: the row keeps its text and the edit box opens again (once the
+    // closing one is gone) with the warning showing.
+    beginRowEdit();
+    editReopening_ = true;
+    QTimer::singleShot(0, this, [this] {
+        editSelectedRow();
+        editReopening_ = false;
+    });
+    statusLine_.showWarning(QString::fromLatin1(kWrongFrequency));
+    return false;
+}
+
+} // namespace hvn54

@@ -1,0 +1,64 @@
+#pragma once
+// The editing state of the airband editor: the six rows of the frequency list
+// (the text and its "W" or "N" band), editing a row in place with the airband
+// check, and the choice between one and six channels.  Rows and the count
+// stay as they are while a transfer runs.
+
+#include "AirbandBusy.h"
+#include "AirbandSettingsStore.h"
+#include "AirbandStatusLine.h"
+#include "AirbandWidgets.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace hvn54 {
+
+class AirbandChannelList : public QObject {
+public:
+    AirbandChannelList(const AirbandWidgets& widgets, AirbandSettingsStore& settings, const AirbandBusy& busy,
+                       AirbandStatusLine& statusLine);
+
+    // ---- start-up ----------------------------------------------------------------
+    // The count kept in the settings: the cover and the heading follow it.
+    void takeStoredCount();
+    // Six rows of "118.000", "W" under the "FRQ" and "Band" headers.
+    void fillDefaultRows();
+    // The two counts in the box, the stored one chosen (which stores it again).
+    void fillCountBox();
+
+    // ---- the count -------------------------------------------------------------
+    bool singleChannel() const { return singleChannel_; }
+    // 1 in 1-channel mode, else 6.
+    int channelCount() const { return singleChannel_ ? 1 : AirbandWidgets::kRows; }
+
+    // ---- rows 1 to 6 -------------------------------------------------------------
+    QString rowText(int row) const;
+    QString rowBand(int row) const;
+    // The texts of all six rows, hidden ones too.
+    QStringList rowTexts() const;
+    void setRow(int row, const QString& frequency, bool wide);
+    // Gives the list the focus and selects `row`; 0 deselects all.
+    void selectRow(int row);
+    int selectedRow() const;
+
+private:
+    friend class RowEditDelegate;
+
+    void chooseCount(int index);
+    void showHeading();
+    void editSelectedRow();
+    void beginRowEdit();
+    // False refuses the text: the row keeps its own and the edit opens again.
+    bool finishRowEdit(int row, const QString& text);
+
+    const AirbandWidgets& widgets_;
+    AirbandSettingsStore& settings_;
+    const AirbandBusy& busy_;
+    AirbandStatusLine& statusLine_;
+    bool singleChannel_ = true;
+    bool editReopening_ = false;
+};
+
+} // namespace hvn54
