@@ -6,7 +6,7 @@
 // they ended.  The window is opened from the WORV-3844 editor only, modally;
 // closing it discards its data.
 
-#include "editors/hvn54/ClockTimer.h"
+#include "platform/ClockTimer.h"
 #include "editors/satcom/SatcomLists.h"
 #include "editors/satcom/SatcomTransfer.h"
 #include "platform/CommonDialog.h"
@@ -66,7 +66,7 @@ public:
     QAction* toolbarButton(const QString& key) const;
     platform::CommonDialog& ComDiag() { return comDiag_; }
     platform::SerialControl& MSComm1() { return *comm_; }
-    hvn54::ClockTimer& Timer1() { return timer1_; }
+    platform::ClockTimer& Timer1() { return timer1_; }
 
     // ---- SatcomHost -------------------------------------------------------------
     SatcomLists& lists() override { return lists_; }
@@ -123,7 +123,7 @@ private:
     bool loaded_ = false;
     bool busy_ = false;
     platform::CommonDialog comDiag_;
-    hvn54::ClockTimer timer1_{2500};
+    platform::ClockTimer timer1_{2500};
 
     QLabel* lblSPass_ = nullptr;
     QLabel* lblWARNING_ = nullptr;
