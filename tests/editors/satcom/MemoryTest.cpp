@@ -24,19 +24,19 @@ protected:
     void SetUp() override {
         auto comm = std::make_unique<testsupport::FakeSerialControl>();
         comm->openablePorts = {2};
-        window = std::make_unique<frmSatcom>(std::move(comm));
-        window->mGport = 2;
+        window = std::make_unique<SatcomEditor>(std::move(comm));
+        window->transfers().setPortNumber(2);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     void click(const char* key) {
-        QTest::mouseClick(window->Toolbar1()->widgetForAction(window->toolbarButton(QString::fromLatin1(key))),
+        QTest::mouseClick(window->widgets().toolbar->widgetForAction(window->widgets().toolbarButton(QString::fromLatin1(key))),
                           Qt::LeftButton);
     }
     testsupport::ScopedFakeServices fakes;
     testsupport::ScopedCurrentDir dir;
-    std::unique_ptr<frmSatcom> window;
+    std::unique_ptr<SatcomEditor> window;
 };
 
 TEST_F(SatcomMemory, OpenAndSaveHoldNothingOverAHundredRounds) {

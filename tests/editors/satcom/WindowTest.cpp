@@ -50,14 +50,14 @@ protected:
             fakeComm = fake.get();
             comm = std::move(fake);
         }
-        window = std::make_unique<frmSatcom>(std::move(comm));
-        window->mGport = port;
-        window->anchor = QPoint(100, 200);
+        window = std::make_unique<SatcomEditor>(std::move(comm));
+        window->transfers().setPortNumber(port);
+        window->placeBeside(QPoint(100, 200));
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
-    QTreeWidget* list(ListKind kind) { return window->list(kind); }
+    QTreeWidget* list(ListKind kind) { return window->widgets().list(kind); }
     QTreeWidgetItem* row(ListKind kind, int position) { return list(kind)->topLevelItem(position - 1); }
     void clickRow(ListKind kind, int position) {
         QTreeWidget* view = list(kind);
@@ -81,7 +81,7 @@ protected:
         QCoreApplication::processEvents();
     }
     void clickButton(const char* key) {
-        QWidget* button = window->Toolbar1()->widgetForAction(window->toolbarButton(QString::fromLatin1(key)));
+        QWidget* button = window->widgets().toolbar->widgetForAction(window->widgets().toolbarButton(QString::fromLatin1(key)));
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
     }
@@ -89,7 +89,7 @@ protected:
 
     testsupport::ScopedFakeServices fakes;
     FakeSerialControl* fakeComm = nullptr;
-    std::unique_ptr<frmSatcom> window;
+    std::unique_ptr<SatcomEditor> window;
 };
 
 TEST_F(SatcomWindow, OpensBesideTheWorvWindowEmptyWithTheMessagePanel) {
@@ -101,20 +101,20 @@ TEST_F(SatcomWindow, OpensBesideTheWorvWindowEmptyWithTheMessagePanel) {
     EXPECT_EQ(window->windowTitle(), "Chanmira / WORV-3844");
     EXPECT_EQ(window->size(), QSize(shell::twipsToPixelsX(8640), shell::twipsToPixelsY(6870)));
     EXPECT_EQ(QApplication::focusWidget(), list(ListKind::Messages));
-    EXPECT_TRUE(shown(window->txtMSG()));
-    EXPECT_TRUE(shown(window->lblMSG()));
-    EXPECT_EQ(window->lblMSG()->text(), "");
-    EXPECT_EQ(window->lblWARNING()->text(), "");
+    EXPECT_TRUE(shown(window->widgets().messageEditor));
+    EXPECT_TRUE(shown(window->widgets().messageLength));
+    EXPECT_EQ(window->widgets().messageLength->text(), "");
+    EXPECT_EQ(window->widgets().warning->text(), "");
     for (int box = 1; box <= 3; ++box) {
-        EXPECT_FALSE(shown(window->chkADDR(box)));
-        EXPECT_FALSE(shown(window->lblADDR(box)));
+        EXPECT_FALSE(shown(window->widgets().forwardBox(box)));
+        EXPECT_FALSE(shown(window->widgets().forwardLabel(box)));
     }
-    EXPECT_TRUE(window->chkADDR(1)->isChecked());
-    EXPECT_FALSE(window->chkADDR(1)->isEnabled());
-    EXPECT_EQ(window->data(), SatcomLists{});
-    EXPECT_EQ(window->lblSPass()->text(), "SATCOM SBD MESSAGING & PHONE DATA");
-    EXPECT_EQ(window->lblADDR(2)->text(), "SKY RELAY");
-    EXPECT_EQ(window->lblADDR(3)->text(), "FORWARD to  SKY RELAY EMAIL ");
+    EXPECT_TRUE(window->widgets().forwardBox(1)->isChecked());
+    EXPECT_FALSE(window->widgets().forwardBox(1)->isEnabled());
+    EXPECT_EQ(window->rows().data(), SatcomLists{});
+    EXPECT_EQ(window->widgets().title->text(), "SATCOM SBD MESSAGING & PHONE DATA");
+    EXPECT_EQ(window->widgets().forwardLabel(2)->text(), "SKY RELAY");
+    EXPECT_EQ(window->widgets().forwardLabel(3)->text(), "FORWARD to  SKY RELAY EMAIL ");
     // Number labels: messages and phones from 0, addresses from 1.
     EXPECT_EQ(row(ListKind::Messages, 1)->text(1), "0");
     EXPECT_EQ(row(ListKind::PhoneNumbers, 10)->text(1), "9");
@@ -179,65 +179,65 @@ TEST_F(SatcomWindow, TheLowerPanelFollowsTheFocusedList) {
                           {ListKind::Descriptions, false, false}};
     for (const Case& c : cases) {
         clickRow(c.kind, 2);
-        EXPECT_EQ(shown(window->txtMSG()), c.editor);
-        EXPECT_EQ(shown(window->lblMSG()), c.editor);
-        for (int box = 1; box <= 3; ++box) EXPECT_EQ(shown(window->chkADDR(box)), c.boxes);
+        EXPECT_EQ(shown(window->widgets().messageEditor), c.editor);
+        EXPECT_EQ(shown(window->widgets().messageLength), c.editor);
+        for (int box = 1; box <= 3; ++box) EXPECT_EQ(shown(window->widgets().forwardBox(box)), c.boxes);
     }
     // Focus on another control changes nothing.
     clickRow(ListKind::Messages, 1);
-    window->txtMSG()->setFocus();
+    window->widgets().messageEditor->setFocus();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(shown(window->txtMSG()));
+    EXPECT_TRUE(shown(window->widgets().messageEditor));
 }
 
 TEST_F(SatcomWindow, TypingStoresTheMessageAndCountsLineBreaksAsTwo) {
     open();
     clickRow(ListKind::Messages, 3);
-    QTest::keyClicks(window->txtMSG(), "AB");
-    QTest::keyClick(window->txtMSG(), Qt::Key_Return);
-    QTest::keyClicks(window->txtMSG(), "CD");
-    EXPECT_EQ(window->data().messages[2].fullText, "AB\r\nCD");
-    EXPECT_EQ(window->data().messages[2].rowText, "AB CD");
+    QTest::keyClicks(window->widgets().messageEditor, "AB");
+    QTest::keyClick(window->widgets().messageEditor, Qt::Key_Return);
+    QTest::keyClicks(window->widgets().messageEditor, "CD");
+    EXPECT_EQ(window->rows().data().messages[2].fullText, "AB\r\nCD");
+    EXPECT_EQ(window->rows().data().messages[2].rowText, "AB CD");
     EXPECT_EQ(row(ListKind::Messages, 3)->text(0), "AB CD");
-    EXPECT_EQ(window->lblMSG()->text(), "6");
+    EXPECT_EQ(window->widgets().messageLength->text(), "6");
 
     clickRow(ListKind::Messages, 1);
-    EXPECT_EQ(window->editorText(), "");
+    EXPECT_EQ(window->rows().editorText(), "");
     clickRow(ListKind::Messages, 3);
-    EXPECT_EQ(window->txtMSG()->toPlainText(), "AB\nCD");
-    EXPECT_EQ(window->data().messages[2].fullText, "AB\r\nCD") << "showing a row leaves it as it was";
+    EXPECT_EQ(window->widgets().messageEditor->toPlainText(), "AB\nCD");
+    EXPECT_EQ(window->rows().data().messages[2].fullText, "AB\r\nCD") << "showing a row leaves it as it was";
 }
 
 TEST_F(SatcomWindow, TheTextTurnsRedAbove63Characters) {
     open();
-    QTest::keyClicks(window->txtMSG(), QString(63, u'x'));
-    EXPECT_EQ(window->lblMSG()->text(), "63");
-    EXPECT_EQ(window->txtMSG()->palette().color(QPalette::Text), QColor(Qt::black));
-    QTest::keyClicks(window->txtMSG(), "y");
-    EXPECT_EQ(window->lblMSG()->text(), "64");
-    EXPECT_EQ(window->txtMSG()->palette().color(QPalette::Text), QColor(255, 0, 0));
-    EXPECT_EQ(window->data().messages[0].rowText, QString(63, u'x') + "y") << "nothing is cut";
-    QTest::keyClick(window->txtMSG(), Qt::Key_Backspace);
-    EXPECT_EQ(window->txtMSG()->palette().color(QPalette::Text), QColor(Qt::black));
+    QTest::keyClicks(window->widgets().messageEditor, QString(63, u'x'));
+    EXPECT_EQ(window->widgets().messageLength->text(), "63");
+    EXPECT_EQ(window->widgets().messageEditor->palette().color(QPalette::Text), QColor(Qt::black));
+    QTest::keyClicks(window->widgets().messageEditor, "y");
+    EXPECT_EQ(window->widgets().messageLength->text(), "64");
+    EXPECT_EQ(window->widgets().messageEditor->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(window->rows().data().messages[0].rowText, QString(63, u'x') + "y") << "nothing is cut";
+    QTest::keyClick(window->widgets().messageEditor, Qt::Key_Backspace);
+    EXPECT_EQ(window->widgets().messageEditor->palette().color(QPalette::Text), QColor(Qt::black));
 }
 
 TEST_F(SatcomWindow, CharactersThatWouldBreakAFrameAreDroppedFromTypedText) {
     open();
-    QTest::keyClicks(window->txtMSG(), "a");
-    window->txtMSG()->insertPlainText(QString::fromUtf8("ÉbÈcЖ"));  // as a paste puts it
-    QTest::keyClicks(window->txtMSG(), "d");
-    EXPECT_EQ(window->data().messages[0].fullText, "abcd");
-    EXPECT_EQ(window->txtMSG()->toPlainText(), "abcd");
+    QTest::keyClicks(window->widgets().messageEditor, "a");
+    window->widgets().messageEditor->insertPlainText(QString::fromUtf8("ÉbÈcЖ"));  // as a paste puts it
+    QTest::keyClicks(window->widgets().messageEditor, "d");
+    EXPECT_EQ(window->rows().data().messages[0].fullText, "abcd");
+    EXPECT_EQ(window->widgets().messageEditor->toPlainText(), "abcd");
 }
 
 TEST_F(SatcomWindow, ADoubleClickEmptiesTheEditorAndItsRow) {
     open();
     clickRow(ListKind::Messages, 2);
-    QTest::keyClicks(window->txtMSG(), "hello");
-    QTest::mouseDClick(window->txtMSG()->viewport(), Qt::LeftButton);
-    EXPECT_EQ(window->txtMSG()->toPlainText(), "");
-    EXPECT_EQ(window->lblMSG()->text(), "0");
-    EXPECT_EQ(window->data().messages[1], MessageRow{});
+    QTest::keyClicks(window->widgets().messageEditor, "hello");
+    QTest::mouseDClick(window->widgets().messageEditor->viewport(), Qt::LeftButton);
+    EXPECT_EQ(window->widgets().messageEditor->toPlainText(), "");
+    EXPECT_EQ(window->widgets().messageLength->text(), "0");
+    EXPECT_EQ(window->rows().data().messages[1], MessageRow{});
 }
 
 TEST_F(SatcomWindow, InPlaceEditsAreCheckedAfterTheEdit) {
@@ -256,10 +256,10 @@ TEST_F(SatcomWindow, InPlaceEditsAreCheckedAfterTheEdit) {
         {ListKind::Descriptions, QString(12, u'e'), false},
     };
     for (const Case& c : cases) {
-        const QString before = window->data().rowText(c.kind, 2);
+        const QString before = window->rows().data().rowText(c.kind, 2);
         editRow(c.kind, 2, c.text);
         const QString expected = c.taken ? c.text : before;
-        EXPECT_EQ(window->data().rowText(c.kind, 2), expected) << c.text.toStdString();
+        EXPECT_EQ(window->rows().data().rowText(c.kind, 2), expected) << c.text.toStdString();
         EXPECT_EQ(row(c.kind, 2)->text(0), expected) << c.text.toStdString();
     }
 }
@@ -267,52 +267,52 @@ TEST_F(SatcomWindow, InPlaceEditsAreCheckedAfterTheEdit) {
 TEST_F(SatcomWindow, BoxClicksStoreTheFlagsAndShowingARowKeepsThem) {
     open();
     clickRow(ListKind::Addresses, 1);
-    QTest::mouseClick(window->chkADDR(2), Qt::LeftButton);
-    EXPECT_EQ(window->data().addresses[0].forwardFlags, 37);
-    QTest::mouseClick(window->chkADDR(3), Qt::LeftButton);
-    EXPECT_EQ(window->data().addresses[0].forwardFlags, 45);
+    QTest::mouseClick(window->widgets().forwardBox(2), Qt::LeftButton);
+    EXPECT_EQ(window->rows().data().addresses[0].forwardFlags, 37);
+    QTest::mouseClick(window->widgets().forwardBox(3), Qt::LeftButton);
+    EXPECT_EQ(window->rows().data().addresses[0].forwardFlags, 45);
 
     // A row from a file holding a value the boxes cannot make.
-    window->lists().addresses[1].forwardFlags = 0;
-    window->lists().addresses[2].forwardFlags = 41;
+    window->rows().lists().addresses[1].forwardFlags = 0;
+    window->rows().lists().addresses[2].forwardFlags = 41;
     clickRow(ListKind::Addresses, 2);
-    EXPECT_EQ(window->data().addresses[1].forwardFlags, 0);
-    EXPECT_FALSE(window->chkADDR(2)->isChecked());
-    EXPECT_FALSE(window->chkADDR(3)->isChecked());
+    EXPECT_EQ(window->rows().data().addresses[1].forwardFlags, 0);
+    EXPECT_FALSE(window->widgets().forwardBox(2)->isChecked());
+    EXPECT_FALSE(window->widgets().forwardBox(3)->isChecked());
     clickRow(ListKind::Addresses, 3);
-    EXPECT_TRUE(window->chkADDR(3)->isChecked());
-    EXPECT_FALSE(window->chkADDR(2)->isChecked());
-    EXPECT_EQ(window->data().addresses[2].forwardFlags, 41);
+    EXPECT_TRUE(window->widgets().forwardBox(3)->isChecked());
+    EXPECT_FALSE(window->widgets().forwardBox(2)->isChecked());
+    EXPECT_EQ(window->rows().data().addresses[2].forwardFlags, 41);
     clickRow(ListKind::Addresses, 1);
-    EXPECT_TRUE(window->chkADDR(2)->isChecked());
-    EXPECT_TRUE(window->chkADDR(3)->isChecked());
+    EXPECT_TRUE(window->widgets().forwardBox(2)->isChecked());
+    EXPECT_TRUE(window->widgets().forwardBox(3)->isChecked());
 }
 
 TEST_F(SatcomWindow, ClearDataEmptiesTheListsButNotTheEditorOrBoxes) {
     open();
-    QTest::keyClicks(window->txtMSG(), "keep");
+    QTest::keyClicks(window->widgets().messageEditor, "keep");
     editRow(ListKind::PhoneNumbers, 1, "123");
     clickRow(ListKind::Addresses, 1);
-    QTest::mouseClick(window->chkADDR(2), Qt::LeftButton);
+    QTest::mouseClick(window->widgets().forwardBox(2), Qt::LeftButton);
     clickButton("new");
-    EXPECT_EQ(window->data(), SatcomLists{});
-    EXPECT_EQ(window->txtMSG()->toPlainText(), "keep");
-    EXPECT_TRUE(window->chkADDR(2)->isChecked());
+    EXPECT_EQ(window->rows().data(), SatcomLists{});
+    EXPECT_EQ(window->widgets().messageEditor->toPlainText(), "keep");
+    EXPECT_TRUE(window->widgets().forwardBox(2)->isChecked());
     EXPECT_EQ(row(ListKind::PhoneNumbers, 1)->text(0), "");
 }
 
 TEST_F(SatcomWindow, AWarningIsEmptiedTwoAndAHalfSecondsLater) {
     open();
-    window->ShowWarning("Timeout Error");
-    EXPECT_EQ(window->lblWARNING()->text(), "Timeout Error");
+    window->warning().show("Timeout Error");
+    EXPECT_EQ(window->widgets().warning->text(), "Timeout Error");
     fakes.clock.tick(2000);
-    window->ShowWarning("Transfer Complete");  // a new warning stands its full time
+    window->warning().show("Transfer Complete");  // a new warning stands its full time
     fakes.clock.tick(2499);
-    window->pumpEvents();
-    EXPECT_EQ(window->lblWARNING()->text(), "Transfer Complete");
+    window->transfers().pumpEvents();
+    EXPECT_EQ(window->widgets().warning->text(), "Transfer Complete");
     fakes.clock.tick(1);
-    window->pumpEvents();
-    EXPECT_EQ(window->lblWARNING()->text(), "");
+    window->transfers().pumpEvents();
+    EXPECT_EQ(window->widgets().warning->text(), "");
 }
 
 TEST_F(SatcomWindow, SaveAndOpenGoThroughTheFileDialog) {
@@ -334,7 +334,7 @@ TEST_F(SatcomWindow, SaveAndOpenGoThroughTheFileDialog) {
     EXPECT_EQ(fakes.fileDialogs.openRequests[0].title, "Enter filename to open");
     EXPECT_EQ(fakes.fileDialogs.openRequests[0].fileName, presetFileName(path));
     EXPECT_EQ(row(ListKind::Descriptions, 1)->text(0), "Ann");
-    EXPECT_EQ(window->data().phoneNumbers[2], "555") << "an open does not empty the lists";
+    EXPECT_EQ(window->rows().data().phoneNumbers[2], "555") << "an open does not empty the lists";
 
     // A name without extension is used as typed; a cancel writes nothing.
     fakes.fileDialogs.saveAnswers.push_back(dir.file("plain"));
@@ -352,18 +352,18 @@ TEST_F(SatcomWindow, CommandsAndClosingAreRefusedWhileATransferRuns) {
     bool closed = true;
     fakes.messages.onShow = [&](const QString&) {
         // The upload prompt is up: the transfer runs.
-        EXPECT_TRUE(window->transferRunning());
+        EXPECT_TRUE(window->transfers().running());
         clickButton("new");
         closed = window->close();
-        QTest::keyClicks(window->txtMSG(), "typed");
+        QTest::keyClicks(window->widgets().messageEditor, "typed");
     };
     clickButton("up");
     EXPECT_FALSE(closed);
     EXPECT_EQ(fakes.messages.shown.size(), 1);
-    EXPECT_EQ(window->data().phoneNumbers[0], "123") << "Clear Data was refused and the unit was silent";
-    EXPECT_EQ(window->data().messages[0].fullText, "");
-    EXPECT_EQ(window->lblWARNING()->text(), "Timeout Error");
-    EXPECT_FALSE(window->transferRunning());
+    EXPECT_EQ(window->rows().data().phoneNumbers[0], "123") << "Clear Data was refused and the unit was silent";
+    EXPECT_EQ(window->rows().data().messages[0].fullText, "");
+    EXPECT_EQ(window->widgets().warning->text(), "Timeout Error");
+    EXPECT_FALSE(window->transfers().running());
     EXPECT_TRUE(window->close());
 }
 
@@ -379,8 +379,8 @@ TEST_F(SatcomWindow, ATransferOpensThePortChosenInTheWorvEditor) {
     clickButton("down");
     EXPECT_EQ(unit.received(), QByteArray::fromHex("C844C9") + QByteArray("\xC8P\x01" "123\xC9") +
                                    QByteArray::fromHex("C84FC9"));
-    EXPECT_EQ(window->lblWARNING()->text(), "Transfer Complete");
-    EXPECT_FALSE(window->MSComm1().portOpen());
+    EXPECT_EQ(window->widgets().warning->text(), "Transfer Complete");
+    EXPECT_FALSE(window->serialPort().portOpen());
 }
 
 TEST_F(SatcomWindow, TheDoorShowsTheEditorModallyAndReturnsWhenItCloses) {
@@ -391,7 +391,7 @@ TEST_F(SatcomWindow, TheDoorShowsTheEditorModallyAndReturnsWhenItCloses) {
         for (QWidget* top : QApplication::topLevelWidgets()) {
             auto* satcomWindow = qobject_cast<QDialog*>(top);
             if (!satcomWindow || !satcomWindow->isVisible() || top->objectName() != u"frmSatcom") continue;
-            port = static_cast<frmSatcom*>(satcomWindow)->mGport;
+            port = static_cast<SatcomEditor*>(satcomWindow)->transfers().portNumber();
             modal = satcomWindow->isModal() || QApplication::activeModalWidget() == satcomWindow;
             place = satcomWindow->pos();
             satcomWindow->close();
@@ -429,7 +429,7 @@ TEST_F(SatcomWindow, EndToEndThroughTheSimulatedUnit) {
     clickButton("down");
     EXPECT_EQ(unit.received().toHex(' ').toStdString(),
               (QByteArray::fromHex("C844C9") + script + QByteArray::fromHex("C84FC9")).toHex(' ').toStdString());
-    EXPECT_EQ(window->lblWARNING()->text(), "Transfer Complete");
+    EXPECT_EQ(window->widgets().warning->text(), "Transfer Complete");
 
     // The unit hands its content back in its own order.
     const QByteArray unitOrder = QByteArray("\xC8" "A\x01\x29" "ops@example.org\xC9") +
@@ -438,8 +438,8 @@ TEST_F(SatcomWindow, EndToEndThroughTheSimulatedUnit) {
     unit.setUploadBytes(unitOrder + QByteArray::fromHex("C84FC9"));
     clickButton("new");
     clickButton("up");
-    EXPECT_EQ(window->lblWARNING()->text(), "Transfer Complete");
-    EXPECT_TRUE(window->Text1().startsWith("1\r\n"));
+    EXPECT_EQ(window->widgets().warning->text(), "Transfer Complete");
+    EXPECT_TRUE(window->transfers().uploadLog().startsWith("1\r\n"));
 
     fakes.fileDialogs.saveAnswers.push_back(dir.file("back.944"));
     clickButton("save");

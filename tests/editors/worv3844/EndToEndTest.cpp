@@ -116,14 +116,14 @@ TEST_F(Worv3844EndToEnd, StartUpSwitchNineTypesSavesAndDownloadsThenOpensTheSatc
     QObject::connect(&visit, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal->objectName() != QLatin1String("frmSatcom")) return;
-        auto* satcom = static_cast<satcom::frmSatcom*>(modal);
+        auto* satcom = static_cast<satcom::SatcomEditor*>(modal);
         visit.stop();
-        port = satcom->mGport;
+        port = satcom->transfers().portNumber();
         place = satcom->frameGeometry().topLeft();
         services.fileDialogs.openAnswers.push_back(dir.file("unit.944"));
-        satcom->ButtonClick(QStringLiteral("open"));
-        satcom->ButtonClick(QStringLiteral("down"));
-        warning = satcom->lblWARNING()->text();
+        satcom->runToolbarButton(QStringLiteral("open"));
+        satcom->runToolbarButton(QStringLiteral("down"));
+        warning = satcom->widgets().warning->text();
         satcom->close();
     });
     visit.start();

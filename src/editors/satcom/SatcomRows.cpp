@@ -1,0 +1,246 @@
+#include "editors/satcom/SatcomRows.h"
+
+#include "editors/satcom/SatcomRecord.h"
+#include "editors/satcom/SatcomText.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTextCursor>
+#include <QTreeWidget>
+
+namespace satcom {
+
+namespace {
+
+// The message editor shows line breaks as its own; the row keeps CR LF.
+QString editorDisplay(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+// After every build the first row is selected, so that the message editor
+// always has a row to write into; selecting it shows nothing.
+void selectFirstRow(QTreeWidget* view) {
+    const QSignalBlocker blocker(view);
+    view->setCurrentItem(view->topLevelItem(0));
+    view->viewport()->update();
+}
+
+} // namespace
+
+// The in-place edit of a list's main column; the rows may refuse the new
+// text, and the row then keeps its old one.
+class ListEditDelegate : public QStyledItemDelegate {
+public:
+    ListEditDelegate(SatcomRows& rows, ListKind kind, QObject* parent)
+        : QStyledItemDelegate(parent), rows_(&rows), kind_(kind) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        if (rows_->editingLocked_() || index.column() != SatcomWidgets::kMainColumn) return nullptr;
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) rows_->finishRowEdit(kind_, index.row() + 1, line->text());
+    }
+
+private:
+    SatcomRows* rows_;
+    ListKind kind_;
+};
+
+SatcomRows::SatcomRows(const SatcomWidgets& widgets, std::function<bool()> editingLocked)
+    : widgets_(widgets), editingLocked_(std::move(editingLocked)) {
+    for (const ListKind kind : kFrameOrder) {
+        QTreeWidget* view = widgets_.list(kind);
+        view->setItemDelegate(new ListEditDelegate(*this, kind, view));
+    }
+    connect(widgets_.messageEditor, &QPlainTextEdit::textChanged, this, [this] { onMessageEdited(); });
+    for (QCheckBox* box : widgets_.forwardBoxes) {
+        // Only the user's click stores: showing a row must never rewrite its flags.
+        connect(box, &QCheckBox::clicked, this, [this] { storeForwardFlags(); });
+    }
+    QTreeWidget* messages = widgets_.list(ListKind::Messages);
+    QTreeWidget* addresses = widgets_.list(ListKind::Addresses);
+    connect(messages, &QTreeWidget::itemClicked, this, [this] { showSelectedMessage(); });
+    connect(messages, &QTreeWidget::currentItemChanged, this, [this] { showSelectedMessage(); });
+    connect(addresses, &QTreeWidget::itemClicked, this, [this] { showForwardFlags(); });
+    connect(addresses, &QTreeWidget::currentItemChanged, this, [this] { showForwardFlags(); });
+}
+
+// ---- the lists ------------------------------------------------------------------
+
+void SatcomRows::showRows(ListKind kind) {
+    QTreeWidget* view = widgets_.list(kind);
+    const int rows = SatcomLists::rowCount(kind);
+    const bool numbered = view->columnCount() > 1;
+    if (view->topLevelItemCount() != rows) {
+        view->clear();
+        for (int p = 1; p <= rows; ++p) {
+            auto* item = new QTreeWidgetItem(view);
+            item->setFlags(item->flags() | Qt::ItemIsEditable);
+            // Addresses are numbered from 1, the other lists from 0.
+            if (numbered)
+                item->setText(SatcomWidgets::kNumberColumn, QString::number(kind == ListKind::Addresses ? p : p - 1));
+        }
+    }
+    for (int p = 1; p <= rows; ++p)
+        view->topLevelItem(p - 1)->setText(SatcomWidgets::kMainColumn, lists_.rowText(kind, p));
+}
+
+void SatcomRows::showAllRows() {
+    for (const ListKind kind : kFrameOrder) showRows(kind);
+}
+
+void SatcomRows::clearMessages() {
+    lists_.clearMessages();
+    showRows(ListKind::Messages);
+    selectFirstRow(widgets_.list(ListKind::Messages));
+}
+
+void SatcomRows::clearAddresses() {
+    lists_.clearAddresses();
+    showRows(ListKind::Addresses);
+    selectFirstRow(widgets_.list(ListKind::Addresses));
+}
+
+void SatcomRows::clearPhoneBook() {
+    lists_.clearPhoneBook();
+    showRows(ListKind::PhoneNumbers);
+    selectFirstRow(widgets_.list(ListKind::PhoneNumbers));
+    showRows(ListKind::Descriptions);
+    selectFirstRow(widgets_.list(ListKind::Descriptions));
+}
+
+void SatcomRows::clearAll() {
+    clearMessages();
+    clearAddresses();
+    clearPhoneBook();
+}
+
+int SatcomRows::selectedRow(ListKind kind) const {
+    const QTreeWidget* view = widgets_.list(kind);
+    QTreeWidgetItem* item = view->currentItem();
+    return item ? view->indexOfTopLevelItem(item) + 1 : 0;
+}
+
+bool SatcomRows::finishRowEdit(ListKind kind, int position, const QString& text) {
+    bool accepted = typeableOnly(text) == text;
+    switch (kind) {
+    case ListKind::Addresses: accepted = accepted && acceptAddress(text); break;
+    case ListKind::PhoneNumbers: accepted = accepted && acceptPhoneNumber(text); break;
+    case ListKind::Descriptions: accepted = accepted && acceptDescription(text); break;
+    case ListKind::Messages: accepted = false; break;
+    }
+    if (accepted) lists_.setRowText(kind, position, text);
+    showRows(kind);
+    return accepted;
+}
+
+// ---- the lower panel ------------------------------------------------------------
+
+void SatcomRows::listFocused(ListKind kind) {
+    const bool messages = kind == ListKind::Messages;
+    widgets_.messageEditor->setVisible(messages);
+    widgets_.messageLength->setVisible(messages);
+    if (kind == ListKind::Addresses) showForwardingOptions();
+    else hideForwardingOptions();
+}
+
+void SatcomRows::showForwardingOptions() {
+    for (int i = 0; i < SatcomWidgets::kForwardBoxes; ++i) {
+        widgets_.forwardBoxes[i]->setVisible(true);
+        widgets_.forwardLabels[i]->setVisible(true);
+    }
+}
+
+void SatcomRows::hideForwardingOptions() {
+    for (int i = 0; i < SatcomWidgets::kForwardBoxes; ++i) {
+        widgets_.forwardBoxes[i]->setVisible(false);
+        widgets_.forwardLabels[i]->setVisible(false);
+    }
+}
+
+// ---- the message editor ---------------------------------------------------------
+
+void SatcomRows::showSelectedMessage() {
+    const int row = selectedRow(ListKind::Messages);
+    if (row == 0) return;
+    setEditorText(lists_.messages[row - 1].fullText);
+}
+
+void SatcomRows::clearMessage() { setEditorText(QString()); }
+
+void SatcomRows::setMessageReadOnly(bool readOnly) { widgets_.messageEditor->setReadOnly(readOnly); }
+
+void SatcomRows::setEditorText(const QString& text) {
+    if (text == editorText_) return;  // an unchanged text runs no Change
+    editorText_ = text;
+    {
+        const QSignalBlocker blocker(widgets_.messageEditor);
+        widgets_.messageEditor->setPlainText(editorDisplay(text));
+    }
+    onMessageEdited();
+}
+
+void SatcomRows::onMessageEdited() {
+    QPlainTextEdit* editor = widgets_.messageEditor;
+    if (editor->signalsBlocked()) return;
+    const QString shown = editor->toPlainText();
+    if (shown != editorDisplay(editorText_)) {
+        // Typed, pasted or dropped text: characters that would break a frame
+        // or have no byte are dropped where they were put.
+        const QString kept = typeableOnly(shown);
+        if (kept != shown) {
+            QTextCursor cursor = editor->textCursor();
+            const int position = cursor.position() - static_cast<int>(shown.size() - kept.size());
+            const QSignalBlocker blocker(editor);
+            editor->setPlainText(kept);
+            cursor = editor->textCursor();
+            cursor.setPosition(qBound(0, position, static_cast<int>(kept.size())));
+            editor->setTextCursor(cursor);
+        }
+        editorText_ = kept;
+        editorText_.replace(u'\n', QStringLiteral("\r\n"));
+    }
+    widgets_.messageLength->setText(QString::number(messageLength(editorText_)));
+    QPalette palette = editor->palette();
+    palette.setColor(QPalette::Text, messageTooLong(editorText_) ? QColor(255, 0, 0) : QColor(Qt::black));
+    editor->setPalette(palette);
+    storeEditedMessage();
+}
+
+void SatcomRows::storeEditedMessage() {
+    const int row = selectedRow(ListKind::Messages);
+    if (row == 0) return;
+    lists_.storeMessage(row, editorText_);
+    widgets_.list(ListKind::Messages)
+        ->topLevelItem(row - 1)
+        ->setText(SatcomWidgets::kMainColumn, lists_.messages[row - 1].rowText);
+}
+
+// ---- the forwarding boxes -------------------------------------------------------
+
+void SatcomRows::storeForwardFlags() {
+    const int row = selectedRow(ListKind::Addresses);
+    if (row == 0) return;
+    const auto& boxes = widgets_.forwardBoxes;
+    lists_.setForwardFlags(
+        row, forwardFlagsFromBoxes({boxes[0]->isChecked(), boxes[1]->isChecked(), boxes[2]->isChecked()}));
+}
+
+void SatcomRows::showForwardFlags() {
+    const int row = selectedRow(ListKind::Addresses);
+    if (row == 0) return;
+    const ForwardBoxes flags = boxesFromForwardFlags(lists_.forwardFlags(row));
+    widgets_.forwardBoxes[0]->setChecked(flags.toAddress);
+    widgets_.forwardBoxes[1]->setChecked(flags.toRelay);
+    widgets_.forwardBoxes[2]->setChecked(flags.toRelayMail);
+}
+
+} // namespace satcom
