@@ -4,14 +4,16 @@
 // machine: each transfer is a list of steps (a paced send, a wait for a marker
 // in the radio's text, or an action), advanced by poll() from the port's input
 // and the clock of platform::services(), with no nested event loop.  poll()
-// also runs the status line's timers: the dots animation (444 ms), the EEPROM
-// second count (1000 ms) and the 4 s completion text.
+// also runs the status line's timers (DialogueStatus) and the 4 s completion
+// text.  The two transfers' scripts are in AirbandScripts.cpp.
 //
 // In the window poll() is driven by a short timer; tests with a virtual clock
 // switch that off (setAutoPoll(false)) and call poll() themselves.
 
 #include "ChannelListing.h"
 #include "DialogueHost.h"
+#include "DialogueStatus.h"
+#include "DialogueTexts.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -24,28 +26,13 @@
 
 namespace hvn54 {
 
-enum class TransferKind { None = 0, Upload = 1, Download = 2 };
-
 enum class TransferOutcome { None, Completed, InvalidPort, CommunicationError, Timeout };
-
-struct DialogueTexts {
-    static inline const QString invalidPort = QStringLiteral("Invalid COM Port");
-    static inline const QString communicationError = QStringLiteral("Communication Error");
-    static inline const QString timeout = QStringLiteral("Serial portTimeout Error");
-    static inline const QString downloadCompleted =
-        QStringLiteral("Download Completed. Power Radio OFF / ON.");
-    static inline const QString uploadCompleted = QStringLiteral("Upload Completed");
-    static inline const QString wrongFrequency = QStringLiteral("Wrong Frequency!");
-};
 
 class AirbandDialogue : public QObject {
     Q_OBJECT
 public:
     static constexpr int kPaceMs = 350;            // pause after every character sent
     static constexpr int kWaitLimitSeconds = 3;
-    static constexpr int kEepromLimitSeconds = 30;  // eepromWaitSeconds of a download
-    static constexpr int kDotsIntervalMs = 444;
-    static constexpr int kEepromIntervalMs = 1000;
     static constexpr int kStatusTextMs = 4000;      // completion text
     static constexpr int kPollMs = 10;              // longest gap between polls while busy
 
@@ -68,18 +55,10 @@ public:
 
     bool running() const { return running_; }
     TransferOutcome lastOutcome() const { return outcome_; }
-    TransferKind transferKind() const { return transferKind_; }
-    void setTransferKind(TransferKind kind) { transferKind_ = kind; }
-
-    // ---- status line ---------------------------------------------------------
-    void tickDots();         // one step of the "UPLOADING..." animation
-    void tickEepromCount();  // one second more of the memory-write count
-    void stopEepromCount();
-    bool dotsRunning() const { return dots_.on; }
-    bool eepromCountRunning() const { return eepromTicker_.on; }
-    int dotStep() const { return dotStep_; }
-    int eepromSeconds() const { return eepromSeconds_; }
-    int eepromWaitSeconds() const { return eepromWaitSeconds_; }
+    TransferKind transferKind() const { return status_.transferKind(); }
+    // The dots and the memory-write count of the status line.
+    DialogueStatus& status() { return status_; }
+    const DialogueStatus& status() const { return status_; }
 
     // ---- for tests -----------------------------------------------------------
     QByteArray receiveBuffer() const { return buffer_; }
@@ -93,6 +72,10 @@ signals:
     void transferFinished(hvn54::TransferOutcome outcome);
 
 private:
+    // A selection start past the log's end: the log scrolls to its end.
+    static constexpr int kScrollToEnd = 10000;
+    static QString fromRadio(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
+
     enum class Result { Ok, InvalidPort, CommunicationError, Timeout };
     enum class PassLog { None, Set, SetAndScroll };
     enum class Rule { CountFromMarker, Position };
@@ -115,13 +98,8 @@ private:
         Wait wait;
         QString statusText;
     };
-    struct Ticker {
-        bool on = false;
-        qint64 nextMs = 0;
-        int intervalMs = 0;
-    };
 
-    // Script building.
+    // Script building (AirbandScripts.cpp).
     void addAction(std::function<Result()> action);
     void addDo(std::function<void()> action);
     void addSend(QByteArray text, bool ignoreFailure = false);
@@ -141,8 +119,6 @@ private:
     WaitPass runWaitPass(const Wait& wait);
     void fail(Result result);
     void finish(TransferOutcome outcome);
-    void fireTickers(qint64 nowMs);
-    void startTicker(Ticker& ticker);
     void schedule(qint64 nowMs);
     qint64 nowMs() const;
 
@@ -153,7 +129,6 @@ private:
 
     bool running_ = false;
     TransferOutcome outcome_ = TransferOutcome::None;
-    TransferKind transferKind_ = TransferKind::None;
     bool singleChannel_ = false;  // taken once when a transfer starts
 
     std::vector<Step> steps_;
@@ -173,11 +148,7 @@ private:
     RadioDigits typing_;   // digits of the channel being typed
     qint64 charactersSent_ = 0;
 
-    Ticker dots_{false, 0, kDotsIntervalMs};
-    Ticker eepromTicker_{false, 0, kEepromIntervalMs};
-    int dotStep_ = 0;
-    int eepromSeconds_ = 0;
-    int eepromWaitSeconds_ = 0;
+    DialogueStatus status_;
 };
 
 } // namespace hvn54

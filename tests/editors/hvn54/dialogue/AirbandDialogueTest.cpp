@@ -11,6 +11,7 @@
 namespace {
 
 using hvn54::AirbandDialogue;
+using hvn54::DialogueStatus;
 using hvn54::TransferKind;
 using hvn54::TransferOutcome;
 using hvn54test::FakeHost;
@@ -58,8 +59,8 @@ protected:
         EXPECT_FALSE(host.busy);
         EXPECT_TRUE(host.commandsEnabled);
         EXPECT_FALSE(host.statusVisible);
-        EXPECT_FALSE(dialogue.dotsRunning());
-        EXPECT_FALSE(dialogue.eepromCountRunning());
+        EXPECT_FALSE(dialogue.status().dotsRunning());
+        EXPECT_FALSE(dialogue.status().eepromCountRunning());
         EXPECT_EQ(dialogue.transferKind(), TransferKind::None);
         EXPECT_EQ(host.ended, 1);
     }
@@ -350,7 +351,7 @@ TEST_F(DialogueTest, UnconfirmedDownloadCountsToThirtyAndEndsWithATimeout) {
     const qint64 sentS = host.port.writeTimes.last();
     EXPECT_GT(host.messageTimes[0] - sentS, 30000);
     EXPECT_EQ(host.eepromText, QString());
-    EXPECT_EQ(dialogue.eepromSeconds(), 0);
+    EXPECT_EQ(dialogue.status().eepromSeconds(), 0);
     expectIdleAfterTransfer();
 }
 
@@ -364,8 +365,8 @@ TEST_F(DialogueTest, TheRadiosConfirmationEndsTheEepromCountAtOnce) {
     EXPECT_EQ(host.captions.value(four + 1), QStringLiteral("Wrong Frequency!"));
     EXPECT_EQ(host.captions.value(four + 2), kDownloadDone);
     EXPECT_TRUE(host.headingVisible);
-    EXPECT_EQ(dialogue.eepromSeconds(), 0);
-    EXPECT_EQ(dialogue.eepromWaitSeconds(), 30);
+    EXPECT_EQ(dialogue.status().eepromSeconds(), 0);
+    EXPECT_EQ(dialogue.status().eepromWaitSeconds(), 30);
 }
 
 // ---- errors -------------------------------------------------------------------------
@@ -443,20 +444,20 @@ TEST_F(DialogueTest, DotsRunThroughSevenPhases) {
     struct Case { TransferKind kind; QString base; };
     for (const Case& c : {Case{TransferKind::Upload, "UPLOADING"}, Case{TransferKind::Download, "DOWNLOADING"}}) {
         host.captions.clear();
-        dialogue.setTransferKind(c.kind);
+        dialogue.status().setTransferKind(c.kind);
         QStringList seen;
         for (int tick = 0; tick < 8; ++tick) {
-            dialogue.tickDots();
+            dialogue.status().tickDots();
             seen << host.caption;
         }
         const QString b = c.base;
         EXPECT_EQ(seen, (QStringList{b, b + ".", b + "..", b + "...", b + "...", b + "...", b, b}));
         EXPECT_TRUE(host.statusVisible);
-        while (dialogue.dotStep() != 0) dialogue.tickDots();
+        while (dialogue.status().dotStep() != 0) dialogue.status().tickDots();
     }
-    dialogue.setTransferKind(TransferKind::None);
+    dialogue.status().setTransferKind(TransferKind::None);
     host.caption = QStringLiteral("unchanged");
-    dialogue.tickDots();
+    dialogue.status().tickDots();
     EXPECT_EQ(host.caption, QStringLiteral("unchanged"));
 }
 
@@ -470,21 +471,21 @@ TEST_F(DialogueTest, DotsAnimateEvery444MsFromTheFirstReply) {
     }, /*stepMs=*/1);
     ASSERT_GE(ticks.size(), 10);
     for (int i = 1; i < ticks.size(); ++i)  // phases 3 to 5 show the same text
-        EXPECT_EQ((ticks[i] - ticks[i - 1]) % AirbandDialogue::kDotsIntervalMs, 0) << i;
+        EXPECT_EQ((ticks[i] - ticks[i - 1]) % DialogueStatus::kDotsIntervalMs, 0) << i;
 }
 
 TEST_F(DialogueTest, EepromTickShowsTheCountAndHidesTheHeading) {
-    dialogue.tickEepromCount();
+    dialogue.status().tickEepromCount();
     EXPECT_EQ(host.caption, QStringLiteral("WRITING EEPROM... 1 sec"));
     EXPECT_EQ(host.eepromText, QStringLiteral("1"));
     EXPECT_TRUE(host.statusVisible);
     EXPECT_FALSE(host.headingVisible);
-    dialogue.stopEepromCount();
+    dialogue.status().stopEepromCount();
     EXPECT_EQ(host.caption, QStringLiteral("Wrong Frequency!"));
     EXPECT_EQ(host.eepromText, QString());
     EXPECT_FALSE(host.statusVisible);
     EXPECT_TRUE(host.headingVisible);
-    EXPECT_EQ(dialogue.eepromSeconds(), 0);
+    EXPECT_EQ(dialogue.status().eepromSeconds(), 0);
 }
 
 TEST_F(DialogueTest, TheTerminalLogHoldsTheRadiosTextAsTheScriptPutsIt) {

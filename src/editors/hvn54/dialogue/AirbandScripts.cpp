@@ -1,0 +1,222 @@
+// The two transfers as the steps AirbandDialogue runs: what is sent to the
+// radio's text menu, which markers in its answer are waited for, and what the
+// window shows between them.
+
+#include "AirbandDialogue.h"
+
+namespace hvn54 {
+namespace {
+
+constexpr int kScrollToEndLong = 40000;
+
+const QByteArray kMenuChoice = QByteArrayLiteral("6");
+const QByteArray kCarriageReturn = QByteArrayLiteral("\r");
+const QByteArray kListingMarker = QByteArrayLiteral("C");
+const QByteArray kEditQuestionMarker = QByteArrayLiteral("E");
+const QByteArray kPointMarker = QByteArrayLiteral(".");
+const QByteArray kSaveQuestionMarker = QByteArrayLiteral("S or R");
+const QByteArray kReadyMarker = QByteArrayLiteral("The radio is now ready for use.");
+const QByteArray kMenuMarker = QByteArrayLiteral("menu.)");
+
+constexpr int kListingCountSingle = 25;
+constexpr int kListingCountAll = 150;
+constexpr int kEditQuestionCount = 45;
+constexpr int kChannelPromptCount = 52;
+
+} // namespace
+
+// ---- script building ------------------------------------------------------------
+
+void AirbandDialogue::addAction(std::function<Result()> action) {
+    Step step;
+    step.kind = Step::Kind::Action;
+    step.action = std::move(action);
+    steps_.push_back(std::move(step));
+}
+
+void AirbandDialogue::addDo(std::function<void()> action) {
+    addAction([action = std::move(action)] {
+        action();
+        return Result::Ok;
+    });
+}
+
+void AirbandDialogue::addSend(QByteArray text, bool ignoreFailure) {
+    Step step;
+    step.kind = Step::Kind::Send;
+    step.text = [text] { return std::optional<QByteArray>(text); };
+    step.ignoreSendFailure = ignoreFailure;
+    steps_.push_back(std::move(step));
+}
+
+void AirbandDialogue::addSendFn(std::function<std::optional<QByteArray>()> text) {
+    Step step;
+    step.kind = Step::Kind::Send;
+    step.text = std::move(text);
+    steps_.push_back(std::move(step));
+}
+
+void AirbandDialogue::addWait(Wait wait) {
+    Step step;
+    step.kind = Step::Kind::Wait;
+    step.wait = std::move(wait);
+    steps_.push_back(std::move(step));
+}
+
+void AirbandDialogue::addStatusText(const QString& text) {
+    Step step;
+    step.kind = Step::Kind::StatusText;
+    step.statusText = text;
+    steps_.push_back(std::move(step));
+}
+
+void AirbandDialogue::addTransferStart() {
+    addDo([this] {
+        host_.enableTransferCommands(false);
+        host_.setTransferBusy(true);
+        host_.setLogText(QString());
+    });
+}
+
+void AirbandDialogue::addOpenPort() {
+    addAction([this] {
+        platform::SerialControl& port = host_.serialPort();
+        if (!port.portOpen()) {
+            if (!port.setCommPort(host_.portNumber())) return Result::InvalidPort;
+            if (!port.setPortOpen(true)) return Result::InvalidPort;
+        }
+        if (!port.setInBufferCount(0)) return Result::InvalidPort;
+        return Result::Ok;
+    });
+}
+
+void AirbandDialogue::addDiscardInput() {
+    addAction([this] {
+        return host_.serialPort().setInBufferCount(0) ? Result::Ok : Result::CommunicationError;
+    });
+}
+
+void AirbandDialogue::addClearBuffer() {
+    addDo([this] { buffer_.clear(); });
+}
+
+void AirbandDialogue::buildDownload() {
+    const int channels = singleChannel_ ? 1 : kRadioChannels;
+
+    addTransferStart();
+    addOpenPort();
+    addSend(kCarriageReturn, /*ignoreFailure=*/true);
+    addSend(kMenuChoice);
+
+    // Wait 1: the radio's channel listing.
+    addClearBuffer();
+    addWait(Wait{[] { return kListingMarker; }, Rule::CountFromMarker,
+                 channels == 1 ? kListingCountSingle : kListingCountAll, false,
+                 /*failAtLimit=*/true, PassLog::None, false,
+                 [this] {
+                     host_.setLogText(fromRadio(buffer_));
+                     host_.scrollLog(kScrollToEnd);
+                 }});
+    addDo([this] { status_.startDots(); });
+
+    // Wait 2: the question whether to edit the channels.
+    addWait(Wait{[] { return kEditQuestionMarker; }, Rule::CountFromMarker, kEditQuestionCount,
+                 false, false, PassLog::None, false, {}});
+    addDiscardInput();
+    addSend(QByteArrayLiteral("Y"));
+    addDo([this] {
+        host_.setLogText(QString());
+        buffer_.clear();
+    });
+
+    for (int k = 1; k <= kRadioChannels; ++k) {
+        const int row = singleChannel_ ? 1 : k;
+        // Wait 3: the radio's prompt for channel k (it types the leading "1").
+        addWait(Wait{[k] { return QByteArrayLiteral("Channel ") + QByteArray::number(k); },
+                     Rule::CountFromMarker, kChannelPromptCount, false, /*failAtLimit=*/true,
+                     PassLog::SetAndScroll, false, {}});
+        addDo([this, k] { host_.selectRow(k); });
+        addDiscardInput();
+        addSendFn([this, row]() -> std::optional<QByteArray> {
+            const FrequencyCheck check = [this](const QString& text, bool& wide) {
+                return host_.checkFrequency(text, wide);
+            };
+            const std::optional<RadioDigits> digits = DigitsForRadio(host_.rowText(row), check);
+            if (!digits) return std::nullopt;
+            typing_ = *digits;
+            return typing_.megahertz;
+        });
+        // Wait 4: the point the radio supplies itself.
+        addClearBuffer();
+        addWait(Wait{[] { return kPointMarker; }, Rule::Position, 0, false, false, PassLog::None,
+                     false, {}});
+        addSendFn([this] { return std::optional<QByteArray>(typing_.decimals); });
+    }
+    addDo([this] { host_.endRowSelection(); });
+
+    // Wait 5: "S or R" (save or restore).
+    addWait(Wait{[] { return kSaveQuestionMarker; }, Rule::Position, 0, false, false,
+                 PassLog::None, false, [this] {
+                     host_.setLogText(host_.logText() + fromRadio(buffer_));
+                     host_.scrollLog(kScrollToEnd);
+                 }});
+    addDiscardInput();
+    addSend(QByteArrayLiteral("S"));
+    addDo([this] {
+        buffer_.clear();
+        host_.setLogText(QString());
+        status_.startEepromCount();
+    });
+
+    // Wait 6: the radio writes its memory and reports that it is ready.  A
+    // radio that never says so has not been programmed: that is a time-out.
+    addWait(Wait{[] { return kReadyMarker; }, Rule::Position, 0, /*eepromLimit=*/true,
+                 /*failAtLimit=*/true, PassLog::Set, false, [this] {
+                     host_.setLogText(host_.logText() + QStringLiteral("\r\n\r\n"));
+                     host_.scrollLog(kScrollToEndLong);
+                     status_.stopEepromCount();
+                 }});
+
+    // Wait 7: the way back to the main menu.
+    addWait(Wait{[] { return kMenuMarker; }, Rule::Position, 0, false, false, PassLog::None,
+                 false, {}});
+    addSend(kCarriageReturn);
+    addDo([this] { status_.stopDots(); });
+    addStatusText(DialogueTexts::downloadCompleted);
+    addDo([this] { host_.enableTransferCommands(true); });
+}
+
+void AirbandDialogue::buildUpload() {
+    addTransferStart();
+    addOpenPort();
+    addSend(kCarriageReturn, /*ignoreFailure=*/true);
+    addSend(kMenuChoice);
+
+    // Wait 1: the listing of the six channels, in both modes.
+    addClearBuffer();
+    addWait(Wait{[] { return kListingMarker; }, Rule::CountFromMarker, kListingCountAll, false,
+                 /*failAtLimit=*/true, PassLog::None, /*captureListing=*/true, [this] {
+                     host_.setLogText(fromRadio(buffer_));
+                     host_.scrollLog(kScrollToEnd);
+                 }});
+    addDo([this] { status_.startDots(); });
+    addSend(QByteArrayLiteral("N"));
+    addDo([this] { host_.setLogText(QStringLiteral("'")); });
+
+    // Wait 2: the way back to the main menu.
+    addWait(Wait{[] { return kMenuMarker; }, Rule::Position, 0, false, false, PassLog::Set,
+                 false, [this] { host_.scrollLog(kScrollToEndLong); }});
+    addSend(kCarriageReturn);
+    addDo([this] {
+        const FrequencyCheck check = [this](const QString& text, bool& wide) {
+            return host_.checkFrequency(text, wide);
+        };
+        for (const RowWrite& write : ParseChannelListing(fromRadio(listing_), singleChannel_, check))
+            host_.setRow(write.row, write.text, write.wide);
+    });
+    addDo([this] { status_.stopDots(); });
+    addStatusText(DialogueTexts::uploadCompleted);
+    addDo([this] { host_.enableTransferCommands(true); });
+}
+
+} // namespace hvn54
