@@ -47,12 +47,12 @@ void buildControls(QMainWindow& window, AirbandWidgets& w) {
     window.setCentralWidget(central);
 
     w.heading = new QLabel(QStringLiteral("Frequency editing window"), central);
-    w.heading->setObjectName(QStringLiteral("Label9"));
+    w.heading->setObjectName(QStringLiteral("heading"));
     w.heading->setGeometry(twipsRect(kListLeft, 60, kListWidth, 255));
 
     // The status line shares the heading's place: whenever it shows, the heading hides.
     w.statusLine = new QLabel(QString::fromLatin1(kWrongFrequency), central);
-    w.statusLine->setObjectName(QStringLiteral("Label3"));
+    w.statusLine->setObjectName(QStringLiteral("statusLine"));
     QFont statusFont(QStringLiteral("Arial"));
     statusFont.setPointSizeF(11.25);
     statusFont.setBold(true);
@@ -61,7 +61,7 @@ void buildControls(QMainWindow& window, AirbandWidgets& w) {
     w.statusLine->hide();
 
     w.eepromSeconds = new QLabel(central);
-    w.eepromSeconds->setObjectName(QStringLiteral("Label4"));
+    w.eepromSeconds->setObjectName(QStringLiteral("eepromSeconds"));
     w.eepromSeconds->setGeometry(twipsRect(4200, 900, 600, 255));
     w.eepromSeconds->hide();
 
@@ -81,7 +81,7 @@ void buildControls(QMainWindow& window, AirbandWidgets& w) {
 
     for (int i = 0; i < kRows; ++i) {
         w.rowNumbers[i] = new QLabel(QString::number(i + 1), central);
-        w.rowNumbers[i]->setObjectName(QStringLiteral("Label7_%1").arg(i));
+        w.rowNumbers[i]->setObjectName(QStringLiteral("rowNumber%1").arg(i));
         w.rowNumbers[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         w.rowNumbers[i]->setGeometry(
             twipsRect(60, kListTop + kHeaderHeight + 30 + i * kRowHeight, kListLeft - 120, kRowHeight));
@@ -89,7 +89,7 @@ void buildControls(QMainWindow& window, AirbandWidgets& w) {
 
     // The cover lies over rows 2 to 6 and their numbers in 1-channel mode.
     w.rowsCover = new QFrame(central);
-    w.rowsCover->setObjectName(QStringLiteral("Frame1"));
+    w.rowsCover->setObjectName(QStringLiteral("rowsCover"));
     w.rowsCover->setFrameShape(QFrame::NoFrame);
     w.rowsCover->setAutoFillBackground(true);
     w.rowsCover->setGeometry(twipsRect(0, kListTop + kHeaderHeight + 30 + kRowHeight, kListLeft + kListWidth + 60,
@@ -98,52 +98,52 @@ void buildControls(QMainWindow& window, AirbandWidgets& w) {
 
     // The terminal log and the printout text lie below the visible area.
     w.terminalLog = new QPlainTextEdit(central);
-    w.terminalLog->setObjectName(QStringLiteral("Text1"));
+    w.terminalLog->setObjectName(QStringLiteral("terminalLog"));
     w.terminalLog->setReadOnly(true);
     w.terminalLog->setGeometry(twipsRect(120, 4000, 5400, 1500));
     auto* logCaption = new QLabel(QStringLiteral("Terminal window"), central);
-    logCaption->setObjectName(QStringLiteral("Label1"));
+    logCaption->setObjectName(QStringLiteral("terminalLogCaption"));
     logCaption->setGeometry(twipsRect(120, 3700, 2000, 255));
     w.printoutText = new QPlainTextEdit(central);
-    w.printoutText->setObjectName(QStringLiteral("Text2"));
+    w.printoutText->setObjectName(QStringLiteral("printoutText"));
     w.printoutText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     w.printoutText->setGeometry(twipsRect(120, 5600, 5400, 1500));
 
     w.aboutPanel = new QFrame(central);
-    w.aboutPanel->setObjectName(QStringLiteral("Picture1"));
+    w.aboutPanel->setObjectName(QStringLiteral("aboutPanel"));
     w.aboutPanel->setFrameShape(QFrame::Panel);
     w.aboutPanel->setFrameShadow(QFrame::Raised);
     w.aboutPanel->setAutoFillBackground(true);
     w.aboutPanel->setGeometry(twipsRect(600, 60, 4500, 1950));
     auto* programName = new QLabel(QString::fromLatin1(platform::kProgramName), w.aboutPanel);
-    programName->setObjectName(QStringLiteral("Label11"));
+    programName->setObjectName(QStringLiteral("programName"));
     QFont nameFont(QStringLiteral("Arial"));
     nameFont.setPointSize(9);
     nameFont.setBold(true);
     programName->setFont(nameFont);
     programName->setGeometry(twipsRect(240, 180, 3000, 300));
     auto* version = new QLabel(QStringLiteral("%1\nBuild 111723").arg(platform::versionText()), w.aboutPanel);
-    version->setObjectName(QStringLiteral("Text11"));
+    version->setObjectName(QStringLiteral("versionText"));
     version->setGeometry(twipsRect(240, 540, 3000, 600));
     w.makerLink = new QLabel(shell::makerWebAddress(), w.aboutPanel);
-    w.makerLink->setObjectName(QStringLiteral("Label21"));
+    w.makerLink->setObjectName(QStringLiteral("makerLink"));
     w.makerLink->setCursor(Qt::PointingHandCursor);
     w.makerLink->setGeometry(twipsRect(240, 1380, 4000, 300));
     w.aboutPanel->hide();
 
     w.serialPrompt = new QFrame(central);
-    w.serialPrompt->setObjectName(QStringLiteral("Picture2"));
+    w.serialPrompt->setObjectName(QStringLiteral("serialPrompt"));
     w.serialPrompt->setFrameShape(QFrame::Box);
     w.serialPrompt->setAutoFillBackground(true);
     w.serialPrompt->setGeometry(twipsRect(3800, 600, 1700, 610));
     w.serialPromptCaption = new QLabel(QStringLiteral("Please Enter Serial No:"), w.serialPrompt);
-    w.serialPromptCaption->setObjectName(QStringLiteral("Label5"));
+    w.serialPromptCaption->setObjectName(QStringLiteral("serialPromptCaption"));
     QFont smallFont(QStringLiteral("Small Fonts"));
     smallFont.setPointSizeF(6.75);
     w.serialPromptCaption->setFont(smallFont);
     w.serialPromptCaption->setGeometry(twipsRect(60, 30, 1580, 200));
     w.serialEntry = new QPlainTextEdit(w.serialPrompt);
-    w.serialEntry->setObjectName(QStringLiteral("Text3"));
+    w.serialEntry->setObjectName(QStringLiteral("serialEntry"));
     QFont courier(QStringLiteral("Courier New"));
     courier.setPointSizeF(8.25);
     w.serialEntry->setFont(courier);
@@ -151,14 +151,14 @@ void buildControls(QMainWindow& window, AirbandWidgets& w) {
     w.serialEntry->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     w.serialEntry->setGeometry(twipsRect(90, 240, 1520, 300));
     w.serialEcho = new QLabel(w.serialPrompt);
-    w.serialEcho->setObjectName(QStringLiteral("Label6"));
+    w.serialEcho->setObjectName(QStringLiteral("serialEcho"));
     w.serialEcho->setGeometry(twipsRect(60, 700, 1000, 200));  // below the panel's visible height
     w.serialPrompt->hide();
 }
 
 void buildToolbar(QMainWindow& window, AirbandWidgets& w) {
     w.toolbar = new QToolBar(&window);
-    w.toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    w.toolbar->setObjectName(QStringLiteral("toolbar"));
     w.toolbar->setMovable(false);
     w.toolbar->setFloatable(false);
     w.toolbar->setIconSize(QSize(16, 16));
@@ -170,7 +170,7 @@ void buildToolbar(QMainWindow& window, AirbandWidgets& w) {
     placeholder->setObjectName(QStringLiteral("combo1"));
     placeholder->setFixedSize(px(1600 + 220), py(360));
     w.channelCountBox = new QComboBox(placeholder);
-    w.channelCountBox->setObjectName(QStringLiteral("Combo1"));
+    w.channelCountBox->setObjectName(QStringLiteral("channelCountBox"));
     w.channelCountBox->setToolTip(QStringLiteral("Transceiver Type"));
     QFont comboFont = w.channelCountBox->font();
     // "6 Channels TxRx" whole within the placeholder's width, beside the arrow.
