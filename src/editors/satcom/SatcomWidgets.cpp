@@ -114,7 +114,7 @@ SatcomWidgets buildSatcomWidgets(QDialog& window) {
     w.warning->setGeometry(twipsRect(4920, 30, 3675, 285));
 
     w.toolbar = new QToolBar(&window);
-    w.toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    w.toolbar->setObjectName(QStringLiteral("toolbar"));
     w.toolbar->setMovable(false);
     w.toolbar->setFloatable(false);
     w.toolbar->setIconSize(QSize(kToolbarImagePx, kToolbarImagePx));
@@ -123,9 +123,9 @@ SatcomWidgets buildSatcomWidgets(QDialog& window) {
     // The labels over the lists end where their lists begin (45 twips higher
     // than their first design), so that no list border covers their text.
     smallLabel(QStringLiteral("EMAIL MESSAGE (max 63 characters)"), &window, twipsRect(240, 885, 3405, 195))
-        ->setObjectName(QStringLiteral("Label3"));
+        ->setObjectName(QStringLiteral("messagesTitle"));
     smallLabel(QStringLiteral("EMAIL ADDRESS (max 31 characters)"), &window, twipsRect(210, 4305, 3405, 195))
-        ->setObjectName(QStringLiteral("Label1"));
+        ->setObjectName(QStringLiteral("addressesTitle"));
     QLabel* phoneTitles =
         smallLabel(QStringLiteral("PHONE NUMBER (max 20)") + QString(33, u' ') + QStringLiteral("DESCRIPTION (max 11)"),
                    &window, twipsRect(4170, 4305, kClientWidth - 4170, 195));

@@ -28,7 +28,7 @@ struct SatcomWidgets {
 
     QLabel* title = nullptr;           // object name "lblSPass"; drags the window
     QLabel* warning = nullptr;         // "lblWARNING": how a transfer ended
-    QToolBar* toolbar = nullptr;       // "Toolbar1"
+    QToolBar* toolbar = nullptr;       // "toolbar"
     QList<QAction*> toolbarButtons;    // in their order, blanks included
 
     // In the order of ListKind: messages, addresses, phone numbers, descriptions.
