@@ -64,8 +64,8 @@ void checkChannelFile(const QByteArray& bytes)
         FUZZ_CHECK(rows.size() <= n, QByteArray::number(rows.size()));
         QStringList texts;
         for (const hvn54::AirbandRow& row : rows) {
-            bool wide = !row.wide;
-            FUZZ_CHECK(hvn54::CheckAirbandFrequency(row.frequency, wide) && wide == row.wide, row.frequency.toLatin1());
+            const hvn54::AirbandCheck verdict = hvn54::CheckAirbandFrequency(row.frequency);
+            FUZZ_CHECK(verdict.passes && verdict.wide == row.wide, row.frequency.toLatin1());
             texts << row.frequency;
         }
         const QByteArray saved = hvn54::channelFileBytes(texts, n);
@@ -78,17 +78,15 @@ void checkChannelFile(const QByteArray& bytes)
 
 void checkListing(const QByteArray& bytes)
 {
-    const hvn54::FrequencyCheck check = [](const QString& text, bool& wide) {
-        return hvn54::CheckAirbandFrequency(text, wide);
-    };
+    const hvn54::FrequencyCheck check = hvn54::CheckAirbandFrequency;
     const QByteArray trimmed = hvn54::TrimBlanks(bytes);
     const QString listing = QString::fromLatin1(hvn54::ListingFrom(trimmed));
     for (const bool single : {true, false}) {
         for (const hvn54::RowWrite& write : hvn54::ParseChannelListing(listing, single, check)) {
             FUZZ_CHECK(single ? write.row == 1 : write.row >= 1 && write.row <= hvn54::kRadioChannels,
                        QByteArray::number(write.row));
-            bool wide = !write.wide;
-            FUZZ_CHECK(hvn54::CheckAirbandFrequency(write.text, wide) && wide == write.wide, write.text.toLatin1());
+            const hvn54::AirbandCheck verdict = hvn54::CheckAirbandFrequency(write.text);
+            FUZZ_CHECK(verdict.passes && verdict.wide == write.wide, write.text.toLatin1());
         }
     }
     (void)hvn54::CountFromMarker(trimmed, QByteArrayLiteral("Channel"));

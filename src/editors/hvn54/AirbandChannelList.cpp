@@ -174,9 +174,9 @@ void AirbandChannelList::beginRowEdit() {
 }
 
 bool AirbandChannelList::finishRowEdit(int row, const QString& text) {
-    bool wide = false;
-    if (CheckAirbandFrequency(text, wide)) {
-        if (QTreeWidgetItem* item = widgets_.frequencyList->topLevelItem(row - 1)) item->setText(1, bandText(wide));
+    if (const AirbandCheck check = CheckAirbandFrequency(text)) {
+        if (QTreeWidgetItem* item = widgets_.frequencyList->topLevelItem(row - 1))
+            item->setText(1, bandText(check.wide));
         // A corrected entry clears the warning it had raised.
         if (statusLine_.isShowing(QString::fromLatin1(kWrongFrequency))) statusLine_.showHeading();
         return true;

@@ -33,19 +33,18 @@ QString TrimSpaces(const QString& text) {
     return text.mid(begin, end - begin);
 }
 
-bool CheckAirbandFrequency(const QString& text, bool& wideChannel) {
+AirbandCheck CheckAirbandFrequency(const QString& text) {
     const QString t = TrimSpaces(text);
-    if (t.size() != 7) return false;
+    if (t.size() != 7) return {};
     const std::optional<double> f = readNumber(t);
-    if (!f) return false;
-    if (*f < 118.0 || *f > 138.0) return false;
+    if (!f) return {};
+    if (*f < 118.0 || *f > 138.0) return {};
     const double a = *f * 10.0;
     // Rounded to the nearest, halves to even (the default rounding mode).
     const int k = static_cast<int>(std::nearbyint((a - std::floor(a)) * 100.0));
-    if (k % 5 != 0) return false;
-    if (k == 20 || k == 45 || k == 70 || k == 95) return false;
-    wideChannel = (k == 0 || k == 25 || k == 50 || k == 75);
-    return true;
+    if (k % 5 != 0) return {};
+    if (k == 20 || k == 45 || k == 70 || k == 95) return {};
+    return {true, k == 0 || k == 25 || k == 50 || k == 75};
 }
 
 } // namespace hvn54

@@ -1,14 +1,15 @@
 #pragma once
+#include "AirbandCheck.h"
+
 #include <QString>
 
 namespace hvn54 {
 
 // The airband channel check: the text without its outer spaces is 7 characters and a number
 // (optional sign, digits, at most one "."), 118 to 138 MHz, and its last two of
-// three decimals name a 25 kHz channel (00, 25, 50, 75: `wideChannel` true) or an
+// three decimals name a 25 kHz channel (00, 25, 50, 75: `wide` true) or an
 // 8.33 kHz channel (any other multiple of 5 but 20, 45, 70, 95: false).
-// `wideChannel` is left alone when the check fails.
-bool CheckAirbandFrequency(const QString& text, bool& wideChannel);
+AirbandCheck CheckAirbandFrequency(const QString& text);
 
 // The text without leading and trailing spaces; tabs, carriage returns and
 // line feeds stay.

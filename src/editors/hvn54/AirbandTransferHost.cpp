@@ -25,8 +25,8 @@ AirbandTransferHost::AirbandTransferHost(QWidget& window, const AirbandWidgets& 
     widgets_.terminalLog->viewport()->installEventFilter(this);
 }
 
-bool AirbandTransferHost::checkFrequency(const QString& text, bool& wide) {
-    return CheckAirbandFrequency(text, wide);
+AirbandCheck AirbandTransferHost::checkFrequency(const QString& text) {
+    return CheckAirbandFrequency(text);
 }
 
 void AirbandTransferHost::endRowSelection() {

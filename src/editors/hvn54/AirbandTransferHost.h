@@ -36,7 +36,7 @@ public:
     int portNumber() const override { return comPorts_.portNumber(); }
     bool singleChannel() const override { return channels_.singleChannel(); }
     QString rowText(int row) const override { return channels_.rowText(row); }
-    bool checkFrequency(const QString& text, bool& wide) override;
+    AirbandCheck checkFrequency(const QString& text) override;
     void setRow(int row, const QString& text, bool wide) override { channels_.setRow(row, text, wide); }
     void selectRow(int row) override { channels_.selectRow(row); }
     void endRowSelection() override;

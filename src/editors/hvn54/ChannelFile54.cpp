@@ -18,9 +18,9 @@ QList<AirbandRow> parseChannelFile(const QByteArray& contents, int n) {
     for (int i = 0; i < n; ++i) {
         const int cr = text.indexOf(QLatin1Char('\r'), start);
         const QString candidate = text.mid(start, 7);
-        bool wide = false;
-        if (!CheckAirbandFrequency(candidate, wide)) break;
-        rows.append({candidate, wide});
+        const AirbandCheck check = CheckAirbandFrequency(candidate);
+        if (!check) break;
+        rows.append({candidate, check.wide});
         // The next line starts two characters after the CR; without one, the
         // search resumes at the second character of the text.
         start = (cr < 0 ? -1 : cr) + 2;

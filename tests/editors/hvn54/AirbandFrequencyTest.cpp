@@ -22,10 +22,9 @@ TEST(CheckAirbandFrequency, Table) {
         {"118.000\t", false, false}, {"\n118.000", false, false}, {"118.000\r\n", false, false},
     };
     for (const Case& c : cases) {
-        bool wide = !c.wide;  // a failing check leaves it as it was
-        const bool before = wide;
-        EXPECT_EQ(CheckAirbandFrequency(QString::fromLatin1(c.text), wide), c.passes) << c.text;
-        if (c.passes) EXPECT_EQ(wide, c.wide) << c.text;
-        else EXPECT_EQ(wide, before) << c.text;
+        const AirbandCheck check = CheckAirbandFrequency(QString::fromLatin1(c.text));
+        EXPECT_EQ(check.passes, c.passes) << c.text;
+        EXPECT_EQ(static_cast<bool>(check), c.passes) << c.text;
+        EXPECT_EQ(check.wide, c.wide) << c.text;  // a failing text names no band
     }
 }

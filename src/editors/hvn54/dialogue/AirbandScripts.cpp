@@ -138,8 +138,8 @@ void AirbandDialogue::buildDownload() {
         addDo([this, k] { host_.selectRow(k); });
         addDiscardInput();
         addSendFn([this, row]() -> std::optional<QByteArray> {
-            const FrequencyCheck check = [this](const QString& text, bool& wide) {
-                return host_.checkFrequency(text, wide);
+            const FrequencyCheck check = [this](const QString& text) {
+                return host_.checkFrequency(text);
             };
             const std::optional<RadioDigits> digits = DigitsForRadio(host_.rowText(row), check);
             if (!digits) return std::nullopt;
@@ -208,8 +208,8 @@ void AirbandDialogue::buildUpload() {
                  false, [this] { host_.scrollLog(kScrollToEndLong); }});
     addSend(kCarriageReturn);
     addDo([this] {
-        const FrequencyCheck check = [this](const QString& text, bool& wide) {
-            return host_.checkFrequency(text, wide);
+        const FrequencyCheck check = [this](const QString& text) {
+            return host_.checkFrequency(text);
         };
         for (const RowWrite& write : ParseChannelListing(fromRadio(listing_), singleChannel_, check))
             host_.setRow(write.row, write.text, write.wide);

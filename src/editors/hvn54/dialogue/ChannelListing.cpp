@@ -33,16 +33,15 @@ QList<RowWrite> ParseChannelListing(const QString& listing, bool singleChannel,
         if (singleChannel && k != kRadioChannels) continue;
         const QString line = listing.mid((k - 1) * kListingLineStride, kListingLineLength);
         const QString frequency = line.mid(kListingFreqStart - 1, kListingFreqLength);
-        bool wide = false;
-        if (!check(frequency, wide)) continue;
-        writes.append(RowWrite{singleChannel ? 1 : k, frequency, wide});
+        const AirbandCheck verdict = check(frequency);
+        if (!verdict) continue;
+        writes.append(RowWrite{singleChannel ? 1 : k, frequency, verdict.wide});
     }
     return writes;
 }
 
 std::optional<RadioDigits> DigitsForRadio(const QString& rowText, const FrequencyCheck& check) {
-    bool wide = false;
-    if (!check(rowText, wide)) return std::nullopt;
+    if (!check(rowText)) return std::nullopt;
     // The check admits a sign, digits and one point around 118 to 138 MHz in
     // whole 5 kHz steps, so the value in kHz is a whole number of six digits.
     bool ok = false;

@@ -2,6 +2,8 @@
 // Plain text rules of the radio dialogue: the receive buffer's trimming and
 // markers, the radio's channel listing, and the digits typed for a frequency.
 
+#include "editors/hvn54/AirbandCheck.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -32,7 +34,7 @@ constexpr int kListingFreqStart = 14;   // characters 14 to 20 of a line
 constexpr int kListingFreqLength = 7;
 constexpr int kRadioChannels = 6;
 
-using FrequencyCheck = std::function<bool(const QString& text, bool& wide)>;
+using FrequencyCheck = std::function<AirbandCheck(const QString& text)>;
 
 struct RowWrite {
     int row = 0;

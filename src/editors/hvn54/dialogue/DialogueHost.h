@@ -5,6 +5,7 @@
 // implements it with the window's controls; tests implement it with plain
 // members.
 
+#include "editors/hvn54/AirbandCheck.h"
 #include "platform/serial/SerialControl.h"
 
 #include <QString>
@@ -25,9 +26,8 @@ public:
     virtual bool singleChannel() const = 0;
     // The frequency text of row 1..6 as it stands now.
     virtual QString rowText(int row) const = 0;
-    // The airband frequency check of the list: true when `text` passes; `wide`
-    // then tells a 25 kHz channel ("W") from an 8.33 kHz one ("N").
-    virtual bool checkFrequency(const QString& text, bool& wide) = 0;
+    // The airband frequency check of the list.
+    virtual AirbandCheck checkFrequency(const QString& text) = 0;
     // Writes row 1..6 with a checked frequency and its channel kind.
     virtual void setRow(int row, const QString& text, bool wide) = 0;
     // Gives the list the focus and selects row 1..6 (the channel being written).

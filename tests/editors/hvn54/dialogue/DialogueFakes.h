@@ -66,8 +66,8 @@ public:
     int portNumber() const override { return portNo; }
     bool singleChannel() const override { ++singleChannelReads; return single; }
     QString rowText(int row) const override { return rows.value(row - 1); }
-    bool checkFrequency(const QString& text, bool& wide) override {
-        return hvn54::CheckAirbandFrequency(text, wide);
+    hvn54::AirbandCheck checkFrequency(const QString& text) override {
+        return hvn54::CheckAirbandFrequency(text);
     }
     void setRow(int row, const QString& text, bool wide) override {
         rows[row - 1] = text;
