@@ -193,7 +193,7 @@ ubGrid::ubGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)
 
 ubGrid::~ubGrid() = default;
 
-void ubGrid::SetupGrid(int rows, int cols, bool, bool, const QString& headerFormat) {
+void ubGrid::SetupGrid(int rows, int cols, const QString& headerFormat) {
     model_->reset(rows, cols);
     kinds_ = QVector<int>(cols, kKindText);
     editable_ = QVector<bool>(cols, true);

@@ -43,9 +43,8 @@ public:
 
     // Sets up `rows` x `cols` empty cells.  The header format gives the columns
     // between "|": a leading "^" centres a column, "<" aligns it left, ">" right;
-    // each column is as wide as its piece has characters.  The two options are
-    // accepted for the callers' sake and have no effect.
-    void SetupGrid(int rows, int cols, bool option1, bool option2, const QString& headerFormat);
+    // each column is as wide as its part of the format has characters.
+    void SetupGrid(int rows, int cols, const QString& headerFormat);
     // Adds an entry to the drop-down list of `col`: `text` is shown, `value` is
     // what a pick puts into the cell.
     void AddListItem(int col, const QString& text, const QString& value);

@@ -22,7 +22,7 @@ class GridTest : public ::testing::Test {
 protected:
     void SetUp() override {
         grid.resize(647, 245);
-        grid.SetupGrid(202, 11, false, false, kFormat);
+        grid.SetupGrid(202, 11, kFormat);
         grid.AddListItem(5, QStringLiteral("wide"), QStringLiteral("w"));
         grid.AddListItem(5, QStringLiteral("narrow"), QStringLiteral("n"));
         grid.ColumnKind(1, ubGrid::kKindCheck);

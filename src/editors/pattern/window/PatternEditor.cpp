@@ -404,7 +404,7 @@ int PatternEditor::bandRows(int band) const {
 
 void PatternEditor::setupGrids() {
     for (int b = 0; b < profile_.bandCount(); ++b)
-        grids_[b]->SetupGrid(profile_.bands[b].rows, kColumns, false, false, kGridHeaderFormat);
+        grids_[b]->SetupGrid(profile_.bands[b].rows, kColumns, kGridHeaderFormat);
     for (int b = 0; b < profile_.bandCount(); ++b) {
         // A band without tones and codes offers no drop-down lists at all.
         if (!profile_.band(b).carriesTones) continue;
