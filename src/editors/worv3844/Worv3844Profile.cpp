@@ -64,7 +64,9 @@ pattern::EditorProfile makeProfile() {
     d.bandOptionTwips = {place(2), place(4), place(0), place(1), place(3)};
     d.toolbar.push_back({QStringLiteral("blank4"), QStringLiteral("blank"), QString(), false});
     d.toolbar.push_back({QStringLiteral("blank5"), QStringLiteral("blank"), QString(), false});
-    d.toolbar.push_back({QStringLiteral("satcom"), QStringLiteral("satcom"), QStringLiteral("Satcom PRG"), true});
+    // The door to the satcom editor: a dish aimed at the sky.
+    d.toolbar.push_back({QStringLiteral("satcom"), QStringLiteral(":/worv3844/satcom.png"), QStringLiteral("Satcom PRG"),
+                         true});
     // The help menu's items are disabled; the toolbar's help button works.
     d.helpItemsEnabled = false;
     d.icon = {QStringLiteral("3844"), 0x1f4e79};

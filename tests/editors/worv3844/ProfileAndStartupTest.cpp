@@ -138,6 +138,8 @@ TEST_F(Worv3844Startup, ToolbarHelpItemsAndBandOptions) {
         EXPECT_EQ(buttons[i]->isEnabled(), !keys[i].startsWith(QLatin1String("blank"))) << keys[i].toStdString();
     }
     EXPECT_EQ(editor->action("tb_satcom")->toolTip(), QStringLiteral("Satcom PRG"));
+    // The satcom button shows the editor's own picture of a dish.
+    EXPECT_FALSE(editor->action("tb_satcom")->icon().pixmap(24, 24).isNull());
     EXPECT_FALSE(editor->action("mopenhelp")->isEnabled());
     EXPECT_FALSE(editor->action("mpdf")->isEnabled());
     EXPECT_EQ(editor->action("mopenhelp")->text(), QStringLiteral("WORV3844 Help Contents"));

@@ -15,7 +15,9 @@ namespace pattern {
 
 // One toolbar button: its key (what a click does: "open", "save", "up",
 // "down", "copy", "print", "help"; "blankN" for the spacers), its picture and
-// its tip.
+// its tip.  The picture is one the engine draws ("open", "save", "up", "down",
+// "copy", "print", "help"; "blank" for none) or the resource path (":/...") of
+// an editor's own picture.
 struct ToolbarButton {
     QString key;
     QString picture;

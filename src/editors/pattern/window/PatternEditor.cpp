@@ -76,19 +76,13 @@ QIcon paintedIcon(const QString& key) {
         p.setFont(f);
         p.setPen(Qt::white);
         p.drawText(QRectF(2.5, 2.5, 19, 19), Qt::AlignCenter, QStringLiteral("?"));
-    } else if (key == QLatin1String("satcom")) {  // a dish aimed at the sky
-        p.setBrush(QColor(200, 200, 210));
-        p.drawChord(QRectF(2.5, 4.5, 16, 16), 45 * 16, 180 * 16);
-        p.drawLine(QPointF(10.5, 12.5), QPointF(17, 6));
-        p.setBrush(QColor(220, 60, 40));
-        p.drawEllipse(QRectF(16, 3.5, 4, 4));
-        p.drawLine(QPointF(7, 17), QPointF(5, 21.5));
-        p.drawLine(QPointF(5, 21.5), QPointF(13, 21.5));
     }
     return QIcon(pix);
 }
 
 QIcon toolIcon(const QString& key, QStyle* style) {
+    // An editor's own picture, by its resource path.
+    if (key.startsWith(QLatin1Char(':'))) return QIcon(key);
     struct Pick { const char* key; const char* theme; QStyle::StandardPixmap fallback; };
     static const Pick picks[] = {
         {"open", "document-open", QStyle::SP_DialogOpenButton},
