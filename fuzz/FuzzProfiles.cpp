@@ -19,7 +19,7 @@ pattern::EditorProfile makeEngineProfile()
                band("VLO2", 122, 2, 66, 88, " 71.0000", 7, LineForm::Vlo)};
     p.lineRules.guardLineKeepsScan = true;
     p.lineRules.dropVloLeadingCharacter = true;
-    p.chooseBand = [](double mhz) { return mhz > 174 ? 1 : mhz > 88 ? 0 : mhz > 50 ? 3 : 2; };
+    p.chooseBand = [](double mhz, const std::any&) { return mhz > 174 ? 1 : mhz > 88 ? 0 : mhz > 50 ? 3 : 2; };
     return p;
 }
 

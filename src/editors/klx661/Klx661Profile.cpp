@@ -31,7 +31,7 @@ pattern::EditorProfile makeProfile() {
     vlo.highMHz = 88;
     vlo.defaultMHz = 75;
     vlo.defaultFreqText = QByteArrayLiteral(" 75.0000");
-    p.chooseBand = [](double f) { return f > 174 ? int(kUhf) : f > 88 ? int(kVhf) : int(kVlo); };
+    p.chooseBand = [](double f, const std::any&) { return f > 174 ? int(kUhf) : f > 88 ? int(kVhf) : int(kVlo); };
 
     pattern::WindowDesign& d = p.design;
     d.widthTwips = 9735;

@@ -53,7 +53,7 @@ pattern::EditorProfile makeProfile() {
     p.bands = {vhf, uhf, vlo};
     // Above VHF's highest MHz UHF, above VLO's highest VHF, else (no number
     // included) VLO.
-    p.chooseBand = [](double f) { return f > 174 ? int(kUhf) : f > 50 ? int(kVhf) : int(kVlo); };
+    p.chooseBand = [](double f, const std::any&) { return f > 174 ? int(kUhf) : f > 50 ? int(kVhf) : int(kVlo); };
 
     p.transfer.uploadPrompt = QStringLiteral("Press ENTER on KLX-664\rto start Upload");
     p.transfer.uploadChoosesBand = true;

@@ -156,8 +156,11 @@ pattern::EditorProfile makeProfile() {
     p.fileDialogsCancelError = true;
     p.transfer = transferStyle();
     p.design = windowDesign();
-    // The window's own rule also knows which VHF model was chosen last.
-    p.chooseBand = [](double mhz) { return chooseModel(mhz, true); };
+    // The window's own state also knows which VHF model was chosen last.
+    p.chooseBand = [](double mhz, const std::any& editorState) {
+        const auto* share = std::any_cast<VhfShare>(&editorState);
+        return chooseModel(mhz, !share || share->toModel0);
+    };
     return p;
 }
 

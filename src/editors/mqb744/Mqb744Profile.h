@@ -24,6 +24,14 @@ constexpr int kModelCount = 5;
 // models apart: the KLX-780 when set, the KLX-780B when not.
 int chooseModel(double rxMHz, bool vhfToModel0);
 
+// The editor's own state in each window: which of the two VHF models the
+// lines of their shared band go to (the option chosen last, or what the
+// length of the file being opened tells).  The profile's band choice reads
+// it; without a window the lines go to the KLX-780.
+struct VhfShare {
+    bool toModel0 = true;
+};
+
 const pattern::EditorProfile& mqb744Profile();
 
 } // namespace mqb744

@@ -44,7 +44,7 @@ pattern::EditorProfile makeProfile() {
     const pattern::BandProfile vhf = p.bands.at(kVhf);
     p.bands.push_back(amBand(vhf, "VHFAM", "VHF AM", 118, 137, 118, "118.0000"));
     p.bands.push_back(amBand(vhf, "UHFAM", "UHF AM", 225, 400, 300, "300.0000"));
-    p.chooseBand = chooseBand;
+    p.chooseBand = [](double f, const std::any&) { return chooseBand(f); };
 
     pattern::TransferStyle& t = p.transfer;
     t.uploadPrompt = QStringLiteral("Press HOME on WORV-3844\rto start Upload");

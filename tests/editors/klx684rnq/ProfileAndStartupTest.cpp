@@ -43,8 +43,8 @@ TEST(Klx684RnqProfile, ValuesOfTheEditor) {
         EXPECT_FALSE(p.bands[b].guard.rxTone) << b;
     }
     EXPECT_TRUE(p.bands[kVlo].guard.panelFollowsRxSide);
-    EXPECT_EQ(p.chooseBand(50.0), kVlo);
-    EXPECT_EQ(p.chooseBand(50.005), kVhf);
+    EXPECT_EQ(p.chooseBand(50.0, {}), kVlo);
+    EXPECT_EQ(p.chooseBand(50.005, {}), kVhf);
 }
 
 using Klx684RnqStartup = klx684rnqtest::Klx684RnqFixture;

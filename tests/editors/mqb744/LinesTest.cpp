@@ -177,3 +177,18 @@ TEST(Mqb744Lines, ToneNumbersBeyondTheListReadAsOff) {
 }
 
 } // namespace
+
+namespace {
+
+// The first line of a file or an upload chooses the model through the
+// profile alone; the window's own state tells the two VHF models apart.
+TEST(Mqb744Lines, TheWindowStateChoosesBetweenTheTwoVhfModels) {
+    const QByteArray vhf = line(kKlx780, 0, defaultRecord(kKlx780, 0), pattern::LineTarget::File);
+    const QByteArray uhf = line(kKlx248, 0, defaultRecord(kKlx248, 0), pattern::LineTarget::File);
+    EXPECT_EQ(pattern::lineBand(profile(), vhf), kKlx780);
+    EXPECT_EQ(pattern::lineBand(profile(), vhf, std::any(VhfShare{true})), kKlx780);
+    EXPECT_EQ(pattern::lineBand(profile(), vhf, std::any(VhfShare{false})), kKlx780B);
+    EXPECT_EQ(pattern::lineBand(profile(), uhf, std::any(VhfShare{false})), kKlx248);
+}
+
+} // namespace

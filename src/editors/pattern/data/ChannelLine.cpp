@@ -233,14 +233,11 @@ std::optional<int> lineRow(const EditorProfile& profile, QByteArrayView line, in
     return static_cast<int>(row);
 }
 
-int lineBand(const EditorProfile& profile, QByteArrayView line,
-             const std::function<int(double rxMHz)>& choose)
+int lineBand(const EditorProfile& profile, QByteArrayView line, const std::any& editorState)
 {
     line = withoutLineEnd(line);
     const double mhz = leadingNumber(trimSpaces(columns(line, 15, 8)));
-    if (choose)
-        return choose(mhz);
-    return profile.chooseBand ? profile.chooseBand(mhz) : 0;
+    return profile.chooseBand ? profile.chooseBand(mhz, editorState) : 0;
 }
 
 void readLineFields(const EditorProfile& profile, QByteArrayView line, int band, int row,
@@ -282,7 +279,7 @@ void readLineFields(const EditorProfile& profile, QByteArrayView line, int band,
 LineReadResult ReadLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table,
                         int& currentBand, int& currentRow,
                         const std::function<void(int band)>& switchBand,
-                        const std::function<int(double rxMHz)>& chooseBand)
+                        const std::any& editorState)
 {
     const std::optional<int> named = lineRow(profile, line, currentBand, currentRow);
     if (!named) {
@@ -292,7 +289,7 @@ LineReadResult ReadLine(const EditorProfile& profile, QByteArrayView line, Chann
     int row = *named;
 
     if (currentBand < 0) {
-        const int band = lineBand(profile, line, chooseBand);
+        const int band = lineBand(profile, line, editorState);
         if (switchBand)
             switchBand(band);
         currentBand = band;

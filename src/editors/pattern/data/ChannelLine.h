@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <any>
 #include <functional>
 #include <optional>
 
@@ -38,10 +39,9 @@ QByteArray EndLine();
 std::optional<int> lineRow(const EditorProfile& profile, QByteArrayView line, int currentBand,
                            int currentRow);
 
-// The band that a line chooses while none is chosen: `choose` (or, when it is
-// empty, profile.chooseBand) of the number in trimmed columns 15-22.
-int lineBand(const EditorProfile& profile, QByteArrayView line,
-             const std::function<int(double rxMHz)>& choose = {});
+// The band that a line chooses while none is chosen: profile.chooseBand of
+// the number in trimmed columns 15-22 and the window's `editorState`.
+int lineBand(const EditorProfile& profile, QByteArrayView line, const std::any& editorState = {});
 
 // Stores the fields the line carries into `record`, read as row `row` of
 // `band` (guard rows in the guard layout).  portMenuIndex and flags are never
@@ -57,11 +57,11 @@ enum class LineReadResult { Stored, Rejected };
 // bounds of the table; the fields.  Stored: `currentRow` names the row
 // written.  Rejected: `currentRow` is 0 and nothing of the line is stored
 // (a band chosen before stays chosen).  A trailing CR or CR LF is no part of
-// any field, also on a short line.  `chooseBand`, when given, chooses the band
-// in place of the profile's rule.
+// any field, also on a short line.  `editorState` is what the profile's band
+// choice reads of the window's own state.
 LineReadResult ReadLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table,
                         int& currentBand, int& currentRow,
                         const std::function<void(int band)>& switchBand = {},
-                        const std::function<int(double rxMHz)>& chooseBand = {});
+                        const std::any& editorState = {});
 
 } // namespace pattern

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <any>
+
 namespace pattern {
 
 struct ChannelSheet {
@@ -32,6 +34,13 @@ struct ChannelSheet {
     bool txCodeTyped = false;        // a transmit code was typed since the window loaded
     bool freqCheckFailed = false;    // the last Modes check failed: the row is not stored
     ChannelRecord portRecord;        // in-memory copy of defaults record 1
+    std::any editorState;            // the editor's own state (EditorHooks::newState)
+
+    // The editor's own state as a `State`, null when it holds none.
+    template <class State>
+    State* editorStateAs() { return std::any_cast<State>(&editorState); }
+    template <class State>
+    const State* editorStateAs() const { return std::any_cast<State>(&editorState); }
 
     // The record being edited, null while band or row lie outside the table.
     bool hasCurrentRecord() const { return profile_->hasBand(band) && table.contains(band, row); }

@@ -26,9 +26,9 @@ bool EditorProfile::readsGuardLetterLines() const
     return false;
 }
 
-std::function<int(double)> bandAbove(double boundMHz, int bandAbove, int bandAtOrBelow)
+BandChoice bandAbove(double boundMHz, int bandAbove, int bandAtOrBelow)
 {
-    return [=](double mhz) { return mhz > boundMHz ? bandAbove : bandAtOrBelow; };
+    return [=](double mhz, const std::any&) { return mhz > boundMHz ? bandAbove : bandAtOrBelow; };
 }
 
 } // namespace pattern

@@ -11,10 +11,15 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <any>
 #include <functional>
 #include <vector>
 
 namespace pattern {
+
+// The band a channel line belongs to, from its receive frequency and the
+// editor's own state in the window reading it.
+using BandChoice = std::function<int(double rxMHz, const std::any& editorState)>;
 
 // How a band's channel lines carry their frequencies and scan lists.
 enum class LineForm {
@@ -149,9 +154,10 @@ struct EditorProfile {
     WindowDesign design;
     // The band that a channel file's or an upload's first line belongs to,
     // from the numeric value of its trimmed receive frequency (columns 15-22).
-    // Always gives a band, also for a value in no band.  (An editor whose
-    // choice also depends on its own state sets the chooseBand hook.)
-    std::function<int(double rxMHz)> chooseBand;
+    // Always gives a band, also for a value in no band.  `editorState` is the
+    // window's own state of the editor (ChannelSheet::editorState; empty
+    // without a window), for an editor whose choice also depends on it.
+    BandChoice chooseBand;
 
     int bandCount() const { return static_cast<int>(bands.size()); }
     bool hasBand(int band) const { return band >= 0 && band < bandCount(); }
@@ -167,6 +173,6 @@ struct EditorProfile {
 
 // A band rule with one bound: above `boundMHz` the line belongs to
 // `bandAbove`, otherwise to `bandAtOrBelow`.
-std::function<int(double)> bandAbove(double boundMHz, int bandAbove, int bandAtOrBelow);
+BandChoice bandAbove(double boundMHz, int bandAbove, int bandAtOrBelow);
 
 } // namespace pattern

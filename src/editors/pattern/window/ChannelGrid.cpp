@@ -287,9 +287,7 @@ bool PatternEditor::readChannelLine(const QByteArray& line) {
             option->setChecked(true);
         }
     };
-    std::function<int(double)> chooseBand;
-    if (hooks_.chooseBand) chooseBand = [this](double mhz) { return hooks_.chooseBand(*this, mhz); };
-    if (ReadLine(profile_, line, sheet.table, sheet.band, sheet.row, switchBand, chooseBand) !=
+    if (ReadLine(profile_, line, sheet.table, sheet.band, sheet.row, switchBand, sheet.editorState) !=
         LineReadResult::Stored)
         return false;
     // A spare slot beyond the grid's rows keeps the line without showing it.

@@ -122,6 +122,7 @@ PatternEditor::PatternEditor(const EditorDefinition& editor, EditorPartsFactory 
       hooks_(editor.hooks),
       sheet(profile_),
       partsFactory_(std::move(parts)) {
+    if (hooks_.newState) sheet.editorState = hooks_.newState();
     setObjectName(profile_.windowName.isEmpty() ? QStringLiteral("PatternEditor") : profile_.windowName);
     setWindowTitle(profile_.designCaption);
     if (!profile_.design.icon.text.isEmpty()) setWindowIcon(designedIcon(profile_.design.icon));

@@ -19,6 +19,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <any>
 #include <array>
 #include <functional>
 #include <memory>
@@ -48,10 +49,10 @@ struct EditorHooks {
     // A toolbar button whose key the engine does not know ("blank" buttons
     // an editor puts to use).
     std::function<void(PatternEditor&, const QString& key)> toolbarCommand;
-    // The band a channel file's or an upload's first line chooses, where that
-    // depends on the editor's state as well as on the line's receive
-    // frequency; empty: the profile's chooseBand.
-    std::function<int(const PatternEditor&, double rxMHz)> chooseBand{};
+    // The editor's own state for one window, created with it and kept in its
+    // sheet (ChannelSheet::editorState): the hooks and the profile's band
+    // choice read it.  Empty: the editor keeps no state of its own.
+    std::function<std::any()> newState{};
     // A channel file is about to be read: its complete lines, before any of
     // them is stored.
     std::function<void(PatternEditor&, const QList<QByteArray>& lines)> beforeFileRead{};

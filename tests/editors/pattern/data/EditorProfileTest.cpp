@@ -44,9 +44,9 @@ TEST(EditorProfile, Klx644Values)
     EXPECT_EQ(uhf.freqDigits, 8);
     EXPECT_TRUE(uhf.exchangeForRadio);
 
-    EXPECT_EQ(p.chooseBand(174.0), 0);
-    EXPECT_EQ(p.chooseBand(174.0125), 1);
-    EXPECT_EQ(p.chooseBand(0), 0);
+    EXPECT_EQ(p.chooseBand(174.0, {}), 0);
+    EXPECT_EQ(p.chooseBand(174.0125, {}), 1);
+    EXPECT_EQ(p.chooseBand(0, {}), 0);
 }
 
 TEST(EditorProfile, GuardRowsAreTheLastTwoRowsOfAGuardBand)

@@ -67,7 +67,7 @@ inline pattern::EditorProfile klx664()
     p.bands = {band("VHF", 200, 0, 138, 174, "157.0000"),
                band("UHF", 200, 0, 403, 512, "457.0000", 8, pattern::LineForm::Regular, true),
                band("VLO", 200, 0, 30, 50, "41.0000", 7, pattern::LineForm::VloLetterL)};
-    p.chooseBand = [](double f) { return f > 174 ? 1 : f > 50 ? 0 : 2; };
+    p.chooseBand = [](double f, const std::any&) { return f > 174 ? 1 : f > 50 ? 0 : 2; };
     return p;
 }
 
@@ -84,7 +84,7 @@ inline pattern::EditorProfile worv3844()
     // The AM bands carry no tones and no codes.
     p.bands[3].carriesTones = false;
     p.bands[4].carriesTones = false;
-    p.chooseBand = [](double f) {
+    p.chooseBand = [](double f, const std::any&) {
         if (f > 174)
             return f >= 403 ? 1 : 4;
         if (f > 50)
@@ -104,7 +104,7 @@ inline pattern::EditorProfile mqb744()
                band("VLO", 122, 2, 30, 50, " 41.0000", 7, pattern::LineForm::Vlo),
                band("VHF2", 122, 2, 138, 174, "157.0000"),
                band("VLO2", 122, 2, 66, 88, " 71.0000", 7, pattern::LineForm::Vlo)};
-    p.chooseBand = [](double f) { return f > 174 ? 1 : f > 88 ? 0 : f > 50 ? 4 : 2; };
+    p.chooseBand = [](double f, const std::any&) { return f > 174 ? 1 : f > 88 ? 0 : f > 50 ? 4 : 2; };
     return p;
 }
 

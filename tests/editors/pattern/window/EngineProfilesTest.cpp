@@ -47,7 +47,7 @@ const pattern::EditorDefinition& threeBands() {
         p.bands = {testBand("VHF", 200, 0, 138, 174, "157.0000"), testBand("UHF", 200, 0, 403, 512, "457.0000"),
                    testBand("VLO", 200, 0, 30, 50, " 41.0000", 7)};
         for (pattern::BandProfile& b : p.bands) b.defaultTone = 0;
-        p.chooseBand = [](double f) { return f > 174 ? 1 : f > 50 ? 0 : 2; };
+        p.chooseBand = [](double f, const std::any&) { return f > 174 ? 1 : f > 50 ? 0 : 2; };
         return p;
     }();
     static const pattern::EditorDefinition editor{&profile, {}};
@@ -61,7 +61,7 @@ const pattern::EditorDefinition& twoGuardBands() {
         p.recordsPerBand = 103;
         p.bands = {testBand("VHF", 100, 0, 138, 174, "157.0000"), testBand("UHF", 102, 2, 403, 512, "457.0000"),
                    testBand("VHF2", 52, 2, 138, 174, "150.0000")};
-        p.chooseBand = [](double f) { return f > 174 ? 1 : 0; };
+        p.chooseBand = [](double f, const std::any&) { return f > 174 ? 1 : 0; };
         return p;
     }();
     static const pattern::EditorDefinition editor{&profile, {}};
@@ -77,7 +77,7 @@ const pattern::EditorDefinition& bandWithoutTones() {
         p.bands = {testBand("VHF", 100, 0, 138, 174, "157.0000"), testBand("AM", 100, 0, 118, 137, "127.0000")};
         p.bands[1].carriesTones = false;
         p.bands[1].defaultTone = 5;
-        p.chooseBand = [](double f) { return f >= 138 ? 0 : 1; };
+        p.chooseBand = [](double f, const std::any&) { return f >= 138 ? 0 : 1; };
         return p;
     }();
     static const pattern::EditorDefinition editor{&profile, {}};
