@@ -77,7 +77,7 @@ TEST(ModelCatalogue, RegisteredOpenersOpenEachModelsOwnEditor) {
         ASSERT_NE(opened, nullptr);
         if (auto* editor = dynamic_cast<pattern::PatternEditor*>(opened)) {
             EXPECT_EQ(editor->profile().settingValue, value);
-            editor->sheet.dataSaved = true;
+            editor->sheet().dataSaved = true;
         } else {
             EXPECT_EQ(e.model, Model::Hvn54);
         }

@@ -22,12 +22,12 @@ void fileAboutToBeRead(pattern::PatternEditor& editor, const QList<QByteArray>& 
 } // namespace
 
 bool vhfToModel0(const pattern::PatternEditor& editor) {
-    const VhfShare* share = editor.sheet.editorStateAs<VhfShare>();
+    const VhfShare* share = editor.sheet().editorStateAs<VhfShare>();
     return !share || share->toModel0;
 }
 
 void setVhfToModel0(pattern::PatternEditor& editor, bool toModel0) {
-    if (VhfShare* share = editor.sheet.editorStateAs<VhfShare>()) share->toModel0 = toModel0;
+    if (VhfShare* share = editor.sheet().editorStateAs<VhfShare>()) share->toModel0 = toModel0;
 }
 
 const pattern::EditorDefinition& mqb744Editor() {

@@ -28,7 +28,7 @@ pattern::EditorDefinition worv3844Definition(SatcomDoor& door) {
     // window's place go through the door; nothing comes back.
     editor.hooks.toolbarCommand = [&door](pattern::PatternEditor& window, const QString& key) {
         if (key == QLatin1String("satcom"))
-            door.showSatcomEditor(window.comPortMenu().portNumber(), window.frameGeometry().topLeft());
+            door.showSatcomEditor(window.transfer().comPortMenu().portNumber(), window.frameGeometry().topLeft());
     };
     return editor;
 }

@@ -29,7 +29,7 @@ TEST_F(Klx611EndToEnd, StartUpSwitchWithEightOpensTheEditorThatDownloadsMarkedVl
                           grid.visualRect(grid.model()->index(row - 1, 0)).center());
         ASSERT_EQ(grid.CellText(row, 1), QStringLiteral("1")) << row;
     }
-    editor->toolbarButtonClick(QStringLiteral("down"));
+    editor->commands().toolbarButtonClick(QStringLiteral("down"));
 
     const QList<QByteArray> lines = radio.receivedLines();
     ASSERT_EQ(lines.size(), 5);

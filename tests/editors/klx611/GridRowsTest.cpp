@@ -98,11 +98,11 @@ TEST_F(Klx611GridRows, CopyNumbersDescriptionsLikeTheEngineOnTheVhfBand) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
-        editor->sheet.dataSaved = true;
+        editor->sheet().dataSaved = true;
         editor.reset();
         openEditor();
         grid(kVhf).setCellText(1, pattern::kColDescription, QLatin1String(c.first));
-        editor->toolbarButtonClick(QStringLiteral("copy"));
+        editor->commands().toolbarButtonClick(QStringLiteral("copy"));
         EXPECT_EQ(cell(kVhf, c.row, 4), QLatin1String(c.expected)) << "row " << c.row;
         EXPECT_EQ(record(kVhf, c.row).description.trimmed(), QByteArray(c.expected)) << "row " << c.row;
     }
@@ -113,7 +113,7 @@ TEST_F(Klx611GridRows, CopyLeavesTheGuardRowsTheirOwnChannelAndTheFileSaysWhatTh
     grid(kVhf).setCellText(1, 5, QStringLiteral("n "));
     grid(kVhf).setCellText(1, 6, QStringLiteral("150.0000 "));
     grid(kVhf).setCellText(1, 1, 1);
-    editor->toolbarButtonClick(QStringLiteral("copy"));
+    editor->commands().toolbarButtonClick(QStringLiteral("copy"));
     EXPECT_EQ(marks(kVhf, 1, 200), QString(200, QLatin1Char('1')));
     EXPECT_EQ(cell(kVhf, 200, 6), QStringLiteral("150.0000 "));
     for (int row : {201, 202}) {

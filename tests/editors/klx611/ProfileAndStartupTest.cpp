@@ -89,7 +89,7 @@ TEST_F(Klx611Startup, EmptyFolderCreatesTheNinetyTwoByteDefaultsAndFillsBothBand
         ASSERT_EQ(cell(kVlo, row, 2), QStringLiteral("%1 ").arg(row, 3, 10, QLatin1Char('0')));
         ASSERT_EQ(cell(kVlo, row, 4), QStringLiteral("CHAN %1").arg(row));
     }
-    EXPECT_TRUE(editor->sheet.dataSaved);
+    EXPECT_TRUE(editor->sheet().dataSaved);
     EXPECT_EQ(editor->currentBand(), kVhf);
     EXPECT_TRUE(grid(kVhf).isVisible());
     EXPECT_FALSE(grid(kVlo).isVisible());

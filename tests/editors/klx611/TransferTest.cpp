@@ -68,7 +68,7 @@ TEST_F(Klx611Transfer, AnEnqFirstReadInThePollThatPassesTheLimitIsATimeout) {
     enqInThePollThatPassesTheLimit(services.clock, radio);
     trigger("mnuDownload");
     EXPECT_EQ(services.messages.shown, QStringList{"Timeout Error"});
-    EXPECT_FALSE(editor->MSComm1().portOpen());
+    EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
 
     // The KLX-684 editor takes the same answer as an acknowledgement.
     pattern::PatternEditor klx684(klx684::klx684Editor());
@@ -80,7 +80,7 @@ TEST_F(Klx611Transfer, AnEnqFirstReadInThePollThatPassesTheLimitIsATimeout) {
     enqInThePollThatPassesTheLimit(services.clock, radio);
     klx684.action(QStringLiteral("mnuDownload"))->trigger();
     EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
-    klx684.sheet.dataSaved = true;
+    klx684.sheet().dataSaved = true;
 }
 
 // An upload of the VHF band whose GD2 line arrives only when the limit passes.
@@ -110,7 +110,7 @@ TEST_F(Klx611Transfer, AnLfFirstReadInThePollThatPassesTheLimitEndsTheUploadAsAT
     uploadEndingLate(klx684);
     EXPECT_EQ(services.messages.shown.value(1), QStringLiteral("Transfer Complete"));
     EXPECT_EQ(klx684.grid(kVhf)->CellText(202, 4), QStringLiteral("UP 202"));
-    klx684.sheet.dataSaved = true;
+    klx684.sheet().dataSaved = true;
 }
 
 } // namespace

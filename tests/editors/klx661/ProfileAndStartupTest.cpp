@@ -91,7 +91,7 @@ TEST_F(Klx661Startup, StoredDefaultsAreReadAndOnlyRecordOneIsEverWritten) {
     EXPECT_EQ(cell(kVlo, 9, 9), QStringLiteral("80.0000"));
     EXPECT_FALSE(follows(kVlo, 9));
     // Choosing a port rewrites record 1 only.
-    editor->comPortMenu().click(0);
+    editor->transfer().comPortMenu().click(0);
     EXPECT_EQ(readFile("VRK661b").mid(46), before.mid(46));
 }
 
@@ -100,15 +100,15 @@ TEST_F(Klx661Startup, WindowTakesItsOwnDesignValues) {
     EXPECT_TRUE(editor->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_DOUBLE_EQ(panel().RFrq->font().pointSizeF(), platform::kWindowFontPoints);
     EXPECT_DOUBLE_EQ(panel().Desc->font().pointSizeF(), platform::kWindowFontPoints);
-    EXPECT_EQ(editor->comPortMenuWidget()->objectName(), QStringLiteral("mnuTest"));
-    EXPECT_EQ(editor->comPortMenuWidget()->title(), QStringLiteral("&Com Port"));
+    EXPECT_EQ(editor->controls().comPortMenu->objectName(), QStringLiteral("mnuTest"));
+    EXPECT_EQ(editor->controls().comPortMenu->title(), QStringLiteral("&Com Port"));
 
     // 45 twips narrower than the KLX-664 window.
     pattern::PatternEditor klx664Window(klx664::klx664Editor());
     klx664Window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&klx664Window));
     EXPECT_EQ(klx664Window.width() - editor->width(), shell::twipsToPixelsX(45));
-    klx664Window.sheet.dataSaved = true;
+    klx664Window.sheet().dataSaved = true;
 }
 
 TEST_F(Klx661Startup, EveryTextShowsWholeAlsoInAnotherAndLargerFont) {
@@ -131,7 +131,7 @@ TEST_F(Klx661Startup, BandSwitchesShowChannelOneAndTheBandsFileName) {
     services.fileDialogs.saveAnswers.push_back(dir.file("LOW.661"));
     trigger("mnuSave");
     EXPECT_EQ(editor->windowTitle(), kCaption + QStringLiteral("  -  LOW.661"));
-    ASSERT_TRUE(editor->sheet.dataSaved);
+    ASSERT_TRUE(editor->sheet().dataSaved);
     for (int band : {kVhf, kVlo, kUhf, kVlo}) {
         switchBand(band);
         EXPECT_EQ(panel().Channel->text(), QStringLiteral("001")) << band;
@@ -139,7 +139,7 @@ TEST_F(Klx661Startup, BandSwitchesShowChannelOneAndTheBandsFileName) {
         EXPECT_EQ(editor->windowTitle(), band == kVlo ? kCaption + QStringLiteral("  -  LOW.661") : kCaption) << band;
         EXPECT_EQ(panel().RFrq->MaxLength(), band == kVlo ? 7 : 8) << band;
     }
-    EXPECT_TRUE(editor->sheet.dataSaved);
+    EXPECT_TRUE(editor->sheet().dataSaved);
     EXPECT_EQ(marks(kVlo, 1, 200), QString(200, QLatin1Char('0')));
 
     // An eighth character is refused on VLO only.
@@ -155,7 +155,7 @@ TEST_F(Klx661Startup, SelectRadioItems) {
     EXPECT_TRUE(editor->action("m_661")->isChecked());
     EXPECT_TRUE(services.messages.asked.isEmpty());
 
-    editor->sheet.dataSaved = false;
+    editor->sheet().dataSaved = false;
     services.messages.answers.push_back(platform::Answer::No);
     trigger("m_664");
     EXPECT_EQ(services.messages.asked.size(), 1);

@@ -57,7 +57,7 @@ TEST_F(Klx661EndToEnd, StartUpSwitchWithFiveOpensTheEditorThatKeepsAndSendsAVloC
     panel.RFrq->selectAll();
     QTest::keyClicks(panel.RFrq, QStringLiteral("86.5"));
     QTest::keyClick(panel.RFrq, Qt::Key_Tab);
-    editor->StoreGridRow();
+    editor->channelGrid().StoreGridRow();
 
     services.fileDialogs.saveAnswers.push_back(dir.file("boat.661"));
     editor->action(QStringLiteral("mnuSave"))->trigger();
@@ -68,7 +68,7 @@ TEST_F(Klx661EndToEnd, StartUpSwitchWithFiveOpensTheEditorThatKeepsAndSendsAVloC
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-661 [v.1.32]  -  boat.661"));
 
     editor->grid(kVlo)->setCellText(1, 1, 1);
-    editor->toolbarButtonClick(QStringLiteral("down"));
+    editor->commands().toolbarButtonClick(QStringLiteral("down"));
     const QList<QByteArray> lines = radio.receivedLines();
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[1], "001 CHAN 1     86.5000RX  86.5000TX CTCSS: 01RX 01TX DPL: 000RX 000TX L  ");

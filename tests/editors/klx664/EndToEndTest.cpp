@@ -58,7 +58,7 @@ TEST_F(Klx664EndToEnd, StartUpSwitchWithThreeOpensTheEditorThatKeepsAndSendsAVlo
     ASSERT_EQ(editor->currentBand(), kVlo);
     editor->action(QStringLiteral("mnuClearAll"))->trigger();
     g->setCellText(2, 1, 1);
-    editor->toolbarButtonClick(QStringLiteral("down"));
+    editor->commands().toolbarButtonClick(QStringLiteral("down"));
     const QList<QByteArray> lines = radio.receivedLines();
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0], QByteArray("dl"));

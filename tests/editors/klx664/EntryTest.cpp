@@ -119,11 +119,11 @@ TEST_F(Klx664Entry, HeldRowStoreStillShowsTheLink) {
     auto* indicator = editor->findChild<QLabel*>(QStringLiteral("Label13"));
     goTo(2, 4);
     indicator->setText(QStringLiteral("<>"));
-    editor->sheet.freqCheckFailed = true;
-    editor->sheet.dataSaved = true;
-    editor->StoreGridRow();
+    editor->sheet().freqCheckFailed = true;
+    editor->sheet().dataSaved = true;
+    editor->channelGrid().StoreGridRow();
     EXPECT_EQ(indicator->text(), QStringLiteral(" ="));
-    EXPECT_TRUE(editor->sheet.dataSaved);
+    EXPECT_TRUE(editor->sheet().dataSaved);
 }
 
 TEST_F(Klx664Entry, SetChannelsToDefaultNumbersTwoHundredRowsOfTheBandShown) {
@@ -144,7 +144,7 @@ TEST_F(Klx664Entry, SetChannelsToDefaultNumbersTwoHundredRowsOfTheBandShown) {
         goTo(1, 4);
         panel().Desc->setText(QString::fromLatin1(c.first));
         grid(kUhf).setCellText(1, 1, 1);
-        editor->toolbarButtonClick(QStringLiteral("copy"));
+        editor->commands().toolbarButtonClick(QStringLiteral("copy"));
         EXPECT_EQ(cell(kUhf, 2, 4), QString::fromLatin1(c.row2)) << c.first;
         EXPECT_EQ(cell(kUhf, 200, 4), QString::fromLatin1(c.row200)) << c.first;
         EXPECT_EQ(record(kUhf, 200).description.trimmed(), QByteArray(c.row200).left(10)) << c.first;

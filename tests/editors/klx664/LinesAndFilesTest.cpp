@@ -151,7 +151,7 @@ TEST_F(Klx664Files, VloBandSavedIsTwoHundredLinesOfSeventyThreeCharacters) {
     ASSERT_EQ(lines.size(), 200);
     EXPECT_EQ(lines[0], "001 CHAN 1     41.0000RX  41.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX L  \r\n");
     EXPECT_EQ(lines[199].left(13), QByteArray("200 CHAN 200 "));
-    EXPECT_TRUE(editor->sheet.dataSaved);
+    EXPECT_TRUE(editor->sheet().dataSaved);
 
     // Saved, opened again from the VHF band and saved once more: the same bytes.
     switchBand(kVhf);
@@ -217,12 +217,12 @@ TEST_F(Klx664Files, DamagedFilesStoreWhatTheyCanAndNothingElse) {
 
 TEST_F(Klx664Files, CancelledDialogsEndTheirCommandAtOnce) {
     openEditor();
-    editor->sheet.dataSaved = false;
-    editor->ComDiag.FileName = QStringLiteral("kept.664");
+    editor->sheet().dataSaved = false;
+    editor->commands().fileDialog().FileName = QStringLiteral("kept.664");
     services.fileDialogs.saveAnswers.push_back(std::nullopt);
     trigger("mnuSave");
-    EXPECT_FALSE(editor->sheet.dataSaved);
-    EXPECT_EQ(editor->ComDiag.FileName, QStringLiteral("kept"));  // the preset survives the Cancel
+    EXPECT_FALSE(editor->sheet().dataSaved);
+    EXPECT_EQ(editor->commands().fileDialog().FileName, QStringLiteral("kept"));  // the preset survives the Cancel
 
     // A cancelled open recomputes nothing: a row edited in the table keeps its link.
     record(kVhf, 5).txFreq.assign("150.0000");

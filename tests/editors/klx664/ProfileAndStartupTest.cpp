@@ -94,7 +94,7 @@ TEST_F(Klx664Startup, EmptyFolderCreatesTheThreeDefaultsAndFillsEveryBand) {
     EXPECT_TRUE(grid(kVhf).isVisible());
     EXPECT_FALSE(grid(kUhf).isVisible());
     EXPECT_FALSE(grid(kVlo).isVisible());
-    EXPECT_TRUE(editor->sheet.dataSaved);
+    EXPECT_TRUE(editor->sheet().dataSaved);
 
     editor->close();
     EXPECT_TRUE(services.messages.asked.isEmpty());
@@ -184,7 +184,7 @@ TEST_F(Klx664Startup, BandSwitchShowsEachBandsBoxesAndFileName) {
     EXPECT_EQ(panel().RFrq->text(), QStringLiteral("457.0000"));
     switchBand(kVlo);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-664 [v.1.32]  -  low.664"));
-    EXPECT_EQ(editor->sheet.bandFileName, (QStringList{QString(), QString(), QStringLiteral("low.664")}));
+    EXPECT_EQ(editor->sheet().bandFileName, (QStringList{QString(), QString(), QStringLiteral("low.664")}));
 }
 
 TEST_F(Klx664Startup, ModelItemsAndHelp) {
@@ -193,15 +193,15 @@ TEST_F(Klx664Startup, ModelItemsAndHelp) {
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(services.messages.asked.isEmpty());
 
-    editor->toolbarButtonClick(QStringLiteral("help"));
-    editor->toolbarButtonClick(QStringLiteral("blank2"));
+    editor->commands().toolbarButtonClick(QStringLiteral("help"));
+    editor->commands().toolbarButtonClick(QStringLiteral("blank2"));
     ASSERT_EQ(services.shell.opened.size(), 1);
     EXPECT_TRUE(services.shell.opened[0].endsWith(QStringLiteral("Vrk664.hlp")));
     trigger("mpdf");
     EXPECT_TRUE(services.shell.opened.value(1).endsWith(QStringLiteral("vrk664doc.pdf")));
 
     // With unsaved edits, the KLX-661 item asks first; No records "5".
-    editor->sheet.dataSaved = false;
+    editor->sheet().dataSaved = false;
     services.messages.answers.push_back(platform::Answer::No);
     trigger("m_661");
     EXPECT_EQ(services.messages.asked.size(), 1);

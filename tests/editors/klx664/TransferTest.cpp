@@ -21,8 +21,8 @@ TEST_F(Klx664Transfer, DownloadOfTwoUhfRowsSendsTheirExchangedLines) {
     switchBand(kUhf);
     record(kUhf, 3).rxFreq.assign("453.1000");
     record(kUhf, 3).txFreq.assign("512.5000");
-    editor->setCurrentRow(2);
-    editor->SetUSummary(0);
+    editor->transfer().setCurrentRow(2);
+    editor->channelGrid().SetUSummary(0);
     toggleMark(kUhf, 3);
     toggleMark(kUhf, 7);
     trigger("mnuDownload");
@@ -41,7 +41,7 @@ TEST_F(Klx664Transfer, DownloadWithNoMarkStillSendsTheCommand) {
     trigger("mnuDownload");
     EXPECT_EQ(radio.received(), QByteArray("dl\r"));
     EXPECT_EQ(services.messages.shown, QStringList{"No channels selected for Download!"});
-    EXPECT_FALSE(editor->MSComm1().portOpen());
+    EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
 }
 
 TEST_F(Klx664Transfer, RadioAnsweringOnlyTheFirstLineTimesOut) {
@@ -70,7 +70,7 @@ TEST_F(Klx664Transfer, UploadChoosesUhfWhileVloIsShown) {
     EXPECT_EQ(cell(kUhf, 1, 4), QStringLiteral("UP 1"));
     EXPECT_EQ(cell(kVlo, 1, 4), QStringLiteral("CHAN 1"));
     EXPECT_TRUE(follows(kUhf, 200));
-    EXPECT_FALSE(editor->sheet.dataSaved);
+    EXPECT_FALSE(editor->sheet().dataSaved);
     EXPECT_EQ(editor->currentRow(), grid(kUhf).CurrentRow() - 1);
 }
 
@@ -98,7 +98,7 @@ TEST_F(Klx664Transfer, UploadsEndingOnTheLastRowsAndAfterThem) {
         EXPECT_EQ(services.messages.shown.value(1), QString::fromLatin1(c.message)) << c.name;
         EXPECT_EQ(editor->currentBand(), kVlo) << c.name;
         EXPECT_EQ(cell(kVlo, 200, 6), QStringLiteral("33.5250")) << c.name;
-        EXPECT_FALSE(editor->MSComm1().portOpen()) << c.name;
+        EXPECT_FALSE(editor->transfer().MSComm1().portOpen()) << c.name;
         // "201" lands in the spare record no grid row shows.
         if (c.text == spare) {
             EXPECT_EQ(record(kVlo, 201).rxFreq.bytes(), QByteArray(" 33.5250  "));
@@ -116,7 +116,7 @@ TEST_F(Klx664Transfer, SilentUploadRestoresTheBandInForce) {
     EXPECT_EQ(services.messages.shown, (QStringList{kPrompt, "Timeout Error"}));
     EXPECT_EQ(editor->currentBand(), kUhf);
     EXPECT_TRUE(grid(kUhf).isVisible());
-    EXPECT_TRUE(editor->sheet.dataSaved);
+    EXPECT_TRUE(editor->sheet().dataSaved);
 }
 
 } // namespace

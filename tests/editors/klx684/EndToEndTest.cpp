@@ -22,7 +22,7 @@ TEST_F(Klx684EndToEnd, StartUpSwitchWithSixOpensTheEditorThatDownloadsAVloBand) 
     QTest::mouseClick(editor->bandOption(kVlo), Qt::LeftButton);
     ASSERT_EQ(editor->currentBand(), kVlo);
     editor->action(QStringLiteral("mnuSelAll"))->trigger();
-    editor->toolbarButtonClick(QStringLiteral("down"));
+    editor->commands().toolbarButtonClick(QStringLiteral("down"));
 
     const QList<QByteArray> lines = radio.receivedLines();
     ASSERT_EQ(lines.size(), 202);

@@ -134,14 +134,14 @@ TEST_F(Klx684Entry, ModeChangeOnTheVloBandChecksBothBoxesByTheVloRules) {
     const int beeps = services.sound.beeps;
     modes->setCurrentIndex(modes->currentIndex() == 0 ? 1 : 0);
     EXPECT_EQ(services.sound.beeps, beeps) << "41.0000 is a VLO frequency";
-    EXPECT_FALSE(editor->sheet.freqCheckFailed);
+    EXPECT_FALSE(editor->sheet().freqCheckFailed);
 
     panel().RFrq->setText(QStringLiteral("157.0000"));
     const int before = modes->currentIndex();
     modes->setCurrentIndex(before == 0 ? 1 : 0);
     EXPECT_NE(modes->currentIndex(), before);
     EXPECT_EQ(panel().RFrq->text(), QStringLiteral("157.0000"));
-    EXPECT_TRUE(editor->sheet.freqCheckFailed);
+    EXPECT_TRUE(editor->sheet().freqCheckFailed);
     EXPECT_GT(services.sound.beeps, beeps);
 }
 

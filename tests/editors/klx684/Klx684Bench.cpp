@@ -46,12 +46,12 @@ void VloBandSaveAndOpen(benchmark::State& state) {
     const QString file = dir.file("band.684");
     for (auto _ : state) {
         services.fileDialogs.saveAnswers.push_back(file);
-        editor.SaveChannelFile();
+        editor.commands().SaveChannelFile();
         services.fileDialogs.openAnswers.push_back(file);
-        editor.OpenChannelFile();
+        editor.commands().OpenChannelFile();
         QCoreApplication::processEvents();
     }
-    editor.sheet.dataSaved = true;
+    editor.sheet().dataSaved = true;
 }
 BENCHMARK(VloBandSaveAndOpen)->Unit(benchmark::kMillisecond);
 
@@ -70,16 +70,16 @@ void VloBandUploadFromTheRadio(benchmark::State& state) {
     const pattern::EditorProfile& profile = klx684::klx684Profile();
     QByteArray text;
     for (int row = 0; row < 200; ++row) {
-        pattern::ChannelRecord r = editor.sheet.table.at(kVlo, row);
+        pattern::ChannelRecord r = editor.sheet().table.at(kVlo, row);
         r.rxFreq.assign(QByteArray::number(30 + row % 20) + ".5250");
         text += pattern::MakeLine(profile, r, kVlo, row, pattern::LineTarget::File) + "\r\n";
     }
     for (auto _ : state) {
         radio.setBehaviour(testsupport::SimulatedRadio::Behaviour().uploading(text));
-        editor.UploadFromRadio();
+        editor.transfer().UploadFromRadio();
     }
     state.counters["complete"] = services.messages.shown.count(QStringLiteral("Transfer Complete"));
-    editor.sheet.dataSaved = true;
+    editor.sheet().dataSaved = true;
 }
 BENCHMARK(VloBandUploadFromTheRadio)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -221,7 +221,7 @@ TEST_F(Klx684Files, FirstLineOfAFileChoosesTheBand) {
         trigger("mnuOpen");
         EXPECT_EQ(editor->currentBand(), c.band) << c.rx;
         EXPECT_EQ(cell(c.band, 1, 4), QStringLiteral("OPENED")) << c.rx;
-        EXPECT_EQ(editor->sheet.bandFileName.value(c.band), name) << c.rx;
+        EXPECT_EQ(editor->sheet().bandFileName.value(c.band), name) << c.rx;
     }
 }
 

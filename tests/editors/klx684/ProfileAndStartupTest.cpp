@@ -64,9 +64,9 @@ TEST_F(Klx684Startup, EmptyFolderCreatesTheNinetyTwoByteDefaultsAndFillsBothBand
             ASSERT_EQ(cell(kVlo, row, col), vloRow[col - 1]) << "row " << row << " column " << col;
         ASSERT_EQ(cell(kVlo, row, 2), QStringLiteral("%1 ").arg(row, 3, 10, QLatin1Char('0')));
         ASSERT_EQ(cell(kVlo, row, 4), QStringLiteral("CHAN %1").arg(row));
-        ASSERT_TRUE(editor->sheet.table.txFollowsRx(kVlo, row - 1));
+        ASSERT_TRUE(editor->sheet().table.txFollowsRx(kVlo, row - 1));
     }
-    EXPECT_TRUE(editor->sheet.dataSaved);
+    EXPECT_TRUE(editor->sheet().dataSaved);
     EXPECT_EQ(editor->currentBand(), kVhf);
     EXPECT_TRUE(grid(kVhf).isVisible());
     EXPECT_FALSE(grid(kVlo).isVisible());
@@ -84,7 +84,7 @@ TEST_F(Klx684Startup, StoredDefaultsFillTheVloBand) {
     EXPECT_EQ(cell(kVlo, 9, 6), QStringLiteral("33.5250  "));
     EXPECT_EQ(cell(kVlo, 9, 9), QStringLiteral("34.0000  "));
     EXPECT_EQ(cell(kVlo, 9, 3), QStringLiteral("1_3__ "));
-    EXPECT_FALSE(editor->sheet.table.txFollowsRx(kVlo, 8));
+    EXPECT_FALSE(editor->sheet().table.txFollowsRx(kVlo, 8));
     EXPECT_EQ(readFile("VRK684b").size(), 92);
 }
 
@@ -121,7 +121,7 @@ TEST_F(Klx684Startup, CaptionNamesTheFileOfTheBandShown) {
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-684 [v.1.32]"));
     switchBand(kVlo);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-684 [v.1.32]  -  site.684"));
-    EXPECT_EQ(editor->sheet.bandFileName, (QStringList{QString(), QStringLiteral("site.684")}));
+    EXPECT_EQ(editor->sheet().bandFileName, (QStringList{QString(), QStringLiteral("site.684")}));
 }
 
 TEST_F(Klx684Startup, VloBandShowsItsFirstChannelInBoxesOfTheSameLimit) {
@@ -158,9 +158,9 @@ TEST_F(Klx684Startup, GuardRowRulesBelongToTheVhfBandOnly) {
     switchBand(kVlo);
     record(kVlo, 1).rxFreq.assign(" 33.5250");
     record(kVlo, 1).txFreq.assign("33.5250");
-    editor->setCurrentRow(0);
-    editor->SetUSummary(0);
-    editor->toolbarButtonClick(QStringLiteral("copy"));
+    editor->transfer().setCurrentRow(0);
+    editor->channelGrid().SetUSummary(0);
+    editor->commands().toolbarButtonClick(QStringLiteral("copy"));
     for (int row : {2, 199, 200}) {
         EXPECT_EQ(cell(kVlo, row, 6), QStringLiteral("33.5250  ")) << row;
         EXPECT_EQ(record(kVlo, row).rxFreq.trimmed(), QByteArray("33.5250")) << row;
@@ -179,7 +179,7 @@ TEST_F(Klx684Startup, OwnModelItemDoesNothingAndAnotherSwitches) {
     EXPECT_TRUE(editor->action("m_684")->isChecked());
 
     // Unsaved edits: the engine asks first; No gives them up and switches.
-    editor->sheet.dataSaved = false;
+    editor->sheet().dataSaved = false;
     services.messages.answers.push_back(platform::Answer::No);
     trigger("m_644");
     EXPECT_EQ(services.settings.values.value(kSettingKey), QStringLiteral("2"));

@@ -21,7 +21,7 @@ TEST_F(Klx684Transfer, DownloadSendsVloLinesAsTheyStandInAFile) {
     switchBand(kVlo);
     record(kVlo, 2).rxFreq.assign("33.5250");
     record(kVlo, 2).txFreq.assign("34.5250");
-    editor->SetAllSelected(0);
+    editor->channelGrid().SetAllSelected(0);
     grid(kVlo).setCellText(2, 1, 1);
     grid(kVlo).setCellText(200, 1, 1);
     trigger("mnuDownload");
@@ -33,15 +33,15 @@ TEST_F(Klx684Transfer, DownloadSendsVloLinesAsTheyStandInAFile) {
     EXPECT_EQ(lines[2], "200 CHAN 200   41.0000RX  41.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ");
     EXPECT_EQ(lines[3], kEndLine);
     EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
-    editor->setCurrentRow(1);
+    editor->transfer().setCurrentRow(1);
     // The line for the radio is the file's line.
-    EXPECT_EQ(editor->MakeBuf(1), lines[1]);
-    EXPECT_EQ(editor->MakeBuf(0), lines[1]);
+    EXPECT_EQ(editor->channelGrid().MakeBuf(1), lines[1]);
+    EXPECT_EQ(editor->channelGrid().MakeBuf(0), lines[1]);
 }
 
 TEST_F(Klx684Transfer, UploadWithVhfLinesWhileVloIsShownFillsTheVhfBand) {
     switchBand(kVlo);
-    editor->sheet.pendingFileName = QStringLiteral("last.684");
+    editor->sheet().pendingFileName = QStringLiteral("last.684");
     radio.setBehaviour(SimulatedRadio::Behaviour().uploading(bandText(kVhf, "146.5200", 202)));
     trigger("mnuUpload");
 
@@ -57,7 +57,7 @@ TEST_F(Klx684Transfer, UploadWithVhfLinesWhileVloIsShownFillsTheVhfBand) {
     EXPECT_EQ(cell(kVhf, 202, 4), QStringLiteral("UP 202"));
     EXPECT_EQ(cell(kVlo, 1, 4), QStringLiteral("CHAN 1"));  // the VLO band is untouched
     // The band chosen by the upload takes the pending file name, as a file would.
-    EXPECT_EQ(editor->sheet.bandFileName.value(kVhf), QStringLiteral("last.684"));
+    EXPECT_EQ(editor->sheet().bandFileName.value(kVhf), QStringLiteral("last.684"));
 }
 
 TEST_F(Klx684Transfer, UploadOfTheVloBandEndsWithChannelTwoHundred) {
@@ -97,7 +97,7 @@ TEST_F(Klx684Transfer, SilentUploadRestoresTheBandInForce) {
     EXPECT_EQ(editor->currentBand(), kVlo);
     EXPECT_TRUE(grid(kVlo).isVisible());
     EXPECT_TRUE(editor->bandOption(kVlo)->isChecked());
-    EXPECT_FALSE(editor->MSComm1().portOpen());
+    EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
 
     // The band in force still works: a download sends from it.
     grid(kVlo).setCellText(1, 1, 1);

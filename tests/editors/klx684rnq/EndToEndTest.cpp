@@ -32,7 +32,7 @@ TEST_F(Klx684RnqEndToEnd, StartUpSwitchWithSevenOpensTheEditorThatDownloadsTheGu
     for (int row = 199; row <= 202; ++row)
         EXPECT_EQ(grid.CellText(row, 1), row == 199 ? QStringLiteral("0") : QStringLiteral("1")) << row;
 
-    editor->toolbarButtonClick(QStringLiteral("down"));
+    editor->commands().toolbarButtonClick(QStringLiteral("down"));
     const QList<QByteArray> lines = radio.receivedLines();
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[0], QByteArray("dl"));

@@ -84,8 +84,8 @@ TEST_F(Klx684RnqFiles, OpenedFileStoresEachLineInTheRowItNamesAndIgnoresRowsBeyo
     // "00" reads as a tone the list does not hold: an empty cell, and "00" again in a line.
     EXPECT_EQ(cell(kVhf, 5, 7).trimmed(), QString());
     EXPECT_EQ(cell(kVhf, 5, 10).trimmed(), QStringLiteral("Off"));
-    editor->setCurrentRow(4);
-    EXPECT_EQ(editor->MakeBuf(0).mid(43, 2), QByteArray("00"));
+    editor->transfer().setCurrentRow(4);
+    EXPECT_EQ(editor->channelGrid().MakeBuf(0).mid(43, 2), QByteArray("00"));
 }
 
 TEST_F(Klx684RnqFiles, ANumberTheCopyGrowsIsExportedWholeAndFilesTakeItsNineCharacters) {

@@ -120,7 +120,7 @@ TEST_F(Klx684RnqGuardRows, ScanListsOnGuardRowsAreStoredSavedAndOpenedAgain) {
     EXPECT_EQ(lines[201], "202 CHAN 202   41.0000RX  41.0000TX CTCSS: 64TX DPL: 000TX _2_4_  \r\n");
 
     // A new window opens the file back with the guard rows' scan lists.
-    editor->sheet.dataSaved = true;
+    editor->sheet().dataSaved = true;
     editor->close();
     editor.reset();
     openEditor();

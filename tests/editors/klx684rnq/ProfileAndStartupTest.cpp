@@ -88,11 +88,11 @@ TEST_F(Klx684RnqStartup, EmptyFolderCreatesTheDefaultsAndFillsBothBandsWithGuard
                                             : QStringLiteral("%1 ").arg(row, 3, 10, QLatin1Char('0')));
         ASSERT_EQ(cell(kVlo, row, 7), guard ? QString() : vloRow[6]) << row;
         ASSERT_EQ(cell(kVlo, row, 8), guard ? QString(10, QLatin1Char(' ')) : vloRow[7]) << row;
-        ASSERT_TRUE(editor->sheet.table.txFollowsRx(kVlo, row - 1));
+        ASSERT_TRUE(editor->sheet().table.txFollowsRx(kVlo, row - 1));
     }
     // The guard rows keep the default's receive tone in their records.
     EXPECT_EQ(record(kVlo, 202).rxTone, 63);
-    EXPECT_TRUE(editor->sheet.dataSaved);
+    EXPECT_TRUE(editor->sheet().dataSaved);
     EXPECT_EQ(editor->currentBand(), kVhf);
     EXPECT_TRUE(grid(kVhf).isVisible());
     EXPECT_FALSE(grid(kVlo).isVisible());
@@ -137,7 +137,7 @@ TEST_F(Klx684RnqStartup, WindowTakesTheKlx684DesignWithItsOwnCaptionAndIcon) {
     EXPECT_EQ(editor->size(), klx684.size());
     EXPECT_FALSE(editor->windowIcon().isNull());
     EXPECT_NE(editor->windowIcon().pixmap(32).toImage(), klx684.windowIcon().pixmap(32).toImage());
-    klx684.sheet.dataSaved = true;
+    klx684.sheet().dataSaved = true;
 }
 
 TEST_F(Klx684RnqStartup, VloBandShowsGuardLabelsInTheChannelBox) {

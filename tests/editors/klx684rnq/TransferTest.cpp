@@ -58,7 +58,7 @@ TEST_F(Klx684RnqTransfer, DownloadSendsAMarkedGuardRowInItsOwnForm) {
     EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
     EXPECT_EQ(grid(kVlo).CurrentRow(), 7);
     EXPECT_EQ(editor->currentRow(), 6);
-    EXPECT_FALSE(editor->MSComm1().portOpen());
+    EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
 }
 
 TEST_F(Klx684RnqTransfer, AnAnswerReadFirstInThePollThatPassesTheLimitIsATimeout) {
@@ -106,13 +106,13 @@ TEST_F(Klx684RnqTransfer, AnAnswerReadFirstInThePollThatPassesTheLimitIsATimeout
             EXPECT_EQ(cell(kVlo, 202, 4), c.late ? QStringLiteral("CHAN 202") : QStringLiteral("UP 202"));
         } else {
             radio.setBehaviour(SimulatedRadio::Behaviour().holding());
-            editor->SetAllSelected(0);
+            editor->channelGrid().SetAllSelected(0);
             grid(kVhf).setCellText(4, 1, 1);
             trigger("mnuDownload");
         }
         EXPECT_EQ(services.messages.shown.value(c.upload ? 1 : 0), QLatin1String(c.message));
         EXPECT_TRUE(answered);
-        EXPECT_FALSE(editor->MSComm1().portOpen());
+        EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
         radio.setBehaviour({});
         radio.releaseAnswers();
         (void)radio.received();
@@ -159,12 +159,12 @@ TEST_F(Klx684RnqTransfer, UploadOfVhfLinesWhileVloIsShownFillsTheVhfBand) {
 
 TEST_F(Klx684RnqTransfer, UploadWithARefusedPortNumberSaysSo) {
     // A port held open elsewhere refuses a new port number.
-    ASSERT_TRUE(editor->MSComm1().setCommPort(kPort));
-    ASSERT_TRUE(editor->MSComm1().setPortOpen(true));
+    ASSERT_TRUE(editor->transfer().MSComm1().setCommPort(kPort));
+    ASSERT_TRUE(editor->transfer().MSComm1().setPortOpen(true));
     trigger("mnuUpload");
     EXPECT_EQ(services.messages.shown, QStringList{"Upload:\r\nOpening COM port Error"});
     EXPECT_TRUE(radio.received().isEmpty());
-    editor->MSComm1().setPortOpen(false);
+    editor->transfer().MSComm1().setPortOpen(false);
 }
 
 } // namespace

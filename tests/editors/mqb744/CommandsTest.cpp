@@ -35,7 +35,7 @@ TEST_F(Mqb744Commands, SelectAllAndClearAllLeaveTheGuardRowsMarked) {
         trigger(c.item);
         EXPECT_EQ(marks(c.model, 1, rows - 2), QString(rows - 2, QLatin1Char(c.mark)));
         EXPECT_EQ(marks(c.model, rows - 1, rows), QStringLiteral("11"));
-        EXPECT_TRUE(editor->sheet.dataSaved);
+        EXPECT_TRUE(editor->sheet().dataSaved);
         EXPECT_EQ(record(c.model, 1), before);
     }
     EXPECT_EQ(marks(kKlx11, 1, 3), QStringLiteral("000"));
@@ -67,7 +67,7 @@ TEST_F(Mqb744Commands, SetChannelsToDefaultNumbersEveryRow) {
         if (editor->currentBand() != c.model) switchBand(c.model);
         goTo(1, 4);
         panel().Desc->setText(QString::fromLatin1(c.first));
-        editor->toolbarButtonClick(QStringLiteral("copy"));
+        editor->commands().toolbarButtonClick(QStringLiteral("copy"));
         EXPECT_EQ(cell(c.model, 2, 4), QLatin1String(c.row2));
         EXPECT_EQ(cell(c.model, 100, 4), QLatin1String(c.row100));
         // The records keep the first ten characters.
@@ -92,7 +92,7 @@ TEST_F(Mqb744Commands, SetChannelsToDefaultGivesTheGuardRowsChannelOneButNotItsR
     leave(panel().RFrq);
     grid(kKlx780B).pickListEntry(1, 10, 11);  // transmit tone 100.0
     grid(kKlx780B).pickListEntry(1, 5, 1);    // narrow
-    editor->toolbarButtonClick(QStringLiteral("copy"));
+    editor->commands().toolbarButtonClick(QStringLiteral("copy"));
     for (int row : {2, 120}) {
         EXPECT_EQ(cell(kKlx780B, row, 6), QStringLiteral("160.5000 ")) << row;
         EXPECT_EQ(cell(kKlx780B, row, 1), QStringLiteral("1")) << row;
@@ -137,7 +137,7 @@ TEST_F(Mqb744Commands, ChannelOnesOwnLinkDecidesItsTransmitCode) {
     ASSERT_FALSE(follows(kKlx248, 1));
     ASSERT_TRUE(follows(kKlx248, 5));
     grid(kKlx248).setCellText(1, 8, QStringLiteral("023"));
-    editor->toolbarButtonClick(QStringLiteral("copy"));
+    editor->commands().toolbarButtonClick(QStringLiteral("copy"));
     EXPECT_EQ(record(kKlx248, 1).txCode, 012);
     EXPECT_EQ(record(kKlx248, 1).rxCode, 023);
     EXPECT_EQ(record(kKlx248, 60).txCode, 012);
@@ -156,7 +156,7 @@ TEST_F(Mqb744Commands, SelectRadioItems) {
     // Unsaved edits: the question comes first; Cancel stays, No switches.
     goTo(3, 4);
     goTo(4, 4);
-    ASSERT_FALSE(editor->sheet.dataSaved);
+    ASSERT_FALSE(editor->sheet().dataSaved);
     services.messages.answers.push_back(Answer::Cancel);
     trigger("m_3844");
     EXPECT_EQ(services.settings.values.value(kSettingKey), QStringLiteral("1"));
@@ -176,7 +176,7 @@ TEST_F(Mqb744Commands, HelpItemsAndToolbarDispatch) {
     services.shell.result = 2;  // the shell finds nothing to open
     trigger("mopenhelp");
     trigger("mpdf");
-    editor->toolbarButtonClick(QStringLiteral("help"));
+    editor->commands().toolbarButtonClick(QStringLiteral("help"));
     EXPECT_EQ(services.messages.shown,
               (QStringList{"Unable to start help file.", "Unable to shell Acrobat Reader. ", "Unable to start help file."}));
     ASSERT_EQ(services.shell.opened.size(), 3);
@@ -191,12 +191,12 @@ TEST_F(Mqb744Commands, HelpItemsAndToolbarDispatch) {
         EXPECT_EQ(buttons[i]->isEnabled(), !keys[i].startsWith(QLatin1String("blank")) && keys[i] != "up") << i;
     }
     // The blanks do nothing, also when asked directly.
-    editor->toolbarButtonClick(QStringLiteral("blank2"));
+    editor->commands().toolbarButtonClick(QStringLiteral("blank2"));
     EXPECT_EQ(services.messages.shown.size(), 3);
     EXPECT_TRUE(services.fileDialogs.saveRequests.isEmpty());
     // "save" runs the save.
     services.fileDialogs.saveAnswers.push_back(std::nullopt);
-    editor->toolbarButtonClick(QStringLiteral("save"));
+    editor->commands().toolbarButtonClick(QStringLiteral("save"));
     EXPECT_EQ(services.fileDialogs.saveRequests.size(), 1);
 }
 
@@ -206,7 +206,7 @@ protected:
         openEditor();
         goTo(2, 4);
         goTo(3, 4);
-        ASSERT_FALSE(editor->sheet.dataSaved);
+        ASSERT_FALSE(editor->sheet().dataSaved);
     }
     void answers(std::initializer_list<Answer> list) {
         for (Answer a : list) services.messages.answers.push_back(a);
@@ -231,7 +231,7 @@ TEST_F(Mqb744Closing, ExitYesSavesAndStays) {
     services.fileDialogs.saveAnswers.push_back(dir.file("keep.744"));
     trigger("mnuExit");
     EXPECT_TRUE(editor->isVisible());
-    EXPECT_TRUE(editor->sheet.dataSaved);
+    EXPECT_TRUE(editor->sheet().dataSaved);
     EXPECT_EQ(readFile("keep.744").count('\n'), 102);
 }
 

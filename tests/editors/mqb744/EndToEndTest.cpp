@@ -64,13 +64,13 @@ TEST_F(Mqb744EndToEnd, StartUpSwitchWithOneOpensTheEditorThatTalksToTheRadioAndK
     EXPECT_EQ(bytes.count('\n'), 122);
     EXPECT_TRUE(bytes.startsWith("001 SITE 1     75.1250RX  76.1250TX"));
     QTest::mouseClick(editor->bandOption(kKlx248), Qt::LeftButton);
-    editor->sheet.table.at(kKlx11, 0).description.assign("CHANGED");
+    editor->sheet().table.at(kKlx11, 0).description.assign("CHANGED");
     services.fileDialogs.openAnswers.push_back(dir.file("sites.744"));
     editor->action(QStringLiteral("mnuOpen"))->trigger();
     EXPECT_EQ(editor->currentBand(), kKlx11);
     EXPECT_EQ(editor->grid(kKlx11)->CellText(1, 4), QStringLiteral("SITE 1"));
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / MQB-744 [v.1.32]  -  sites.744"));
-    EXPECT_FALSE(editor->sheet.table.txFollowsRx(kKlx11, 0));
+    EXPECT_FALSE(editor->sheet().table.txFollowsRx(kKlx11, 0));
 }
 
 } // namespace

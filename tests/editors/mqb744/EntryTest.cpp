@@ -171,7 +171,7 @@ TEST_F(Mqb744Entry, CodesOnGuardRowsAndOnTheFirstModel) {
     goTo(6, 4);
     EXPECT_EQ(record(kKlx780, 5).txCode, 0);
     EXPECT_EQ(record(kKlx780, 5).rxCode, 0);
-    EXPECT_FALSE(editor->sheet.txCodeTyped);
+    EXPECT_FALSE(editor->sheet().txCodeTyped);
 
     // Other models: a key in a guard row's receive code hides the editor; its
     // transmit code is typed like any other.
@@ -186,7 +186,7 @@ TEST_F(Mqb744Entry, CodesOnGuardRowsAndOnTheFirstModel) {
     goTo(122, 4);
     EXPECT_EQ(record(kKlx11, 122).txCode, 023);
     EXPECT_EQ(record(kKlx11, 122).rxCode, 0);
-    EXPECT_TRUE(editor->sheet.txCodeTyped);
+    EXPECT_TRUE(editor->sheet().txCodeTyped);
 }
 
 TEST_F(Mqb744Entry, TheDownloadMarkFollowsATypedFrequencyOnly) {
@@ -247,13 +247,13 @@ TEST_F(Mqb744Entry, AFailedModeCheckHoldsTheRowUntilItsFrequencyPasses) {
     goTo(5, 4);
     panel().RFrq->setText(QStringLiteral("300.0000"));
     panel().Modes->setCurrentIndex(0);
-    EXPECT_TRUE(editor->sheet.freqCheckFailed);
+    EXPECT_TRUE(editor->sheet().freqCheckFailed);
     goTo(5, 6);
     EXPECT_EQ(record(kKlx248, 5).rxFreq.trimmed(), QByteArray("457.0000"));  // nothing stored
     panel().RFrq->setText(QStringLiteral("450.0000"));
     bool cancel = false;
     panel().RFrq_Validate(cancel);
-    EXPECT_FALSE(editor->sheet.freqCheckFailed);
+    EXPECT_FALSE(editor->sheet().freqCheckFailed);
     goTo(6, 4);
     EXPECT_EQ(record(kKlx248, 5).rxFreq.trimmed(), QByteArray("450.0000"));
 }

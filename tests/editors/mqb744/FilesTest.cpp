@@ -60,7 +60,7 @@ TEST_F(Mqb744Files, EachModelSavesItsRowsOverALongerFile) {
         EXPECT_EQ(services.fileDialogs.saveRequests.last().filter,
                   mqb744::mqb744Profile().band(m).label + QStringLiteral(" files (*.744)|*.744|All files (*.*)|*.*"));
         EXPECT_EQ(editor->windowTitle(), kCaption + QStringLiteral("  -  ") + name);
-        EXPECT_EQ(editor->sheet.bandFileName.value(m), name);
+        EXPECT_EQ(editor->sheet().bandFileName.value(m), name);
     }
 }
 
@@ -83,7 +83,7 @@ TEST_F(Mqb744Files, AVhfFileChoosesItsModelByItsLength) {
         EXPECT_TRUE(grid(c.model).isVisible());
         EXPECT_EQ(cell(c.model, 1, 4), QStringLiteral("OPENED"));
         EXPECT_EQ(cell(c.model, 1, 6), QStringLiteral("146.5200 "));
-        EXPECT_EQ(editor->sheet.bandFileName.value(c.model), name);
+        EXPECT_EQ(editor->sheet().bandFileName.value(c.model), name);
         EXPECT_EQ(editor->windowTitle(), kCaption + QStringLiteral("  -  ") + name);
         EXPECT_EQ(editor->currentRow(), grid(c.model).CurrentRow() - 1);
     }
@@ -123,7 +123,7 @@ TEST_F(Mqb744Files, AnEmptyFileAMissingNameAndACancelKeepTheModel) {
     EXPECT_EQ(editor->currentBand(), kKlx84);
     // No line chose a model: the caption names the file, no model keeps it.
     EXPECT_EQ(editor->windowTitle(), kCaption + QStringLiteral("  -  empty.744"));
-    EXPECT_EQ(editor->sheet.bandFileName.value(kKlx84), QString());
+    EXPECT_EQ(editor->sheet().bandFileName.value(kKlx84), QString());
 
     services.fileDialogs.openAnswers.push_back(std::nullopt);
     trigger("mnuOpen");
@@ -134,7 +134,7 @@ TEST_F(Mqb744Files, AnEmptyFileAMissingNameAndACancelKeepTheModel) {
 TEST_F(Mqb744Files, OpeningRecomputesTheLinksOfEveryModel) {
     openEditor();
     switchBand(kKlx11);
-    for (int m = 0; m < 5; ++m) editor->sheet.table.setTxFollowsRx(m, 3, false);
+    for (int m = 0; m < 5; ++m) editor->sheet().table.setTxFollowsRx(m, 3, false);
     QByteArray text = vhfFile(1);
     text.replace("RX 146.5200TX", "RX 147.5200TX");
     writeFile("one.744", text);
@@ -206,7 +206,7 @@ TEST_F(Mqb744Files, AnInterruptedSaveLeavesTheOldFileWhole) {
     EXPECT_EQ(readFile("old.744"), QByteArray("OLD CONTENT\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"MQB744b", "old.744"}));
     EXPECT_EQ(editor->windowTitle(), kCaption);
-    EXPECT_FALSE(editor->sheet.dataSaved);
+    EXPECT_FALSE(editor->sheet().dataSaved);
 }
 
 } // namespace

@@ -41,8 +41,8 @@ TEST_F(Mqb744Grid, CellTextsOfChannelAndGuardRows) {
         r.mode = c.mode;
         r.rxFreq.assign(c.freq);
         r.txFreq.assign(c.freq);
-        editor->setCurrentRow(c.record);
-        editor->SetUSummary(c.mark);
+        editor->transfer().setCurrentRow(c.record);
+        editor->channelGrid().SetUSummary(c.mark);
         for (int col = 1; col <= 11; ++col)
             EXPECT_EQ(cell(c.model, c.record + 1, col), c.cells[col - 1]) << "column " << col;
     }
@@ -50,12 +50,12 @@ TEST_F(Mqb744Grid, CellTextsOfChannelAndGuardRows) {
 
 TEST_F(Mqb744Grid, AnUnchangedRecordWritesNoCellAndPaintsNothing) {
     openEditor();
-    editor->setCurrentRow(4);
+    editor->transfer().setCurrentRow(4);
     const int before = grid(kKlx780).repaintCount();
-    editor->SetUSummary(0);
+    editor->channelGrid().SetUSummary(0);
     EXPECT_EQ(grid(kKlx780).repaintCount(), before);
     record(kKlx780, 5).description.assign("NEW");
-    editor->SetUSummary(0);
+    editor->channelGrid().SetUSummary(0);
     EXPECT_EQ(grid(kKlx780).repaintCount(), before + 1);
     EXPECT_EQ(cell(kKlx780, 5, 4), QStringLiteral("NEW"));
 }
@@ -115,9 +115,9 @@ TEST_F(Mqb744Grid, LeavingACodeCellWithinItsRowTurnsTheToneOff) {
         goTo(2, 4);
         record(kKlx248, 3).rxTone = record(kKlx248, 3).txTone = tone;
         record(kKlx248, 3).rxCode = record(kKlx248, 3).txCode = 0;
-        editor->setCurrentRow(2);
-        editor->SetUSummary(0);
-        editor->setCurrentRow(1);
+        editor->transfer().setCurrentRow(2);
+        editor->channelGrid().SetUSummary(0);
+        editor->transfer().setCurrentRow(1);
         goTo(3, c.codeCol);
         grid(kKlx248).setCellText(3, c.codeCol, QStringLiteral("023"));
         goTo(c.toRow, 4);
@@ -170,7 +170,7 @@ TEST_F(Mqb744Grid, StoringARowDecidesItsLinkAndFollowsTheCursor) {
         goTo(c.row + 1, 4);  // stepping to the next row stores the row
         EXPECT_EQ(editor->currentRow(), c.row);
         EXPECT_EQ(follows(kKlx248, c.row), c.follows);
-        EXPECT_FALSE(editor->sheet.dataSaved);
+        EXPECT_FALSE(editor->sheet().dataSaved);
     }
     // A transmit tone of its own.
     goTo(15, 4);

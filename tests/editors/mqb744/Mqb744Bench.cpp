@@ -40,10 +40,10 @@ void DownloadOfAWholeTable(benchmark::State& state) {
     editor.action(QStringLiteral("mnuSelAll"))->trigger();
     QElapsedTimer wall;
     wall.start();
-    for (auto _ : state) editor.DownloadToRadio();
+    for (auto _ : state) editor.transfer().DownloadToRadio();
     state.counters["us_per_line"] = 1e3 * double(wall.elapsed()) / (double(state.iterations()) * 122);
     state.counters["complete"] = services.messages.shown.count(QStringLiteral("         Transfer Complete        "));
-    editor.sheet.dataSaved = true;
+    editor.sheet().dataSaved = true;
 }
 BENCHMARK(DownloadOfAWholeTable)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
@@ -57,7 +57,7 @@ void OpenA122LineFile(benchmark::State& state) {
     editor.bandOption(mqb744::kKlx11)->click();
     // Two KLX-11 tables whose every row differs from the one shown and from each other.
     const QString files[2] = {dir.file("first.744"), dir.file("second.744")};
-    pattern::ChannelTable table = editor.sheet.table;
+    pattern::ChannelTable table = editor.sheet().table;
     for (int f = 0; f < 2; ++f) {
         for (int row = 0; row < 122; ++row)
             table.at(mqb744::kKlx11, row).description.assign((f ? "SECOND " : "FIRST ") + QByteArray::number(row));
@@ -67,16 +67,16 @@ void OpenA122LineFile(benchmark::State& state) {
     const int before = editor.grid(mqb744::kKlx11)->repaintCount();
     editor.bandOption(mqb744::kKlx248)->click();
     services.fileDialogs.openAnswers.push_back(files[0]);
-    editor.OpenChannelFile();
+    editor.commands().OpenChannelFile();
     state.counters["repaints_first_open"] = editor.grid(mqb744::kKlx11)->repaintCount() - before;
     int next = 1;
     for (auto _ : state) {
         services.fileDialogs.openAnswers.push_back(files[next]);
         next = 1 - next;
-        editor.OpenChannelFile();
+        editor.commands().OpenChannelFile();
         QCoreApplication::processEvents();
     }
-    editor.sheet.dataSaved = true;
+    editor.sheet().dataSaved = true;
 }
 BENCHMARK(OpenA122LineFile)->Unit(benchmark::kMillisecond);
 

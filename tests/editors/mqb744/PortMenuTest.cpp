@@ -22,10 +22,10 @@ TEST_F(Mqb744PortMenu, TheSecondOfThreePortsIsKeptAsPositionTwoAndSendsToCom3) {
         if (com3.idle()) services.clock.tick(100);
     };
     openEditor();
-    ASSERT_EQ(editor->comPortMenu().captions(), (QStringList{"COM1", "COM3", "COM4"}));
+    ASSERT_EQ(editor->transfer().comPortMenu().captions(), (QStringList{"COM1", "COM3", "COM4"}));
     trigger("mnuCOMList2");
     EXPECT_EQ(readFile("MQB744b").left(2), QByteArray("\x02\x00", 2));
-    EXPECT_EQ(editor->comPortMenu().portNumber(), 3);
+    EXPECT_EQ(editor->transfer().comPortMenu().portNumber(), 3);
 
     switchBand(kKlx248);
     grid(kKlx248).setCellText(9, 1, 1);

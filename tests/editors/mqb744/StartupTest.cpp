@@ -119,7 +119,7 @@ TEST_F(Mqb744Startup, EmptyFolderCreatesFiveRecordsAndFillsFiveModels) {
     EXPECT_FALSE(editor->action("mnuUpload")->isEnabled());
     EXPECT_FALSE(editor->action("tb_up")->isEnabled());
     EXPECT_TRUE(mqb744::vhfToModel0(*editor));
-    EXPECT_TRUE(editor->sheet.dataSaved);
+    EXPECT_TRUE(editor->sheet().dataSaved);
 }
 
 TEST_F(Mqb744Startup, GivenDefaultsFileIsTakenAsItIs) {
@@ -160,7 +160,7 @@ TEST_F(Mqb744Startup, ALaterStepThatFailsLeavesAValidDefaultsFileAlone) {
     ASSERT_TRUE(pattern::DefaultsFile::writeRecords(dir.file("MQB744b"), 1, records));
     const QByteArray before = readFile("MQB744b");
     openEditor();
-    EXPECT_EQ(editor->comPortMenu().portNumber(), 1);
+    EXPECT_EQ(editor->transfer().comPortMenu().portNumber(), 1);
     EXPECT_EQ(readFile("MQB744b"), before);
     EXPECT_EQ(cell(kKlx11, 5, 6), QStringLiteral("70.0000"));
 }

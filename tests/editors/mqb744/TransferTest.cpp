@@ -67,8 +67,8 @@ TEST_F(Mqb744Transfer, EveryModelSendsItsRadioTypeBeforeThePrompt) {
 TEST_F(Mqb744Transfer, DownloadOfOneMarkedChannelSendsItAndBothGuardLines) {
     switchBand(kKlx84);
     record(kKlx84, 5).rxFreq.assign(" 33.5250");
-    editor->setCurrentRow(4);
-    editor->SetUSummary(0);
+    editor->transfer().setCurrentRow(4);
+    editor->channelGrid().SetUSummary(0);
     markOnly(5);
     int barMaximum = -1;
     services.messages.onShow = [&](const QString& text) {
@@ -86,7 +86,7 @@ TEST_F(Mqb744Transfer, DownloadOfOneMarkedChannelSendsItAndBothGuardLines) {
     EXPECT_EQ(lines[6], kEndLine);
     EXPECT_EQ(barMaximum, 3);
     EXPECT_FALSE(editor->progressBar()->isVisible());
-    EXPECT_FALSE(editor->MSComm1().portOpen());
+    EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
 }
 
 TEST_F(Mqb744Transfer, TheRowBeingEditedIsStoredBeforeTheLinesAreBuilt) {
@@ -106,14 +106,14 @@ TEST_F(Mqb744Transfer, TwoMarkedRowsAreTooFewAndNothingIsOpened) {
     goTo(6, 4);
     services.fileDialogs.saveAnswers.push_back(dir.file("saved.744"));
     trigger("mnuSave");
-    ASSERT_TRUE(editor->sheet.dataSaved);
+    ASSERT_TRUE(editor->sheet().dataSaved);
     const pattern::ChannelRecord first = record(kKlx248, 1);
     trigger("mnuDownload");
     EXPECT_EQ(services.messages.shown, QStringList{"ERROR! \r\nAt least one channel must be selected."});
     EXPECT_TRUE(radio.received().isEmpty());
-    EXPECT_FALSE(editor->MSComm1().portOpen());
+    EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
     // Refused before anything is stored: no row committed, nothing to save.
-    EXPECT_TRUE(editor->sheet.dataSaved);
+    EXPECT_TRUE(editor->sheet().dataSaved);
     EXPECT_EQ(record(kKlx248, 1), first);
     EXPECT_EQ(editor->currentRow(), 5);
     trigger("mnuExit");
@@ -131,7 +131,7 @@ TEST_F(Mqb744Transfer, ASilentRadioEndsTheDownloadWithoutTheEndLine) {
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[3].left(3), QByteArray("002"));
     EXPECT_FALSE(editor->progressBar()->isVisible());
-    EXPECT_FALSE(editor->MSComm1().portOpen());
+    EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
 }
 
 TEST_F(Mqb744Transfer, AnEnqFirstReadInThePollThatPassesTheLimitIsATimeout) {
@@ -148,11 +148,11 @@ TEST_F(Mqb744Transfer, ARefusedAndAnUnopenablePort) {
     markOnly(2);
     goTo(9, 4);
     // A port held open elsewhere refuses a new port number.
-    ASSERT_TRUE(editor->MSComm1().setCommPort(kPort));
-    ASSERT_TRUE(editor->MSComm1().setPortOpen(true));
+    ASSERT_TRUE(editor->transfer().MSComm1().setCommPort(kPort));
+    ASSERT_TRUE(editor->transfer().MSComm1().setPortOpen(true));
     trigger("mnuDownload");
     EXPECT_EQ(services.messages.shown, QStringList{"Download:\r\nOpening COM port Error"});
-    editor->MSComm1().setPortOpen(false);
+    editor->transfer().MSComm1().setPortOpen(false);
     EXPECT_EQ(editor->currentRow(), 8);
 
     SimulatedRadio::mapToNothing(kPort);
@@ -162,7 +162,7 @@ TEST_F(Mqb744Transfer, ARefusedAndAnUnopenablePort) {
     services.messages.shown.clear();
     trigger("mnuUpload");
     EXPECT_EQ(services.messages.shown, QStringList{"Invalid COM Port"});
-    EXPECT_FALSE(editor->MSComm1().portOpen());
+    EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
     EXPECT_EQ(editor->currentRow(), 8);
     EXPECT_TRUE(radio.received().isEmpty());
 }
@@ -170,7 +170,7 @@ TEST_F(Mqb744Transfer, ARefusedAndAnUnopenablePort) {
 TEST_F(Mqb744Transfer, UploadOfAKlx11TableCompletesOnGd2) {
     switchBand(kKlx248);
     goTo(7, 4);
-    editor->sheet.pendingFileName = QStringLiteral("last.744");
+    editor->sheet().pendingFileName = QStringLiteral("last.744");
     radio.setBehaviour(SimulatedRadio::Behaviour().uploading(bandText(kKlx11, " 75.0000", 122)));
     int barMaximum = -1;
     services.messages.onShow = [&](const QString&) { barMaximum = editor->progressBar()->maximum(); };
@@ -186,8 +186,8 @@ TEST_F(Mqb744Transfer, UploadOfAKlx11TableCompletesOnGd2) {
     EXPECT_EQ(record(kKlx11, 5).rxFreq.bytes(), QByteArray(" 75.0000  "));
     EXPECT_EQ(cell(kKlx11, 5, 3), QStringLiteral("__3__ "));
     EXPECT_EQ(cell(kKlx248, 1, 4), QStringLiteral("CHAN 1"));
-    EXPECT_EQ(editor->sheet.bandFileName.value(kKlx11), QStringLiteral("last.744"));
-    EXPECT_FALSE(editor->sheet.dataSaved);
+    EXPECT_EQ(editor->sheet().bandFileName.value(kKlx11), QStringLiteral("last.744"));
+    EXPECT_FALSE(editor->sheet().dataSaved);
     EXPECT_TRUE(follows(kKlx11, 5));
     EXPECT_EQ(editor->currentRow(), grid(kKlx11).CurrentRow() - 1);
     EXPECT_FALSE(editor->progressBar()->isVisible());
@@ -235,7 +235,7 @@ TEST_F(Mqb744Transfer, UploadsThatEndElsewhereTimeOut) {
         EXPECT_EQ(services.messages.shown.value(1), QLatin1String(c.message));
         EXPECT_EQ(editor->currentBand(), c.band);
         EXPECT_TRUE(grid(c.band).isVisible());
-        EXPECT_FALSE(editor->MSComm1().portOpen());
+        EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
         EXPECT_FALSE(editor->progressBar()->isVisible());
     }
 }
@@ -249,7 +249,7 @@ TEST_F(Mqb744Transfer, CommandsAreRefusedWhileATransferWaits) {
         if (radio.heldAnswers() > 0 && !tried) {
             tried = true;
             EXPECT_TRUE(editor->busy());
-            editor->toolbarButtonClick(QStringLiteral("save"));
+            editor->commands().toolbarButtonClick(QStringLiteral("save"));
             switchBand(kKlx11);
             editor->close();
         }

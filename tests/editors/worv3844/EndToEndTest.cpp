@@ -57,7 +57,7 @@ protected:
     std::pair<QByteArray, QByteArray> saveReopenAndDownload(int band, int row, const QString& name) {
         services.fileDialogs.saveAnswers.push_back(dir.file(name));
         editor->action(QStringLiteral("mnuSave"))->trigger();
-        editor->sheet.table.at(band, row - 1).description.assign("SPOILT");
+        editor->sheet().table.at(band, row - 1).description.assign("SPOILT");
         editor->bandOption(band == kVhf ? kUhf : kVhf)->click();
         services.fileDialogs.openAnswers.push_back(dir.file(name));
         editor->action(QStringLiteral("mnuOpen"))->trigger();
@@ -65,7 +65,7 @@ protected:
         editor->action(QStringLiteral("mnuClearAll"))->trigger();
         editor->shownGrid()->setCellText(row, pattern::kColMark, 1);
         services.messages.shown.clear();
-        editor->toolbarButtonClick(QStringLiteral("down"));
+        editor->commands().toolbarButtonClick(QStringLiteral("down"));
         EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
         const QList<QByteArray> lines = radio.receivedLines();
         const QByteArray file = readFile(name);

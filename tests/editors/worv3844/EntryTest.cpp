@@ -16,7 +16,7 @@ bool visible(QWidget* w, QWidget* window) { return w->isVisibleTo(window); }
 
 TEST_F(Worv3844Entry, BandSwitchShowsTheBandsBoxesLimitAndFileName) {
     openEditor();
-    editor->sheet.bandFileName[kUhf] = QStringLiteral("uhf.344");
+    editor->sheet().bandFileName[kUhf] = QStringLiteral("uhf.344");
     const QString head = QStringLiteral("Chanmira / WORV-3844 / WORV-5944 / WORV-5844 [v.1.32]");
     for (int band : {kVhfAm, kVlo, kUhf, kUhfAm, kVhf}) {
         SCOPED_TRACE(band);

@@ -26,7 +26,7 @@ TEST_F(Worv3844Files, DefaultVhfBandSavedOpenedAndSavedAgainGivesTheSameBytes) {
     EXPECT_EQ(first.count("\r\n"), 200);
     EXPECT_EQ(lines[0], "001 CHAN 1    157.0000RX 157.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK  \r\n");
     EXPECT_EQ(lines[199].left(14), QByteArray("200 CHAN 200  "));
-    EXPECT_EQ(editor->sheet.bandFileName.value(kVhf), QStringLiteral("vhf.344"));
+    EXPECT_EQ(editor->sheet().bandFileName.value(kVhf), QStringLiteral("vhf.344"));
 
     switchBand(kVlo);
     services.fileDialogs.openAnswers.push_back(dir.file("vhf.344"));
@@ -132,7 +132,7 @@ TEST_F(Worv3844Files, UnsavedDataQuestionOnClosing) {
     openEditor();
     goTo(2, pattern::kColDescription);
     goTo(3, pattern::kColDescription);  // stores row 2: there is something to save
-    ASSERT_FALSE(editor->sheet.dataSaved);
+    ASSERT_FALSE(editor->sheet().dataSaved);
 
     // Yes saves and stays.
     services.messages.answers = {platform::Answer::Yes};
@@ -141,7 +141,7 @@ TEST_F(Worv3844Files, UnsavedDataQuestionOnClosing) {
     EXPECT_EQ(readFile("kept.344").count("\r\n"), 200);
 
     // Cancel stays.
-    editor->sheet.dataSaved = false;
+    editor->sheet().dataSaved = false;
     services.messages.answers = {platform::Answer::Cancel};
     EXPECT_FALSE(editor->close());
     EXPECT_TRUE(editor->isVisible());

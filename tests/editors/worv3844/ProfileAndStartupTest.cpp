@@ -105,7 +105,7 @@ TEST_F(Worv3844Startup, EmptyFolderCreatesTheFiveDefaultsAndFillsEveryBand) {
     EXPECT_EQ(record(kVlo, 7).rxFreq.bytes(), QByteArray(" 41.0000  "));
     EXPECT_EQ(editor->currentBand(), kVhf);
     for (int b = 0; b < 5; ++b) EXPECT_EQ(grid(b).isVisible(), b == kVhf) << b;
-    EXPECT_TRUE(editor->sheet.dataSaved);
+    EXPECT_TRUE(editor->sheet().dataSaved);
 }
 
 TEST_F(Worv3844Startup, AnAmDefaultWithToneAndCodeStillStartsOffWithoutCode) {
@@ -148,7 +148,7 @@ TEST_F(Worv3844Startup, ToolbarHelpItemsAndBandOptions) {
     EXPECT_TRUE(editor->action("m_3844")->isChecked());
 
     // The toolbar's help button works although the menu item is disabled.
-    editor->toolbarButtonClick(QStringLiteral("help"));
+    editor->commands().toolbarButtonClick(QStringLiteral("help"));
     ASSERT_EQ(services.shell.opened.size(), 1);
     EXPECT_TRUE(services.shell.opened[0].endsWith(QStringLiteral("Vrk664.hlp")));
 
@@ -173,7 +173,7 @@ TEST_F(Worv3844Startup, EveryBandShowsEveryTextWholeInsideItsFrame) {
 TEST_F(Worv3844Startup, HelpButtonWithoutTheHelpFileSaysSo) {
     openEditor();
     services.shell.result = 2;  // the shell found no such file
-    editor->toolbarButtonClick(QStringLiteral("help"));
+    editor->commands().toolbarButtonClick(QStringLiteral("help"));
     EXPECT_EQ(services.messages.shown, QStringList{"Unable to start help file."});
 }
 
@@ -186,9 +186,9 @@ TEST_F(Worv3844Startup, StoredPortBeyondTheMenuChecksNothingAndKeepsThePosition)
     defaults[0].portMenuIndex = 3;
     ASSERT_TRUE(pattern::DefaultsFile::writeRecords(dir.file("VRK664x"), 1, defaults));
     openEditor();
-    EXPECT_EQ(editor->comPortMenu().captions(), (QStringList{"COM2", "COM5"}));
-    EXPECT_EQ(editor->comPortMenu().portNumber(), 1);
-    EXPECT_EQ(editor->comPortMenu().checkedItem(), 0);
+    EXPECT_EQ(editor->transfer().comPortMenu().captions(), (QStringList{"COM2", "COM5"}));
+    EXPECT_EQ(editor->transfer().comPortMenu().portNumber(), 1);
+    EXPECT_EQ(editor->transfer().comPortMenu().checkedItem(), 0);
     EXPECT_EQ(storedDefaults().at(0).portMenuIndex, 3);
 }
 
@@ -197,9 +197,9 @@ TEST_F(Worv3844Startup, CreatedFileTakesTheFirstPortThatOpens) {
     ASSERT_TRUE(radio.isValid());
     radio.mapAsOnlyPort(4);
     openEditor();
-    EXPECT_EQ(editor->comPortMenu().captions(), QStringList{"COM4"});
-    EXPECT_EQ(editor->comPortMenu().portNumber(), 4);
-    EXPECT_TRUE(editor->comPortMenu().isChecked(1));
+    EXPECT_EQ(editor->transfer().comPortMenu().captions(), QStringList{"COM4"});
+    EXPECT_EQ(editor->transfer().comPortMenu().portNumber(), 4);
+    EXPECT_TRUE(editor->transfer().comPortMenu().isChecked(1));
 }
 
 } // namespace

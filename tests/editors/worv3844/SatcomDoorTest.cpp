@@ -57,7 +57,7 @@ TEST_F(Worv3844SatcomDoor, HandsOverThePortChosenAndTheWindowsPlace) {
     com5.mapTo(5);
     openEditor();
     editor->move(240, 130);
-    ASSERT_EQ(editor->comPortMenu().captions(), (QStringList{"COM3", "COM5"}));
+    ASSERT_EQ(editor->transfer().comPortMenu().captions(), (QStringList{"COM3", "COM5"}));
     trigger("mnuCOMList1");
     trigger("tb_satcom");
     ASSERT_EQ(visits().size(), 1u);
@@ -77,7 +77,7 @@ TEST_F(Worv3844SatcomDoor, NoPortCheckedHandsOverPortOne) {
     defaults[0].portMenuIndex = 0;
     ASSERT_TRUE(pattern::DefaultsFile::writeRecords(dir.file("VRK664x"), 1, defaults));
     openEditor();
-    ASSERT_EQ(editor->comPortMenu().checkedItem(), 0);
+    ASSERT_EQ(editor->transfer().comPortMenu().checkedItem(), 0);
     trigger("tb_satcom");
     ASSERT_EQ(visits().size(), 1u);
     EXPECT_EQ(visits()[0].port, 1);
@@ -87,13 +87,13 @@ TEST_F(Worv3844SatcomDoor, ThisWindowIsUntouchedByTheVisit) {
     openEditor();
     switchBand(kVlo);
     goTo(4, pattern::kColDescription);
-    const bool saved = editor->sheet.dataSaved;
+    const bool saved = editor->sheet().dataSaved;
     fakeSatcom().whileShown = [] {};
     trigger("tb_satcom");
     ASSERT_EQ(visits().size(), 1u);
     EXPECT_EQ(editor->currentBand(), kVlo);
     EXPECT_EQ(editor->currentRow(), 3);
-    EXPECT_EQ(editor->sheet.dataSaved, saved);
+    EXPECT_EQ(editor->sheet().dataSaved, saved);
 }
 
 TEST_F(Worv3844SatcomDoor, RefusedWhileTheFocusedBoxHoldsAFailedFrequency) {

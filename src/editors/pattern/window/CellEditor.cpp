@@ -99,9 +99,9 @@ SidePanelPart& CellEditor::panel() const { return ed_.sidePanel(); }
 ChannelRecord* CellEditor::recordOfRow(int gridRow) {
     const int band = ed_.currentBand();
     if (!ed_.profile().hasBand(band) || gridRow < 1 || gridRow > ed_.bandRows(band) ||
-        !ed_.sheet.table.contains(band, gridRow - 1))
+        !ed_.sheet().table.contains(band, gridRow - 1))
         return nullptr;
-    return &ed_.sheet.table.at(band, gridRow - 1);
+    return &ed_.sheet().table.at(band, gridRow - 1);
 }
 
 QString CellEditor::cell(int row, int col) const {
@@ -136,7 +136,7 @@ void CellEditor::hideEditor() {
 }
 
 void CellEditor::PlaceCellEditor(bool force) {
-    ed_.sheet.scanBoxFocused = false;
+    ed_.sheet().scanBoxFocused = false;
     platform::ubGrid* g = grid();
     if (!g) return;
     const int c = g->CurrentCol();
@@ -226,7 +226,7 @@ void CellEditor::MarkerText1_Change() {
     if (c == kColRxFreq || c == kColTxFreq) freqChange(r, c, old);
 
     // A marked guard row keeps its band's guard marks as its policy links them.
-    ed_.linkShownGuardMarks(0);
+    ed_.channelGrid().linkShownGuardMarks(0);
 }
 
 void CellEditor::scanChange(int r) {
@@ -361,7 +361,7 @@ void CellEditor::MarkerText1_KeyPress(int& KeyAscii) {
     // Ctrl+V and Ctrl+C pass where text may be pasted.
     if ((KeyAscii == 22 || KeyAscii == 3) && (c == kColDescription || isCheckedColumn(c))) return;
     if (isTypedColumn(c)) MarkerText1->setMaxLength(cellEditorMaxLength(c));
-    if (c == kColRxFreq || c == kColTxFreq) ed_.sheet.freqMirrorOn = true;
+    if (c == kColRxFreq || c == kColTxFreq) ed_.sheet().freqMirrorOn = true;
     SidePanelPart& p = panel();
 
     switch (c) {
@@ -398,7 +398,7 @@ void CellEditor::MarkerText1_KeyPress(int& KeyAscii) {
             KeyAscii = 0;
             break;
         }
-        ed_.sheet.txCodeTyped = true;
+        ed_.sheet().txCodeTyped = true;
         if (KeyAscii == 13) p.codeEntered(false);
         KeyAscii = codeKey(KeyAscii);
         break;

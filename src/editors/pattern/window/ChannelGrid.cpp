@@ -2,10 +2,13 @@
 // leaving a cell, the rules after an edit in the grid, the download marks, and
 // copying channel 1 to the whole band.
 
+#include "editors/pattern/window/ChannelGrid.h"
+
 #include "editors/pattern/window/PatternEditor.h"
 
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/GridRules.h"
+#include "editors/pattern/data/TextExport.h"
 #include "editors/pattern/data/ToneList.h"
 #include "editors/pattern/data/ValueCodes.h"
 #include "platform/Services.h"
@@ -16,96 +19,148 @@
 
 namespace pattern {
 
-int PatternEditor::cellNumber(int gridRow, int col) const {
-    const platform::ubGrid* g = shownGrid();
+ChannelGrid::ChannelGrid(PatternEditor& window)
+    : window_(window), profile_(window.profile()), sheet_(window.sheet()) {}
+
+void ChannelGrid::connectGrid(platform::ubGrid* g, int b) {
+    QObject::connect(g, &platform::ubGrid::BeforeEdit, &window_, [this, b](int r, int c) { gridBeforeEdit(b, r, c); });
+    QObject::connect(g, &platform::ubGrid::AfterEdit, &window_,
+                     [this, b](int r, int c, const QString&) { gridAfterEdit(b, r, c); });
+    QObject::connect(g, &platform::ubGrid::EditStart, &window_, [this, b] { gridEditStart(b); });
+    QObject::connect(g, &platform::ubGrid::CellChange, &window_, [this](int r, int c) { gridCellChange(r, c); });
+    QObject::connect(g, &platform::ubGrid::Reposition, &window_, [this] { gridReposition(); });
+}
+
+void ChannelGrid::placeCursorOnChannel1(platform::ubGrid* g) {
+    placingBandCursor_ = true;
+    g->setCurrentCol(1);
+    g->setCurrentRow(1);
+    placingBandCursor_ = false;
+}
+
+int ChannelGrid::cellNumber(int gridRow, int col) const {
+    const platform::ubGrid* g = window_.shownGrid();
     if (!g) return 0;
     return static_cast<int>(leadingNumber(g->CellText(gridRow, col).toLatin1()));
 }
 
-void PatternEditor::RepaintGrid() {
-    if (platform::ubGrid* g = shownGrid()) g->RepaintGrid();
+void ChannelGrid::RepaintGrid() {
+    if (platform::ubGrid* g = window_.shownGrid()) g->RepaintGrid();
 }
 
 // ---- rendering and storing ---------------------------------------------------------
 
-bool PatternEditor::SetUSummary(int select_or_not) {
-    if (!sheet.hasCurrentRecord() || sheet.row >= bandRows(sheet.band)) return false;
-    platform::ubGrid* g = grid(sheet.band);
-    const RowTexts texts = rowTexts(profile_, sheet.band, sheet.row, *sheet.currentRecord(), select_or_not);
-    const int gridRow = sheet.row + 1;
+bool ChannelGrid::SetUSummary(int select_or_not) {
+    if (!sheet_.hasCurrentRecord() || sheet_.row >= window_.bandRows(sheet_.band)) return false;
+    platform::ubGrid* g = window_.grid(sheet_.band);
+    const RowTexts texts = rowTexts(profile_, sheet_.band, sheet_.row, *sheet_.currentRecord(), select_or_not);
+    const int gridRow = sheet_.row + 1;
     bool written = false;
-    for (int c = 1; c <= kColumns; ++c) {
+    for (int c = 1; c <= kColumnCount; ++c) {
         if (g->CellText(gridRow, c) != texts[c - 1]) {
             g->setCellText(gridRow, c, texts[c - 1]);
             written = true;
         }
     }
-    if (written && !sheet.bulkLoading) g->RepaintGrid();
+    if (written && !sheet_.bulkLoading) g->RepaintGrid();
     return true;
 }
 
-RowTexts PatternEditor::shownRowTexts(int gridRow) const {
+RowTexts ChannelGrid::shownRowTexts(int gridRow) const {
     RowTexts texts;
-    if (const platform::ubGrid* g = shownGrid())
-        for (int c = 1; c <= kColumns; ++c) texts[c - 1] = g->CellText(gridRow, c);
+    if (const platform::ubGrid* g = window_.shownGrid())
+        for (int c = 1; c <= kColumnCount; ++c) texts[c - 1] = g->CellText(gridRow, c);
     return texts;
 }
 
-void PatternEditor::StoreGridRow() {
+void ChannelGrid::StoreGridRow() {
     // Every attempt shows the link indicator's "=", also one the check holds.
-    if (sidePanel_) sidePanel_->showLinkIndicator(QStringLiteral(" ="));
-    if (sheet.freqCheckFailed) return;
+    if (window_.partsReady()) window_.sidePanel().showLinkIndicator(QStringLiteral(" ="));
+    if (sheet_.freqCheckFailed) return;
     auto fail = [] { platform::services().messages->showOk(QStringLiteral("Error during the Save operation")); };
-    if (!sheet.hasCurrentRecord() || sheet.row >= bandRows(sheet.band)) {
+    if (!sheet_.hasCurrentRecord() || sheet_.row >= window_.bandRows(sheet_.band)) {
         fail();
         return;
     }
     int mark = 0;
-    const RowStore stored = storeRowTexts(shownRowTexts(sheet.row + 1), *sheet.currentRecord(), mark,
-                                          profile_.band(sheet.band).carriesTones);
+    const RowStore stored = storeRowTexts(shownRowTexts(sheet_.row + 1), *sheet_.currentRecord(), mark,
+                                          profile_.band(sheet_.band).carriesTones);
     if (stored == RowStore::ScanUnreadable) {
         fail();
         return;
     }
-    sheet.table.updateTxFollowsRx(sheet.band, sheet.row);
+    sheet_.table.updateTxFollowsRx(sheet_.band, sheet_.row);
     if (stored == RowStore::MarkUnreadable) {
         fail();
         return;
     }
     SetUSummary(mark);
-    sheet.dataSaved = false;
+    sheet_.dataSaved = false;
 }
 
-void PatternEditor::storeEditedShownRow() {
-    const platform::ubGrid* g = shownGrid();
+void ChannelGrid::storeEditedShownRow() {
+    const platform::ubGrid* g = window_.shownGrid();
     if (!g || g->CurrentRow() < 1) return;
-    sheet.row = g->CurrentRow() - 1;
-    if (!sheet.hasCurrentRecord() || sheet.row >= bandRows(sheet.band)) return;
-    const ChannelRecord& record = *sheet.currentRecord();
-    const RowTexts shown = shownRowTexts(sheet.row + 1);
+    sheet_.row = g->CurrentRow() - 1;
+    if (!sheet_.hasCurrentRecord() || sheet_.row >= window_.bandRows(sheet_.band)) return;
+    const ChannelRecord& record = *sheet_.currentRecord();
+    const RowTexts shown = shownRowTexts(sheet_.row + 1);
     // An edit shows in a cell as another text than the record gives it (the
     // download mark lives in the grid alone, and blanks around a value are
     // the cell's form) ...
-    const RowTexts rendered = rowTexts(profile_, sheet.band, sheet.row, record, 0);
+    const RowTexts rendered = rowTexts(profile_, sheet_.band, sheet_.row, record, 0);
     bool showsOther = false;
-    for (int c = kColChannel; c <= kColumns; ++c)
+    for (int c = kColChannel; c <= kColumnCount; ++c)
         showsOther = showsOther || shown[c - 1].trimmed() != rendered[c - 1].trimmed();
     // ... that the record would take when stored (a guard row's receive side
     // as the panel left it changes nothing).
     ChannelRecord stored = record;
     int mark = 0;
-    const RowStore read = storeRowTexts(shown, stored, mark, profile_.band(sheet.band).carriesTones);
+    const RowStore read = storeRowTexts(shown, stored, mark, profile_.band(sheet_.band).carriesTones);
     if (!showsOther || (read != RowStore::ScanUnreadable && stored == record)) return;
     StoreGridRow();
     // A row the frequency check holds back is not stored, but it is not given
     // up unasked either.
-    if (sheet.freqCheckFailed) sheet.dataSaved = false;
+    if (sheet_.freqCheckFailed) sheet_.dataSaved = false;
+}
+
+void ChannelGrid::returnToShownRow() {
+    const platform::ubGrid* g = window_.shownGrid();
+    if (!g || !window_.partsReady()) return;
+    sheet_.row = g->CurrentRow() - 1;
+    // The grid already shows the row as stored: the boxes take it without
+    // writing their own forms back into its cells.
+    sheet_.freqMirrorOn = false;
+    window_.sidePanel().showStoredChannel();
+    sheet_.freqMirrorOn = true;
+}
+
+std::vector<RowCells> ChannelGrid::shownRowCells() const {
+    std::vector<RowCells> rows;
+    if (!window_.shownGrid()) return rows;
+    for (int r = 1; r <= window_.bandRows(sheet_.band); ++r) {
+        const RowTexts texts = shownRowTexts(r);
+        RowCells cells;  // columns 2 to 11: the download mark is in neither
+        for (int c = kColChannel; c <= kColumnCount; ++c) cells[c - kColChannel] = texts[c - 1].toLatin1();
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+void ChannelGrid::commitFirstRow() {
+    // Grid row 1 is committed as channel 1, cell by cell: its own link decides
+    // whether its receive code goes to its transmit side, whichever row the
+    // grid's cursor is on.
+    for (int c = 1; c <= kColumnCount; ++c) {
+        sheet_.row = 0;
+        LeaveCell(1, c);
+    }
 }
 
 // ---- moving the current cell ---------------------------------------------------
 
-void PatternEditor::LeaveCell(int oldRow, int oldCol) {
-    platform::ubGrid* g = shownGrid();
+void ChannelGrid::LeaveCell(int oldRow, int oldCol) {
+    platform::ubGrid* g = window_.shownGrid();
     if (!g) return;
     const int newRow = g->CurrentRow();
     const int newCol = g->CurrentCol();
@@ -113,51 +168,51 @@ void PatternEditor::LeaveCell(int oldRow, int oldCol) {
     auto trimmedCell = [g](int r, int c) { return g->CellText(r, c).trimmed(); };
     const QLatin1String noCode("000");
     // A band without tones and codes skips every tone and code step.
-    const bool tones = profile_.band(sheet.band).carriesTones;
+    const bool tones = profile_.band(sheet_.band).carriesTones;
 
     if (tones && oldCol == kColTxCode && moved) {
-        if (trimmedCell(oldRow, kColTxCode) != noCode && newRow == oldRow) sidePanel_->selectTxTone(ToneList::kOff);
-        if (sheet.txCodeTyped) sheet.setTxFollows(false);
+        if (trimmedCell(oldRow, kColTxCode) != noCode && newRow == oldRow) window_.sidePanel().selectTxTone(ToneList::kOff);
+        if (sheet_.txCodeTyped) sheet_.setTxFollows(false);
     }
     if (tones && oldCol == kColRxCode && moved) {
-        if (trimmedCell(oldRow, kColRxCode) != noCode && newRow == oldRow) sidePanel_->selectRxTone(ToneList::kOff);
-        if (sheet.txFollows() && g->CellText(oldRow, kColRxCode) != g->CellText(oldRow, kColTxCode))
+        if (trimmedCell(oldRow, kColRxCode) != noCode && newRow == oldRow) window_.sidePanel().selectRxTone(ToneList::kOff);
+        if (sheet_.txFollows() && g->CellText(oldRow, kColRxCode) != g->CellText(oldRow, kColTxCode))
             g->setCellText(oldRow, kColTxCode, g->CellText(oldRow, kColRxCode));
     }
     if (moved) {
-        if (trimmedCell(newRow, kColRxFreq) != sidePanel_->rxFreqText().trimmed())
-            sidePanel_->setRxFreqText(g->CellText(newRow, kColRxFreq));
-        if (trimmedCell(newRow, kColTxFreq) != sidePanel_->txFreqText().trimmed())
-            sidePanel_->setTxFreqText(g->CellText(newRow, kColTxFreq));
+        if (trimmedCell(newRow, kColRxFreq) != window_.sidePanel().rxFreqText().trimmed())
+            window_.sidePanel().setRxFreqText(g->CellText(newRow, kColRxFreq));
+        if (trimmedCell(newRow, kColTxFreq) != window_.sidePanel().txFreqText().trimmed())
+            window_.sidePanel().setTxFreqText(g->CellText(newRow, kColTxFreq));
         const int tx = toneCellIndex(g->CellText(newRow, kColTxTone));
-        if (tones && tx != sidePanel_->txToneIndex()) sidePanel_->selectTxTone(tx);
-        if (tones && (rowTakesRxTone(newRow - 1) || profile_.band(sheet.band).guard.panelFollowsRxSide)) {
+        if (tones && tx != window_.sidePanel().txToneIndex()) window_.sidePanel().selectTxTone(tx);
+        if (tones && (rowTakesRxTone(newRow - 1) || profile_.band(sheet_.band).guard.panelFollowsRxSide)) {
             const int rx = toneCellIndex(g->CellText(newRow, kColRxTone));
-            if (rx != sidePanel_->rxToneIndex()) sidePanel_->selectRxTone(rx);
+            if (rx != window_.sidePanel().rxToneIndex()) window_.sidePanel().selectRxTone(rx);
         }
         if (newRow == oldRow) {
-            sheet.row = newRow - 1;
+            sheet_.row = newRow - 1;
             StoreGridRow();
         } else {
-            sheet.row = oldRow - 1;
+            sheet_.row = oldRow - 1;
             StoreGridRow();
-            sheet.row = newRow - 1;
+            sheet_.row = newRow - 1;
         }
     }
-    sidePanel_->SyncChannelFields();
+    window_.sidePanel().SyncChannelFields();
 }
 
-bool PatternEditor::rowTakesRxTone(int row) const {
-    return !isGuardRow(sheet.band, row) || profile_.band(sheet.band).guard.rxTone;
+bool ChannelGrid::rowTakesRxTone(int row) const {
+    return !window_.isGuardRow(sheet_.band, row) || profile_.band(sheet_.band).guard.rxTone;
 }
 
 // ---- edits made in the grid itself -----------------------------------------------
 
-void PatternEditor::AfterCellEdit(int row, int col) {
-    platform::ubGrid* g = shownGrid();
+void ChannelGrid::AfterCellEdit(int row, int col) {
+    platform::ubGrid* g = window_.shownGrid();
     if (!g) return;
     const QString after = g->CellText(row, col);
-    if (after != textBeforeEdit && col != kColMark) {
+    if (after != textBeforeEdit_ && col != kColMark) {
         if (cellNumber(row, kColMark) == 0) g->setCellText(row, kColMark, 1);
         if (col == kColRxTone) {
             if (!rowTakesRxTone(row - 1)) {
@@ -166,22 +221,22 @@ void PatternEditor::AfterCellEdit(int row, int col) {
                 return;
             }
             const int i = toneCellIndex(g->CellText(row, kColRxTone));
-            if (i != sidePanel_->rxToneIndex()) sidePanel_->selectRxTone(i);
+            if (i != window_.sidePanel().rxToneIndex()) window_.sidePanel().selectRxTone(i);
         }
         if (col == kColTxTone) {
             const int i = toneCellIndex(g->CellText(row, kColTxTone));
-            if (i != sidePanel_->txToneIndex()) sidePanel_->selectTxTone(i);
+            if (i != window_.sidePanel().txToneIndex()) window_.sidePanel().selectTxTone(i);
         }
-        if (col == kColMode) sidePanel_->selectMode(g->CellText(row, kColMode) == QLatin1String("n") ? 0 : 1);
+        if (col == kColMode) window_.sidePanel().selectMode(g->CellText(row, kColMode) == QLatin1String("n") ? 0 : 1);
     }
     linkShownGuardMarks(row);
     g->viewport()->update();
 }
 
-void PatternEditor::linkShownGuardMarks(int gridRow) {
-    platform::ubGrid* g = shownGrid();
-    if (!g || !profile_.hasBand(sheet.band)) return;
-    const BandProfile& band = profile_.band(sheet.band);
+void ChannelGrid::linkShownGuardMarks(int gridRow) {
+    platform::ubGrid* g = window_.shownGrid();
+    if (!g || !profile_.hasBand(sheet_.band)) return;
+    const BandProfile& band = profile_.band(sheet_.band);
     if (band.guardRows == 0) return;
     const int last = band.rows - 2, gd1 = band.rows - 1, gd2 = band.rows;  // grid rows
     const MarkEdit edited = gridRow == last  ? MarkEdit::LastChannel
@@ -198,25 +253,25 @@ void PatternEditor::linkShownGuardMarks(int gridRow) {
     g->RepaintGrid();
 }
 
-void PatternEditor::SetAllSelected(int mark) {
-    platform::ubGrid* g = shownGrid();
+void ChannelGrid::SetAllSelected(int mark) {
+    platform::ubGrid* g = window_.shownGrid();
     if (!g) return;
     const int v = mark != 0 ? 1 : 0;
     // Guard rows that are always marked keep their mark.
-    const BandProfile& band = profile_.band(sheet.band);
+    const BandProfile& band = profile_.band(sheet_.band);
     const bool guardsKeep = band.guardRows > 0 && band.guard.marks == GuardPolicy::Marks::AlwaysOn;
     const int last = guardsKeep ? band.rows - band.guardRows : band.rows;
     for (int r = 1; r <= last; ++r) g->setCellText(r, kColMark, v);
     g->RepaintGrid();
 }
 
-void PatternEditor::SetChannelsToDefault() {
-    platform::ubGrid* g = shownGrid();
+void ChannelGrid::SetChannelsToDefault() {
+    platform::ubGrid* g = window_.shownGrid();
     if (!g) return;
     StoreGridRow();
     // A refused frequency on channel 1 copies nothing.
     commitFirstRow();
-    if (sheet.freqCheckFailed) {
+    if (sheet_.freqCheckFailed) {
         returnToShownRow();
         return;
     }
@@ -225,13 +280,13 @@ void PatternEditor::SetChannelsToDefault() {
     // A number that ends the description counts on from row to row.
     const DescriptionNumbering numbering = numberingOf(t[kColDescription - 1]);
 
-    const ChannelRecord first = sheet.table.at(sheet.band, 0);
-    const bool firstFollows = sheet.table.txFollowsRx(sheet.band, 0);
-    const int rows = bandRows(sheet.band);
-    const bool guardsTakeChannel1 = profile_.band(sheet.band).guard.takesChannel1;
+    const ChannelRecord first = sheet_.table.at(sheet_.band, 0);
+    const bool firstFollows = sheet_.table.txFollowsRx(sheet_.band, 0);
+    const int rows = window_.bandRows(sheet_.band);
+    const bool guardsTakeChannel1 = profile_.band(sheet_.band).guard.takesChannel1;
     for (int r = 1; r <= rows; ++r) {
-        ChannelRecord& rec = sheet.table.at(sheet.band, r - 1);
-        if (isGuardRow(sheet.band, r - 1) && guardsTakeChannel1) {
+        ChannelRecord& rec = sheet_.table.at(sheet_.band, r - 1);
+        if (window_.isGuardRow(sheet_.band, r - 1) && guardsTakeChannel1) {
             // Channel 1 on the transmit side; the guard row's own receive
             // side and scan lists (its line carries neither) stay.  The grid
             // shows the record, so what is saved and sent is what is seen.
@@ -241,12 +296,12 @@ void PatternEditor::SetChannelsToDefault() {
             rec.txTone = first.txTone;
             rec.txCode = first.txCode;
             rec.mode = first.mode;
-            sheet.table.setTxFollowsRx(sheet.band, r - 1, firstFollows);
-            sheet.row = r - 1;
+            sheet_.table.setTxFollowsRx(sheet_.band, r - 1, firstFollows);
+            sheet_.row = r - 1;
             SetUSummary(cellNumber(r, kColMark) == 1 ? 1 : 0);
             continue;
         }
-        if (isGuardRow(sheet.band, r - 1)) {
+        if (window_.isGuardRow(sheet_.band, r - 1)) {
             // Guard rows keep their own channel; only the numbering reaches them.
             if (numbering.on) {
                 g->setCellText(r, kColDescription, numbering.numbered(r));
@@ -254,40 +309,78 @@ void PatternEditor::SetChannelsToDefault() {
             }
             continue;
         }
-        for (int c = 1; c <= kColumns; ++c)
+        for (int c = 1; c <= kColumnCount; ++c)
             if (c != kColChannel) g->setCellText(r, c, t[c - 1]);
         if (numbering.on) g->setCellText(r, kColDescription, numbering.numbered(r));
         rec.description = numbering.on ? FieldText(numbering.numbered(r).toLatin1()) : first.description;
         copyChannelSettings(rec, first);
-        sheet.table.setTxFollowsRx(sheet.band, r - 1, firstFollows);
+        sheet_.table.setTxFollowsRx(sheet_.band, r - 1, firstFollows);
     }
     g->RepaintGrid();
     returnToShownRow();
 }
 
+// ---- grid events ------------------------------------------------------------
+
+// The tone and code columns of a band without them take no part in edits.
+void ChannelGrid::gridBeforeEdit(int band, int row, int col) {
+    if (!bandUsesColumn(profile_.band(band), col)) return;
+    textBeforeEdit_ = window_.grid(band)->CellText(row, col);
+}
+
+void ChannelGrid::gridAfterEdit(int band, int row, int col) {
+    // A guard row that is always marked takes its mark back at once; nothing
+    // else of the edit runs.
+    if (col == kColMark && window_.isGuardRow(band, row - 1) &&
+        profile_.band(band).guard.marks == GuardPolicy::Marks::AlwaysOn &&
+        window_.grid(band)->CellText(row, col) == QLatin1String("0")) {
+        window_.grid(band)->setCellText(row, col, 1);
+        window_.grid(band)->RepaintGrid();
+        return;
+    }
+    if (!bandUsesColumn(profile_.band(band), col)) return;
+    AfterCellEdit(row, col);
+}
+
+void ChannelGrid::gridEditStart(int band) {
+    platform::ubGrid* g = window_.grid(band);
+    const int col = g->CurrentCol();
+    if (isTypedColumn(col)) g->setCellText(g->CurrentRow(), col, QString());
+}
+
+void ChannelGrid::gridCellChange(int oldRow, int oldCol) {
+    if (placingBandCursor_) return;
+    if (window_.partsReady()) window_.cellEditor().PlaceCellEditor(false);
+    LeaveCell(oldRow, oldCol);
+}
+
+void ChannelGrid::gridReposition() {
+    if (window_.partsReady()) window_.cellEditor().PlaceCellEditor(true);
+}
+
 // ---- lines ---------------------------------------------------------------------------
 
-QByteArray PatternEditor::MakeBuf(int Mode) {
-    if (!sheet.hasCurrentRecord()) return {};
-    return MakeLine(profile_, *sheet.currentRecord(), sheet.band, sheet.row,
+QByteArray ChannelGrid::MakeBuf(int Mode) {
+    if (!sheet_.hasCurrentRecord()) return {};
+    return MakeLine(profile_, *sheet_.currentRecord(), sheet_.band, sheet_.row,
                     Mode == 1 ? LineTarget::Radio : LineTarget::File);
 }
 
-int PatternEditor::ConvBuf(const QByteArray& Recv) {
+int ChannelGrid::ConvBuf(const QByteArray& Recv) {
     readChannelLine(Recv);
     return 0;
 }
 
-bool PatternEditor::readChannelLine(const QByteArray& line) {
+bool ChannelGrid::readChannelLine(const QByteArray& line) {
     const auto switchBand = [this](int band) {
-        sheet.bandFileName[band] = sheet.pendingFileName;
-        bandClick(band);
-        if (QRadioButton* option = bandOption(band)) {
+        sheet_.bandFileName[band] = sheet_.pendingFileName;
+        window_.bandClick(band);
+        if (QRadioButton* option = window_.bandOption(band)) {
             const QSignalBlocker quiet(option);
             option->setChecked(true);
         }
     };
-    if (ReadLine(profile_, line, sheet.table, sheet.band, sheet.row, switchBand, sheet.editorState) !=
+    if (ReadLine(profile_, line, sheet_.table, sheet_.band, sheet_.row, switchBand, sheet_.editorState) !=
         LineReadResult::Stored)
         return false;
     // A spare slot beyond the grid's rows keeps the line without showing it.

@@ -1,6 +1,10 @@
 // The commands of the pattern editor window: channel files, text export,
 // printout, transfers with the radio, help, model switching and closing.
 
+#include "editors/pattern/window/EditorCommands.h"
+
+#include "editors/pattern/window/ChannelGrid.h"
+#include "editors/pattern/window/EditorTransfer.h"
 #include "editors/pattern/window/PatternEditor.h"
 
 #include "editors/pattern/data/ChannelFile.h"
@@ -19,6 +23,9 @@
 
 namespace pattern {
 
+EditorCommands::EditorCommands(PatternEditor& window)
+    : window_(window), profile_(window.profile()), sheet_(window.sheet()) {}
+
 namespace {
 
 // The name without its folder: the text after the last "\" (or "/").
@@ -31,267 +38,149 @@ QString bareName(const QString& path) {
 
 // ---- the shared file dialog ----------------------------------------------------------
 
-void PatternEditor::prepareFileDialog(const QString& filter, const QString& title) {
-    ComDiag.Filter = filter;
-    const int point = ComDiag.FileName.indexOf(QLatin1Char('.'));
-    if (point >= 0) ComDiag.FileName = ComDiag.FileName.left(point);
-    ComDiag.DialogTitle = title;
+void EditorCommands::prepareFileDialog(const QString& filter, const QString& title) {
+    fileDialog_.Filter = filter;
+    const int point = fileDialog_.FileName.indexOf(QLatin1Char('.'));
+    if (point >= 0) fileDialog_.FileName = fileDialog_.FileName.left(point);
+    fileDialog_.DialogTitle = title;
 }
 
 // ---- channel files -----------------------------------------------------------------
 
-QString PatternEditor::shownBandFilter(const QString& editorFilter) const {
-    if (profile_.hasBand(sheet.band) && !profile_.band(sheet.band).fileFilter.isEmpty())
-        return profile_.band(sheet.band).fileFilter;
+QString EditorCommands::shownBandFilter(const QString& editorFilter) const {
+    if (profile_.hasBand(sheet_.band) && !profile_.band(sheet_.band).fileFilter.isEmpty())
+        return profile_.band(sheet_.band).fileFilter;
     return editorFilter;
 }
 
-void PatternEditor::SaveChannelFile() {
-    if (platform::ubGrid* g = shownGrid()) sheet.row = g->CurrentRow() - 1;
-    StoreGridRow();
+void EditorCommands::SaveChannelFile() {
+    if (platform::ubGrid* g = window_.shownGrid()) sheet_.row = g->CurrentRow() - 1;
+    window_.channelGrid().StoreGridRow();
     prepareFileDialog(shownBandFilter(profile_.saveFilter), QStringLiteral("Enter filename to save data as"));
-    if (profile_.fileDialogsCancelError) ComDiag.CancelError = true;
-    if (!ComDiag.ShowSave() || ComDiag.FileName.isEmpty()) return;
-    if (!ChannelFile::write(ComDiag.FileName, profile_, sheet.table, sheet.band)) return;
-    const QString bare = bareName(ComDiag.FileName);
-    for (int b = 0; b < int(options_.size()); ++b) {
-        if (options_[b]->isChecked()) {
-            sheet.bandFileName[b] = bare;
+    if (profile_.fileDialogsCancelError) fileDialog_.CancelError = true;
+    if (!fileDialog_.ShowSave() || fileDialog_.FileName.isEmpty()) return;
+    if (!ChannelFile::write(fileDialog_.FileName, profile_, sheet_.table, sheet_.band)) return;
+    const QString bare = bareName(fileDialog_.FileName);
+    for (int b = 0; b < profile_.bandCount(); ++b) {
+        if (window_.bandOption(b)->isChecked()) {
+            sheet_.bandFileName[b] = bare;
             break;
         }
     }
-    setCaptionWithFile(bare);
-    sheet.dataSaved = true;
+    window_.showFileInCaption(bare);
+    sheet_.dataSaved = true;
 }
 
-void PatternEditor::returnToShownRow() {
-    const platform::ubGrid* g = shownGrid();
-    if (!g || !sidePanel_) return;
-    sheet.row = g->CurrentRow() - 1;
-    // The grid already shows the row as stored: the boxes take it without
-    // writing their own forms back into its cells.
-    sheet.freqMirrorOn = false;
-    sidePanel_->showStoredChannel();
-    sheet.freqMirrorOn = true;
-}
-
-void PatternEditor::OpenChannelFile() {
+void EditorCommands::OpenChannelFile() {
     // The file may fill another band: an edit on the shown row is stored
     // first, so that it reaches its record before its band is left.
-    storeEditedShownRow();
+    window_.channelGrid().storeEditedShownRow();
     prepareFileDialog(shownBandFilter(profile_.openFilter), QStringLiteral("Enter filename to open"));
-    if (profile_.fileDialogsCancelError) ComDiag.CancelError = true;
-    if (!ComDiag.ShowOpen()) return;
-    if (!ComDiag.FileName.isEmpty()) {
-        sheet.pendingFileName = bareName(ComDiag.FileName);
-        const std::optional<QList<QByteArray>> lines = ChannelFile::readLines(ComDiag.FileName);
+    if (profile_.fileDialogsCancelError) fileDialog_.CancelError = true;
+    if (!fileDialog_.ShowOpen()) return;
+    if (!fileDialog_.FileName.isEmpty()) {
+        sheet_.pendingFileName = bareName(fileDialog_.FileName);
+        const std::optional<QList<QByteArray>> lines = ChannelFile::readLines(fileDialog_.FileName);
         if (!lines) return;
-        if (hooks_.beforeFileRead) hooks_.beforeFileRead(*this, *lines);
-        const int remembered = sheet.band;
-        sheet.band = -1;
-        sheet.bulkLoading = true;
-        for (const QByteArray& line : *lines) ConvBuf(line);
-        sheet.bulkLoading = false;
-        if (sheet.band == -1) sheet.band = remembered;
-        setCaptionWithFile(sheet.pendingFileName);
+        if (window_.hooks().beforeFileRead) window_.hooks().beforeFileRead(window_, *lines);
+        const int remembered = sheet_.band;
+        sheet_.band = -1;
+        sheet_.bulkLoading = true;
+        for (const QByteArray& line : *lines) window_.channelGrid().ConvBuf(line);
+        sheet_.bulkLoading = false;
+        if (sheet_.band == -1) sheet_.band = remembered;
+        window_.showFileInCaption(sheet_.pendingFileName);
     }
-    for (int b = 0; b < profile_.bandCount(); ++b) sheet.table.updateTxFollowsRxRows(b, bandRows(b));
-    RepaintGrid();
-    returnToShownRow();
+    for (int b = 0; b < profile_.bandCount(); ++b) sheet_.table.updateTxFollowsRxRows(b, window_.bandRows(b));
+    window_.channelGrid().RepaintGrid();
+    window_.channelGrid().returnToShownRow();
 }
 
 // ---- text export and printout ------------------------------------------------------
 
-std::vector<RowCells> PatternEditor::shownRowCells() const {
-    std::vector<RowCells> rows;
-    if (!shownGrid()) return rows;
-    for (int r = 1; r <= bandRows(sheet.band); ++r) {
-        const RowTexts texts = shownRowTexts(r);
-        RowCells cells;  // columns 2 to 11: the download mark is in neither
-        for (int c = kColChannel; c <= kColumns; ++c) cells[c - kColChannel] = texts[c - 1].toLatin1();
-        rows.push_back(cells);
-    }
-    return rows;
-}
-
-void PatternEditor::PrintToTextFile() {
+void EditorCommands::PrintToTextFile() {
     prepareFileDialog(profile_.exportFilter, QStringLiteral("Enter filename to save data as text"));
-    ComDiag.CancelError = true;
-    if (!ComDiag.ShowSave() || ComDiag.FileName.isEmpty()) return;
-    TextExportFile::write(ComDiag.FileName, shownRowCells());
+    fileDialog_.CancelError = true;
+    if (!fileDialog_.ShowSave() || fileDialog_.FileName.isEmpty()) return;
+    TextExportFile::write(fileDialog_.FileName, window_.channelGrid().shownRowCells());
 }
 
-void PatternEditor::PrintChannelList() {
+void EditorCommands::PrintChannelList() {
     platform::Printer& printer = *platform::services().printer;
-    ComDiag.CancelError = true;
-    if (!ComDiag.ShowPrinter()) {
+    fileDialog_.CancelError = true;
+    if (!fileDialog_.ShowPrinter()) {
         printer.endDoc();
         return;
     }
-    ChannelListPrintout::print(printer, shownRowCells());
+    ChannelListPrintout::print(printer, window_.channelGrid().shownRowCells());
     printer.endDoc();
 }
 
 // ---- transfers -------------------------------------------------------------------------
 
-void PatternEditor::setBusy(bool busy) {
-    transferRunning_ = busy;
-    menuBar()->setEnabled(!busy);
-    toolbar_->setEnabled(!busy);
-    centralWidget()->setEnabled(!busy);
-}
+void EditorCommands::downloadToRadio() { window_.transfer().DownloadToRadio(); }
 
-TransferStyle PatternEditor::shownBandTransfer() const {
-    TransferStyle style = profile_.transfer;
-    if (profile_.hasBand(sheet.band)) {
-        const BandProfile& band = profile_.band(sheet.band);
-        if (!band.downloadPrompt.isEmpty()) style.downloadPrompt = band.downloadPrompt;
-        if (!band.uploadPrompt.isEmpty()) style.uploadPrompt = band.uploadPrompt;
-    }
-    return style;
-}
-
-void PatternEditor::DownloadToRadio() {
-    if (busy()) return;
-    setBusy(true);
-    pattern::DownloadToRadio(*comm_, *this, comMenu_.portNumber(), shownBandTransfer());
-    setBusy(false);
-    returnToShownRow();
-}
-
-void PatternEditor::UploadFromRadio() {
-    if (busy()) return;
-    // As for a file: the radio's channels may fill another band.
-    storeEditedShownRow();
-    setBusy(true);
-    uploadStoredRows_ = false;
-    pattern::UploadFromRadio(*comm_, *this, comMenu_.portNumber(), shownBandTransfer());
-    setBusy(false);
-    if (uploadStoredRows_) {
-        // What came from the radio is not in any file yet, and each received
-        // row's transmit side follows its receive side only where they match.
-        sheet.dataSaved = false;
-        for (int b = 0; b < profile_.bandCount(); ++b) sheet.table.updateTxFollowsRxRows(b, bandRows(b));
-    }
-    RepaintGrid();
-    returnToShownRow();
-}
-
-void PatternEditor::commitShownRow() {
-    if (platform::ubGrid* g = shownGrid()) {
-        sheet.row = g->CurrentRow() - 1;
-        StoreGridRow();
-    }
-}
-
-void PatternEditor::commitFirstRow() {
-    // Grid row 1 is committed as channel 1, cell by cell: its own link decides
-    // whether its receive code goes to its transmit side, whichever row the
-    // grid's cursor is on.
-    for (int c = 1; c <= kColumns; ++c) {
-        sheet.row = 0;
-        LeaveCell(1, c);
-    }
-}
-
-std::optional<bool> PatternEditor::downloadMark(int rowIndex) {
-    const platform::ubGrid* g = shownGrid();
-    if (!g) return std::nullopt;
-    bool isNumber = false;
-    const double mark = g->CellText(rowIndex + 1, 1).trimmed().toDouble(&isNumber);
-    if (!isNumber) return std::nullopt;
-    return mark == 1;
-}
-
-std::optional<QByteArray> PatternEditor::channelLine(int rowIndex) {
-    sheet.row = rowIndex;
-    if (!sheet.hasCurrentRecord()) return std::nullopt;
-    return MakeBuf(1);
-}
-
-void PatternEditor::storeReceivedLine(const QByteArray& line) {
-    if (readChannelLine(line)) uploadStoredRows_ = true;
-}
-
-QByteArray PatternEditor::radioTypeCommand() {
-    return profile_.hasBand(sheet.band) ? profile_.band(sheet.band).radioTypeCommand : QByteArray();
-}
-
-void PatternEditor::showProgress(int maximum) {
-    if (!progressBar_) return;
-    progressBar_->setRange(0, qMax(maximum, 1));
-    progressBar_->setValue(0);
-    progressBar_->show();
-}
-
-void PatternEditor::stepProgress() {
-    if (progressBar_ && progressBar_->value() < progressBar_->maximum())
-        progressBar_->setValue(progressBar_->value() + 1);
-}
-
-void PatternEditor::hideProgress() {
-    if (progressBar_) progressBar_->hide();
-}
+void EditorCommands::uploadFromRadio() { window_.transfer().UploadFromRadio(); }
 
 // ---- help, About and the maker's site -------------------------------------------------
 
-void PatternEditor::openHelpFile() {
+void EditorCommands::openHelpFile() {
     if (platform::services().shell->open(platform::programFile(profile_.helpFile)) < 32)
         platform::services().messages->showOk(QStringLiteral("Unable to start help file."));
 }
 
-void PatternEditor::openManual() {
+void EditorCommands::openManual() {
     if (platform::services().shell->open(platform::programFile(profile_.manualFile)) < 32)
         platform::services().messages->showOk(QStringLiteral("Unable to shell Acrobat Reader. "));
 }
 
-void PatternEditor::openWebSite() { platform::services().shell->open(shell::makerWebAddress()); }
+void EditorCommands::openWebSite() { platform::services().shell->open(shell::makerWebAddress()); }
 
-void PatternEditor::showAbout() { shell::showAboutBox(this); }
+void EditorCommands::showAbout() { shell::showAboutBox(&window_); }
 
-bool PatternEditor::mayRunCommand() {
-    if (busy()) return false;
+bool EditorCommands::mayRunCommand() {
+    if (window_.busy()) return false;
     // Menu items and toolbar buttons take no focus, so the focused box has not
     // been validated yet: a command that reads the boxes runs its Validate
     // first, as the focus leaving it would.  On Cancel the command does not
     // run and the focus stays in the box.
-    auto* box = dynamic_cast<platform::TextBox*>(focusWidget());
+    auto* box = dynamic_cast<platform::TextBox*>(window_.focusWidget());
     return !(box && box->isVisible() && box->runValidate());
 }
 
-void PatternEditor::toolbarButtonClick(const QString& key) {
+void EditorCommands::toolbarButtonClick(const QString& key) {
     if (key == QLatin1String("help")) {
-        if (!busy()) openHelpFile();
+        if (!window_.busy()) openHelpFile();
         return;
     }
     if (!mayRunCommand()) return;
     if (key == QLatin1String("save")) SaveChannelFile();
     else if (key == QLatin1String("open")) OpenChannelFile();
-    else if (key == QLatin1String("up")) UploadFromRadio();
-    else if (key == QLatin1String("down")) DownloadToRadio();
+    else if (key == QLatin1String("up")) uploadFromRadio();
+    else if (key == QLatin1String("down")) downloadToRadio();
     else if (key == QLatin1String("print")) PrintChannelList();
-    else if (key == QLatin1String("copy")) SetChannelsToDefault();
-    else if (hooks_.toolbarCommand) hooks_.toolbarCommand(*this, key);
+    else if (key == QLatin1String("copy")) window_.channelGrid().SetChannelsToDefault();
+    else if (window_.hooks().toolbarCommand) window_.hooks().toolbarCommand(window_, key);
 }
 
 // ---- model switching and closing ----------------------------------------------------
 
-void PatternEditor::selectRadio(const QString& value) {
-    if (busy() || value == profile_.settingValue) return;
+void EditorCommands::selectRadio(const QString& value) {
+    if (window_.busy() || value == profile_.settingValue) return;
     // Unsaved edits are never given up without the question: No switches,
     // Yes saves and stays, Cancel stays.  An edit on the shown row counts.
-    storeEditedShownRow();
+    window_.channelGrid().storeEditedShownRow();
     if (ConfirmUnsaved()) return;
     // Without the new model recorded the launcher would bring this editor back:
     // the window stays as it is.
     if (!shell::SaveRadioTypeSetting(value)) return;
-    sheet.dataSaved = true;
+    sheet_.dataSaved = true;
     shell::StartLauncher();
-    close();
+    window_.close();
 }
 
-bool PatternEditor::ConfirmUnsaved() {
-    if (sheet.dataSaved) return false;
+bool EditorCommands::ConfirmUnsaved() {
+    if (sheet_.dataSaved) return false;
     const platform::Answer answer = platform::services().messages->askYesNoCancel(
         QStringLiteral("The Current Data is not saved.\r           Save changes?"));
     if (answer == platform::Answer::No) return false;
@@ -299,10 +188,10 @@ bool PatternEditor::ConfirmUnsaved() {
     return true;
 }
 
-void PatternEditor::mnuExit_Click() {
-    storeEditedShownRow();
+void EditorCommands::mnuExit_Click() {
+    window_.channelGrid().storeEditedShownRow();
     if (ConfirmUnsaved()) return;
-    close();
+    window_.close();
 }
 
 } // namespace pattern

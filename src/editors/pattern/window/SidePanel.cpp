@@ -233,7 +233,7 @@ void SidePanel::connectHandlers() {
     Channel->onKeyPress = [](int& key) { key = 0; };
     for (QCheckBox* sm : SM) {
         QObject::connect(sm, &QCheckBox::toggled, sm, [this] { SM_Click(); });
-        new FocusWatch(sm, [this](bool in) { ed_.sheet.scanBoxFocused = in; });
+        new FocusWatch(sm, [this](bool in) { ed_.sheet().scanBoxFocused = in; });
     }
     Desc->onKeyPress = [this](int& key) { Desc_KeyPress(key); };
     Desc->onChange = [this] { Desc_Change(); };
@@ -376,7 +376,7 @@ int listIndexOf(int value, const QComboBox* list) { return value >= 0 && value <
 
 void SidePanel::ShowChannel() {
     clearFailedCheckIfGone();
-    const ChannelRecord* rec = ed_.sheet.currentRecord();
+    const ChannelRecord* rec = ed_.sheet().currentRecord();
     if (!rec) return;
     SetScans();
     Channel->setText(ed_.profile().channelLabel(ed_.currentBand(), ed_.currentRow()));
@@ -413,7 +413,7 @@ void SidePanel::SyncChannelFields() {
     clearFailedCheckIfGone();
     // The record is read afresh at each step: the handlers before may have
     // written into it.
-    auto rec = [this] { return ed_.sheet.currentRecord(); };
+    auto rec = [this] { return ed_.sheet().currentRecord(); };
     if (!rec()) return;
     SetScans();
     Channel->setText(ed_.profile().channelLabel(ed_.currentBand(), ed_.currentRow()));
@@ -421,7 +421,7 @@ void SidePanel::SyncChannelFields() {
     if (desc != Desc->text()) Desc->setText(desc.left(9));
     const int mode = rec()->mode == Mode::kNarrow ? 0 : 1;
     if (Modes->currentIndex() != mode) Modes->setCurrentIndex(mode);
-    if (!ed_.sheet.onGuardRow() || band()->guard.panelFollowsRxSide) {
+    if (!ed_.sheet().onGuardRow() || band()->guard.panelFollowsRxSide) {
         const int rx = listIndexOf(rec()->rxTone, RCTC);
         if (RCTC->currentIndex() != rx) RCTC->setCurrentIndex(rx);
         const QString rxCode = QString::fromLatin1(ToOct(rec()->rxCode));
@@ -436,7 +436,7 @@ void SidePanel::SyncChannelFields() {
 // ---- scan lists -----------------------------------------------------------------------
 
 void SidePanel::SetScans() {
-    const ChannelRecord* rec = ed_.sheet.currentRecord();
+    const ChannelRecord* rec = ed_.sheet().currentRecord();
     if (!rec) return;
     // Each box's Click runs as it changes and leaves the record alone, even
     // while a scan box has the focus.
@@ -448,10 +448,10 @@ void SidePanel::SetScans() {
 void SidePanel::SM_Click() { UpdateScanFromBoxes(); }
 
 void SidePanel::UpdateScanFromBoxes() {
-    if (!ed_.sheet.scanBoxFocused || settingScans_) return;
-    ChannelRecord* rec = ed_.sheet.currentRecord();
+    if (!ed_.sheet().scanBoxFocused || settingScans_) return;
+    ChannelRecord* rec = ed_.sheet().currentRecord();
     if (!rec) return;
-    if (ed_.sheet.onGuardRow() && !ed_.profile().lineRules.guardLineKeepsScan) {
+    if (ed_.sheet().onGuardRow() && !ed_.profile().lineRules.guardLineKeepsScan) {
         rec->scanBits = 0;
         SetScans();
         return;
@@ -460,7 +460,7 @@ void SidePanel::UpdateScanFromBoxes() {
     for (int i = 0; i < 5; ++i)
         if (SM[i]->isChecked()) bits = qint16(bits | (1 << i));
     // The record takes the lists at once: the data is no longer what was saved.
-    if (rec->scanBits != bits) ed_.sheet.dataSaved = false;
+    if (rec->scanBits != bits) ed_.sheet().dataSaved = false;
     rec->scanBits = bits;
     const QString text = QString::fromLatin1(GetScanStr(bits));
     if (platform::ubGrid* g = grid()) {
@@ -496,13 +496,13 @@ void SidePanel::Desc_Change() {
 }
 
 void SidePanel::RFrq_Change() {
-    if (!ed_.sheet.freqMirrorOn || showingRecord_) return;
+    if (!ed_.sheet().freqMirrorOn || showingRecord_) return;
     mirror(RFrq->text(), 6, false);
 }
 
 void SidePanel::TFrq_Change() {
-    if (!ed_.sheet.freqMirrorOn) {
-        ed_.sheet.freqMirrorOn = true;
+    if (!ed_.sheet().freqMirrorOn) {
+        ed_.sheet().freqMirrorOn = true;
         return;
     }
     if (!showingRecord_) mirror(TFrq->text(), 9, false);
@@ -511,10 +511,10 @@ void SidePanel::TFrq_Change() {
 // ---- codes and tones ----------------------------------------------------------------
 
 void SidePanel::storeTone(qint16 ChannelRecord::*tone, int index) {
-    ChannelRecord* rec = ed_.sheet.currentRecord();
+    ChannelRecord* rec = ed_.sheet().currentRecord();
     if (!rec) return;
     // The record takes a tone at once: the data is no longer what was saved.
-    if (rec->*tone != index) ed_.sheet.dataSaved = false;
+    if (rec->*tone != index) ed_.sheet().dataSaved = false;
     rec->*tone = qint16(index);
 }
 
@@ -543,12 +543,12 @@ void SidePanel::RCTC_Click() {
     if (!bandCarriesTones() || showingRecord_) return;
     const bool toneOn = !isOff(RCTC->currentText());
     if (toneOn) RDPL->setText(kNoCode);
-    if (ed_.sheet.txFollows() && TCTC->currentText() != TCTC->itemText(RCTC->currentIndex())) {
+    if (ed_.sheet().txFollows() && TCTC->currentText() != TCTC->itemText(RCTC->currentIndex())) {
         const int same = TCTC->findText(TCTC->itemText(RCTC->currentIndex()));
         TCTC->setCurrentIndex(same);  // runs TCTC's Click
     }
     if (RCTC->currentText().trimmed() != cell(7).trimmed()) setCell(7, RCTC->currentText());
-    if (ed_.sheet.txFollows() && TCTC->currentText().trimmed() != cell(10).trimmed()) setCell(10, TCTC->currentText());
+    if (ed_.sheet().txFollows() && TCTC->currentText().trimmed() != cell(10).trimmed()) setCell(10, TCTC->currentText());
     if (toneOn && cell(8) != kNoCode) setCell(8, kNoCode);
     storeTone(&ChannelRecord::rxTone, RCTC->currentIndex());
 }
@@ -557,21 +557,21 @@ void SidePanel::TCTC_Click() {
     if (!bandCarriesTones() || showingRecord_) return;
     const bool toneOn = !isOff(TCTC->currentText());
     if (toneOn) TDPL->setText(kNoCode);
-    if (ed_.sheet.txCodeTyped) ed_.sheet.setTxFollows(false);
+    if (ed_.sheet().txCodeTyped) ed_.sheet().setTxFollows(false);
     if (TCTC->currentText().trimmed() != cell(10).trimmed()) setCell(10, TCTC->currentText());
     if (toneOn && cell(11) != kNoCode) setCell(11, kNoCode);
     storeTone(&ChannelRecord::txTone, TCTC->currentIndex());
-    if (cell(7).trimmed() != cell(10).trimmed()) ed_.sheet.setTxFollows(false);
+    if (cell(7).trimmed() != cell(10).trimmed()) ed_.sheet().setTxFollows(false);
 }
 
 void SidePanel::RDPL_LostFocus() {
     if (RDPL->text() != kNoCode) RCTC->setCurrentIndex(RCTC->count() - 1);
-    if (ed_.sheet.txFollows()) TDPL->setText(RDPL->text());
+    if (ed_.sheet().txFollows()) TDPL->setText(RDPL->text());
 }
 
 void SidePanel::TDPL_LostFocus() {
     if (TDPL->text() != kNoCode) TCTC->setCurrentIndex(TCTC->count() - 1);
-    if (ed_.sheet.txCodeTyped) ed_.sheet.setTxFollows(false);
+    if (ed_.sheet().txCodeTyped) ed_.sheet().setTxFollows(false);
 }
 
 void SidePanel::RDPL_KeyPress(int& key) {
@@ -586,7 +586,7 @@ void SidePanel::RDPL_KeyPress(int& key) {
 }
 
 void SidePanel::TDPL_KeyPress(int& key) {
-    ed_.sheet.txCodeTyped = true;
+    ed_.sheet().txCodeTyped = true;
     if (key == 13) {
         TDPL_LostFocus();
         return;
@@ -603,28 +603,28 @@ void SidePanel::Modes_Click() {
     if (showingRecord_) return;
     const QString letter = Modes->currentIndex() == 0 ? QStringLiteral("n") : QStringLiteral("w");
     if (cell(5) != letter) setCell(5, letter);
-    ed_.sheet.freqCheckFailed = false;
+    ed_.sheet().freqCheckFailed = false;
     if (startingUp_) return;
     // Remember where the check failed, so that the hold ends with the row.
     failedBand_ = ed_.currentBand();
     failedRow_ = ed_.currentRow();
     bool cancel = false;
     RFrq_Validate(cancel);
-    if (cancel) ed_.sheet.freqCheckFailed = true;
+    if (cancel) ed_.sheet().freqCheckFailed = true;
     cancel = false;
     TFrq_Validate(cancel);
-    if (cancel) ed_.sheet.freqCheckFailed = true;
+    if (cancel) ed_.sheet().freqCheckFailed = true;
 }
 
 void SidePanel::clearFailedCheckIfGone() {
-    if (!ed_.sheet.freqCheckFailed) return;
+    if (!ed_.sheet().freqCheckFailed) return;
     if (ed_.currentBand() != failedBand_ || ed_.currentRow() != failedRow_) {
-        ed_.sheet.freqCheckFailed = false;
+        ed_.sheet().freqCheckFailed = false;
         return;
     }
     const BandProfile* b = band();
     if (b && checkFreqText(*b, RFrq->text()).accepted && checkFreqText(*b, TFrq->text()).accepted)
-        ed_.sheet.freqCheckFailed = false;
+        ed_.sheet().freqCheckFailed = false;
 }
 
 int SidePanel::Check_Freq(int& Key, const QString& frq, int Pos, int RorT) {
@@ -653,15 +653,15 @@ int SidePanel::Check_Freq(int& Key, const QString& frq, int Pos, int RorT) {
 }
 
 void SidePanel::RFrq_KeyPress(int& key) {
-    ed_.sheet.freqMirrorOn = true;
+    ed_.sheet().freqMirrorOn = true;
     key = Check_Freq(key, RFrq->text(), RFrq->SelStart() + 1, 1);
 }
 
 void SidePanel::TFrq_KeyPress(int& key) {
-    ed_.sheet.freqMirrorOn = true;
+    ed_.sheet().freqMirrorOn = true;
     key = Check_Freq(key, TFrq->text(), TFrq->SelStart() + 1, 0);
     if (ed_.profile().editRules.txKeyEndsFollowing) {
-        ed_.sheet.setTxFollows(false);
+        ed_.sheet().setTxFollows(false);
         showLinkIndicator(QStringLiteral("<>"));
     }
 }
@@ -679,11 +679,11 @@ void SidePanel::validateFreq(bool receive, bool& Cancel, bool fromCellEditor) {
     }
     Cancel = false;
     if (receive) {
-        if (ed_.sheet.txFollows()) TFrq->setText(RFrq->text());
+        if (ed_.sheet().txFollows()) TFrq->setText(RFrq->text());
     } else if (fromCellEditor || ed_.profile().editRules.txCheckOnlyEndsFollowing) {
-        if (TFrq->text() != RFrq->text()) ed_.sheet.setTxFollows(false);
+        if (TFrq->text() != RFrq->text()) ed_.sheet().setTxFollows(false);
     } else {
-        ed_.sheet.setTxFollows(TFrq->text() == RFrq->text());
+        ed_.sheet().setTxFollows(TFrq->text() == RFrq->text());
     }
     clearFailedCheckIfGone();
 }

@@ -29,7 +29,7 @@ struct Window {
         editor.activateWindow();
         (void)QTest::qWaitForWindowActive(&editor);
     }
-    ~Window() { editor.sheet.dataSaved = true; }
+    ~Window() { editor.sheet().dataSaved = true; }
     platform::TextBox& marker() { return *dynamic_cast<pattern::CellEditor&>(editor.cellEditor()).MarkerText1; }
     void placeOn(int row, int col) {
         editor.grid(0)->setCurrentCol(col);

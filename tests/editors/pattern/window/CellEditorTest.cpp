@@ -346,7 +346,7 @@ TEST_F(CellEditorTest, UpAndDownMoveTheEditorWithinTheBand) {
     type(&marker(), QStringLiteral("NEW"));
     key(&marker(), Qt::Key_Down);
     EXPECT_EQ(record(0, 40).description.trimmed(), QByteArray("NEW"));
-    EXPECT_FALSE(editor->sheet.dataSaved);
+    EXPECT_FALSE(editor->sheet().dataSaved);
 }
 
 TEST_F(CellEditorTest, AMarkedGuardRowKeepsChannel200AndBothGuardRowsMarked) {

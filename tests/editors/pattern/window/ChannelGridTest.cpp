@@ -12,7 +12,7 @@ protected:
     void SetUp() override { openEditor(pattern::quietEditorParts()); }
 
     QString description(int band, int row) {
-        return QString::fromLatin1(editor->sheet.table.at(band, row - 1).description.bytes());
+        return QString::fromLatin1(editor->sheet().table.at(band, row - 1).description.bytes());
     }
 };
 
@@ -51,13 +51,13 @@ TEST_F(ChannelGridTest, SelectAllAndClearAllCoverEveryRowOfTheBand) {
 TEST_F(ChannelGridTest, MovingTheCursorStoresTheRowAndMarksDataUnsaved) {
     grid(0).setCellText(2, 4, QStringLiteral("HOME"));
     grid(0).setCellText(2, 6, QStringLiteral("150.5000"));
-    EXPECT_TRUE(editor->sheet.dataSaved);
+    EXPECT_TRUE(editor->sheet().dataSaved);
     clickCell(0, 2, 5);
     clickCell(0, 3, 5);  // leaving row 2 stores it
-    EXPECT_FALSE(editor->sheet.dataSaved);
+    EXPECT_FALSE(editor->sheet().dataSaved);
     EXPECT_EQ(description(0, 2), QStringLiteral("HOME      "));
-    EXPECT_EQ(editor->sheet.table.at(0, 1).rxFreq.bytes(), QByteArray("150.5000  "));
-    EXPECT_FALSE(editor->sheet.table.txFollowsRx(0, 1));
+    EXPECT_EQ(editor->sheet().table.at(0, 1).rxFreq.bytes(), QByteArray("150.5000  "));
+    EXPECT_FALSE(editor->sheet().table.txFollowsRx(0, 1));
     EXPECT_EQ(cell(0, 2, 6), QStringLiteral("150.5000 "));  // shown again in its form
     EXPECT_EQ(editor->currentRow(), 2);
 }
@@ -87,11 +87,11 @@ TEST_F(ChannelGridTest, SetChannelsToDefaultNumbersTheDescriptions) {
     for (const NumberingCase& c : cases) {
         SCOPED_TRACE(c.first);
         // Start from the defaults every time.
-        editor->sheet.dataSaved = true;
+        editor->sheet().dataSaved = true;
         editor.reset();
         openEditor(pattern::quietEditorParts());
         grid(0).setCellText(1, 4, QLatin1String(c.first));
-        editor->toolbarButtonClick(QStringLiteral("copy"));
+        editor->commands().toolbarButtonClick(QStringLiteral("copy"));
         EXPECT_EQ(cell(0, c.row, 4), QLatin1String(c.expected)) << "row " << c.row;
         EXPECT_EQ(description(0, c.row).trimmed(), QLatin1String(c.expected)) << "row " << c.row;
     }
@@ -102,14 +102,14 @@ TEST_F(ChannelGridTest, SetChannelsToDefaultCopiesChannelOneButLeavesGuardRowsAl
     grid(0).setCellText(1, 5, QStringLiteral("n "));
     grid(0).setCellText(1, 6, QStringLiteral("150.0000 "));
     grid(0).setCellText(1, 1, 1);
-    editor->toolbarButtonClick(QStringLiteral("copy"));
-    EXPECT_FALSE(editor->sheet.dataSaved);
+    editor->commands().toolbarButtonClick(QStringLiteral("copy"));
+    EXPECT_FALSE(editor->sheet().dataSaved);
     for (int r : {2, 100, 200}) {
         EXPECT_EQ(cell(0, r, 3), QStringLiteral("1_3__ "));
         EXPECT_EQ(cell(0, r, 5), QStringLiteral("n "));
         EXPECT_EQ(cell(0, r, 1), QStringLiteral("1"));
         EXPECT_EQ(cell(0, r, 2), QStringLiteral("%1 ").arg(r, 3, 10, QLatin1Char('0')));
-        const pattern::ChannelRecord& rec = editor->sheet.table.at(0, r - 1);
+        const pattern::ChannelRecord& rec = editor->sheet().table.at(0, r - 1);
         EXPECT_EQ(rec.scanBits, 5);
         EXPECT_EQ(rec.mode, 0);
         EXPECT_EQ(rec.rxFreq.bytes(), QByteArray("150.0000  "));
@@ -118,8 +118,8 @@ TEST_F(ChannelGridTest, SetChannelsToDefaultCopiesChannelOneButLeavesGuardRowsAl
     for (int r : {201, 202}) {
         EXPECT_EQ(cell(0, r, 3), QStringLiteral("LOCK  "));
         EXPECT_EQ(cell(0, r, 6), QStringLiteral("157.0000 "));
-        EXPECT_EQ(editor->sheet.table.at(0, r - 1).scanBits, 0);
-        EXPECT_EQ(editor->sheet.table.at(0, r - 1).rxFreq.bytes(), QByteArray("157.0000  "));
+        EXPECT_EQ(editor->sheet().table.at(0, r - 1).scanBits, 0);
+        EXPECT_EQ(editor->sheet().table.at(0, r - 1).rxFreq.bytes(), QByteArray("157.0000  "));
     }
 }
 

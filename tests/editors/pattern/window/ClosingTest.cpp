@@ -20,7 +20,7 @@ protected:
         openEditor();
         // Moving the cursor, even without typing, leaves the data unsaved.
         clickCell(0, 2, 2);
-        ASSERT_FALSE(editor->sheet.dataSaved);
+        ASSERT_FALSE(editor->sheet().dataSaved);
     }
     void answers(std::initializer_list<Answer> list) {
         for (Answer a : list) services.messages.answers.push_back(a);
@@ -46,7 +46,7 @@ TEST_F(ClosingTest, ExitYesSavesAndStaysOpenThenClosesWithoutQuestion) {
     services.fileDialogs.saveAnswers.push_back(dir.file("keep.644"));
     trigger("mnuExit");
     EXPECT_TRUE(editor->isVisible());
-    EXPECT_TRUE(editor->sheet.dataSaved);
+    EXPECT_TRUE(editor->sheet().dataSaved);
     EXPECT_EQ(readFile("keep.644").count('\n'), 202);
     trigger("mnuExit");
     EXPECT_EQ(services.messages.asked.size(), 1);
@@ -90,7 +90,7 @@ TEST_F(ClosingTest, SelectRadioAsksFirstWhenDataIsUnsaved) {
 TEST_F(ClosingTest, SelectRadioWithSavedDataSwitchesAtOnce) {
     const std::pair<const char*, const char*> items[] = {{"m_mqb744", "1"}, {"m_54", "4"}, {"m_3844", "9"}};
     for (const auto& [name, value] : items) {
-        editor->sheet.dataSaved = true;
+        editor->sheet().dataSaved = true;
         editor->show();
         trigger(name);
         EXPECT_EQ(services.settings.values.value(kSettingKey), QLatin1String(value)) << name;
@@ -101,7 +101,7 @@ TEST_F(ClosingTest, SelectRadioWithSavedDataSwitchesAtOnce) {
 }
 
 TEST_F(ClosingTest, SelectRadioStaysWhenTheSettingCannotBeStored) {
-    editor->sheet.dataSaved = true;
+    editor->sheet().dataSaved = true;
     services.settings.failWrites = true;
     trigger("m_684");
     EXPECT_TRUE(editor->isVisible());
@@ -122,7 +122,7 @@ class ClosingAfterAnEdit : public EditorFixture {
 protected:
     void SetUp() override {
         openEditor();
-        ASSERT_TRUE(editor->sheet.dataSaved);
+        ASSERT_TRUE(editor->sheet().dataSaved);
     }
     // How the window is closed, and how the edit is made (the n-th time).
     struct Close {
@@ -150,7 +150,7 @@ TEST_F(ClosingAfterAnEdit, EveryWayOfClosingAsksFirst) {
         {"a description typed into its cell",
          [this](int n) {
              goTo(1, pattern::kColDescription);
-             editor->sheet.dataSaved = true;  // the move itself is not the edit here
+             editor->sheet().dataSaved = true;  // the move itself is not the edit here
              marker().selectAll();
              type(&marker(), QStringLiteral("SITE%1").arg(n));
          }},
@@ -163,7 +163,7 @@ TEST_F(ClosingAfterAnEdit, EveryWayOfClosingAsksFirst) {
     for (const Close& close : closes) {
         for (const Edit& edit : edits) {
             SCOPED_TRACE(std::string(edit.name) + ", then " + close.name);
-            editor->sheet.dataSaved = true;
+            editor->sheet().dataSaved = true;
             edit.make(n);
             services.messages.asked.clear();
             services.messages.answers.push_back(Answer::Cancel);
@@ -186,7 +186,7 @@ TEST_F(ClosingAfterAnEdit, NothingToStoreClosesWithoutAQuestion) {
     goTo(3, pattern::kColDescription);
     services.fileDialogs.saveAnswers.push_back(dir.file("saved.644"));
     trigger("mnuSave");
-    ASSERT_TRUE(editor->sheet.dataSaved);
+    ASSERT_TRUE(editor->sheet().dataSaved);
     trigger("mnuExit");
     EXPECT_TRUE(services.messages.asked.isEmpty());
     EXPECT_FALSE(editor->isVisible());

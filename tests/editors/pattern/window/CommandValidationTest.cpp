@@ -62,7 +62,7 @@ TEST_F(CommandValidationTest, ARefusedFrequencyInTheCellEditorHoldsEveryCommand)
     marker().selectAll();
     type(&marker(), QStringLiteral("137.0000"));
     ASSERT_TRUE(focused(&marker()));
-    editor->sheet.dataSaved = false;
+    editor->sheet().dataSaved = false;
     expectEveryCommandHeld(&marker());
     // Set Channels to Default reads the boxes too.
     command("tb_copy");
@@ -80,7 +80,7 @@ TEST_F(CommandValidationTest, ARefusedFrequencyInTheSidePanelHoldsEveryCommand) 
     enter(p.RFrq);
     type(p.RFrq, QStringLiteral("137.0000"));
     ASSERT_EQ(p.RFrq->text(), QStringLiteral("137.0000"));
-    editor->sheet.dataSaved = false;
+    editor->sheet().dataSaved = false;
     expectEveryCommandHeld(p.RFrq);
 }
 

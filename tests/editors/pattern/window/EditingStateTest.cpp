@@ -37,7 +37,7 @@ TYPED_TEST(CloseBoxTest, ValidatesTheFocusedBoxBeforeAskingAboutUnsavedData) {
     this->openEditor();
     this->goTo(1, pattern::kColDescription);  // leaves the data unsaved
     this->goTo(2, pattern::kColDescription);
-    ASSERT_FALSE(this->editor->sheet.dataSaved);
+    ASSERT_FALSE(this->editor->sheet().dataSaved);
 
     // "157.00" in the receive box: the close box formats it before the save.
     this->enter(this->panel().RFrq);
@@ -57,7 +57,7 @@ TYPED_TEST(CloseBoxTest, ValidatesTheFocusedBoxBeforeAskingAboutUnsavedData) {
     ASSERT_TRUE(marker.isVisible());
     marker.selectAll();
     QTest::keyClicks(&marker, QStringLiteral("13"));
-    this->editor->sheet.dataSaved = false;
+    this->editor->sheet().dataSaved = false;
     const qsizetype asked = this->services.messages.asked.size();
     this->editor->close();
     EXPECT_TRUE(this->editor->isVisible());
@@ -93,7 +93,7 @@ protected:
 
 TEST_F(EditingStateTest, AnEditOnTheShownRowReachesItsRecordWhenItsBandIsLeft) {
     openEditor();
-    const QByteArray uhfFile = pattern::ChannelFile::compose(klx644::klx644Profile(), editor->sheet.table, 1);
+    const QByteArray uhfFile = pattern::ChannelFile::compose(klx644::klx644Profile(), editor->sheet().table, 1);
     writeFile(QStringLiteral("uhf.644"), uhfFile);
     struct Case {
         const char* how;
@@ -111,13 +111,13 @@ TEST_F(EditingStateTest, AnEditOnTheShownRowReachesItsRecordWhenItsBandIsLeft) {
         marker().selectAll();
         const QString typed = QStringLiteral("EDIT%1").arg(++n);
         type(&marker(), typed);
-        editor->sheet.dataSaved = true;
+        editor->sheet().dataSaved = true;
         c.leave();
         ASSERT_EQ(editor->currentBand(), 1);
         switchBand(0);
         EXPECT_EQ(record(0, 5).description.trimmed(), typed.toLatin1());
         EXPECT_EQ(cell(0, 5, pattern::kColDescription), typed);
-        EXPECT_FALSE(editor->sheet.dataSaved);
+        EXPECT_FALSE(editor->sheet().dataSaved);
     }
 }
 
@@ -132,7 +132,7 @@ TEST_F(EditingStateTest, AfterOpenTheGridRowIsTheRowBeingEdited) {
 
     // Set Channels to Default right after the open numbers from channel 1's
     // own description.
-    editor->toolbarButtonClick(QStringLiteral("copy"));
+    editor->commands().toolbarButtonClick(QStringLiteral("copy"));
     EXPECT_EQ(record(0, 1).description.trimmed(), QByteArray("CHAN 1"));
     EXPECT_EQ(record(0, 150).description.trimmed(), QByteArray("CHAN 150"));
     EXPECT_EQ(cell(0, 200, pattern::kColDescription), QStringLiteral("CHAN 200"));
@@ -143,15 +143,15 @@ TEST_F(EditingStateTest, UploadedRowsFollowTheirOwnLinksAndAreUnsaved) {
     const pattern::EditorProfile& profile = klx644::klx644Profile();
     QByteArray text = "READY\r\n";
     for (int row = 0; row < 200; ++row) {
-        pattern::ChannelRecord rec = editor->sheet.table.at(0, row);
+        pattern::ChannelRecord rec = editor->sheet().table.at(0, row);
         rec.txFreq.assign(row == 4 ? "158.0000" : "157.0000");
         text += pattern::MakeLine(profile, rec, 0, row, pattern::LineTarget::File) + "\r\n";
     }
     radio.setBehaviour(SimulatedRadio::Behaviour().uploading(text));
-    ASSERT_TRUE(editor->sheet.dataSaved);
+    ASSERT_TRUE(editor->sheet().dataSaved);
     trigger("mnuUpload");
     ASSERT_EQ(services.messages.shown.value(1), QStringLiteral("Timeout Error"));  // no guard lines came
-    EXPECT_FALSE(editor->sheet.dataSaved) << "received rows are not in any file yet";
+    EXPECT_FALSE(editor->sheet().dataSaved) << "received rows are not in any file yet";
     EXPECT_FALSE(follows(0, 5));
     EXPECT_TRUE(follows(0, 6));
 
@@ -179,13 +179,13 @@ TEST_F(EditingStateTest, DownloadReturnsToTheGridRow) {
 
 TEST_F(EditingStateTest, ALineForASpareSlotIsKeptWithoutAGridRow) {
     openEditor(pattern::quietEditorParts());
-    pattern::ChannelRecord spare = editor->sheet.table.at(0, 0);
+    pattern::ChannelRecord spare = editor->sheet().table.at(0, 0);
     spare.description.assign("SPARE");
     const QByteArray line = pattern::MakeLine(klx644::klx644Profile(), spare, 0, 202, pattern::LineTarget::File);
     ASSERT_TRUE(line.startsWith("203 "));
-    editor->ConvBuf(line);
+    editor->channelGrid().ConvBuf(line);
     EXPECT_EQ(editor->currentRow(), 202);
-    EXPECT_EQ(editor->sheet.table.at(0, 202).description.trimmed(), QByteArray("SPARE"));
+    EXPECT_EQ(editor->sheet().table.at(0, 202).description.trimmed(), QByteArray("SPARE"));
     EXPECT_TRUE(services.messages.shown.isEmpty());
 }
 
@@ -193,12 +193,12 @@ TEST_F(EditingStateTest, SetChannelsToDefaultCommitsChannel1WithItsOwnLink) {
     openEditor(pattern::quietEditorParts());
     // Channel 1 is split, channel 5 (the row being edited) follows.
     record(0, 1).txFreq.assign("158.0000");
-    editor->sheet.table.updateTxFollowsRx(0, 0);
+    editor->sheet().table.updateTxFollowsRx(0, 0);
     ASSERT_FALSE(follows(0, 1));
     ASSERT_TRUE(follows(0, 5));
     grid(0).setCellText(1, pattern::kColRxCode, QStringLiteral("023 "));
     clickCell(0, 5, pattern::kColDescription);
-    editor->toolbarButtonClick(QStringLiteral("copy"));
+    editor->commands().toolbarButtonClick(QStringLiteral("copy"));
     EXPECT_EQ(record(0, 1).rxCode, 023);
     EXPECT_EQ(record(0, 1).txCode, 0) << "channel 1 does not follow: its transmit code stays";
     EXPECT_EQ(record(0, 77).txCode, 0);
@@ -207,8 +207,8 @@ TEST_F(EditingStateTest, SetChannelsToDefaultCommitsChannel1WithItsOwnLink) {
 
     // A refused frequency check on channel 1 copies nothing.
     grid(0).setCellText(1, pattern::kColDescription, QStringLiteral("NEW"));
-    editor->sheet.freqCheckFailed = true;
-    editor->toolbarButtonClick(QStringLiteral("copy"));
+    editor->sheet().freqCheckFailed = true;
+    editor->commands().toolbarButtonClick(QStringLiteral("copy"));
     EXPECT_EQ(record(0, 2).description.trimmed(), QByteArray("CHAN 2"));
     EXPECT_EQ(cell(0, 2, pattern::kColDescription), QStringLiteral("CHAN 2"));
 }

@@ -257,7 +257,7 @@ TEST(EngineHooks, StartUpBandSwitchAndToolbarHooksRunWithTheirArguments) {
     editor.bandOption(1)->click();
     EXPECT_TRUE(editor.action("mnuUpload")->isEnabled());
     EXPECT_EQ(calls, (QStringList{"band 0", "start 0", "band 2", "tool extra", "band 1"}));
-    editor.sheet.dataSaved = true;
+    editor.sheet().dataSaved = true;
 }
 
 namespace {

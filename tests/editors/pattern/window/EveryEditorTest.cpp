@@ -77,7 +77,7 @@ protected:
     // The shown band's table with channels 1, 2 and 5 as toneAndCode makes
     // them, written as that band's channel file `name`.
     QByteArray writeOlderFile(int band, const QString& name) {
-        pattern::ChannelTable table = this->editor->sheet.table;
+        pattern::ChannelTable table = this->editor->sheet().table;
         for (int row : {0, 1, 4}) toneAndCode(table.at(band, row));
         const QByteArray bytes = pattern::ChannelFile::compose(profile(), table, band);
         this->writeFile(name, bytes);
@@ -155,7 +155,7 @@ TYPED_TEST(EveryEditor, AFileOpenedAndSavedBackKeepsItsBytesAfterEveryCommand) {
 
         // Every row takes channel 1 and its numbered description; the shown
         // row, channel 2, keeps the receive tone and code it took from channel 1.
-        this->editor->toolbarButtonClick(QStringLiteral("copy"));
+        this->editor->commands().toolbarButtonClick(QStringLiteral("copy"));
         ASSERT_EQ(this->editor->currentRow(), 1);
         const pattern::ChannelRecord& second = this->record(band, 2);
         if (this->takesTones(band)) {
@@ -174,7 +174,7 @@ TYPED_TEST(EveryEditor, AnUploadSavedBackGivesWhatTheRadioSent) {
         SCOPED_TRACE(QStringLiteral("band %1").arg(band).toStdString());
         this->showBand(band);
         this->goTo(5, pattern::kColDescription);
-        pattern::ChannelTable sent = this->editor->sheet.table;
+        pattern::ChannelTable sent = this->editor->sheet().table;
         QByteArray text = "RADIO READY\r\n";
         const QByteArray freq = this->record(band, 1).rxFreq.bytes();
         for (int row = 0; row < this->rows(band); ++row) {

@@ -32,8 +32,8 @@ TEST_F(FilesTest, SaveWritesTheBandAndNamesTheFileInTheCaption) {
     EXPECT_TRUE(lines[200].startsWith("201 CHAN 201  157.0000RX 157.0000TX CTCSS: 64TX DPL: 000TX  \r"));
     EXPECT_EQ(lines[201], QByteArray("202 CHAN 202  157.0000RX 157.0000TX CTCSS: 64TX DPL: 000TX  "));
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-644 [v.1.32]  -  site.644"));
-    EXPECT_TRUE(editor->sheet.dataSaved);
-    EXPECT_EQ(editor->sheet.bandFileName[0], QStringLiteral("site.644"));
+    EXPECT_TRUE(editor->sheet().dataSaved);
+    EXPECT_EQ(editor->sheet().bandFileName[0], QStringLiteral("site.644"));
 
     const platform::FileDialogRequest& request = services.fileDialogs.saveRequests.at(0);
     EXPECT_EQ(request.title, QStringLiteral("Enter filename to save data as"));
@@ -49,7 +49,7 @@ TEST_F(FilesTest, SaveWritesTheBandAndNamesTheFileInTheCaption) {
 TEST_F(FilesTest, CancelledSaveWritesNothingButLeavesDataUnsaved) {
     services.fileDialogs.saveAnswers.push_back(std::nullopt);
     trigger("tb_save");
-    EXPECT_FALSE(editor->sheet.dataSaved);
+    EXPECT_FALSE(editor->sheet().dataSaved);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-644 [v.1.32]"));
 }
 
@@ -62,9 +62,9 @@ TEST_F(FilesTest, OpenChoosesTheBandByTheFirstLine) {
     services.fileDialogs.saveAnswers.push_back(dir.file("uhf.644"));
     trigger("mnuSave");
     ASSERT_EQ(fileLines("uhf.644").size(), 200);
-    editor->sheet.table.at(1, 6).description.assign("CHANGED");
+    editor->sheet().table.at(1, 6).description.assign("CHANGED");
     QTest::mouseClick(editor->bandOption(0), Qt::LeftButton);
-    editor->sheet.dataSaved = false;
+    editor->sheet().dataSaved = false;
 
     const int repaints = grid(1).repaintCount();
     services.fileDialogs.openAnswers.push_back(dir.file("uhf.644"));
@@ -72,12 +72,12 @@ TEST_F(FilesTest, OpenChoosesTheBandByTheFirstLine) {
     EXPECT_EQ(editor->currentBand(), 1);
     EXPECT_TRUE(editor->bandOption(1)->isChecked());
     EXPECT_TRUE(grid(1).isVisible());
-    EXPECT_EQ(editor->sheet.bandFileName[1], QStringLiteral("uhf.644"));
+    EXPECT_EQ(editor->sheet().bandFileName[1], QStringLiteral("uhf.644"));
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-644 [v.1.32]  -  uhf.644"));
-    EXPECT_EQ(editor->sheet.table.at(1, 6).description.bytes(), QByteArray("REPEATER  "));
+    EXPECT_EQ(editor->sheet().table.at(1, 6).description.bytes(), QByteArray("REPEATER  "));
     EXPECT_EQ(cell(1, 7, 4), QStringLiteral("REPEATER"));
     EXPECT_EQ(cell(1, 7, 1), QStringLiteral("0"));  // rows read show no download mark
-    EXPECT_FALSE(editor->sheet.dataSaved);                 // opening does not change it
+    EXPECT_FALSE(editor->sheet().dataSaved);                 // opening does not change it
     EXPECT_EQ(grid(1).repaintCount(), repaints + 1);  // one repaint for the whole file
     EXPECT_EQ(services.fileDialogs.openRequests.at(0).title, QStringLiteral("Enter filename to open"));
 }
@@ -106,13 +106,13 @@ TEST_F(FilesTest, ExportWritesTheShownGrid) {
     EXPECT_EQ(lines[3], QByteArray(" 001  LOCK   CHAN 1 w  157.0000  Off    000  157.0000  Off    000  \r"));
     EXPECT_EQ(lines[204], QByteArray(" GD2 LOCK   CHAN 202 w  157.0000              157.0000  Off    000  "));
     EXPECT_EQ(services.fileDialogs.saveRequests.at(0).title, QStringLiteral("Enter filename to save data as text"));
-    EXPECT_TRUE(editor->ComDiag.CancelError);
+    EXPECT_TRUE(editor->commands().fileDialog().CancelError);
 
     // From now on a cancelled open ends the command at once.
     services.fileDialogs.openAnswers.push_back(std::nullopt);
-    editor->sheet.table.setTxFollowsRx(0, 3, false);
+    editor->sheet().table.setTxFollowsRx(0, 3, false);
     trigger("mnuOpen");
-    EXPECT_FALSE(editor->sheet.table.txFollowsRx(0, 3));
+    EXPECT_FALSE(editor->sheet().table.txFollowsRx(0, 3));
 }
 
 TEST_F(FilesTest, ExportAsksBeforeReplacingTheChannelFileItProposes) {

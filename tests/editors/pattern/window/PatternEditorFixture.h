@@ -51,7 +51,7 @@ protected:
 
     void TearDown() override {
         if (editor) {
-            editor->sheet.dataSaved = true;
+            editor->sheet().dataSaved = true;
             editor->close();
             editor.reset();
         }
@@ -61,8 +61,8 @@ protected:
     platform::ubGrid& grid(int band) { return *editor->grid(band); }
     QString cell(int band, int row, int col) { return grid(band).CellText(row, col); }
     // Channel `row` (1-based, as the grid counts) of `band`.
-    pattern::ChannelRecord& record(int band, int row) { return editor->sheet.table.at(band, row - 1); }
-    bool follows(int band, int row) { return editor->sheet.table.txFollowsRx(band, row - 1); }
+    pattern::ChannelRecord& record(int band, int row) { return editor->sheet().table.at(band, row - 1); }
+    bool follows(int band, int row) { return editor->sheet().table.txFollowsRx(band, row - 1); }
     // The download marks of rows `fromRow` to `toRow` of `band`, one character each.
     QString marks(int band, int fromRow, int toRow) {
         QString m;

@@ -22,9 +22,9 @@ protected:
             if (radio.idle()) this->services.clock.tick(100);
         };
         this->openEditor();
-        ASSERT_EQ(this->editor->comPortMenu().captions(), QStringList{QStringLiteral("COM%1").arg(Port)});
+        ASSERT_EQ(this->editor->transfer().comPortMenu().captions(), QStringList{QStringLiteral("COM%1").arg(Port)});
         this->trigger("mnuCOMList1");
-        ASSERT_EQ(this->editor->comPortMenu().portNumber(), Port);
+        ASSERT_EQ(this->editor->transfer().comPortMenu().portNumber(), Port);
     }
 
     // The channel a radio sends for row `row` (0-based): "UP <n>", `freq` on
@@ -71,7 +71,7 @@ protected:
             SCOPED_TRACE(c.chatterLines);
             for (int row = 1; row <= rows; ++row) this->record(band, row).description.assign("OLD");
             // The shown row shows its record too, or the upload would store what its cells still show.
-            this->editor->SetUSummary(0);
+            this->editor->channelGrid().SetUSummary(0);
             QByteArray text;
             for (int i = 1; i <= c.chatterLines; ++i) text += QByteArrayLiteral("RADIO READY ") + QByteArray::number(i) + "\r\n";
             radio.setBehaviour(SimulatedRadio::Behaviour().uploading(text + channels));
@@ -82,7 +82,7 @@ protected:
             EXPECT_EQ(this->record(band, 1).description.trimmed(), complete ? QByteArray("UP 1") : QByteArray("OLD"));
             EXPECT_EQ(this->record(band, rows).description.trimmed(),
                       complete ? "UP " + QByteArray::number(rows) : QByteArray("OLD"));
-            EXPECT_FALSE(this->editor->MSComm1().portOpen());
+            EXPECT_FALSE(this->editor->transfer().MSComm1().portOpen());
         }
     }
 

@@ -28,7 +28,7 @@ protected:
     }
 
     void reopen() {
-        editor->sheet.dataSaved = true;
+        editor->sheet().dataSaved = true;
         editor->close();
         SidePanelFixture::SetUp();
     }
@@ -62,7 +62,7 @@ TEST_F(SidePanelRoundTripTest, TypedChannelIsSavedOpenedAndDownloadedAsTyped) {
     goTo(6, 2);
     EXPECT_EQ(services.sound.beeps, 0);
 
-    pattern::ChannelRecord expected = editor->sheet.table.at(0, 4);
+    pattern::ChannelRecord expected = editor->sheet().table.at(0, 4);
     EXPECT_EQ(expected.scanBits, 5);
     EXPECT_EQ(expected.description.trimmed(), QByteArray("PUMP 5"));
     EXPECT_EQ(expected.mode, 0);
@@ -78,7 +78,7 @@ TEST_F(SidePanelRoundTripTest, TypedChannelIsSavedOpenedAndDownloadedAsTyped) {
     reopen();
     services.fileDialogs.openAnswers.push_back(dir.file("site.644"));
     trigger("mnuOpen");
-    const pattern::ChannelRecord opened = editor->sheet.table.at(0, 4);
+    const pattern::ChannelRecord opened = editor->sheet().table.at(0, 4);
     EXPECT_EQ(opened.scanBits, expected.scanBits);
     EXPECT_EQ(opened.description, expected.description);
     EXPECT_EQ(opened.mode, expected.mode);
@@ -89,7 +89,7 @@ TEST_F(SidePanelRoundTripTest, TypedChannelIsSavedOpenedAndDownloadedAsTyped) {
     EXPECT_EQ(opened.txTone, expected.txTone);
     EXPECT_EQ(opened.txCode, expected.txCode);
 
-    ASSERT_EQ(editor->comPortMenu().captions(), QStringList{QStringLiteral("COM%1").arg(kPort)});
+    ASSERT_EQ(editor->transfer().comPortMenu().captions(), QStringList{QStringLiteral("COM%1").arg(kPort)});
     trigger("mnuCOMList1");
     goTo(5, 1);  // mark channel 5 for the download
     trigger("mnuDownload");

@@ -292,7 +292,7 @@ TEST_F(SidePanelTest, FailedModeCheckHoldsStoringOnlyWhileTheFrequencyShows) {
     goTo(20, 2);
     p.RFrq->setText(QStringLiteral("180.0000"));  // out of band, as a box can hold it
     p.Modes->setCurrentIndex(0);
-    EXPECT_TRUE(editor->sheet.freqCheckFailed);
+    EXPECT_TRUE(editor->sheet().freqCheckFailed);
     EXPECT_EQ(beeps(), 1);
     EXPECT_EQ(cell(0, 20, 5).trimmed(), QStringLiteral("n"));
     // Nothing of the row is stored while the failed frequency shows.
@@ -300,7 +300,7 @@ TEST_F(SidePanelTest, FailedModeCheckHoldsStoringOnlyWhileTheFrequencyShows) {
     EXPECT_EQ(record(0, 20).mode, 1);
     // Moving to another row ends it: edits there are stored again.
     goTo(21, 2);
-    EXPECT_FALSE(editor->sheet.freqCheckFailed);
+    EXPECT_FALSE(editor->sheet().freqCheckFailed);
     EXPECT_EQ(record(0, 20).rxFreq.trimmed(), QByteArray("157.0000"));
     p.Modes->setCurrentIndex(0);
     goTo(22, 2);
@@ -310,11 +310,11 @@ TEST_F(SidePanelTest, FailedModeCheckHoldsStoringOnlyWhileTheFrequencyShows) {
     goTo(23, 2);
     p.RFrq->setText(QStringLiteral("1"));
     p.Modes->setCurrentIndex(0);
-    ASSERT_TRUE(editor->sheet.freqCheckFailed);
+    ASSERT_TRUE(editor->sheet().freqCheckFailed);
     enter(p.RFrq);
     type(p.RFrq, QStringLiteral("160"));
     leave(p.RFrq);
-    EXPECT_FALSE(editor->sheet.freqCheckFailed);
+    EXPECT_FALSE(editor->sheet().freqCheckFailed);
 }
 
 TEST_F(SidePanelTest, MovingToARowOfAnotherModeChecksTheFrequenciesAgain) {
@@ -327,7 +327,7 @@ TEST_F(SidePanelTest, MovingToARowOfAnotherModeChecksTheFrequenciesAgain) {
     EXPECT_EQ(p.Modes->currentIndex(), 1);
     goTo(30, 2);
     EXPECT_EQ(p.Modes->currentIndex(), 0);
-    EXPECT_FALSE(editor->sheet.freqCheckFailed);
+    EXPECT_FALSE(editor->sheet().freqCheckFailed);
     EXPECT_EQ(beeps(), 0);
 }
 

@@ -25,7 +25,7 @@ void WarmStartUpInProcess(benchmark::State& state) {
         const QPixmap shot = editor.grab();  // paints the window with the shown grid
         benchmark::DoNotOptimize(shot.cacheKey());
         state.PauseTiming();
-        editor.sheet.dataSaved = true;
+        editor.sheet().dataSaved = true;
         editor.close();
         state.ResumeTiming();
     }

@@ -40,14 +40,14 @@ protected:
                 editor = found;
         ASSERT_TRUE(editor) << windowName.toStdString();
         EXPECT_TRUE(editor->isVisible());
-        ASSERT_EQ(editor->comPortMenu().captions(), QStringList{QStringLiteral("COM%1").arg(port)});
+        ASSERT_EQ(editor->transfer().comPortMenu().captions(), QStringList{QStringLiteral("COM%1").arg(port)});
         editor->action(QStringLiteral("mnuCOMList1"))->trigger();
     }
 
     // Closes the editor without the unsaved-data question; it is deleted on close.
     void TearDown() override {
         if (editor) {
-            editor->sheet.dataSaved = true;
+            editor->sheet().dataSaved = true;
             editor->close();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

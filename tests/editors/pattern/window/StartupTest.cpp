@@ -39,10 +39,10 @@ TEST_F(StartupTest, EmptyFolderCreatesDefaultsAndFillsBothBands) {
     for (int band = 0; band < 2; ++band) {
         for (int r = 1; r <= grid(band).Rows(); ++r) {
             ASSERT_EQ(cell(band, r, 1), QStringLiteral("0"));
-            ASSERT_TRUE(editor->sheet.table.txFollowsRx(band, r - 1));
+            ASSERT_TRUE(editor->sheet().table.txFollowsRx(band, r - 1));
         }
     }
-    EXPECT_TRUE(editor->sheet.dataSaved);
+    EXPECT_TRUE(editor->sheet().dataSaved);
     EXPECT_EQ(editor->currentBand(), 0);
     EXPECT_TRUE(grid(0).isVisible());
     EXPECT_FALSE(grid(1).isVisible());
@@ -67,12 +67,12 @@ TEST_F(StartupTest, GivenDefaultsFileFillsTheBandFromIt) {
     EXPECT_EQ(cell(1, 17, 4), QStringLiteral("CHAN 17"));
     EXPECT_EQ(cell(1, 17, 6), QStringLiteral("450.1250 "));
     EXPECT_EQ(cell(1, 17, 7), QStringLiteral("82.5  "));
-    EXPECT_TRUE(editor->sheet.table.txFollowsRx(1, 16));
-    EXPECT_FALSE(editor->sheet.table.txFollowsRx(0, 16));
+    EXPECT_TRUE(editor->sheet().table.txFollowsRx(1, 16));
+    EXPECT_FALSE(editor->sheet().table.txFollowsRx(0, 16));
     EXPECT_EQ(cell(0, 3, 10), QStringLiteral("88.5  "));
     // Position 0 ticks no port and leaves port 1.
-    EXPECT_EQ(editor->comPortMenu().checkedItem(), 0);
-    EXPECT_EQ(editor->comPortMenu().portNumber(), 1);
+    EXPECT_EQ(editor->transfer().comPortMenu().checkedItem(), 0);
+    EXPECT_EQ(editor->transfer().comPortMenu().portNumber(), 1);
     EXPECT_EQ(readFile("VRK644b").size(), 92);
 }
 
@@ -112,15 +112,15 @@ TEST_F(StartupTest, DefaultsTheRowsCannotShowAreBuiltAndWrittenAgain) {
         EXPECT_EQ(cell(1, 5, 6), QStringLiteral("457.0000 "));
         EXPECT_EQ(cell(1, 5, 7), QStringLiteral("Off   "));
         EXPECT_EQ(cell(1, 5, 5), QStringLiteral("w "));
-        EXPECT_EQ(editor->sheet.table.at(1, 4).mode, 1);
-        EXPECT_TRUE(editor->sheet.dataSaved);
+        EXPECT_EQ(editor->sheet().table.at(1, 4).mode, 1);
+        EXPECT_TRUE(editor->sheet().dataSaved);
         // What a save writes, and a download would send, holds the tones the rows show.
         switchBand(1);
         services.fileDialogs.saveAnswers.push_back(dir.file("uhf.644"));
         trigger("mnuSave");
         EXPECT_TRUE(readFile("uhf.644").startsWith(
             "001 CHAN 1    457.0000RX 457.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  \r\n"));
-        editor->sheet.dataSaved = true;
+        editor->sheet().dataSaved = true;
         editor->close();
         editor.reset();
     }
@@ -128,7 +128,7 @@ TEST_F(StartupTest, DefaultsTheRowsCannotShowAreBuiltAndWrittenAgain) {
 
 TEST_F(StartupTest, BandSwitchShowsTheBandAndItsFileInTheCaption) {
     openEditor();
-    editor->sheet.bandFileName[1] = QStringLiteral("a.644");
+    editor->sheet().bandFileName[1] = QStringLiteral("a.644");
     QTest::mouseClick(editor->bandOption(1), Qt::LeftButton);
     EXPECT_EQ(editor->currentBand(), 1);
     EXPECT_TRUE(grid(1).isVisible());
@@ -175,7 +175,7 @@ TEST_F(StartupTest, MenusToolbarAndPortMenuAreThere) {
 
     // The placeholder is hidden once the ports are listed.
     EXPECT_FALSE(editor->action("mnuCOMList0")->isVisible());
-    EXPECT_EQ(editor->comPortMenuWidget()->title(), QStringLiteral("&Com Port"));
+    EXPECT_EQ(editor->controls().comPortMenu->title(), QStringLiteral("&Com Port"));
 }
 
 } // namespace

@@ -31,9 +31,9 @@ protected:
             if (radio.idle()) services.clock.tick(100);
         };
         openEditor();
-        ASSERT_EQ(editor->comPortMenu().captions(), QStringList{"COM5"});
+        ASSERT_EQ(editor->transfer().comPortMenu().captions(), QStringList{"COM5"});
         trigger("mnuCOMList1");
-        ASSERT_EQ(editor->comPortMenu().portNumber(), kPort);
+        ASSERT_EQ(editor->transfer().comPortMenu().portNumber(), kPort);
         // The chosen menu position is remembered in record 1 of the defaults file.
         const auto stored = pattern::DefaultsFile::read(dir.file("VRK644b"), 2);
         ASSERT_TRUE(stored.has_value());
@@ -83,11 +83,11 @@ TEST_F(TransferTest, DownloadSendsTheMarkedRowsAsTheGridShowsThem) {
     EXPECT_TRUE(refusedWhileBusy);
     EXPECT_FALSE(editor->busy());
     EXPECT_TRUE(services.messages.asked.isEmpty());
-    EXPECT_FALSE(editor->MSComm1().portOpen());
+    EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
 }
 
 TEST_F(TransferTest, DownloadWithoutMarksOnlySendsTheCommand) {
-    editor->toolbarButtonClick(QStringLiteral("down"));
+    editor->commands().toolbarButtonClick(QStringLiteral("down"));
     EXPECT_EQ(radio.received(), QByteArray("dl\r"));
     EXPECT_EQ(services.messages.shown, QStringList{"No channels selected for Download!"});
 }
@@ -97,7 +97,7 @@ TEST_F(TransferTest, UploadFillsTheShownBand) {
     const pattern::EditorProfile& profile = klx644::klx644Profile();
     QByteArray text = "BANNER\r\n";
     for (int row = 0; row < 200; ++row) {
-        pattern::ChannelRecord rec = editor->sheet.table.at(1, row);
+        pattern::ChannelRecord rec = editor->sheet().table.at(1, row);
         rec.description.assign("UP " + QByteArray::number(row + 1));
         rec.rxFreq.assign("450.1250");
         rec.txFreq.assign("455.1250");
@@ -113,7 +113,7 @@ TEST_F(TransferTest, UploadFillsTheShownBand) {
     EXPECT_EQ(cell(1, 200, 4), QStringLiteral("UP 200"));
     EXPECT_EQ(cell(1, 150, 3), QStringLiteral("_2___ "));
     EXPECT_EQ(cell(1, 150, 9), QStringLiteral("455.1250 "));
-    EXPECT_EQ(editor->sheet.table.at(1, 99).rxFreq.bytes(), QByteArray("450.1250  "));
+    EXPECT_EQ(editor->sheet().table.at(1, 99).rxFreq.bytes(), QByteArray("450.1250  "));
     EXPECT_EQ(editor->currentBand(), 1);
     EXPECT_EQ(editor->currentRow(), grid(1).CurrentRow() - 1);
     EXPECT_EQ(cell(0, 1, 4), QStringLiteral("CHAN 1"));  // the other band is untouched

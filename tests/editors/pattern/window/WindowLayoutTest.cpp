@@ -16,8 +16,8 @@ TEST_F(WindowLayoutTest, ShowsEveryTextWholeInTheProgramsFonts) {
 }
 
 TEST_F(WindowLayoutTest, ColumnTitlesStandOverTheirColumns) {
-    QLabel* label = editor->columnTitleLabel();
-    ASSERT_EQ(label->text(), pattern::PatternEditor::kColumnTitles);
+    QLabel* label = editor->controls().titleLabel;
+    ASSERT_EQ(label->text(), pattern::kColumnTitles);
     const platform::ubGrid& g = grid(0);
     const QRect inside = label->contentsRect();
     const QPoint origin = label->mapFromGlobal(g.viewport()->mapToGlobal(QPoint(0, 0)));

@@ -1,0 +1,89 @@
+#pragma once
+// The editing of a pattern editor window's channel grid: rendering records
+// into grid rows and storing them back, leaving a cell, the rules after an
+// edit in the grid, the download marks, copying channel 1 to the whole band,
+// and the channel lines of files and transfers.  It works on the window's
+// ChannelSheet and grids, and hands the boxes' part on to the side panel.
+
+#include "editors/pattern/data/GridRules.h"
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace platform { class ubGrid; }
+
+namespace pattern {
+
+class PatternEditor;
+struct ChannelSheet;
+struct EditorProfile;
+
+class ChannelGrid {
+public:
+    explicit ChannelGrid(PatternEditor& window);
+
+    // Wires the edit events of `grid`, the grid of band `band`.
+    void connectGrid(platform::ubGrid* grid, int band);
+
+    // ---- questions -----------------------------------------------------------
+    // The numeric value of a cell of the shown grid (0 when it holds no number).
+    int cellNumber(int gridRow, int col) const;
+    // The grid's texts of row `gridRow` of the shown band.
+    RowTexts shownRowTexts(int gridRow) const;
+    // Columns 2 to 11 of every row of the shown band, for the text export and
+    // the printout.
+    std::vector<std::array<QByteArray, 10>> shownRowCells() const;
+
+    // ---- rows ------------------------------------------------------------------
+    // Renders the current record into its grid row with the download mark given.
+    // False (nothing written) when the band or row has no grid cell.
+    bool SetUSummary(int select_or_not);
+    void StoreGridRow();
+    // Stores the grid's current row when its cells no longer show what its
+    // record holds: an edit that no move of the cursor has stored yet.
+    void storeEditedShownRow();
+    // After a command that moved currentRow through the table: the grid's
+    // current row is the one being edited again, and the side panel shows it
+    // as stored.
+    void returnToShownRow();
+    // Stores grid row 1 into channel 1, whichever row is being edited.
+    void commitFirstRow();
+    void LeaveCell(int oldRow, int oldCol);
+    void AfterCellEdit(int row, int col);
+    void SetAllSelected(int mark);
+    // Brings the guard rows' download marks in line with the band's guard
+    // policy after an edit of grid row `gridRow` (0: no row in particular).
+    void linkShownGuardMarks(int gridRow);
+    void SetChannelsToDefault();
+    void RepaintGrid();
+    // Puts the cursor of `grid` on channel 1 without leaving the row it stood
+    // on: no rule of the row being left acts (the band switch).
+    void placeCursorOnChannel1(platform::ubGrid* grid);
+
+    // ---- lines ---------------------------------------------------------------------
+    // Mode 1: the line for the radio; 0: for a channel file.
+    QByteArray MakeBuf(int Mode);
+    int ConvBuf(const QByteArray& Recv);
+    // The line reader on the window: true when the line was stored.
+    bool readChannelLine(const QByteArray& line);
+
+private:
+    // True when row `row` of the shown band takes a receive tone.
+    bool rowTakesRxTone(int row) const;
+    void gridBeforeEdit(int band, int row, int col);
+    void gridAfterEdit(int band, int row, int col);
+    void gridEditStart(int band);
+    void gridCellChange(int oldRow, int oldCol);
+    void gridReposition();
+
+    PatternEditor& window_;
+    const EditorProfile& profile_;
+    ChannelSheet& sheet_;
+    QString textBeforeEdit_;  // text of the cell named by the last BeforeEdit
+    // While the band switch puts the cursor on channel 1 of the band it shows.
+    bool placingBandCursor_ = false;
+};
+
+} // namespace pattern

@@ -1,0 +1,55 @@
+#pragma once
+// The commands of a pattern editor window: channel files, text export,
+// printout, the transfers with the radio, help, About, Select Radio and
+// closing, and the toolbar buttons that run them.
+
+#include "platform/CommonDialog.h"
+
+#include <QString>
+
+namespace pattern {
+
+class PatternEditor;
+struct ChannelSheet;
+struct EditorProfile;
+
+class EditorCommands {
+public:
+    explicit EditorCommands(PatternEditor& window);
+
+    // The one file and print dialog of the window.
+    platform::CommonDialog& fileDialog() { return fileDialog_; }
+
+    // True when a command that reads the boxes may run now: no transfer is
+    // running and the focused box's Validate did not cancel.
+    bool mayRunCommand();
+
+    void SaveChannelFile();
+    void OpenChannelFile();
+    void PrintToTextFile();
+    void PrintChannelList();
+    void downloadToRadio();
+    void uploadFromRadio();
+    void openHelpFile();
+    void openManual();
+    void openWebSite();
+    void showAbout();
+    // A Select Radio item: `value` is the RadioTypeSetting value it stands for.
+    void selectRadio(const QString& value);
+    // True when the editor is to stay open.
+    bool ConfirmUnsaved();
+    void mnuExit_Click();
+    void toolbarButtonClick(const QString& key);
+
+private:
+    void prepareFileDialog(const QString& filter, const QString& title);
+    // The save or open dialog's filter while the band shown is shown.
+    QString shownBandFilter(const QString& editorFilter) const;
+
+    PatternEditor& window_;
+    const EditorProfile& profile_;
+    ChannelSheet& sheet_;
+    platform::CommonDialog fileDialog_;
+};
+
+} // namespace pattern

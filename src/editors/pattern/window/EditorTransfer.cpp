@@ -1,0 +1,152 @@
+// The host of a pattern editor window's transfers with the radio.
+
+#include "editors/pattern/window/EditorTransfer.h"
+
+#include "editors/pattern/data/DefaultsFile.h"
+#include "editors/pattern/window/ChannelGrid.h"
+#include "editors/pattern/window/PatternEditor.h"
+#include "platform/comport/ComPortMenuView.h"
+#include "platform/grid/ubGrid.h"
+#include "platform/serial/QtSerialControl.h"
+
+#include <QDir>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QToolBar>
+
+namespace pattern {
+
+EditorTransfer::EditorTransfer(PatternEditor& window)
+    : window_(window), profile_(window.profile()), sheet_(window.sheet()) {}
+
+EditorTransfer::~EditorTransfer() = default;
+
+void EditorTransfer::startUp() {
+    comm_ = std::make_unique<platform::QtSerialControl>();
+    comMenu_.storePosition = [this](int position) {
+        sheet_.portRecord.portMenuIndex = static_cast<qint16>(position);
+        DefaultsFile::writeRecord1(defaultsPath(), sheet_.portRecord);
+    };
+    comMenu_.changed = [this] { rebuildComPortMenu(); };
+    comMenu_.listPorts(*comm_);
+    comMenu_.click(sheet_.portRecord.portMenuIndex);
+    comMenu_.selectComPort(sheet_.portRecord.portMenuIndex);
+    comm_->setSettings(QStringLiteral("9600,N,8,1"));
+}
+
+// ---- the Com Port menu ---------------------------------------------------------
+
+void EditorTransfer::rebuildComPortMenu() {
+    const EditorControls& controls = window_.controls();
+    platform::showComPortMenu(comMenu_, controls.comPortMenu, controls.comPortPlaceholder, comItems_, [this](int i) {
+        if (!running_) comMenu_.click(i);
+        rebuildComPortMenu();  // the tick is the menu model's, not the action's own
+    });
+}
+
+QString EditorTransfer::defaultsPath() const {
+    return QDir::current().filePath(profile_.defaultsFileName);
+}
+
+// ---- the window's state ----------------------------------------------------------
+
+int EditorTransfer::currentBand() const { return sheet_.band; }
+void EditorTransfer::setCurrentBand(int band) { sheet_.band = band; }
+int EditorTransfer::bandRows(int band) const { return window_.bandRows(band); }
+int EditorTransfer::currentRow() const { return sheet_.row; }
+void EditorTransfer::setCurrentRow(int row) { sheet_.row = row; }
+
+// ---- transfers -------------------------------------------------------------------------
+
+void EditorTransfer::setBusy(bool busy) {
+    running_ = busy;
+    window_.menuBar()->setEnabled(!busy);
+    window_.toolbar()->setEnabled(!busy);
+    window_.centralWidget()->setEnabled(!busy);
+}
+
+TransferStyle EditorTransfer::shownBandTransfer() const {
+    TransferStyle style = profile_.transfer;
+    if (profile_.hasBand(sheet_.band)) {
+        const BandProfile& band = profile_.band(sheet_.band);
+        if (!band.downloadPrompt.isEmpty()) style.downloadPrompt = band.downloadPrompt;
+        if (!band.uploadPrompt.isEmpty()) style.uploadPrompt = band.uploadPrompt;
+    }
+    return style;
+}
+
+void EditorTransfer::DownloadToRadio() {
+    if (running_) return;
+    setBusy(true);
+    pattern::DownloadToRadio(*comm_, *this, comMenu_.portNumber(), shownBandTransfer());
+    setBusy(false);
+    window_.channelGrid().returnToShownRow();
+}
+
+void EditorTransfer::UploadFromRadio() {
+    if (running_) return;
+    // As for a file: the radio's channels may fill another band.
+    window_.channelGrid().storeEditedShownRow();
+    setBusy(true);
+    uploadStoredRows_ = false;
+    pattern::UploadFromRadio(*comm_, *this, comMenu_.portNumber(), shownBandTransfer());
+    setBusy(false);
+    if (uploadStoredRows_) {
+        // What came from the radio is not in any file yet, and each received
+        // row's transmit side follows its receive side only where they match.
+        sheet_.dataSaved = false;
+        for (int b = 0; b < profile_.bandCount(); ++b) sheet_.table.updateTxFollowsRxRows(b, window_.bandRows(b));
+    }
+    window_.channelGrid().RepaintGrid();
+    window_.channelGrid().returnToShownRow();
+}
+
+void EditorTransfer::commitShownRow() {
+    if (platform::ubGrid* g = window_.shownGrid()) {
+        sheet_.row = g->CurrentRow() - 1;
+        window_.channelGrid().StoreGridRow();
+    }
+}
+
+void EditorTransfer::commitFirstRow() { window_.channelGrid().commitFirstRow(); }
+
+std::optional<bool> EditorTransfer::downloadMark(int rowIndex) {
+    const platform::ubGrid* g = window_.shownGrid();
+    if (!g) return std::nullopt;
+    bool isNumber = false;
+    const double mark = g->CellText(rowIndex + 1, 1).trimmed().toDouble(&isNumber);
+    if (!isNumber) return std::nullopt;
+    return mark == 1;
+}
+
+std::optional<QByteArray> EditorTransfer::channelLine(int rowIndex) {
+    sheet_.row = rowIndex;
+    if (!sheet_.hasCurrentRecord()) return std::nullopt;
+    return window_.channelGrid().MakeBuf(1);
+}
+
+void EditorTransfer::storeReceivedLine(const QByteArray& line) {
+    if (window_.channelGrid().readChannelLine(line)) uploadStoredRows_ = true;
+}
+
+QByteArray EditorTransfer::radioTypeCommand() {
+    return profile_.hasBand(sheet_.band) ? profile_.band(sheet_.band).radioTypeCommand : QByteArray();
+}
+
+void EditorTransfer::showProgress(int maximum) {
+    if (!window_.progressBar()) return;
+    window_.progressBar()->setRange(0, qMax(maximum, 1));
+    window_.progressBar()->setValue(0);
+    window_.progressBar()->show();
+}
+
+void EditorTransfer::stepProgress() {
+    if (window_.progressBar() && window_.progressBar()->value() < window_.progressBar()->maximum())
+        window_.progressBar()->setValue(window_.progressBar()->value() + 1);
+}
+
+void EditorTransfer::hideProgress() {
+    if (window_.progressBar()) window_.progressBar()->hide();
+}
+
+} // namespace pattern
