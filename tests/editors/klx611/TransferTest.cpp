@@ -68,7 +68,7 @@ TEST_F(Klx611Transfer, AnEnqFirstReadInThePollThatPassesTheLimitIsATimeout) {
     enqInThePollThatPassesTheLimit(services.clock, radio);
     trigger("mnuDownload");
     EXPECT_EQ(services.messages.shown, QStringList{"Timeout Error"});
-    EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
+    EXPECT_FALSE(editor->transfer().serialPort().portOpen());
 
     // The KLX-684 editor takes the same answer as an acknowledgement.
     pattern::PatternEditor klx684(klx684::klx684Editor());

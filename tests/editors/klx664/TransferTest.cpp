@@ -41,7 +41,7 @@ TEST_F(Klx664Transfer, DownloadWithNoMarkStillSendsTheCommand) {
     trigger("mnuDownload");
     EXPECT_EQ(radio.received(), QByteArray("dl\r"));
     EXPECT_EQ(services.messages.shown, QStringList{"No channels selected for Download!"});
-    EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
+    EXPECT_FALSE(editor->transfer().serialPort().portOpen());
 }
 
 TEST_F(Klx664Transfer, RadioAnsweringOnlyTheFirstLineTimesOut) {
@@ -98,7 +98,7 @@ TEST_F(Klx664Transfer, UploadsEndingOnTheLastRowsAndAfterThem) {
         EXPECT_EQ(services.messages.shown.value(1), QString::fromLatin1(c.message)) << c.name;
         EXPECT_EQ(editor->currentBand(), kVlo) << c.name;
         EXPECT_EQ(cell(kVlo, 200, 6), QStringLiteral("33.5250")) << c.name;
-        EXPECT_FALSE(editor->transfer().MSComm1().portOpen()) << c.name;
+        EXPECT_FALSE(editor->transfer().serialPort().portOpen()) << c.name;
         // "201" lands in the spare record no grid row shows.
         if (c.text == spare) {
             EXPECT_EQ(record(kVlo, 201).rxFreq.bytes(), QByteArray(" 33.5250  "));

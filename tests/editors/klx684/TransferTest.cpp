@@ -97,7 +97,7 @@ TEST_F(Klx684Transfer, SilentUploadRestoresTheBandInForce) {
     EXPECT_EQ(editor->currentBand(), kVlo);
     EXPECT_TRUE(grid(kVlo).isVisible());
     EXPECT_TRUE(editor->bandOption(kVlo)->isChecked());
-    EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
+    EXPECT_FALSE(editor->transfer().serialPort().portOpen());
 
     // The band in force still works: a download sends from it.
     grid(kVlo).setCellText(1, 1, 1);

@@ -58,7 +58,7 @@ TEST_F(Klx684RnqTransfer, DownloadSendsAMarkedGuardRowInItsOwnForm) {
     EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
     EXPECT_EQ(grid(kVlo).CurrentRow(), 7);
     EXPECT_EQ(editor->currentRow(), 6);
-    EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
+    EXPECT_FALSE(editor->transfer().serialPort().portOpen());
 }
 
 TEST_F(Klx684RnqTransfer, AnAnswerReadFirstInThePollThatPassesTheLimitIsATimeout) {
@@ -112,7 +112,7 @@ TEST_F(Klx684RnqTransfer, AnAnswerReadFirstInThePollThatPassesTheLimitIsATimeout
         }
         EXPECT_EQ(services.messages.shown.value(c.upload ? 1 : 0), QLatin1String(c.message));
         EXPECT_TRUE(answered);
-        EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
+        EXPECT_FALSE(editor->transfer().serialPort().portOpen());
         radio.setBehaviour({});
         radio.releaseAnswers();
         (void)radio.received();
@@ -159,12 +159,12 @@ TEST_F(Klx684RnqTransfer, UploadOfVhfLinesWhileVloIsShownFillsTheVhfBand) {
 
 TEST_F(Klx684RnqTransfer, UploadWithARefusedPortNumberSaysSo) {
     // A port held open elsewhere refuses a new port number.
-    ASSERT_TRUE(editor->transfer().MSComm1().setCommPort(kPort));
-    ASSERT_TRUE(editor->transfer().MSComm1().setPortOpen(true));
+    ASSERT_TRUE(editor->transfer().serialPort().setCommPort(kPort));
+    ASSERT_TRUE(editor->transfer().serialPort().setPortOpen(true));
     trigger("mnuUpload");
     EXPECT_EQ(services.messages.shown, QStringList{"Upload:\r\nOpening COM port Error"});
     EXPECT_TRUE(radio.received().isEmpty());
-    editor->transfer().MSComm1().setPortOpen(false);
+    editor->transfer().serialPort().setPortOpen(false);
 }
 
 } // namespace

@@ -86,7 +86,7 @@ TEST_F(Mqb744Transfer, DownloadOfOneMarkedChannelSendsItAndBothGuardLines) {
     EXPECT_EQ(lines[6], kEndLine);
     EXPECT_EQ(barMaximum, 3);
     EXPECT_FALSE(editor->progressBar()->isVisible());
-    EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
+    EXPECT_FALSE(editor->transfer().serialPort().portOpen());
 }
 
 TEST_F(Mqb744Transfer, TheRowBeingEditedIsStoredBeforeTheLinesAreBuilt) {
@@ -111,7 +111,7 @@ TEST_F(Mqb744Transfer, TwoMarkedRowsAreTooFewAndNothingIsOpened) {
     trigger("mnuDownload");
     EXPECT_EQ(services.messages.shown, QStringList{"ERROR! \r\nAt least one channel must be selected."});
     EXPECT_TRUE(radio.received().isEmpty());
-    EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
+    EXPECT_FALSE(editor->transfer().serialPort().portOpen());
     // Refused before anything is stored: no row committed, nothing to save.
     EXPECT_TRUE(editor->sheet().dataSaved);
     EXPECT_EQ(record(kKlx248, 1), first);
@@ -131,7 +131,7 @@ TEST_F(Mqb744Transfer, ASilentRadioEndsTheDownloadWithoutTheEndLine) {
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[3].left(3), QByteArray("002"));
     EXPECT_FALSE(editor->progressBar()->isVisible());
-    EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
+    EXPECT_FALSE(editor->transfer().serialPort().portOpen());
 }
 
 TEST_F(Mqb744Transfer, AnEnqFirstReadInThePollThatPassesTheLimitIsATimeout) {
@@ -148,11 +148,11 @@ TEST_F(Mqb744Transfer, ARefusedAndAnUnopenablePort) {
     markOnly(2);
     goTo(9, 4);
     // A port held open elsewhere refuses a new port number.
-    ASSERT_TRUE(editor->transfer().MSComm1().setCommPort(kPort));
-    ASSERT_TRUE(editor->transfer().MSComm1().setPortOpen(true));
+    ASSERT_TRUE(editor->transfer().serialPort().setCommPort(kPort));
+    ASSERT_TRUE(editor->transfer().serialPort().setPortOpen(true));
     trigger("mnuDownload");
     EXPECT_EQ(services.messages.shown, QStringList{"Download:\r\nOpening COM port Error"});
-    editor->transfer().MSComm1().setPortOpen(false);
+    editor->transfer().serialPort().setPortOpen(false);
     EXPECT_EQ(editor->currentRow(), 8);
 
     SimulatedRadio::mapToNothing(kPort);
@@ -162,7 +162,7 @@ TEST_F(Mqb744Transfer, ARefusedAndAnUnopenablePort) {
     services.messages.shown.clear();
     trigger("mnuUpload");
     EXPECT_EQ(services.messages.shown, QStringList{"Invalid COM Port"});
-    EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
+    EXPECT_FALSE(editor->transfer().serialPort().portOpen());
     EXPECT_EQ(editor->currentRow(), 8);
     EXPECT_TRUE(radio.received().isEmpty());
 }
@@ -235,7 +235,7 @@ TEST_F(Mqb744Transfer, UploadsThatEndElsewhereTimeOut) {
         EXPECT_EQ(services.messages.shown.value(1), QLatin1String(c.message));
         EXPECT_EQ(editor->currentBand(), c.band);
         EXPECT_TRUE(grid(c.band).isVisible());
-        EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
+        EXPECT_FALSE(editor->transfer().serialPort().portOpen());
         EXPECT_FALSE(editor->progressBar()->isVisible());
     }
 }

@@ -37,7 +37,7 @@ TEST_F(Worv3844Transfer, MarkedUhfRowsGoOutExchanged) {
     EXPECT_EQ(lines[3], "200 CHAN 200  457.0000RX 457.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK  ");
     EXPECT_EQ(lines[4], kEndLine);
     EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
-    EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
+    EXPECT_FALSE(editor->transfer().serialPort().portOpen());
 }
 
 TEST_F(Worv3844Transfer, NothingMarkedSaysSoWithoutTouchingThePort) {
@@ -55,7 +55,7 @@ TEST_F(Worv3844Transfer, ASilentRadioTimesOutWithoutTheEndLine) {
     const QList<QByteArray> lines = radio.receivedLines();
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[1].left(4), QByteArray("002 "));
-    EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
+    EXPECT_FALSE(editor->transfer().serialPort().portOpen());
 }
 
 TEST_F(Worv3844Transfer, AnEnqFirstReadInThePollThatPassesTheLimitIsATimeout) {
@@ -63,7 +63,7 @@ TEST_F(Worv3844Transfer, AnEnqFirstReadInThePollThatPassesTheLimitIsATimeout) {
     testsupport::enqInThePollThatPassesTheLimit(services.clock, radio);
     trigger("mnuDownload");
     EXPECT_EQ(services.messages.shown, QStringList{"Timeout Error"});
-    EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
+    EXPECT_FALSE(editor->transfer().serialPort().portOpen());
 }
 
 TEST_F(Worv3844Transfer, UploadWithABannerChoosesUhfAmWhileVhfIsShown) {
@@ -123,7 +123,7 @@ TEST_F(Worv3844Transfer, UploadEndings) {
         if (c.lastRowRead < 200) {
             EXPECT_EQ(record(kVhf, c.lastRowRead + 1).description.trimmed(), QByteArray("OLD"));
         }
-        EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
+        EXPECT_FALSE(editor->transfer().serialPort().portOpen());
     }
 }
 

@@ -28,7 +28,7 @@ public:
     // port's settings.
     void startUp();
 
-    platform::SerialControl& MSComm1() { return *comm_; }
+    platform::SerialControl& serialPort() { return *comm_; }
     platform::ComPortMenu& comPortMenu() { return comMenu_; }
     bool running() const { return running_; }
 

@@ -82,7 +82,7 @@ protected:
             EXPECT_EQ(this->record(band, 1).description.trimmed(), complete ? QByteArray("UP 1") : QByteArray("OLD"));
             EXPECT_EQ(this->record(band, rows).description.trimmed(),
                       complete ? "UP " + QByteArray::number(rows) : QByteArray("OLD"));
-            EXPECT_FALSE(this->editor->transfer().MSComm1().portOpen());
+            EXPECT_FALSE(this->editor->transfer().serialPort().portOpen());
         }
     }
 

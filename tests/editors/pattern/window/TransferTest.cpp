@@ -83,7 +83,7 @@ TEST_F(TransferTest, DownloadSendsTheMarkedRowsAsTheGridShowsThem) {
     EXPECT_TRUE(refusedWhileBusy);
     EXPECT_FALSE(editor->busy());
     EXPECT_TRUE(services.messages.asked.isEmpty());
-    EXPECT_FALSE(editor->transfer().MSComm1().portOpen());
+    EXPECT_FALSE(editor->transfer().serialPort().portOpen());
 }
 
 TEST_F(TransferTest, DownloadWithoutMarksOnlySendsTheCommand) {
