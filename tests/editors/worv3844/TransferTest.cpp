@@ -25,7 +25,7 @@ TEST_F(Worv3844Transfer, MarkedUhfRowsGoOutExchanged) {
     record(kUhf, 3).rxFreq.assign("457.1250");
     record(kUhf, 3).txFreq.assign("512.0000");
     editor->transfer().setCurrentRow(2);
-    editor->channelGrid().SetUSummary(0);
+    editor->channelGrid().showCurrentRecord(0);
     trigger("mnuClearAll");
     for (int row : {3, 7, 200}) grid(kUhf).setCellText(row, pattern::kColMark, 1);
     trigger("tb_down");

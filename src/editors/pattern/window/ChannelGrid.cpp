@@ -50,10 +50,10 @@ void ChannelGrid::RepaintGrid() {
 
 // ---- rendering and storing ---------------------------------------------------------
 
-bool ChannelGrid::SetUSummary(int select_or_not) {
+bool ChannelGrid::showCurrentRecord(int mark) {
     if (!sheet_.hasCurrentRecord() || sheet_.row >= window_.bandRows(sheet_.band)) return false;
     platform::ubGrid* g = window_.grid(sheet_.band);
-    const RowTexts texts = rowTexts(profile_, sheet_.band, sheet_.row, *sheet_.currentRecord(), select_or_not);
+    const RowTexts texts = rowTexts(profile_, sheet_.band, sheet_.row, *sheet_.currentRecord(), mark);
     const int gridRow = sheet_.row + 1;
     bool written = false;
     for (int c = 1; c <= kColumnCount; ++c) {
@@ -94,7 +94,7 @@ void ChannelGrid::StoreGridRow() {
         fail();
         return;
     }
-    SetUSummary(mark);
+    showCurrentRecord(mark);
     sheet_.dataSaved = false;
 }
 
@@ -298,7 +298,7 @@ void ChannelGrid::SetChannelsToDefault() {
             rec.mode = first.mode;
             sheet_.table.setTxFollowsRx(sheet_.band, r - 1, firstFollows);
             sheet_.row = r - 1;
-            SetUSummary(cellNumber(r, kColMark) == 1 ? 1 : 0);
+            showCurrentRecord(cellNumber(r, kColMark) == 1 ? 1 : 0);
             continue;
         }
         if (window_.isGuardRow(sheet_.band, r - 1)) {
@@ -384,7 +384,7 @@ bool ChannelGrid::readChannelLine(const QByteArray& line) {
         LineReadResult::Stored)
         return false;
     // A spare slot beyond the grid's rows keeps the line without showing it.
-    SetUSummary(0);
+    showCurrentRecord(0);
     return true;
 }
 

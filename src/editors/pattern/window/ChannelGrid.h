@@ -39,7 +39,7 @@ public:
     // ---- rows ------------------------------------------------------------------
     // Renders the current record into its grid row with the download mark given.
     // False (nothing written) when the band or row has no grid cell.
-    bool SetUSummary(int select_or_not);
+    bool showCurrentRecord(int mark);
     void StoreGridRow();
     // Stores the grid's current row when its cells no longer show what its
     // record holds: an edit that no move of the cursor has stored yet.

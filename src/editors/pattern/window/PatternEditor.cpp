@@ -123,7 +123,7 @@ void PatternEditor::startUp() {
             if (isGuardRow(b, r) && !profile_.lineRules.guardLineKeepsScan) rec.scanBits = 0;
             rec.description.assign(QByteArray("CHAN ") + QByteArray::number(r + 1));
             rec.flags = 0;
-            channelGrid_->SetUSummary(0);
+            channelGrid_->showCurrentRecord(0);
             sheet_.table.updateTxFollowsRx(b, r);
         }
     }

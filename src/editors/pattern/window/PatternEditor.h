@@ -84,7 +84,7 @@ public:
 
     // ---- controls --------------------------------------------------------------
     const EditorControls& controls() const { return controls_; }
-    platform::ubGrid* grid(int band) const;   // the grid of band `band` ("uSummary1", "uSummary2", ...)
+    platform::ubGrid* grid(int band) const;   // the grid of band `band`
     platform::ubGrid* shownGrid() const;      // the grid of currentBand
     QRadioButton* bandOption(int band) const; // VHF, UHF, ...
     // The window area between the toolbar and the column-title label; the side
