@@ -46,9 +46,9 @@ void VloBandSaveAndOpen(benchmark::State& state) {
     const QString file = dir.file("band.684");
     for (auto _ : state) {
         services.fileDialogs.saveAnswers.push_back(file);
-        editor.commands().SaveChannelFile();
+        editor.commands().saveChannelFile();
         services.fileDialogs.openAnswers.push_back(file);
-        editor.commands().OpenChannelFile();
+        editor.commands().openChannelFile();
         QCoreApplication::processEvents();
     }
     editor.sheet().dataSaved = true;

@@ -67,13 +67,13 @@ void OpenA122LineFile(benchmark::State& state) {
     const int before = editor.grid(mqb744::kKlx11)->repaintCount();
     editor.bandOption(mqb744::kKlx248)->click();
     services.fileDialogs.openAnswers.push_back(files[0]);
-    editor.commands().OpenChannelFile();
+    editor.commands().openChannelFile();
     state.counters["repaints_first_open"] = editor.grid(mqb744::kKlx11)->repaintCount() - before;
     int next = 1;
     for (auto _ : state) {
         services.fileDialogs.openAnswers.push_back(files[next]);
         next = 1 - next;
-        editor.commands().OpenChannelFile();
+        editor.commands().openChannelFile();
         QCoreApplication::processEvents();
     }
     editor.sheet().dataSaved = true;

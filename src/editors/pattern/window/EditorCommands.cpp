@@ -53,7 +53,7 @@ QString EditorCommands::shownBandFilter(const QString& editorFilter) const {
     return editorFilter;
 }
 
-void EditorCommands::SaveChannelFile() {
+void EditorCommands::saveChannelFile() {
     if (platform::ubGrid* g = window_.shownGrid()) sheet_.row = g->CurrentRow() - 1;
     window_.channelGrid().StoreGridRow();
     prepareFileDialog(shownBandFilter(profile_.saveFilter), QStringLiteral("Enter filename to save data as"));
@@ -71,7 +71,7 @@ void EditorCommands::SaveChannelFile() {
     sheet_.dataSaved = true;
 }
 
-void EditorCommands::OpenChannelFile() {
+void EditorCommands::openChannelFile() {
     // The file may fill another band: an edit on the shown row is stored
     // first, so that it reaches its record before its band is left.
     window_.channelGrid().storeEditedShownRow();
@@ -98,14 +98,14 @@ void EditorCommands::OpenChannelFile() {
 
 // ---- text export and printout ------------------------------------------------------
 
-void EditorCommands::PrintToTextFile() {
+void EditorCommands::printToTextFile() {
     prepareFileDialog(profile_.exportFilter, QStringLiteral("Enter filename to save data as text"));
     fileDialog_.CancelError = true;
     if (!fileDialog_.ShowSave() || fileDialog_.FileName.isEmpty()) return;
     TextExportFile::write(fileDialog_.FileName, window_.channelGrid().shownRowCells());
 }
 
-void EditorCommands::PrintChannelList() {
+void EditorCommands::printChannelList() {
     platform::Printer& printer = *platform::services().printer;
     fileDialog_.CancelError = true;
     if (!fileDialog_.ShowPrinter()) {
@@ -154,11 +154,11 @@ void EditorCommands::toolbarButtonClick(const QString& key) {
         return;
     }
     if (!mayRunCommand()) return;
-    if (key == QLatin1String("save")) SaveChannelFile();
-    else if (key == QLatin1String("open")) OpenChannelFile();
+    if (key == QLatin1String("save")) saveChannelFile();
+    else if (key == QLatin1String("open")) openChannelFile();
     else if (key == QLatin1String("up")) uploadFromRadio();
     else if (key == QLatin1String("down")) downloadToRadio();
-    else if (key == QLatin1String("print")) PrintChannelList();
+    else if (key == QLatin1String("print")) printChannelList();
     else if (key == QLatin1String("copy")) window_.channelGrid().SetChannelsToDefault();
     else if (window_.hooks().toolbarCommand) window_.hooks().toolbarCommand(window_, key);
 }
@@ -170,7 +170,7 @@ void EditorCommands::selectRadio(const QString& value) {
     // Unsaved edits are never given up without the question: No switches,
     // Yes saves and stays, Cancel stays.  An edit on the shown row counts.
     window_.channelGrid().storeEditedShownRow();
-    if (ConfirmUnsaved()) return;
+    if (confirmUnsaved()) return;
     // Without the new model recorded the launcher would bring this editor back:
     // the window stays as it is.
     if (!shell::SaveRadioTypeSetting(value)) return;
@@ -179,18 +179,18 @@ void EditorCommands::selectRadio(const QString& value) {
     window_.close();
 }
 
-bool EditorCommands::ConfirmUnsaved() {
+bool EditorCommands::confirmUnsaved() {
     if (sheet_.dataSaved) return false;
     const platform::Answer answer = platform::services().messages->askYesNoCancel(
         QStringLiteral("The Current Data is not saved.\r           Save changes?"));
     if (answer == platform::Answer::No) return false;
-    if (answer == platform::Answer::Yes) SaveChannelFile();
+    if (answer == platform::Answer::Yes) saveChannelFile();
     return true;
 }
 
-void EditorCommands::mnuExit_Click() {
+void EditorCommands::exitEditor() {
     window_.channelGrid().storeEditedShownRow();
-    if (ConfirmUnsaved()) return;
+    if (confirmUnsaved()) return;
     window_.close();
 }
 

@@ -24,10 +24,10 @@ public:
     // running and the focused box's Validate did not cancel.
     bool mayRunCommand();
 
-    void SaveChannelFile();
-    void OpenChannelFile();
-    void PrintToTextFile();
-    void PrintChannelList();
+    void saveChannelFile();
+    void openChannelFile();
+    void printToTextFile();
+    void printChannelList();
     void downloadToRadio();
     void uploadFromRadio();
     void openHelpFile();
@@ -37,8 +37,8 @@ public:
     // A Select Radio item: `value` is the RadioTypeSetting value it stands for.
     void selectRadio(const QString& value);
     // True when the editor is to stay open.
-    bool ConfirmUnsaved();
-    void mnuExit_Click();
+    bool confirmUnsaved();
+    void exitEditor();
     void toolbarButtonClick(const QString& key);
 
 private:

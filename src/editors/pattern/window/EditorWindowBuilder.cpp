@@ -260,14 +260,14 @@ void buildEditorMenus(PatternEditor& window, EditorControls& controls) {
     QMenu* mnuFile = bar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     QObject::connect(item(mnuFile, "mnuOpen", QStringLiteral("&Open")), &QAction::triggered, &window,
-            validated(&EditorCommands::OpenChannelFile));
+            validated(&EditorCommands::openChannelFile));
     QObject::connect(item(mnuFile, "mnuSave", QStringLiteral("&Save")), &QAction::triggered, &window,
-            validated(&EditorCommands::SaveChannelFile));
+            validated(&EditorCommands::saveChannelFile));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mb1"));
     QObject::connect(item(mnuFile, "mnuPrtFile", QStringLiteral("&Print to Text File")), &QAction::triggered, &window,
-            validated(&EditorCommands::PrintToTextFile));
+            validated(&EditorCommands::printToTextFile));
     QObject::connect(item(mnuFile, "mnuPrtList", QStringLiteral("Print &List")), &QAction::triggered, &window,
-            validated(&EditorCommands::PrintChannelList));
+            validated(&EditorCommands::printChannelList));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mb2"));
     QMenu* radios = mnuFile->addMenu(QStringLiteral("Select &Radio"));
     radios->menuAction()->setObjectName(QStringLiteral("mnuSelectRadio"));
@@ -287,7 +287,7 @@ void buildEditorMenus(PatternEditor& window, EditorControls& controls) {
     }
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mb5"));
     QObject::connect(item(mnuFile, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, &window,
-            validated(&EditorCommands::mnuExit_Click));
+            validated(&EditorCommands::exitEditor));
 
     QMenu* mnuData = bar->addMenu(QStringLiteral("Data &Transfer"));
     mnuData->setObjectName(QStringLiteral("mnuDataxfer"));

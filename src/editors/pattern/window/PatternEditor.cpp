@@ -215,7 +215,7 @@ void PatternEditor::closeEvent(QCloseEvent* event) {
         return;
     }
     if (!unloading_) channelGrid_->storeEditedShownRow();
-    if (!unloading_ && commands_->ConfirmUnsaved()) {
+    if (!unloading_ && commands_->confirmUnsaved()) {
         event->ignore();
         return;
     }
