@@ -76,7 +76,7 @@ void VloBandUploadFromTheRadio(benchmark::State& state) {
     }
     for (auto _ : state) {
         radio.setBehaviour(testsupport::SimulatedRadio::Behaviour().uploading(text));
-        editor.transfer().UploadFromRadio();
+        editor.transfer().upload();
     }
     state.counters["complete"] = services.messages.shown.count(QStringLiteral("Transfer Complete"));
     editor.sheet().dataSaved = true;

@@ -40,7 +40,7 @@ void DownloadOfAWholeTable(benchmark::State& state) {
     editor.action(QStringLiteral("mnuSelAll"))->trigger();
     QElapsedTimer wall;
     wall.start();
-    for (auto _ : state) editor.transfer().DownloadToRadio();
+    for (auto _ : state) editor.transfer().download();
     state.counters["us_per_line"] = 1e3 * double(wall.elapsed()) / (double(state.iterations()) * 122);
     state.counters["complete"] = services.messages.shown.count(QStringLiteral("         Transfer Complete        "));
     editor.sheet().dataSaved = true;

@@ -118,9 +118,9 @@ void EditorCommands::printChannelList() {
 
 // ---- transfers -------------------------------------------------------------------------
 
-void EditorCommands::downloadToRadio() { window_.transfer().DownloadToRadio(); }
+void EditorCommands::downloadToRadio() { window_.transfer().download(); }
 
-void EditorCommands::uploadFromRadio() { window_.transfer().UploadFromRadio(); }
+void EditorCommands::uploadFromRadio() { window_.transfer().upload(); }
 
 // ---- help, About and the maker's site -------------------------------------------------
 

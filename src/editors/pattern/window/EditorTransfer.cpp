@@ -75,7 +75,7 @@ TransferStyle EditorTransfer::shownBandTransfer() const {
     return style;
 }
 
-void EditorTransfer::DownloadToRadio() {
+void EditorTransfer::download() {
     if (running_) return;
     setBusy(true);
     pattern::DownloadToRadio(*comm_, *this, comMenu_.portNumber(), shownBandTransfer());
@@ -83,7 +83,7 @@ void EditorTransfer::DownloadToRadio() {
     window_.channelGrid().returnToShownRow();
 }
 
-void EditorTransfer::UploadFromRadio() {
+void EditorTransfer::upload() {
     if (running_) return;
     // As for a file: the radio's channels may fill another band.
     window_.channelGrid().storeEditedShownRow();

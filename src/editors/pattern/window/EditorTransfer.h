@@ -32,8 +32,9 @@ public:
     platform::ComPortMenu& comPortMenu() { return comMenu_; }
     bool running() const { return running_; }
 
-    void DownloadToRadio();
-    void UploadFromRadio();
+    // The Download and the Upload, each waiting for the radio.
+    void download();
+    void upload();
 
     // ---- TransferHost ------------------------------------------------------------
     int currentBand() const override;
