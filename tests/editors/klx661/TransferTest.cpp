@@ -57,7 +57,7 @@ TEST_F(Klx661EndToEnd, StartUpSwitchWithFiveOpensTheEditorThatKeepsAndSendsAVloC
     panel.RFrq->selectAll();
     QTest::keyClicks(panel.RFrq, QStringLiteral("86.5"));
     QTest::keyClick(panel.RFrq, Qt::Key_Tab);
-    editor->channelGrid().StoreGridRow();
+    editor->channelGrid().storeGridRow();
 
     services.fileDialogs.saveAnswers.push_back(dir.file("boat.661"));
     editor->action(QStringLiteral("mnuSave"))->trigger();

@@ -121,7 +121,7 @@ TEST_F(Klx664Entry, HeldRowStoreStillShowsTheLink) {
     indicator->setText(QStringLiteral("<>"));
     editor->sheet().freqCheckFailed = true;
     editor->sheet().dataSaved = true;
-    editor->channelGrid().StoreGridRow();
+    editor->channelGrid().storeGridRow();
     EXPECT_EQ(indicator->text(), QStringLiteral(" ="));
     EXPECT_TRUE(editor->sheet().dataSaved);
 }

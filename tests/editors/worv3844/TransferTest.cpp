@@ -113,7 +113,7 @@ TEST_F(Worv3844Transfer, UploadEndings) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (int row = 1; row <= 200; ++row) record(kVhf, row).description.assign("OLD");
-        editor->channelGrid().SetAllSelected(0);
+        editor->channelGrid().setAllMarks(0);
         services.messages.shown.clear();
         radio.setBehaviour(SimulatedRadio::Behaviour().uploading(c.text));
         trigger("mnuUpload");

@@ -44,7 +44,7 @@ int ChannelGrid::cellNumber(int gridRow, int col) const {
     return static_cast<int>(leadingNumber(g->CellText(gridRow, col).toLatin1()));
 }
 
-void ChannelGrid::RepaintGrid() {
+void ChannelGrid::repaintShownGrid() {
     if (platform::ubGrid* g = window_.shownGrid()) g->RepaintGrid();
 }
 
@@ -73,7 +73,7 @@ RowTexts ChannelGrid::shownRowTexts(int gridRow) const {
     return texts;
 }
 
-void ChannelGrid::StoreGridRow() {
+void ChannelGrid::storeGridRow() {
     // Every attempt shows the link indicator's "=", also one the check holds.
     if (window_.partsReady()) window_.sidePanel().showLinkIndicator(QStringLiteral(" ="));
     if (sheet_.freqCheckFailed) return;
@@ -118,7 +118,7 @@ void ChannelGrid::storeEditedShownRow() {
     int mark = 0;
     const RowStore read = storeRowTexts(shown, stored, mark, profile_.band(sheet_.band).carriesTones);
     if (!showsOther || (read != RowStore::ScanUnreadable && stored == record)) return;
-    StoreGridRow();
+    storeGridRow();
     // A row the frequency check holds back is not stored, but it is not given
     // up unasked either.
     if (sheet_.freqCheckFailed) sheet_.dataSaved = false;
@@ -153,13 +153,13 @@ void ChannelGrid::commitFirstRow() {
     // grid's cursor is on.
     for (int c = 1; c <= kColumnCount; ++c) {
         sheet_.row = 0;
-        LeaveCell(1, c);
+        leaveCell(1, c);
     }
 }
 
 // ---- moving the current cell ---------------------------------------------------
 
-void ChannelGrid::LeaveCell(int oldRow, int oldCol) {
+void ChannelGrid::leaveCell(int oldRow, int oldCol) {
     platform::ubGrid* g = window_.shownGrid();
     if (!g) return;
     const int newRow = g->CurrentRow();
@@ -192,10 +192,10 @@ void ChannelGrid::LeaveCell(int oldRow, int oldCol) {
         }
         if (newRow == oldRow) {
             sheet_.row = newRow - 1;
-            StoreGridRow();
+            storeGridRow();
         } else {
             sheet_.row = oldRow - 1;
-            StoreGridRow();
+            storeGridRow();
             sheet_.row = newRow - 1;
         }
     }
@@ -208,7 +208,7 @@ bool ChannelGrid::rowTakesRxTone(int row) const {
 
 // ---- edits made in the grid itself -----------------------------------------------
 
-void ChannelGrid::AfterCellEdit(int row, int col) {
+void ChannelGrid::afterCellEdit(int row, int col) {
     platform::ubGrid* g = window_.shownGrid();
     if (!g) return;
     const QString after = g->CellText(row, col);
@@ -253,7 +253,7 @@ void ChannelGrid::linkShownGuardMarks(int gridRow) {
     g->RepaintGrid();
 }
 
-void ChannelGrid::SetAllSelected(int mark) {
+void ChannelGrid::setAllMarks(int mark) {
     platform::ubGrid* g = window_.shownGrid();
     if (!g) return;
     const int v = mark != 0 ? 1 : 0;
@@ -265,10 +265,10 @@ void ChannelGrid::SetAllSelected(int mark) {
     g->RepaintGrid();
 }
 
-void ChannelGrid::SetChannelsToDefault() {
+void ChannelGrid::copyChannel1ToBand() {
     platform::ubGrid* g = window_.shownGrid();
     if (!g) return;
-    StoreGridRow();
+    storeGridRow();
     // A refused frequency on channel 1 copies nothing.
     commitFirstRow();
     if (sheet_.freqCheckFailed) {
@@ -339,7 +339,7 @@ void ChannelGrid::gridAfterEdit(int band, int row, int col) {
         return;
     }
     if (!bandUsesColumn(profile_.band(band), col)) return;
-    AfterCellEdit(row, col);
+    afterCellEdit(row, col);
 }
 
 void ChannelGrid::gridEditStart(int band) {
@@ -351,7 +351,7 @@ void ChannelGrid::gridEditStart(int band) {
 void ChannelGrid::gridCellChange(int oldRow, int oldCol) {
     if (placingBandCursor_) return;
     if (window_.partsReady()) window_.cellEditor().PlaceCellEditor(false);
-    LeaveCell(oldRow, oldCol);
+    leaveCell(oldRow, oldCol);
 }
 
 void ChannelGrid::gridReposition() {
@@ -360,15 +360,9 @@ void ChannelGrid::gridReposition() {
 
 // ---- lines ---------------------------------------------------------------------------
 
-QByteArray ChannelGrid::MakeBuf(int Mode) {
+QByteArray ChannelGrid::makeLine(LineTarget target) {
     if (!sheet_.hasCurrentRecord()) return {};
-    return MakeLine(profile_, *sheet_.currentRecord(), sheet_.band, sheet_.row,
-                    Mode == 1 ? LineTarget::Radio : LineTarget::File);
-}
-
-int ChannelGrid::ConvBuf(const QByteArray& Recv) {
-    readChannelLine(Recv);
-    return 0;
+    return MakeLine(profile_, *sheet_.currentRecord(), sheet_.band, sheet_.row, target);
 }
 
 bool ChannelGrid::readChannelLine(const QByteArray& line) {

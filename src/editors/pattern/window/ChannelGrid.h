@@ -5,6 +5,7 @@
 // and the channel lines of files and transfers.  It works on the window's
 // ChannelSheet and grids, and hands the boxes' part on to the side panel.
 
+#include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/GridRules.h"
 
 #include <QByteArray>
@@ -40,7 +41,7 @@ public:
     // Renders the current record into its grid row with the download mark given.
     // False (nothing written) when the band or row has no grid cell.
     bool showCurrentRecord(int mark);
-    void StoreGridRow();
+    void storeGridRow();
     // Stores the grid's current row when its cells no longer show what its
     // record holds: an edit that no move of the cursor has stored yet.
     void storeEditedShownRow();
@@ -50,22 +51,21 @@ public:
     void returnToShownRow();
     // Stores grid row 1 into channel 1, whichever row is being edited.
     void commitFirstRow();
-    void LeaveCell(int oldRow, int oldCol);
-    void AfterCellEdit(int row, int col);
-    void SetAllSelected(int mark);
+    void leaveCell(int oldRow, int oldCol);
+    void afterCellEdit(int row, int col);
+    void setAllMarks(int mark);
     // Brings the guard rows' download marks in line with the band's guard
     // policy after an edit of grid row `gridRow` (0: no row in particular).
     void linkShownGuardMarks(int gridRow);
-    void SetChannelsToDefault();
-    void RepaintGrid();
+    void copyChannel1ToBand();
+    void repaintShownGrid();
     // Puts the cursor of `grid` on channel 1 without leaving the row it stood
     // on: no rule of the row being left acts (the band switch).
     void placeCursorOnChannel1(platform::ubGrid* grid);
 
     // ---- lines ---------------------------------------------------------------------
-    // Mode 1: the line for the radio; 0: for a channel file.
-    QByteArray MakeBuf(int Mode);
-    int ConvBuf(const QByteArray& Recv);
+    // The current record's channel line for the radio or for a channel file.
+    QByteArray makeLine(LineTarget target);
     // The line reader on the window: true when the line was stored.
     bool readChannelLine(const QByteArray& line);
 

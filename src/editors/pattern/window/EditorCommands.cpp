@@ -55,7 +55,7 @@ QString EditorCommands::shownBandFilter(const QString& editorFilter) const {
 
 void EditorCommands::saveChannelFile() {
     if (platform::ubGrid* g = window_.shownGrid()) sheet_.row = g->CurrentRow() - 1;
-    window_.channelGrid().StoreGridRow();
+    window_.channelGrid().storeGridRow();
     prepareFileDialog(shownBandFilter(profile_.saveFilter), QStringLiteral("Enter filename to save data as"));
     if (profile_.fileDialogsCancelError) fileDialog_.CancelError = true;
     if (!fileDialog_.ShowSave() || fileDialog_.FileName.isEmpty()) return;
@@ -86,13 +86,13 @@ void EditorCommands::openChannelFile() {
         const int remembered = sheet_.band;
         sheet_.band = -1;
         sheet_.bulkLoading = true;
-        for (const QByteArray& line : *lines) window_.channelGrid().ConvBuf(line);
+        for (const QByteArray& line : *lines) window_.channelGrid().readChannelLine(line);
         sheet_.bulkLoading = false;
         if (sheet_.band == -1) sheet_.band = remembered;
         window_.showFileInCaption(sheet_.pendingFileName);
     }
     for (int b = 0; b < profile_.bandCount(); ++b) sheet_.table.updateTxFollowsRxRows(b, window_.bandRows(b));
-    window_.channelGrid().RepaintGrid();
+    window_.channelGrid().repaintShownGrid();
     window_.channelGrid().returnToShownRow();
 }
 
@@ -159,7 +159,7 @@ void EditorCommands::toolbarButtonClick(const QString& key) {
     else if (key == QLatin1String("up")) uploadFromRadio();
     else if (key == QLatin1String("down")) downloadToRadio();
     else if (key == QLatin1String("print")) printChannelList();
-    else if (key == QLatin1String("copy")) window_.channelGrid().SetChannelsToDefault();
+    else if (key == QLatin1String("copy")) window_.channelGrid().copyChannel1ToBand();
     else if (window_.hooks().toolbarCommand) window_.hooks().toolbarCommand(window_, key);
 }
 

@@ -97,14 +97,14 @@ void EditorTransfer::upload() {
         sheet_.dataSaved = false;
         for (int b = 0; b < profile_.bandCount(); ++b) sheet_.table.updateTxFollowsRxRows(b, window_.bandRows(b));
     }
-    window_.channelGrid().RepaintGrid();
+    window_.channelGrid().repaintShownGrid();
     window_.channelGrid().returnToShownRow();
 }
 
 void EditorTransfer::commitShownRow() {
     if (platform::ubGrid* g = window_.shownGrid()) {
         sheet_.row = g->CurrentRow() - 1;
-        window_.channelGrid().StoreGridRow();
+        window_.channelGrid().storeGridRow();
     }
 }
 
@@ -122,7 +122,7 @@ std::optional<bool> EditorTransfer::downloadMark(int rowIndex) {
 std::optional<QByteArray> EditorTransfer::channelLine(int rowIndex) {
     sheet_.row = rowIndex;
     if (!sheet_.hasCurrentRecord()) return std::nullopt;
-    return window_.channelGrid().MakeBuf(1);
+    return window_.channelGrid().makeLine(LineTarget::Radio);
 }
 
 void EditorTransfer::storeReceivedLine(const QByteArray& line) {

@@ -297,10 +297,10 @@ void buildEditorMenus(PatternEditor& window, EditorControls& controls) {
             validated(&EditorCommands::downloadToRadio));
     mnuData->addSeparator()->setObjectName(QStringLiteral("mb3"));
     QObject::connect(item(mnuData, "mnuSelAll", QStringLiteral("Select &All")), &QAction::triggered, &window, [&window] {
-        if (!window.busy()) window.channelGrid().SetAllSelected(-1);
+        if (!window.busy()) window.channelGrid().setAllMarks(-1);
     });
     QObject::connect(item(mnuData, "mnuClearAll", QStringLiteral("Clea&r All")), &QAction::triggered, &window, [&window] {
-        if (!window.busy()) window.channelGrid().SetAllSelected(0);
+        if (!window.busy()) window.channelGrid().setAllMarks(0);
     });
 
     controls.comPortMenu = bar->addMenu(profile.design.comPortMenuCaption);
