@@ -7,6 +7,7 @@
 
 #include "editors/pattern/window/LateAnswer.h"
 #include "editors/pattern/window/RadioEditorFixture.h"
+#include "platform/QtServices.h"
 
 #include <QElapsedTimer>
 #include <QProgressBar>

@@ -8,6 +8,7 @@
 #include "editors/satcom/SatcomText.h"
 #include "editors/satcom/SatcomTransfer.h"
 #include "platform/serial/QtSerialControl.h"
+#include "platform/QtServices.h"
 #include "support/FakeServices.h"
 #include "support/radio/FakeSerialControl.h"
 #include "support/radio/SimulatedSatcomUnit.h"

@@ -4,6 +4,7 @@
 #include "editors/pattern/data/TextExport.h"
 
 #include "TestProfiles.h"
+#include "platform/QtServices.h"
 #include "support/FakeServices.h"
 #include "support/PdfPrintouts.h"
 #include "support/TempDir.h"

@@ -7,6 +7,7 @@
 
 #include "editors/pattern/transfer/ChannelTransfer.h"
 #include "platform/serial/QtSerialControl.h"
+#include "platform/QtServices.h"
 #include "support/FakeServices.h"
 #include "support/radio/FakeSerialControl.h"
 #include "support/radio/SimulatedRadio.h"
