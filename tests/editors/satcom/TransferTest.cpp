@@ -12,6 +12,7 @@
 #include "support/FakeServices.h"
 #include "support/radio/FakeSerialControl.h"
 #include "support/radio/SimulatedSatcomUnit.h"
+#include "support/radio/RadioText.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -103,9 +104,7 @@ protected:
             *done = true;
             services.clock.tick(100);
             speak();
-            QElapsedTimer timer;
-            timer.start();
-            while (unit.idle() && timer.elapsed() < 1000) QThread::msleep(1);
+            testsupport::waitUntilReadable(unit);
         };
     }
     void expectPortClosedAndReusable() {

@@ -11,6 +11,7 @@
 #include "support/FakeServices.h"
 #include "support/radio/FakeSerialControl.h"
 #include "support/radio/SimulatedRadio.h"
+#include "support/radio/RadioText.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ using testsupport::TransferTestHost;
 namespace {
 
 constexpr int kPort = 4;
-const QByteArray kEndLine = QByteArray("300") + QByteArray(74, ' ');
+using testsupport::kEndLine;
 const QByteArray kPacedTime = "dl\r";  // 3 characters, 350 ms each
 
 // The line a radio would send for row `row` (0-based) of band 0.

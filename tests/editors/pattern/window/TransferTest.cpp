@@ -9,6 +9,7 @@
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/data/EditorProfile.h"
 #include "support/radio/SimulatedRadio.h"
+#include "support/radio/RadioText.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -19,7 +20,7 @@ using testsupport::SimulatedRadio;
 namespace {
 
 constexpr int kPort = 5;
-const QByteArray kEndLine = "300" + QByteArray(74, ' ');
+using testsupport::kEndLine;
 
 class TransferTest : public EditorFixture {
 protected:
