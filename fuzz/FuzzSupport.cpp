@@ -1,5 +1,7 @@
 #include "FuzzSupport.h"
 
+#include "platform/QtServices.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QTimeZone>
@@ -28,6 +30,8 @@ void startQt()
     static char name[] = "chanmira-fuzz";
     static char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
+    static const bool qtServicesInstalled = (platform::services() = platform::qtServices(), true);
+    (void)qtServicesInstalled;
 }
 
 void useVirtualClock(testsupport::FakeClock& clock)

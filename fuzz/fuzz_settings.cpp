@@ -6,7 +6,7 @@
 #include "FuzzSupport.h"
 
 #include "catalogue/ModelCatalogue.h"
-#include "platform/Services.h"
+#include "platform/QtServices.h"
 #include "platform/serial/QtSerialControl.h"
 #include "shell/EditorRegistry.h"
 #include "shell/RadioType.h"

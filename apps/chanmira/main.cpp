@@ -2,6 +2,7 @@
 // when none is recorded yet.
 #include "RegisterEditors.h"
 #include "platform/Fonts.h"
+#include "platform/QtServices.h"
 #include "shell/FirstPaintProbe.h"
 #include "shell/Startup.h"
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    platform::services() = platform::qtServices();
     shell::armFirstPaintProbe();
     platform::useProductFonts();
     registerEditors();

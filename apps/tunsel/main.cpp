@@ -1,11 +1,13 @@
 // Tunsel: records the radio model on first use and starts Chanmira.
 #include "launcher/Tunsel.h"
 #include "platform/Fonts.h"
+#include "platform/QtServices.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    platform::services() = platform::qtServices();
     platform::useProductFonts();
     return launcher::runTunsel();
 }

@@ -1,4 +1,4 @@
-#include "Services.h"
+#include "platform/QtServices.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -366,11 +366,6 @@ Services qtServices() {
     static QtClock clock;
     static QtSound sound;
     return Services{&messages, &dialogs, &printer, &settings, &shell, &clock, &sound};
-}
-
-Services& services() {
-    static Services current = qtServices();
-    return current;
 }
 
 } // namespace platform

@@ -2,8 +2,10 @@
 // The platform services the windows and engines use in place of the operating
 // system's own: message boxes, file and print dialogs, the printer, the per-user
 // settings store, the shell's "open", the clock with Sleep and the event pump,
-// and the system beep.  main() runs on the Qt implementations; tests swap in the
-// fakes of tests/support through services().
+// and the system beep.  Only Qt Core is needed here, so that libraries without
+// widgets can use the services; each program's main() installs the Qt
+// implementations (platform/QtServices.h) and tests swap in the fakes of
+// tests/support through services().
 
 #include <QDateTime>
 #include <QString>
@@ -111,9 +113,7 @@ struct Services {
     Sound* sound = nullptr;
 };
 
-// The services in force; on first use every entry holds the Qt implementation.
+// The services in force; every entry is empty until main() installs them.
 Services& services();
-// The Qt implementations, for code (and tests) that want them back.
-Services qtServices();
 
 } // namespace platform

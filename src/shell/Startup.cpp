@@ -12,7 +12,7 @@
 namespace shell {
 namespace {
 
-const PickerLayout kForm1Layout{
+const PickerLayout kStartupPickerLayout{
     QRect(4590, 2595, 2265, 3495),  // window
     QRect(60, 60, 2175, 3405),      // Shape1
     QRect(120, 240, 1575, 195),     // Label1
@@ -34,9 +34,9 @@ bool ShowStoredRadio() {
     return true;
 }
 
-Form1::Form1() : ModelPickerWindow(kForm1Layout) {}
+StartupPicker::StartupPicker() : ModelPickerWindow(kStartupPickerLayout) {}
 
-bool Form1::Load() {
+bool StartupPicker::Load() {
     FillModelList();
     // Hidden while the switch runs, so that it never flashes up before an editor.
     setVisible(false);
@@ -48,7 +48,7 @@ bool Form1::Load() {
     return true;
 }
 
-void Form1::chooseEntry(const ModelEntry& entry) {
+void StartupPicker::chooseEntry(const ModelEntry& entry) {
     SaveRadioTypeSetting(entry.value);
     openEditor(entry.value);
     close();
@@ -58,7 +58,7 @@ int runChanmira() {
     // With a model recorded the picker would only close unseen: the start-up
     // switch runs first, and the picker is made only when it is to be shown.
     if (!ShowStoredRadio()) {
-        auto* picker = new Form1;
+        auto* picker = new StartupPicker;
         picker->Load();
     }
     if (!anyWindowShown()) {

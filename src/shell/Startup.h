@@ -1,6 +1,6 @@
 #pragma once
 // Chanmira's start: the start-up switch that opens the recorded model's editor,
-// and the start-up model picker `Form1` shown while no model is recorded.
+// and the start-up model picker `StartupPicker` shown while no model is recorded.
 
 #include "ModelPicker.h"
 
@@ -12,9 +12,9 @@ namespace shell {
 bool ShowStoredRadio();
 
 // The start-up model picker.  Deleted when it closes.
-class Form1 : public ModelPickerWindow {
+class StartupPicker : public ModelPickerWindow {
 public:
-    Form1();
+    StartupPicker();
     // The start-up sequence: fills the list while hidden, runs the start-up
     // switch and either closes unseen (a value other than "0" is stored) or
     // shows itself and waits for a choice.  True when the picker is shown.

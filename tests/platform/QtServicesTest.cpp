@@ -1,6 +1,6 @@
 // The Qt implementations of the platform services: the settings file, the shell
 // start of a program, message boxes and the printer's PDF output.
-#include "platform/Services.h"
+#include "platform/QtServices.h"
 #include "support/FakeServices.h"
 #include "support/PdfPrintouts.h"
 

@@ -123,7 +123,7 @@ namespace {
 class WindowDragTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        picker = new shell::Form1;
+        picker = new shell::StartupPicker;
         ASSERT_TRUE(picker->Load());
         start = picker->pos();
     }
@@ -145,7 +145,7 @@ protected:
     }
 
     ScopedFakeServices fakes;
-    QPointer<shell::Form1> picker;
+    QPointer<shell::StartupPicker> picker;
     QPoint start;
 };
 

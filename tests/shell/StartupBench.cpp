@@ -26,7 +26,7 @@ BENCHMARK(BM_WriteRadioTypeSetting);
 void BM_PickerLoadWithModelRecorded(benchmark::State& state) {
     shell::SaveRadioTypeSetting(QStringLiteral("10"));
     for (auto _ : state) {
-        auto* picker = new shell::Form1;
+        auto* picker = new shell::StartupPicker;
         picker->Load();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -37,7 +37,7 @@ BENCHMARK(BM_PickerLoadWithModelRecorded)->Unit(benchmark::kMicrosecond);
 void BM_PickerLoadAndShow(benchmark::State& state) {
     shell::SaveRadioTypeSetting(QStringLiteral("0"));
     for (auto _ : state) {
-        auto* picker = new shell::Form1;
+        auto* picker = new shell::StartupPicker;
         picker->Load();
         picker->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

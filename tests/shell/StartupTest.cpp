@@ -82,7 +82,7 @@ TEST_F(StartupTest, ValueWithoutARegisteredEditorOpensNothing) {
 }
 
 TEST_F(StartupTest, FirstRunShowsThePickerWithTwelveEntriesUnderOneColumn) {
-    QPointer<shell::Form1> picker = new shell::Form1;
+    QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
     EXPECT_TRUE(picker->Load());
     EXPECT_TRUE(picker->isVisible());
     EXPECT_TRUE(editors.opened.isEmpty());
@@ -104,7 +104,7 @@ TEST_F(StartupTest, FirstRunShowsThePickerWithTwelveEntriesUnderOneColumn) {
 }
 
 TEST_F(StartupTest, PickerShowsEveryTextWholeInTheProgramsFonts) {
-    QPointer<shell::Form1> picker = new shell::Form1;
+    QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
     ASSERT_TRUE(picker->Load());
     EXPECT_EQ(testsupport::clippedTexts(picker), "");
     EXPECT_EQ(testsupport::hiddenEntries(picker->listView()), "");
@@ -115,7 +115,7 @@ TEST_F(StartupTest, StoredModelOpensItsEditorAndThePickerNeverShows) {
         SCOPED_TRACE(value);
         store(QString::fromLatin1(value));
         editors.opened.clear();
-        QPointer<shell::Form1> picker = new shell::Form1;
+        QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
         ShowCounter shows;
         picker->installEventFilter(&shows);
         EXPECT_FALSE(picker->Load());
@@ -130,7 +130,7 @@ TEST_F(StartupTest, StoredModelOpensItsEditorAndThePickerNeverShows) {
 
 TEST_F(StartupTest, StoredZeroShowsThePicker) {
     store(QStringLiteral("0"));
-    auto* picker = new shell::Form1;
+    auto* picker = new shell::StartupPicker;
     EXPECT_TRUE(picker->Load());
     EXPECT_TRUE(picker->isVisible());
 }
@@ -145,7 +145,7 @@ TEST_F(StartupTest, ClickOnAnEntryRecordsItsValueOpensItsEditorAndClosesThePicke
         SCOPED_TRACE(text);
         fakes.settings.values.clear();
         editors.opened.clear();
-        QPointer<shell::Form1> picker = new shell::Form1;
+        QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
         ASSERT_TRUE(picker->Load());
         ASSERT_TRUE(testsupport::clickEntry(picker->listView(), QString::fromLatin1(text)));
         EXPECT_EQ(stored(), QString::fromLatin1(value));
@@ -163,7 +163,7 @@ TEST_F(StartupTest, ClickOnAnEntryRecordsItsValueOpensItsEditorAndClosesThePicke
 }
 
 TEST_F(StartupTest, ClickWithNoEntrySelectedChangesNothing) {
-    QPointer<shell::Form1> picker = new shell::Form1;
+    QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
     ASSERT_TRUE(picker->Load());
     QTreeWidget* list = picker->listView();
     // A click below the last entry: entries come off the end until there is room
@@ -186,7 +186,7 @@ TEST_F(StartupTest, ClickWithNoEntrySelectedChangesNothing) {
 
 TEST_F(StartupTest, CloseMarkEndsThePickerAndKeepsTheSetting) {
     store(QStringLiteral("0"));
-    QPointer<shell::Form1> picker = new shell::Form1;
+    QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
     ASSERT_TRUE(picker->Load());
     QTest::mouseClick(picker->closeLabel(), Qt::LeftButton);
     testsupport::runDeferredDeletes();
@@ -216,7 +216,7 @@ TEST_F(StartupTest, ChanmiraMakesNoPickerWhileAModelIsRecorded) {
     shell::registerEditor(QStringLiteral("2"), [&] {
         pickerMade = false;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (dynamic_cast<shell::Form1*>(w)) pickerMade = true;
+            if (dynamic_cast<shell::StartupPicker*>(w)) pickerMade = true;
     });
     EXPECT_EQ(shell::runChanmira(), 0);
     EXPECT_EQ(pickerMade, std::optional<bool>(false));
@@ -246,7 +246,7 @@ TEST_F(StartupTest, CloseMarkEndsChanmiraWithTheSettingUnchanged) {
         testsupport::LoopGuard guard;
         bool clicked = false;
         QTimer::singleShot(0, [&] {
-            if (auto* picker = testsupport::shownWindow<shell::Form1>()) {
+            if (auto* picker = testsupport::shownWindow<shell::StartupPicker>()) {
                 QTest::mouseClick(picker->closeLabel(), Qt::LeftButton);
                 clicked = true;
             }

@@ -2,6 +2,7 @@
 // use, with the per-user configuration folder moved into a private temporary
 // folder so no test ever touches the user's real settings.
 #include "platform/Fonts.h"
+#include "platform/QtServices.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
+    platform::services() = platform::qtServices();
     platform::useProductFonts();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -4,7 +4,6 @@
 
 #include "editors/klx611/Klx611Profile.h"
 #include "editors/klx684/Klx684Editor.h"
-#include "editors/pattern/data/BandValues.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "shell/ScreenMetrics.h"
 
@@ -16,37 +15,6 @@ using klx611test::kVlo;
 namespace {
 
 const pattern::EditorProfile& profile() { return klx611::klx611Profile(); }
-
-TEST(Klx611Profile, ValuesOfTheEditor) {
-    const pattern::EditorProfile& p = profile();
-    EXPECT_EQ(p.windowName, QStringLiteral("frmVRK611"));
-    EXPECT_EQ(p.designCaption, QStringLiteral("Chanmira / VRK-611 [v1.31]"));
-    EXPECT_EQ(p.defaultsFileName, QStringLiteral("VRK611b"));
-    EXPECT_EQ(p.channelFileExt, QStringLiteral("*.611"));
-    EXPECT_EQ(p.saveFilter, QStringLiteral("KLX-611 files (*.611)|*.611|All files (*.*)|*.*"));
-    EXPECT_EQ(p.openFilter, p.saveFilter);
-    EXPECT_EQ(p.exportFilter, QStringLiteral("KLX-611 files (*.Txt)|*.Txt|All files (*.*)|*.*"));
-    EXPECT_EQ(p.helpFile, QStringLiteral("Vrk644.hlp"));
-    EXPECT_EQ(p.manualFile, QStringLiteral("vrk644doc.pdf"));
-    EXPECT_EQ(p.helpCaption, QStringLiteral("VRK6** Help Contents"));
-    EXPECT_EQ(p.transfer.uploadPrompt, QStringLiteral("Press ENTER on KLX-644\rto start Upload"));
-    EXPECT_EQ(p.settingValue, QStringLiteral("8"));
-    EXPECT_TRUE(p.transfer.lateAnswerIsTimeout);
-    EXPECT_FALSE(p.lineRules.dropVloLeadingCharacter);
-    EXPECT_FALSE(p.lineRules.guardLineKeepsScan);
-    ASSERT_EQ(p.bandCount(), 2);
-    const testsupport::BandValues expected[] = {
-        {"VHF", "VHF", 202, 2, 138, 174, 157, "157.0000", 8, 8, pattern::LineForm::Regular},
-        {"UHF", "VLO", 200, 0, 66, 88, 75, "75.0000", 7, 8, pattern::LineForm::Vlo},
-    };
-    for (int b = 0; b < 2; ++b) {
-        testsupport::expectBandValues(p.bands[b], expected[b]);
-        EXPECT_FALSE(p.bands[b].guard.rxTone) << b;
-        EXPECT_EQ(p.bands[b].guard.marks, pattern::GuardPolicy::Marks::LinkedToLastChannel) << b;
-    }
-    EXPECT_EQ(p.bands[kVhf].cellForm, pattern::FreqCellForm::BandForm);
-    EXPECT_EQ(p.bands[kVlo].cellForm, pattern::FreqCellForm::Plain8);
-}
 
 using Klx611Startup = klx611test::Klx611Fixture;
 

@@ -6,7 +6,6 @@
 #include "Klx661Fixture.h"
 
 #include "editors/klx664/Klx664Editor.h"
-#include "editors/pattern/data/BandValues.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "platform/Fonts.h"
 #include "shell/ScreenMetrics.h"
@@ -23,37 +22,6 @@ namespace {
 const pattern::EditorProfile& profile() { return klx661::klx661Profile(); }
 const QString kSettingKey = QStringLiteral("vrk_mqb_global2/radiotype/radio");
 const QString kCaption = QStringLiteral("Chanmira / VRK-661 [v.1.32]");
-
-TEST(Klx661Profile, TheKlx664ProfileWithItsOwnVloBandFilesAndValue) {
-    const pattern::EditorProfile& p = profile();
-    EXPECT_EQ(p.windowName, QStringLiteral("frmVRK661"));
-    EXPECT_EQ(p.designCaption, QStringLiteral("Chanmira / VRK-661 [v1.31]"));
-    EXPECT_EQ(p.defaultsFileName, QStringLiteral("VRK661b"));
-    EXPECT_EQ(p.channelFileExt, QStringLiteral("*.661"));
-    EXPECT_EQ(p.saveFilter, QStringLiteral("KLX-661 files (*.661)|*.661|All files (*.*)|*.*"));
-    EXPECT_EQ(p.openFilter, p.saveFilter);
-    EXPECT_EQ(p.exportFilter, QStringLiteral("KLX-661 files (*.Txt)|*.Txt|All files (*.*)|*.*"));
-    EXPECT_EQ(p.helpFile, QStringLiteral("Vrk664.hlp"));
-    EXPECT_EQ(p.manualFile, QStringLiteral("vrk664doc.pdf"));
-    EXPECT_EQ(p.helpCaption, QStringLiteral("VRK6** Help Contents"));
-    EXPECT_EQ(p.transfer.uploadPrompt, QStringLiteral("Press ENTER on KLX-664\rto start Upload"));
-    EXPECT_EQ(p.settingValue, QStringLiteral("5"));
-    EXPECT_EQ(p.recordsPerBand, 201);
-    using pattern::LineForm;
-    const testsupport::BandValues expected[] = {
-        {"VHF", "VHF", 200, 0, 138, 174, 157, "157.0000", 8, 8, LineForm::Regular, 0, false},
-        {"UHF", "UHF", 200, 0, 403, 512, 457, "457.0000", 8, 8, LineForm::Regular, 0, true},
-        {"VLO", "VLO", 200, 0, 66, 88, 75, " 75.0000", 7, 7, LineForm::VloLetterL, 0, false},
-    };
-    for (int b = 0; b < 3; ++b) testsupport::expectBandValues(p.bands[b], expected[b]);
-    // Everything else is the KLX-664's.
-    const pattern::EditorProfile& k664 = klx664::klx664Profile();
-    EXPECT_EQ(p.transfer.lateAnswerIsTimeout, k664.transfer.lateAnswerIsTimeout);
-    EXPECT_EQ(p.transfer.uploadChoosesBand, k664.transfer.uploadChoosesBand);
-    EXPECT_EQ(p.fileDialogsCancelError, k664.fileDialogsCancelError);
-    EXPECT_EQ(p.editRules.txKeyEndsFollowing, k664.editRules.txKeyEndsFollowing);
-    EXPECT_EQ(p.bands[kVlo].cellForm, pattern::FreqCellForm::Trimmed);
-}
 
 using Klx661Startup = Klx661Fixture;
 

@@ -5,7 +5,6 @@
 
 #include "Klx664Fixture.h"
 
-#include "editors/pattern/data/BandValues.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "shell/ScreenMetrics.h"
 
@@ -20,35 +19,6 @@ namespace {
 
 const pattern::EditorProfile& profile() { return klx664::klx664Profile(); }
 const QString kSettingKey = QStringLiteral("vrk_mqb_global2/radiotype/radio");
-
-TEST(Klx664Profile, ValuesOfTheEditor) {
-    const pattern::EditorProfile& p = profile();
-    EXPECT_EQ(p.designCaption, QStringLiteral("Chanmira / VRK-664 [v. 1.31]"));
-    EXPECT_EQ(p.defaultsFileName, QStringLiteral("VRK664b"));
-    EXPECT_EQ(p.recordsPerBand, 201);
-    EXPECT_EQ(p.channelFileExt, QStringLiteral("*.664"));
-    EXPECT_EQ(p.saveFilter, QStringLiteral("KLX-664 files (*.664)|*.664|All files (*.*)|*.*"));
-    EXPECT_EQ(p.openFilter, p.saveFilter);
-    EXPECT_EQ(p.exportFilter, QStringLiteral("KLX-664 files (*.Txt)|*.Txt|All files (*.*)|*.*"));
-    EXPECT_EQ(p.helpFile, QStringLiteral("Vrk664.hlp"));
-    EXPECT_EQ(p.manualFile, QStringLiteral("vrk664doc.pdf"));
-    EXPECT_EQ(p.helpCaption, QStringLiteral("VRK6** Help Contents"));
-    EXPECT_EQ(p.transfer.uploadPrompt, QStringLiteral("Press ENTER on KLX-664\rto start Upload"));
-    EXPECT_TRUE(p.transfer.uploadChoosesBand);
-    EXPECT_TRUE(p.transfer.lateAnswerIsTimeout);
-    EXPECT_TRUE(p.fileDialogsCancelError);
-    EXPECT_TRUE(p.editRules.txKeyEndsFollowing);
-    EXPECT_EQ(p.settingValue, QStringLiteral("3"));
-    ASSERT_EQ(p.bandCount(), 3);
-    using pattern::LineForm;
-    const testsupport::BandValues expected[] = {
-        {"VHF", "VHF", 200, 0, 138, 174, 157, "157.0000", 8, 8, LineForm::Regular, 0, false},
-        {"UHF", "UHF", 200, 0, 403, 512, 457, "457.0000", 8, 8, LineForm::Regular, 0, true},
-        {"VLO", "VLO", 200, 0, 30, 50, 41, " 41.0000", 7, 7, LineForm::VloLetterL, 0, false},
-    };
-    for (int b = 0; b < 3; ++b) testsupport::expectBandValues(p.bands[b], expected[b]);
-    EXPECT_EQ(p.bands[kVlo].cellForm, pattern::FreqCellForm::Trimmed);
-}
 
 using Klx664Startup = Klx664Fixture;
 

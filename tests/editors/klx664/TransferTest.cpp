@@ -5,6 +5,7 @@
 #include "Klx664Fixture.h"
 
 #include "editors/pattern/window/RadioEditorFixture.h"
+#include "support/radio/RadioText.h"
 
 using namespace klx664test;
 using testsupport::SimulatedRadio;
@@ -12,7 +13,7 @@ using testsupport::SimulatedRadio;
 namespace {
 
 constexpr int kPort = 4;
-const QByteArray kEndLine = "300" + QByteArray(74, ' ');
+using testsupport::kEndLine;
 const QString kPrompt = QStringLiteral("Press ENTER on KLX-664\rto start Upload");
 
 using Klx664Transfer = testsupport::RadioEditorFixture<klx664::klx664Editor, kPort>;

@@ -3,7 +3,6 @@
 #include "Klx684Fixture.h"
 
 #include "editors/pattern/data/DefaultsFile.h"
-#include "editors/pattern/data/BandValues.h"
 #include "editors/klx644/Klx644Editor.h"
 #include "editors/klx684/Klx684Profile.h"
 #include "shell/ScreenMetrics.h"
@@ -15,24 +14,6 @@ using klx684test::kVhf;
 using klx684test::kVlo;
 
 namespace {
-
-TEST(Klx684Profile, ValuesOfTheEditor) {
-    const pattern::EditorProfile& p = klx684::klx684Profile();
-    EXPECT_EQ(p.designCaption, QStringLiteral("Chanmira / VRK-684 [v1.31]"));
-    EXPECT_EQ(p.defaultsFileName, QStringLiteral("VRK684b"));
-    EXPECT_EQ(p.channelFileExt, QStringLiteral("*.684"));
-    EXPECT_EQ(p.openFilter, p.saveFilter);
-    EXPECT_EQ(p.helpFile, QStringLiteral("Vrk644.hlp"));
-    EXPECT_EQ(p.manualFile, QStringLiteral("vrk644doc.pdf"));
-    EXPECT_EQ(p.transfer.uploadPrompt, QStringLiteral("Press ENTER on KLX-644\rto start Upload"));
-    EXPECT_EQ(p.settingValue, QStringLiteral("6"));
-    ASSERT_EQ(p.bandCount(), 2);
-    const testsupport::BandValues expected[] = {
-        {"VHF", "VHF", 202, 2, 138, 174, 157, "157.0000", 8, 8, pattern::LineForm::Regular},
-        {"UHF", "VLO", 200, 0, 30, 50, 41, "41.0000", 7, 8, pattern::LineForm::Vlo},
-    };
-    for (int b = 0; b < 2; ++b) testsupport::expectBandValues(p.bands[b], expected[b]);
-}
 
 using Klx684Startup = klx684test::Klx684Fixture;
 

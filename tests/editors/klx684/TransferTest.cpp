@@ -5,6 +5,7 @@
 #include "Klx684Fixture.h"
 
 #include "editors/pattern/window/RadioEditorFixture.h"
+#include "support/radio/RadioText.h"
 
 using klx684test::kVhf;
 using klx684test::kVlo;
@@ -13,7 +14,7 @@ using testsupport::SimulatedRadio;
 namespace {
 
 constexpr int kPort = 7;
-const QByteArray kEndLine = "300" + QByteArray(74, ' ');
+using testsupport::kEndLine;
 
 using Klx684Transfer = testsupport::RadioEditorFixture<klx684::klx684Editor, kPort>;
 

@@ -4,7 +4,6 @@
 
 #include "editors/klx684/Klx684Editor.h"
 #include "editors/klx684rnq/Klx684RnqProfile.h"
-#include "editors/pattern/data/BandValues.h"
 #include "editors/pattern/data/DefaultsFile.h"
 
 #include <QComboBox>
@@ -17,32 +16,8 @@ namespace {
 
 const pattern::EditorProfile& profile() { return klx684rnq::klx684RnqProfile(); }
 
-TEST(Klx684RnqProfile, ValuesOfTheEditor) {
+TEST(Klx684RnqProfile, BandChoiceFromTheReceiveFrequency) {
     const pattern::EditorProfile& p = profile();
-    EXPECT_EQ(p.windowName, QStringLiteral("frmVRK684RNQ"));
-    EXPECT_EQ(p.designCaption, QStringLiteral("Chanmira / VRK-684RNQ [v1.31]"));
-    EXPECT_EQ(p.defaultsFileName, QStringLiteral("VRK684rnqb"));
-    EXPECT_EQ(p.channelFileExt, QStringLiteral("*.68m"));
-    EXPECT_EQ(p.helpFile, QStringLiteral("Vrk644.hlp"));
-    EXPECT_EQ(p.manualFile, QStringLiteral("vrk644doc.pdf"));
-    EXPECT_EQ(p.helpCaption, QStringLiteral("VRK6** Help Contents"));
-    EXPECT_EQ(p.transfer.uploadPrompt, QStringLiteral("Press ENTER on KLX-644\rto start Upload"));
-    EXPECT_TRUE(p.transfer.uploadChoosesBand);
-    EXPECT_TRUE(p.transfer.lateAnswerIsTimeout);
-    EXPECT_EQ(p.transfer.upload.portRefused, QStringLiteral("Upload:\r\nOpening COM port Error"));
-    EXPECT_EQ(p.settingValue, QStringLiteral("7"));
-    EXPECT_TRUE(p.lineRules.guardLineKeepsScan);
-    EXPECT_TRUE(p.lineRules.dropVloLeadingCharacter);
-    ASSERT_EQ(p.bandCount(), 2);
-    const testsupport::BandValues expected[] = {
-        {"VHF", "VHF", 200, 0, 138, 174, 157, "157.0000", 8, 8, pattern::LineForm::Regular},
-        {"UHF", "VLO", 202, 2, 30, 50, 41, "41.0000", 7, 8, pattern::LineForm::Vlo},
-    };
-    for (int b = 0; b < 2; ++b) {
-        testsupport::expectBandValues(p.bands[b], expected[b]);
-        EXPECT_FALSE(p.bands[b].guard.rxTone) << b;
-    }
-    EXPECT_TRUE(p.bands[kVlo].guard.panelFollowsRxSide);
     EXPECT_EQ(p.chooseBand(50.0, {}), kVlo);
     EXPECT_EQ(p.chooseBand(50.005, {}), kVhf);
 }

@@ -8,9 +8,7 @@
 #include "editors/klx684rnq/Klx684RnqProfile.h"
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/window/RadioEditorFixture.h"
-
-#include <chrono>
-#include <thread>
+#include "support/radio/RadioText.h"
 
 using klx684rnqtest::kVhf;
 using klx684rnqtest::kVlo;
@@ -19,7 +17,7 @@ using testsupport::SimulatedRadio;
 namespace {
 
 constexpr int kPort = 7;
-const QByteArray kEndLine = "300" + QByteArray(74, ' ');
+using testsupport::kEndLine;
 
 class Klx684RnqTransfer : public testsupport::RadioEditorFixture<klx684rnq::klx684RnqEditor, kPort> {
 protected:
@@ -32,11 +30,6 @@ protected:
                                       pattern::LineTarget::Radio) +
                     "\r\n";
         return text;
-    }
-
-    // Waits (in real time) until the radio's answer is readable by the PC.
-    void waitUntilReadable() {
-        for (int i = 0; i < 400 && radio.idle(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 };
 
@@ -97,7 +90,7 @@ TEST_F(Klx684RnqTransfer, AnAnswerReadFirstInThePollThatPassesTheLimitIsATimeout
                 answered = true;
                 if (c.upload) radio.send(vlo.mid(gd2));
                 else radio.releaseAnswers();
-                waitUntilReadable();
+                testsupport::waitUntilReadable(radio);
             }
         };
         if (c.upload) {

@@ -7,6 +7,7 @@
 
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/window/StartUpSwitch.h"
+#include "support/radio/RadioText.h"
 
 namespace {
 
@@ -36,15 +37,14 @@ TEST_F(Mqb744EndToEnd, StartUpSwitchWithOneOpensTheEditorThatTalksToTheRadioAndK
     EXPECT_EQ(services.messages.shown.value(1), QStringLiteral("         Transfer Complete        "));
 
     // Upload a KLX-11 table while the KLX-84 is shown.
-    const pattern::EditorProfile& profile = editor->profile();
+    // The last two rows are guard rows, in their shorter form.
+    const QByteArray channel = "001 SITE 1     75.1250RX  76.1250TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK N";
+    const QByteArray guard = "121 SITE 121   75.1250RX  76.1250TX CTCSS: 64TX DPL: 000TX N";
     QByteArray table = "READY\r\n";
     for (int row = 0; row < 122; ++row) {
-        pattern::ChannelRecord r;
-        r.description.assign("SITE " + QByteArray::number(row + 1));
-        r.rxFreq.assign(" 75.1250");
-        r.txFreq.assign(" 76.1250");
-        r.rxTone = r.txTone = 63;
-        table += pattern::MakeLine(profile, r, kKlx11, row, pattern::LineTarget::File) + "\r\n";
+        table += testsupport::channelLine(row < 120 ? channel : guard, testsupport::channelNumber(row),
+                                          "SITE " + QByteArray::number(row + 1)) +
+                 "\r\n";
     }
     radio.setBehaviour(testsupport::SimulatedRadio::Behaviour().uploading(table));
     services.messages.shown.clear();

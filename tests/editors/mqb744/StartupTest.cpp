@@ -2,7 +2,6 @@
 
 #include "Mqb744Fixture.h"
 
-#include "editors/pattern/data/BandValues.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "support/WidgetChecks.h"
 
@@ -14,32 +13,6 @@
 using namespace mqb744test;
 
 namespace {
-
-TEST(Mqb744Profile, FiveModels) {
-    const pattern::EditorProfile& p = mqb744::mqb744Profile();
-    EXPECT_EQ(p.designCaption, QStringLiteral("Chanmira / MQB-744 [v. 1.31]"));
-    EXPECT_EQ(p.defaultsFileName, QStringLiteral("MQB744b"));
-    EXPECT_EQ(p.helpFile, QStringLiteral("Mqb744.hlp"));
-    EXPECT_EQ(p.manualFile, QStringLiteral("mqb744doc.pdf"));
-    EXPECT_EQ(p.helpCaption, QStringLiteral("M&QB-744 Help Contents"));
-    EXPECT_EQ(p.settingValue, QStringLiteral("1"));
-    EXPECT_EQ(p.recordsPerBand, 123);
-    ASSERT_EQ(p.bandCount(), 5);
-    using pattern::LineForm;
-    const testsupport::BandValues expected[] = {
-        {"VHF", "KLX-780", 102, 2, 138, 174, 157, "157.0000", 8, 8, LineForm::Regular},
-        {"UHF", "KLX-248", 122, 2, 403, 512, 457, "457.0000", 8, 8, LineForm::Regular},
-        {"VLO", "KLX-84", 122, 2, 30, 50, 41, " 41.0000", 7, 7, LineForm::Vlo},
-        {"VHF2", "KLX-780B", 122, 2, 138, 174, 157, "157.0000", 8, 8, LineForm::Regular},
-        {"VLO2", "KLX-11", 122, 2, 66, 88, 71, " 71.0000", 7, 7, LineForm::Vlo},
-    };
-    const char* radioType[] = {"rt\r4\r", "rt\r3\r", "rt\r2\r", "rt\r1\r", "rt\r2\r"};
-    for (int m = 0; m < 5; ++m) {
-        testsupport::expectBandValues(p.bands[m], expected[m]);
-        EXPECT_EQ(p.bands[m].radioTypeCommand, QByteArray(radioType[m])) << m;
-        EXPECT_EQ(p.bands[m].guard.marks, pattern::GuardPolicy::Marks::AlwaysOn) << m;
-    }
-}
 
 TEST(Mqb744Profile, ModelChoiceFromTheReceiveFrequency) {
     struct Case {

@@ -7,6 +7,8 @@
 
 #include "editors/pattern/window/LateAnswer.h"
 #include "editors/pattern/window/RadioEditorFixture.h"
+#include "platform/QtServices.h"
+#include "support/radio/RadioText.h"
 
 #include <QElapsedTimer>
 #include <QProgressBar>
@@ -20,7 +22,7 @@ using testsupport::SimulatedRadio;
 namespace {
 
 constexpr int kPort = 3;
-const QByteArray kEndLine = "300" + QByteArray(74, ' ');
+using testsupport::kEndLine;
 const QString kComplete = QStringLiteral("         Transfer Complete        ");
 const QString kTimeout = QStringLiteral("          Timeout Error           ");
 

@@ -2,6 +2,7 @@
 // which fill Qt's own caches, they hold nothing more, through the fake dialogs
 // and through Qt's real file dialogs alike.
 #include "editors/satcom/SatcomEditor.h"
+#include "platform/QtServices.h"
 #include "support/FakeServices.h"
 #include "support/HeapGrowth.h"
 #include "support/TempDir.h"

@@ -8,9 +8,11 @@
 #include "editors/satcom/SatcomText.h"
 #include "editors/satcom/SatcomTransfer.h"
 #include "platform/serial/QtSerialControl.h"
+#include "platform/QtServices.h"
 #include "support/FakeServices.h"
 #include "support/radio/FakeSerialControl.h"
 #include "support/radio/SimulatedSatcomUnit.h"
+#include "support/radio/RadioText.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -102,9 +104,7 @@ protected:
             *done = true;
             services.clock.tick(100);
             speak();
-            QElapsedTimer timer;
-            timer.start();
-            while (unit.idle() && timer.elapsed() < 1000) QThread::msleep(1);
+            testsupport::waitUntilReadable(unit);
         };
     }
     void expectPortClosedAndReusable() {

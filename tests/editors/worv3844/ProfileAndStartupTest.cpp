@@ -5,7 +5,6 @@
 
 #include "Worv3844Fixture.h"
 
-#include "editors/pattern/data/BandValues.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/data/ToneList.h"
 #include "support/WidgetChecks.h"
@@ -19,42 +18,6 @@ using namespace worv3844test;
 namespace {
 
 const pattern::EditorProfile& profile() { return worv3844::worv3844Profile(); }
-
-TEST(Worv3844Profile, BandsFilesAndTexts) {
-    const pattern::EditorProfile& p = profile();
-    using pattern::LineForm;
-    const testsupport::BandValues expected[] = {
-        {"VHF", "VHF", 200, 0, 138, 174, 157, "157.0000", 8, 8, LineForm::Regular, 0},
-        {"UHF", "UHF", 200, 0, 403, 512, 457, "457.0000", 8, 8, LineForm::Regular, 0, true},
-        {"VLO", "VLO", 200, 0, 30, 50, 41, " 41.0000", 7, 7, LineForm::VloLetterL, 0},
-        {"VHFAM", "VHF AM", 200, 0, 118, 137, 118, "118.0000", 8, 8, LineForm::Regular, 63},
-        {"UHFAM", "UHF AM", 200, 0, 225, 400, 300, "300.0000", 8, 8, LineForm::Regular, 63},
-    };
-    ASSERT_EQ(p.bandCount(), 5);
-    for (int b = 0; b < 5; ++b) {
-        testsupport::expectBandValues(p.band(b), expected[b]);
-        // Only the AM bands go without tones and codes.
-        EXPECT_EQ(p.band(b).carriesTones, b != kVhfAm && b != kUhfAm) << b;
-        EXPECT_EQ(p.band(b).descriptionColumnKind, b == kVhf ? 0 : 1) << b;
-    }
-    EXPECT_EQ(p.windowName, QStringLiteral("frmVRK3844"));
-    EXPECT_EQ(p.defaultsFileName, QStringLiteral("VRK664x"));
-    EXPECT_EQ(p.channelFileExt, QStringLiteral("*.344"));
-    EXPECT_EQ(p.saveFilter, QStringLiteral("WORV-3444 files (*.344)|*.344|All files (*.*)|*.*"));
-    EXPECT_EQ(p.openFilter, p.saveFilter);
-    EXPECT_EQ(p.exportFilter, QStringLiteral("KLX-664 files (*.Txt)|*.Txt|All files (*.*)|*.*"));
-    EXPECT_EQ(p.helpFile, QStringLiteral("Vrk664.hlp"));
-    EXPECT_EQ(p.manualFile, QStringLiteral("vrk664doc.pdf"));
-    EXPECT_EQ(p.helpCaption, QStringLiteral("WORV3844 Help Contents"));
-    EXPECT_EQ(p.transfer.uploadPrompt, QStringLiteral("Press HOME on WORV-3844\rto start Upload"));
-    EXPECT_EQ(p.settingValue, QStringLiteral("9"));
-    EXPECT_TRUE(p.transfer.lateAnswerIsTimeout);
-    EXPECT_TRUE(p.fileDialogsCancelError);
-    EXPECT_TRUE(p.editRules.txKeyEndsFollowing);
-    EXPECT_EQ(p.transfer.minMarkedRows, 1);
-    EXPECT_EQ(p.band(kVlo).cellForm, pattern::FreqCellForm::Trimmed);
-    EXPECT_TRUE(p.transfer.uploadChoosesBand);
-}
 
 // A stored record as the defaults file holds it: 16-bit integers low byte
 // first, texts of 10 characters.

@@ -8,6 +8,7 @@
 
 #include "editors/pattern/window/LateAnswer.h"
 #include "editors/pattern/window/RadioEditorFixture.h"
+#include "support/radio/RadioText.h"
 
 using namespace worv3844test;
 using testsupport::SimulatedRadio;
@@ -15,7 +16,7 @@ using testsupport::SimulatedRadio;
 namespace {
 
 constexpr int kPort = 6;
-const QByteArray kEndLine = pattern::EndLine();
+using testsupport::kEndLine;
 const QString kPrompt = QStringLiteral("Press HOME on WORV-3844\rto start Upload");
 
 using Worv3844Transfer = testsupport::RadioEditorFixture<worv3844::worv3844Editor, kPort>;

@@ -1,4 +1,5 @@
 #include "platform/serial/QtSerialControl.h"
+#include "platform/QtServices.h"
 #include "support/FakeServices.h"
 #include "support/radio/SimulatedRadio.h"
 

@@ -7,6 +7,7 @@
 
 #include "editors/hvn54/dialogue/AirbandDialogue.h"
 #include "platform/serial/QtSerialControl.h"
+#include "platform/QtServices.h"
 #include "support/FakeServices.h"
 #include "support/radiomenu/PtyRadioMenu.h"
 

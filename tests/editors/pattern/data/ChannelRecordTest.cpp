@@ -19,17 +19,6 @@ TEST(FieldText, KeepsTenCharactersSpacePadded)
     EXPECT_EQ(FieldText("41.0000"), FieldText("41.0000   "));
 }
 
-TEST(ChannelRecord, CreatedKlx644BandZeroRecordIsItsFortySixBytes)
-{
-    const ChannelRecord record = DefaultsFile::createdRecord(klx644::klx644Profile().bands[0]);
-    const QByteArray expected = QByteArray::fromHex("0100" "0000") + "Channels  "
-                                + QByteArray::fromHex("0100") + "157.0000  "
-                                + QByteArray::fromHex("3f00" "0000") + "157.0000  "
-                                + QByteArray::fromHex("3f00" "0000" "0000");
-    ASSERT_EQ(expected.size(), 46);
-    EXPECT_EQ(record.toStored(), expected);
-}
-
 TEST(ChannelRecord, StoredFormRoundTripsEveryField)
 {
     ChannelRecord r;

@@ -4,6 +4,7 @@
 #include "editors/pattern/data/TextExport.h"
 
 #include "TestProfiles.h"
+#include "platform/QtServices.h"
 #include "support/FakeServices.h"
 #include "support/PdfPrintouts.h"
 #include "support/TempDir.h"
@@ -93,23 +94,6 @@ ChannelTable startupTable()
 } // namespace
 
 // ---- defaults file ------------------------------------------------------------------
-
-TEST(DefaultsFile, CreatedKlx644FileIsItsNinetyTwoBytes)
-{
-    testsupport::ScopedCurrentDir dir;
-    const auto records = DefaultsFile::loadOrCreate(klx644::klx644Profile(), "VRK644b");
-    ASSERT_EQ(records.size(), 2u);
-    const QByteArray data = readAll(dir.file("VRK644b"));
-    const QByteArray ints = QByteArray::fromHex("3f000000");
-    const QByteArray expected =
-        QByteArray::fromHex("01000000") + "Channels  " + QByteArray::fromHex("0100") + "157.0000  " + ints
-        + "157.0000  " + ints + QByteArray::fromHex("0000")
-        + QByteArray::fromHex("01000000") + "Channels  " + QByteArray::fromHex("0100") + "457.0000  " + ints
-        + "457.0000  " + ints + QByteArray::fromHex("0000");
-    EXPECT_EQ(data.size(), 92);
-    EXPECT_EQ(data, expected);
-    EXPECT_EQ(entries(dir.path()), QStringList{"VRK644b"});
-}
 
 TEST(DefaultsFile, ExistingRecordsAreReadAndShortOrMissingFilesRebuilt)
 {

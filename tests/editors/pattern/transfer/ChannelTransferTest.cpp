@@ -7,9 +7,11 @@
 
 #include "editors/pattern/transfer/ChannelTransfer.h"
 #include "platform/serial/QtSerialControl.h"
+#include "platform/QtServices.h"
 #include "support/FakeServices.h"
 #include "support/radio/FakeSerialControl.h"
 #include "support/radio/SimulatedRadio.h"
+#include "support/radio/RadioText.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -25,21 +27,18 @@ using testsupport::TransferTestHost;
 namespace {
 
 constexpr int kPort = 4;
-const QByteArray kEndLine = QByteArray("300") + QByteArray(74, ' ');
+using testsupport::kEndLine;
 const QByteArray kPacedTime = "dl\r";  // 3 characters, 350 ms each
 
-// The line a radio would send for row `row` (0-based) of band 0.
+// The line a radio would send for row `row` (0-based) of band 0: from the
+// guard rows GD1 and GD2 on, in the guard rows' shorter form.
 QByteArray radioLine(int row) {
-    pattern::ChannelRecord r;
-    r.description.assign(QStringLiteral("RADIO %1").arg(row + 1).toLatin1());
-    r.rxFreq.assign("147.0000");
-    r.txFreq.assign("147.6000");
-    r.rxTone = r.txTone = 63;
-    r.mode = 0;
-    QByteArray line = pattern::MakeLine(klx644::klx644Profile(), r, 0, row, pattern::LineTarget::File);
-    if (row == 200) line.replace(0, 3, "GD1");
-    if (row == 201) line.replace(0, 3, "GD2");
-    return line;
+    static const QByteArray channel =
+        "001 RADIO 1   147.0000RX 147.6000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK N";
+    static const QByteArray guard = "201 RADIO 201 147.0000RX 147.6000TX CTCSS: 64TX DPL: 000TX N";
+    const QByteArray label = row == 200 ? "GD1" : row == 201 ? "GD2" : testsupport::channelNumber(row);
+    return testsupport::channelLine(row >= 200 ? guard : channel, label,
+                                    "RADIO " + QByteArray::number(row + 1));
 }
 
 // A whole band 0 as the radio sends it: rows "001" to "200", then GD1 and GD2.

@@ -9,13 +9,14 @@
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/TestProfiles.h"
 #include "editors/pattern/data/ToneList.h"
+#include "support/radio/RadioText.h"
 
 #include <QLineEdit>
 
 namespace {
 
 constexpr int kPort = 6;
-const QByteArray kEndLine = "300" + QByteArray(74, ' ');
+using testsupport::kEndLine;
 
 pattern::BandProfile testBand(const char* name, int rows, int guardRows, int low, int high, const char* freq,
                               int digits = 8) {

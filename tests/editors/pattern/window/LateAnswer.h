@@ -4,10 +4,8 @@
 // chanmira_simradio.
 
 #include "support/FakeServices.h"
+#include "support/radio/RadioText.h"
 #include "support/radio/SimulatedRadio.h"
-
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <functional>
 #include <memory>
@@ -30,9 +28,7 @@ inline void answerInThePollThatPassesTheLimit(FakeClock& clock, SimulatedRadio& 
         if (*started == kAnswered || clock.nowSeconds() - *started <= 5) return;
         *started = kAnswered;
         answer();
-        QElapsedTimer waited;
-        waited.start();
-        while (radio.idle() && waited.elapsed() < 2000) QThread::msleep(1);
+        waitUntilReadable(radio);
     };
 }
 

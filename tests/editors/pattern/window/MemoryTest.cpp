@@ -3,6 +3,7 @@
 // the fake dialogs and through Qt's real file dialogs alike.
 #include "EditorFixture.h"
 
+#include "platform/QtServices.h"
 #include "support/HeapGrowth.h"
 
 using testsupport::EditorFixture;

@@ -9,6 +9,7 @@
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/data/EditorProfile.h"
 #include "support/radio/SimulatedRadio.h"
+#include "support/radio/RadioText.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -19,7 +20,7 @@ using testsupport::SimulatedRadio;
 namespace {
 
 constexpr int kPort = 5;
-const QByteArray kEndLine = "300" + QByteArray(74, ' ');
+using testsupport::kEndLine;
 
 class TransferTest : public EditorFixture {
 protected:
@@ -94,15 +95,11 @@ TEST_F(TransferTest, DownloadWithoutMarksOnlySendsTheCommand) {
 
 TEST_F(TransferTest, UploadFillsTheShownBand) {
     QTest::mouseClick(editor->bandOption(1), Qt::LeftButton);
-    const pattern::EditorProfile& profile = klx644::klx644Profile();
+    const QByteArray channel = "001 UP 1      450.1250RX 455.1250TX CTCSS: 64RX 64TX DPL: 000RX 000TX _2___  ";
     QByteArray text = "BANNER\r\n";
     for (int row = 0; row < 200; ++row) {
-        pattern::ChannelRecord rec = editor->sheet().table.at(1, row);
-        rec.description.assign("UP " + QByteArray::number(row + 1));
-        rec.rxFreq.assign("450.1250");
-        rec.txFreq.assign("455.1250");
-        rec.scanBits = 2;
-        text += pattern::MakeLine(profile, rec, 1, row, pattern::LineTarget::File) + "\r\n";
+        text += testsupport::channelLine(channel, testsupport::channelNumber(row), "UP " + QByteArray::number(row + 1)) +
+                "\r\n";
     }
     radio.setBehaviour(SimulatedRadio::Behaviour().uploading(text));
     trigger("mnuUpload");

@@ -1,4 +1,7 @@
-#include "EditorFixture.h"
+// The KLX-644 window's start-up: its defaults file, bands, captions, menus
+// and toolbar.
+
+#include "editors/pattern/window/EditorFixture.h"
 #include "editors/klx644/Klx644Profile.h"
 
 #include "editors/pattern/data/ChannelRecord.h"
@@ -12,9 +15,9 @@ using testsupport::EditorFixture;
 
 namespace {
 
-using StartupTest = EditorFixture;
+using Klx644Startup = EditorFixture;
 
-TEST_F(StartupTest, EmptyFolderCreatesDefaultsAndFillsBothBands) {
+TEST_F(Klx644Startup, EmptyFolderCreatesDefaultsAndFillsBothBands) {
     openEditor();
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-644 [v.1.32]"));
     EXPECT_EQ(readFile("VRK644b").size(), 92);
@@ -51,7 +54,7 @@ TEST_F(StartupTest, EmptyFolderCreatesDefaultsAndFillsBothBands) {
     EXPECT_EQ(grid(0).CurrentCol(), 1);
 }
 
-TEST_F(StartupTest, GivenDefaultsFileFillsTheBandFromIt) {
+TEST_F(Klx644Startup, GivenDefaultsFileFillsTheBandFromIt) {
     pattern::ChannelRecord uhf = pattern::DefaultsFile::createdRecord(klx644::klx644Profile().bands[1]);
     uhf.rxFreq.assign("450.1250");
     uhf.txFreq.assign("450.1250");
@@ -76,7 +79,7 @@ TEST_F(StartupTest, GivenDefaultsFileFillsTheBandFromIt) {
     EXPECT_EQ(readFile("VRK644b").size(), 92);
 }
 
-TEST_F(StartupTest, ShortDefaultsFileIsRebuilt) {
+TEST_F(Klx644Startup, ShortDefaultsFileIsRebuilt) {
     QFile f(dir.file("VRK644b"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(50, 'x'));
@@ -86,7 +89,7 @@ TEST_F(StartupTest, ShortDefaultsFileIsRebuilt) {
     EXPECT_EQ(cell(1, 1, 6), QStringLiteral("457.0000 "));
 }
 
-TEST_F(StartupTest, DefaultsTheRowsCannotShowAreBuiltAndWrittenAgain) {
+TEST_F(Klx644Startup, DefaultsTheRowsCannotShowAreBuiltAndWrittenAgain) {
     struct Case {
         const char* what;
         void (*change)(pattern::ChannelRecord&);
@@ -126,7 +129,7 @@ TEST_F(StartupTest, DefaultsTheRowsCannotShowAreBuiltAndWrittenAgain) {
     }
 }
 
-TEST_F(StartupTest, BandSwitchShowsTheBandAndItsFileInTheCaption) {
+TEST_F(Klx644Startup, BandSwitchShowsTheBandAndItsFileInTheCaption) {
     openEditor();
     editor->sheet().bandFileName[1] = QStringLiteral("a.644");
     QTest::mouseClick(editor->bandOption(1), Qt::LeftButton);
@@ -140,7 +143,7 @@ TEST_F(StartupTest, BandSwitchShowsTheBandAndItsFileInTheCaption) {
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-644 [v.1.32]"));
 }
 
-TEST_F(StartupTest, MenusToolbarAndPortMenuAreThere) {
+TEST_F(Klx644Startup, MenusToolbarAndPortMenuAreThere) {
     openEditor();
     const std::pair<const char*, const char*> captions[] = {
         {"mnuOpen", "&Open"},
