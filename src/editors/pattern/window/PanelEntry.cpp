@@ -1,0 +1,142 @@
+#include "editors/pattern/window/PanelEntry.h"
+
+#include "editors/pattern/data/ChannelSheet.h"
+#include "editors/pattern/data/FreqCheck.h"
+#include "editors/pattern/data/KeyRules.h"
+#include "editors/pattern/window/PanelBoxes.h"
+#include "editors/pattern/window/PanelRow.h"
+#include "platform/Services.h"
+#include "platform/textbox/TextBox.h"
+
+#include <QComboBox>
+
+namespace pattern {
+namespace {
+
+void beep() { platform::services().sound->beep(); }
+
+} // namespace
+
+PanelEntry::PanelEntry(const PanelBoxes& boxes, PanelRow& row) : boxes_(boxes), row_(row) {}
+
+void PanelEntry::Desc_KeyPress(int& key) { key = descriptionKey(key); }
+
+void PanelEntry::Desc_Change() {
+    if (!row_.showingStored()) row_.mirror(boxes_.Desc->text().left(9), 4, false);
+}
+
+void PanelEntry::RFrq_Change() {
+    if (!row_.sheet().freqMirrorOn || row_.showingStored()) return;
+    row_.mirror(boxes_.RFrq->text(), 6, false);
+}
+
+void PanelEntry::TFrq_Change() {
+    if (!row_.sheet().freqMirrorOn) {
+        row_.sheet().freqMirrorOn = true;
+        return;
+    }
+    if (!row_.showingStored()) row_.mirror(boxes_.TFrq->text(), 9, false);
+}
+
+// ---- the mode and the frequency checks -------------------------------------------
+
+void PanelEntry::Modes_Click() {
+    if (row_.showingStored()) return;
+    const QString letter = boxes_.Modes->currentIndex() == 0 ? QStringLiteral("n") : QStringLiteral("w");
+    if (row_.cell(5) != letter) row_.setCell(5, letter);
+    row_.sheet().freqCheckFailed = false;
+    if (startingUp_) return;
+    // Remember where the check failed, so that the hold ends with the row.
+    failedBand_ = row_.currentBand();
+    failedRow_ = row_.currentRow();
+    bool cancel = false;
+    RFrq_Validate(cancel);
+    if (cancel) row_.sheet().freqCheckFailed = true;
+    cancel = false;
+    TFrq_Validate(cancel);
+    if (cancel) row_.sheet().freqCheckFailed = true;
+}
+
+void PanelEntry::clearFailedCheckIfGone() {
+    if (!row_.sheet().freqCheckFailed) return;
+    if (row_.currentBand() != failedBand_ || row_.currentRow() != failedRow_) {
+        row_.sheet().freqCheckFailed = false;
+        return;
+    }
+    const BandProfile* b = row_.band();
+    if (b && checkFreqText(*b, boxes_.RFrq->text()).accepted && checkFreqText(*b, boxes_.TFrq->text()).accepted)
+        row_.sheet().freqCheckFailed = false;
+}
+
+int PanelEntry::Check_Freq(int& Key, const QString& frq, int Pos, int RorT) {
+    const platform::TextBox* box = RorT == 1 ? boxes_.RFrq : boxes_.TFrq;
+    const BandProfile* b = row_.band();
+    switch (judgeFreqKey(b ? freqKeyTableFor(*b) : FreqKeyTable{}, Key, frq, Pos, box->text())) {
+    case FreqKey::Accept:
+        return Key;
+    case FreqKey::Enter: {
+        bool ignored = false;
+        if (RorT == 1) {
+            RFrq_Validate(ignored);
+            TFrq_Validate(ignored);
+        } else {
+            TFrq_Validate(ignored);
+            RFrq_Validate(ignored);
+        }
+        return 0;
+    }
+    case FreqKey::Refuse:
+        break;
+    }
+    beep();
+    Key = 0;
+    return 0;
+}
+
+void PanelEntry::RFrq_KeyPress(int& key) {
+    row_.sheet().freqMirrorOn = true;
+    key = Check_Freq(key, boxes_.RFrq->text(), boxes_.RFrq->SelStart() + 1, 1);
+}
+
+void PanelEntry::TFrq_KeyPress(int& key) {
+    row_.sheet().freqMirrorOn = true;
+    key = Check_Freq(key, boxes_.TFrq->text(), boxes_.TFrq->SelStart() + 1, 0);
+    if (row_.profile().editRules.txKeyEndsFollowing) {
+        row_.sheet().setTxFollows(false);
+        boxes_.showLinkIndicator(QStringLiteral("<>"));
+    }
+}
+
+void PanelEntry::validateFreq(bool receive, bool& Cancel, bool fromCellEditor) {
+    const BandProfile* b = row_.band();
+    if (!b) return;
+    platform::TextBox* box = receive ? boxes_.RFrq : boxes_.TFrq;
+    const FreqTextCheck check = checkFreqText(*b, box->text());
+    if (box->text() != check.text) box->setText(check.text);
+    if (!check.accepted) {
+        Cancel = true;
+        beep();
+        return;
+    }
+    Cancel = false;
+    if (receive) {
+        if (row_.sheet().txFollows()) boxes_.TFrq->setText(boxes_.RFrq->text());
+    } else if (fromCellEditor || row_.profile().editRules.txCheckOnlyEndsFollowing) {
+        if (boxes_.TFrq->text() != boxes_.RFrq->text()) row_.sheet().setTxFollows(false);
+    } else {
+        row_.sheet().setTxFollows(boxes_.TFrq->text() == boxes_.RFrq->text());
+    }
+    clearFailedCheckIfGone();
+}
+
+void PanelEntry::RFrq_Validate(bool& Cancel) { validateFreq(true, Cancel, false); }
+void PanelEntry::TFrq_Validate(bool& Cancel) { validateFreq(false, Cancel, false); }
+void PanelEntry::validateFreqFromCellEditor(bool receive, bool& Cancel) { validateFreq(receive, Cancel, true); }
+
+void PanelEntry::selectFirstMode() {
+    startingUp_ = true;
+    boxes_.Modes->setCurrentIndex(0);
+    startingUp_ = false;
+}
+
+} // namespace pattern

@@ -1,0 +1,44 @@
+#pragma once
+// The interlock of the side panel's tone lists and code boxes: a tone chosen
+// on a side sets that side's code to "000", a code other than "000" turns
+// that side's tone off, and while the row's transmit side follows receive,
+// the receive choice is copied across.  The record takes a chosen tone at
+// once; the cells follow every change.  Neither side stores or writes
+// anything on a band without tones and codes.
+
+class QComboBox;
+
+namespace platform { class TextBox; }
+
+namespace pattern {
+
+class PanelBoxes;
+class PanelRow;
+
+class ToneCodeInterlock {
+public:
+    ToneCodeInterlock(const PanelBoxes& boxes, PanelRow& row);
+
+    // The tone lists' Click.
+    void RCTC_Click();
+    void TCTC_Click();
+    // The code boxes' Change, after their mirror into the row.
+    void RDPL_Change();
+    void TDPL_Change();
+    // Leaving a code box, or Enter in it.
+    void RDPL_LostFocus();
+    void TDPL_LostFocus();
+    // The code boxes' key filter.
+    void RDPL_KeyPress(int& key);
+    void TDPL_KeyPress(int& key);
+
+private:
+    // A code other than "000" turns the tone of its side off.
+    void codeTurnsToneOff(platform::TextBox* code, int toneCol, QComboBox* tones,
+                          void (ToneCodeInterlock::*click)());
+
+    const PanelBoxes& boxes_;
+    PanelRow& row_;
+};
+
+} // namespace pattern
