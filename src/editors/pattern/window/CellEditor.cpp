@@ -142,12 +142,12 @@ void CellEditor::PlaceCellEditor(bool force) {
     const int c = g->CurrentCol();
     const int r = g->CurrentRow();
     const PlacedCell here{c, r, ed_.currentBand()};
-    if (!force && lastPlacedCell.col != 0 && lastPlacedCell.row != 0 && here == lastPlacedCell) return;
+    if (!force && lastPlaced_.col != 0 && lastPlaced_.row != 0 && here == lastPlaced_) return;
 
     // Nor does it serve the code columns of a band without tones and codes.
     if (!isTypedColumn(c) || !bandUsesColumn(ed_.profile().band(ed_.currentBand()), c)) {
         hideEditor();
-        lastPlacedCell = here;
+        lastPlaced_ = here;
         return;
     }
     MarkerText1->setMaxLength(cellEditorMaxLength(c));
@@ -184,7 +184,7 @@ void CellEditor::PlaceCellEditor(bool force) {
     } else {
         hideEditor();
     }
-    lastPlacedCell = here;
+    lastPlaced_ = here;
 }
 
 // ---- Change ------------------------------------------------------------------------------

@@ -62,13 +62,6 @@ int cellEditorMaxLength(int col);
 
 class CellEditor : public CellEditorPart {
 public:
-    struct PlacedCell {
-        int col = 0;
-        int row = 0;
-        int band = 0;
-        friend bool operator==(const PlacedCell&, const PlacedCell&) = default;
-    };
-
     explicit CellEditor(PatternEditor& editor);
     ~CellEditor() override;
 
@@ -77,17 +70,22 @@ public:
     void hideEditor() override;
     void setEditorSize(int widthTwips, int heightTwips) override;
 
+    platform::TextBox* MarkerText1 = nullptr;
+
+private:
+    struct PlacedCell {
+        int col = 0;
+        int row = 0;
+        int band = 0;
+        friend bool operator==(const PlacedCell&, const PlacedCell&) = default;
+    };
+
     // ---- handlers --------------------------------------------------------------------
     void MarkerText1_Change();
     void MarkerText1_KeyDown(int& KeyCode, int Shift);
     void MarkerText1_KeyPress(int& KeyAscii);
     void MarkerText1_Validate(bool& Cancel);
 
-    platform::TextBox* MarkerText1 = nullptr;
-    // The cell on which PlaceCellEditor last ran to its end.
-    PlacedCell lastPlacedCell;
-
-private:
     platform::ubGrid* grid() const;
     SidePanelPart& panel() const;
     // The record of grid row `gridRow` of the shown band, if there is one.
@@ -105,6 +103,8 @@ private:
     void scanKeyPress(int r, int& key);
 
     PatternEditor& ed_;
+    // The cell on which PlaceCellEditor last ran to its end.
+    PlacedCell lastPlaced_;
     int heightPx_ = 0;
     // While a placement loads the cell's text, the download mark is not touched.
     bool placing_ = false;
