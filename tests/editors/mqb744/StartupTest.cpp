@@ -114,8 +114,8 @@ TEST_F(Mqb744Startup, EmptyFolderCreatesFiveRecordsAndFillsFiveModels) {
     for (int m = 1; m < 5; ++m) EXPECT_FALSE(grid(m).isVisible()) << m;
     EXPECT_FALSE(panel().boxes().RDPL->isVisible());
     EXPECT_FALSE(panel().boxes().TDPL->isVisible());
-    EXPECT_FALSE(panel().boxes().Label9->isVisible());
-    EXPECT_FALSE(panel().boxes().Label16->isVisible());
+    EXPECT_FALSE(panel().boxes().rxCodeLabel->isVisible());
+    EXPECT_FALSE(panel().boxes().txCodeLabel->isVisible());
     EXPECT_FALSE(editor->action("mnuUpload")->isEnabled());
     EXPECT_FALSE(editor->action("tb_up")->isEnabled());
     EXPECT_TRUE(mqb744::vhfToModel0(*editor));
@@ -242,7 +242,7 @@ TEST_F(Mqb744ModelSwitch, EachModelShowsItsGridFieldsAndLimits) {
         EXPECT_EQ(editor->currentRow(), 0);
         EXPECT_EQ(editor->windowTitle(), plain + QLatin1String(c.caption));
         EXPECT_EQ(panel().boxes().RDPL->isVisible(), c.codes);
-        EXPECT_EQ(panel().boxes().Label16->isVisible(), c.codes);
+        EXPECT_EQ(panel().boxes().txCodeLabel->isVisible(), c.codes);
         EXPECT_EQ(editor->action("mnuUpload")->isEnabled(), c.upload);
         EXPECT_EQ(editor->action("tb_up")->isEnabled(), c.upload);
         EXPECT_EQ(panel().boxes().RFrq->MaxLength(), c.maxLength);

@@ -79,12 +79,12 @@ PanelBoxes::PanelBoxes(QWidget* area, const WindowDesign& design) {
     if (!design.linkIndicatorTwips.isEmpty()) {
         // Made before the receive frame, which covers it.
         const QRect place = design.linkIndicatorTwips;
-        Label13 = new QLabel(area);
-        Label13->setObjectName(QStringLiteral("Label13"));
+        linkIndicator = new QLabel(area);
+        linkIndicator->setObjectName(QStringLiteral("Label13"));
         QFont large = area->font();
         large.setPointSizeF(24);
-        Label13->setFont(large);
-        Label13->setGeometry(twipsRect(place.x(), place.y(), place.width(), place.height()));
+        linkIndicator->setFont(large);
+        linkIndicator->setGeometry(twipsRect(place.x(), place.y(), place.width(), place.height()));
     }
     auto frame = [area, small](const char* name, const QString& caption, const QRect& place) {
         auto* f = new QGroupBox(caption, area);
@@ -180,10 +180,10 @@ PanelBoxes::PanelBoxes(QWidget* area, const WindowDesign& design) {
         return f;
     };
     FrameRx = side("FrameRx", QStringLiteral("Rx Information"), design.rxFrameTwips, at.rx, RFrq, "RFrq", RCTC, "RCTC",
-                   RDPL, "RDPL", Label9, "Label9");
+                   RDPL, "RDPL", rxCodeLabel, "Label9");
     FrameTx = side("FrameTx", QStringLiteral("Tx Information"), design.txFrameTwips, at.tx, TFrq, "TFrq", TCTC, "TCTC",
-                   TDPL, "TDPL", Label16, "Label16");
-    if (Label13) {
+                   TDPL, "TDPL", txCodeLabel, "Label16");
+    if (linkIndicator) {
         // The receive frame is drawn over the indicator, as the design lays it.
         FrameRx->setAutoFillBackground(true);
     }
@@ -224,7 +224,7 @@ void PanelBoxes::setFreqBoxes(int maxLength, int widthTwips, const PanelLayout& 
 }
 
 void PanelBoxes::showLinkIndicator(const QString& text) const {
-    if (Label13) Label13->setText(text);
+    if (linkIndicator) linkIndicator->setText(text);
 }
 
 void PanelBoxes::showTonesAndCodes(bool shown) const {
@@ -235,8 +235,8 @@ void PanelBoxes::showTonesAndCodes(bool shown) const {
 }
 
 void PanelBoxes::showCodeFields(bool shown) const {
-    Label9->setVisible(shown);
-    Label16->setVisible(shown);
+    rxCodeLabel->setVisible(shown);
+    txCodeLabel->setVisible(shown);
     // The boxes come back with the band's tones and codes (showTonesAndCodes).
     if (!shown) {
         RDPL->setVisible(false);

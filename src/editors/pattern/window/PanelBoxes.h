@@ -55,10 +55,10 @@ public:
     platform::TextBox* TDPL = nullptr;
     QGroupBox* FrameBasic = nullptr;
     QGroupBox* FrameRx = nullptr;
-    QLabel* Label13 = nullptr;  // the link indicator, on windows that have one
+    QLabel* linkIndicator = nullptr;  // on windows that have one
     QGroupBox* FrameTx = nullptr;
-    QLabel* Label9 = nullptr;   // "Codes :" beside RDPL
-    QLabel* Label16 = nullptr;  // "Codes :" beside TDPL
+    QLabel* rxCodeLabel = nullptr;    // "Codes :" beside RDPL
+    QLabel* txCodeLabel = nullptr;    // "Codes :" beside TDPL
 };
 
 } // namespace pattern
