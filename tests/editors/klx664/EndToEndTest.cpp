@@ -33,8 +33,8 @@ TEST_F(Klx664EndToEnd, StartUpSwitchWithThreeOpensTheEditorThatKeepsAndSendsAVlo
 
     // Row 2: the description typed in place, the frequency in the side panel.
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 3)).center());
-    cells.MarkerText1->selectAll();
-    QTest::keyClicks(cells.MarkerText1, QStringLiteral("RIVER"));
+    cells.editBox()->selectAll();
+    QTest::keyClicks(cells.editBox(), QStringLiteral("RIVER"));
     panel.boxes().RFrq->setFocus(Qt::MouseFocusReason);
     panel.boxes().RFrq->selectAll();
     QTest::keyClicks(panel.boxes().RFrq, QStringLiteral("33.525"));

@@ -108,7 +108,7 @@ TEST_F(Klx684Entry, InPlaceEditorTakesVloFrequenciesOnEveryRow) {
     openEditor();
     switchBand(kVlo);
     goTo(199, 6);
-    platform::TextBox* marker = cellEditor().MarkerText1;
+    platform::TextBox* marker = cellEditor().editBox();
     ASSERT_TRUE(marker->isVisible());
     marker->setFocus(Qt::MouseFocusReason);
     marker->selectAll();

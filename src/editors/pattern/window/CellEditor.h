@@ -1,11 +1,10 @@
 #pragma once
-// The in-place cell editor of a pattern editor window: one text box,
-// MarkerText1, laid over the grid's current cell when that cell lies in a typed
-// column (3 scan lists, 4 description, 6 and 9 frequencies, 8 and 11 codes).
-// What is typed there is filtered key by key for its column, written straight
-// back into the cell and mirrored into the side panel; the frequency and code
-// columns are checked when the focus leaves the editor.  Up and Down move it
-// one row.
+// The in-place cell editor of a pattern editor window: one text box laid over
+// the grid's current cell when that cell lies in a typed column (3 scan lists,
+// 4 description, 6 and 9 frequencies, 8 and 11 codes).  What is typed there is
+// filtered key by key for its column, written straight back into the cell and
+// mirrored into the side panel; the frequency and code columns are checked
+// when the focus leaves the editor.  Up and Down move it one row.
 
 #include "editors/pattern/window/EditorParts.h"
 
@@ -70,7 +69,8 @@ public:
     void hideEditor() override;
     void setEditorSize(int widthTwips, int heightTwips) override;
 
-    platform::TextBox* MarkerText1 = nullptr;
+    // The text box laid over the cell.
+    platform::TextBox* editBox() const { return editBox_; }
 
 private:
     struct PlacedCell {
@@ -103,6 +103,7 @@ private:
     void scanKeyPress(int r, int& key);
 
     PatternEditor& ed_;
+    platform::TextBox* editBox_ = nullptr;
     // The cell on which PlaceCellEditor last ran to its end.
     PlacedCell lastPlaced_;
     int heightPx_ = 0;

@@ -2,9 +2,9 @@
 // The two parts of a pattern editor window that live in their own files: the
 // side panel (frames "Basic Information", "Rx Information", "Tx Information"
 // with Channel, SM1..SM5, Desc, Modes, RFrq, RCTC, RDPL, TFrq, TCTC, TDPL) and
-// the in-place cell editor MarkerText1.  The window (PatternEditor) calls them
-// through these interfaces, and the in-place editor reaches the side panel
-// through SidePanelPart alone; both work on the window's ChannelSheet and
+// the in-place cell editor.  The window (PatternEditor) calls them through
+// these interfaces, and the in-place editor reaches the side panel through
+// SidePanelPart alone; both work on the window's ChannelSheet and
 // grids through the PatternEditor they are built for.
 //
 // Every setter behaves like the control it stands for: putting a text into a
@@ -75,7 +75,7 @@ public:
 
     // ---- what the in-place editor hands on to the panel ----------------------
     // The in-place editor, so that the boxes can mirror into it.
-    virtual void attachCellEditor(platform::TextBox* markerText) = 0;
+    virtual void attachCellEditor(platform::TextBox* editBox) = 0;
     // SM1..SM5 from the current record's scanBits.
     virtual void SetScans() = 0;
     // Desc, RDPL (receive) or TDPL: their text; setting it runs their Change.
@@ -99,7 +99,7 @@ public:
 class CellEditorPart {
 public:
     virtual ~CellEditorPart() = default;
-    // Lays MarkerText1 over the grid's current cell (typed columns) or hides it.
+    // Lays the editor's box over the grid's current cell (typed columns) or hides it.
     virtual void PlaceCellEditor(bool force) = 0;
     virtual void hideEditor() = 0;
     // Start-up: one grid row high and as wide as column 6, in twips.

@@ -53,7 +53,7 @@ public:
     void selectTxTone(int index) override;
     int modeIndex() const override;
     void selectMode(int index) override;
-    void attachCellEditor(platform::TextBox* markerText) override { row_.attachCellEditor(markerText); }
+    void attachCellEditor(platform::TextBox* editBox) override { row_.attachCellEditor(editBox); }
     void SetScans() override;
     void setDescriptionText(const QString& text) override;
     void setCodeText(bool receive, const QString& text) override;

@@ -30,7 +30,7 @@ struct Window {
         (void)QTest::qWaitForWindowActive(&editor);
     }
     ~Window() { editor.sheet.dataSaved = true; }
-    platform::TextBox& marker() { return *dynamic_cast<pattern::CellEditor&>(editor.cellEditor()).MarkerText1; }
+    platform::TextBox& marker() { return *dynamic_cast<pattern::CellEditor&>(editor.cellEditor()).editBox(); }
     void placeOn(int row, int col) {
         editor.grid(0)->setCurrentCol(col);
         editor.grid(0)->setCurrentRow(row);

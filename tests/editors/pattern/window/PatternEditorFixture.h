@@ -71,7 +71,7 @@ protected:
     }
     pattern::SidePanel& panel() { return dynamic_cast<pattern::SidePanel&>(editor->sidePanel()); }
     pattern::CellEditor& cellEditor() { return dynamic_cast<pattern::CellEditor&>(editor->cellEditor()); }
-    platform::TextBox& marker() { return *cellEditor().MarkerText1; }
+    platform::TextBox& marker() { return *cellEditor().editBox(); }
     int beeps() const { return services.sound.beeps; }
 
     // ---- files in the current directory -------------------------------------------
