@@ -83,9 +83,9 @@ CellEditor::CellEditor(PatternEditor& editor) : ed_(editor) {
     });
     editBox_->setText(QStringLiteral("TEST 123"));
     editBox_->hide();
-    editBox_->onChange = [this] { MarkerText1_Change(); };
-    editBox_->onKeyDown = [this](int& code, int shift) { MarkerText1_KeyDown(code, shift); };
-    editBox_->onKeyPress = [this](int& key) { MarkerText1_KeyPress(key); };
+    editBox_->onChange = [this] { onTextChanged(); };
+    editBox_->onKeyDown = [this](int& code, int shift) { onKeyDown(code, shift); };
+    editBox_->onKeyPress = [this](int& key) { onKeyPress(key); };
     editBox_->onValidate = [this](bool& cancel) { MarkerText1_Validate(cancel); };
     panel().attachCellEditor(editBox_);
 }
@@ -189,7 +189,7 @@ void CellEditor::PlaceCellEditor(bool force) {
 
 // ---- Change ------------------------------------------------------------------------------
 
-void CellEditor::MarkerText1_Change() {
+void CellEditor::onTextChanged() {
     platform::ubGrid* g = grid();
     if (!g) return;
     const int c = g->CurrentCol();
@@ -312,7 +312,7 @@ void CellEditor::freqChange(int r, int c, const QString& old) {
 
 // ---- KeyDown -----------------------------------------------------------------------------
 
-void CellEditor::MarkerText1_KeyDown(int& KeyCode, int) {
+void CellEditor::onKeyDown(int& KeyCode, int) {
     platform::ubGrid* g = grid();
     if (!g) return;
     const int r = g->CurrentRow();
@@ -353,7 +353,7 @@ void CellEditor::scanKeyPress(int r, int& key) {
     key = 0;
 }
 
-void CellEditor::MarkerText1_KeyPress(int& KeyAscii) {
+void CellEditor::onKeyPress(int& KeyAscii) {
     platform::ubGrid* g = grid();
     if (!g) return;
     const int c = g->CurrentCol();

@@ -81,9 +81,9 @@ private:
     };
 
     // ---- handlers --------------------------------------------------------------------
-    void MarkerText1_Change();
-    void MarkerText1_KeyDown(int& KeyCode, int Shift);
-    void MarkerText1_KeyPress(int& KeyAscii);
+    void onTextChanged();
+    void onKeyDown(int& KeyCode, int Shift);
+    void onKeyPress(int& KeyAscii);
     void MarkerText1_Validate(bool& Cancel);
 
     platform::ubGrid* grid() const;

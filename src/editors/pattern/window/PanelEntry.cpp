@@ -19,18 +19,18 @@ void beep() { platform::services().sound->beep(); }
 
 PanelEntry::PanelEntry(const PanelBoxes& boxes, PanelRow& row) : boxes_(boxes), row_(row) {}
 
-void PanelEntry::Desc_KeyPress(int& key) { key = descriptionKey(key); }
+void PanelEntry::onDescriptionKey(int& key) { key = descriptionKey(key); }
 
-void PanelEntry::Desc_Change() {
+void PanelEntry::onDescriptionChanged() {
     if (!row_.showingStored()) row_.mirror(boxes_.Desc->text().left(9), 4, false);
 }
 
-void PanelEntry::RFrq_Change() {
+void PanelEntry::onRxFreqChanged() {
     if (!row_.sheet().freqMirrorOn || row_.showingStored()) return;
     row_.mirror(boxes_.RFrq->text(), 6, false);
 }
 
-void PanelEntry::TFrq_Change() {
+void PanelEntry::onTxFreqChanged() {
     if (!row_.sheet().freqMirrorOn) {
         row_.sheet().freqMirrorOn = true;
         return;
@@ -40,7 +40,7 @@ void PanelEntry::TFrq_Change() {
 
 // ---- the mode and the frequency checks -------------------------------------------
 
-void PanelEntry::Modes_Click() {
+void PanelEntry::onModeClicked() {
     if (row_.showingStored()) return;
     const QString letter = boxes_.Modes->currentIndex() == 0 ? QStringLiteral("n") : QStringLiteral("w");
     if (row_.cell(5) != letter) row_.setCell(5, letter);
@@ -93,12 +93,12 @@ int PanelEntry::Check_Freq(int& Key, const QString& frq, int Pos, int RorT) {
     return 0;
 }
 
-void PanelEntry::RFrq_KeyPress(int& key) {
+void PanelEntry::onRxFreqKey(int& key) {
     row_.sheet().freqMirrorOn = true;
     key = Check_Freq(key, boxes_.RFrq->text(), boxes_.RFrq->SelStart() + 1, 1);
 }
 
-void PanelEntry::TFrq_KeyPress(int& key) {
+void PanelEntry::onTxFreqKey(int& key) {
     row_.sheet().freqMirrorOn = true;
     key = Check_Freq(key, boxes_.TFrq->text(), boxes_.TFrq->SelStart() + 1, 0);
     if (row_.profile().editRules.txKeyEndsFollowing) {

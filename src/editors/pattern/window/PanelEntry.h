@@ -17,13 +17,13 @@ public:
     PanelEntry(const PanelBoxes& boxes, PanelRow& row);
 
     // The boxes' handlers.
-    void Desc_KeyPress(int& key);
-    void Desc_Change();
-    void RFrq_KeyPress(int& key);
-    void TFrq_KeyPress(int& key);
-    void RFrq_Change();
-    void TFrq_Change();
-    void Modes_Click();
+    void onDescriptionKey(int& key);
+    void onDescriptionChanged();
+    void onRxFreqKey(int& key);
+    void onTxFreqKey(int& key);
+    void onRxFreqChanged();
+    void onTxFreqChanged();
+    void onModeClicked();
     // The first mode selection at start-up: the frequency boxes are still
     // empty, so it checks no frequency.
     void selectFirstMode();

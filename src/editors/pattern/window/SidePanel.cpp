@@ -45,29 +45,29 @@ void SidePanel::connectHandlers() {
     const PanelBoxes& b = boxes_;
     b.Channel->onKeyPress = [](int& key) { key = 0; };
     for (QCheckBox* sm : b.SM) {
-        QObject::connect(sm, &QCheckBox::toggled, sm, [this] { SM_Click(); });
+        QObject::connect(sm, &QCheckBox::toggled, sm, [this] { onScanBoxClicked(); });
         new FocusWatch(sm, [this](bool in) { row_.sheet().scanBoxFocused = in; });
     }
-    b.Desc->onKeyPress = [this](int& key) { entry_.Desc_KeyPress(key); };
-    b.Desc->onChange = [this] { entry_.Desc_Change(); };
-    QObject::connect(b.Modes, &QComboBox::currentIndexChanged, b.Modes, [this] { entry_.Modes_Click(); });
+    b.Desc->onKeyPress = [this](int& key) { entry_.onDescriptionKey(key); };
+    b.Desc->onChange = [this] { entry_.onDescriptionChanged(); };
+    QObject::connect(b.Modes, &QComboBox::currentIndexChanged, b.Modes, [this] { entry_.onModeClicked(); });
 
-    b.RFrq->onKeyPress = [this](int& key) { entry_.RFrq_KeyPress(key); };
-    b.RFrq->onChange = [this] { entry_.RFrq_Change(); };
+    b.RFrq->onKeyPress = [this](int& key) { entry_.onRxFreqKey(key); };
+    b.RFrq->onChange = [this] { entry_.onRxFreqChanged(); };
     b.RFrq->onValidate = [this](bool& cancel) { entry_.RFrq_Validate(cancel); };
-    b.TFrq->onKeyPress = [this](int& key) { entry_.TFrq_KeyPress(key); };
-    b.TFrq->onChange = [this] { entry_.TFrq_Change(); };
+    b.TFrq->onKeyPress = [this](int& key) { entry_.onTxFreqKey(key); };
+    b.TFrq->onChange = [this] { entry_.onTxFreqChanged(); };
     b.TFrq->onValidate = [this](bool& cancel) { entry_.TFrq_Validate(cancel); };
 
-    QObject::connect(b.RCTC, &QComboBox::currentIndexChanged, b.RCTC, [this] { interlock_.RCTC_Click(); });
-    QObject::connect(b.TCTC, &QComboBox::currentIndexChanged, b.TCTC, [this] { interlock_.TCTC_Click(); });
+    QObject::connect(b.RCTC, &QComboBox::currentIndexChanged, b.RCTC, [this] { interlock_.onRxToneClicked(); });
+    QObject::connect(b.TCTC, &QComboBox::currentIndexChanged, b.TCTC, [this] { interlock_.onTxToneClicked(); });
 
-    b.RDPL->onKeyPress = [this](int& key) { interlock_.RDPL_KeyPress(key); };
-    b.RDPL->onChange = [this] { interlock_.RDPL_Change(); };
-    b.RDPL->onLostFocus = [this] { interlock_.RDPL_LostFocus(); };
-    b.TDPL->onKeyPress = [this](int& key) { interlock_.TDPL_KeyPress(key); };
-    b.TDPL->onChange = [this] { interlock_.TDPL_Change(); };
-    b.TDPL->onLostFocus = [this] { interlock_.TDPL_LostFocus(); };
+    b.RDPL->onKeyPress = [this](int& key) { interlock_.onRxCodeKey(key); };
+    b.RDPL->onChange = [this] { interlock_.onRxCodeChanged(); };
+    b.RDPL->onLostFocus = [this] { interlock_.onRxCodeLeft(); };
+    b.TDPL->onKeyPress = [this](int& key) { interlock_.onTxCodeKey(key); };
+    b.TDPL->onChange = [this] { interlock_.onTxCodeChanged(); };
+    b.TDPL->onLostFocus = [this] { interlock_.onTxCodeLeft(); };
 }
 
 void SidePanel::startUpLists() {
@@ -104,8 +104,8 @@ void SidePanel::setCodeText(bool receive, const QString& text) {
 }
 
 void SidePanel::codeEntered(bool receive) {
-    if (receive) interlock_.RDPL_LostFocus();
-    else interlock_.TDPL_LostFocus();
+    if (receive) interlock_.onRxCodeLeft();
+    else interlock_.onTxCodeLeft();
 }
 
 int SidePanel::Check_Freq(int& Key, const QString& frq, int Pos, int RorT) {
@@ -198,7 +198,7 @@ void SidePanel::SetScans() {
     settingScans_ = false;
 }
 
-void SidePanel::SM_Click() { UpdateScanFromBoxes(); }
+void SidePanel::onScanBoxClicked() { UpdateScanFromBoxes(); }
 
 void SidePanel::UpdateScanFromBoxes() {
     if (!row_.sheet().scanBoxFocused || settingScans_) return;

@@ -57,8 +57,8 @@ public:
     void SetScans() override;
     void setDescriptionText(const QString& text) override;
     void setCodeText(bool receive, const QString& text) override;
-    void rxToneClick() override { interlock_.RCTC_Click(); }
-    void txToneClick() override { interlock_.TCTC_Click(); }
+    void rxToneClick() override { interlock_.onRxToneClicked(); }
+    void txToneClick() override { interlock_.onTxToneClicked(); }
     void codeEntered(bool receive) override;
     int Check_Freq(int& Key, const QString& frq, int Pos, int RorT) override;
     void validateFreqFromCellEditor(bool receive, bool& Cancel) override;
@@ -72,7 +72,7 @@ public:
 
 private:
     void connectHandlers();
-    void SM_Click();
+    void onScanBoxClicked();
 
     const PanelBoxes boxes_;
     PanelRow row_;

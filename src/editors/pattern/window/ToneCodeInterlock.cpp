@@ -32,20 +32,20 @@ void ToneCodeInterlock::codeTurnsToneOff(platform::TextBox* code, int toneCol, Q
 }
 
 // On a band without tones and codes the hidden code boxes write no cell.
-void ToneCodeInterlock::RDPL_Change() {
+void ToneCodeInterlock::onRxCodeChanged() {
     if (!row_.bandCarriesTones() || row_.showingStored()) return;
     row_.mirror(boxes_.RDPL->text().trimmed().left(3), 8, true);
-    codeTurnsToneOff(boxes_.RDPL, 7, boxes_.RCTC, &ToneCodeInterlock::RCTC_Click);
+    codeTurnsToneOff(boxes_.RDPL, 7, boxes_.RCTC, &ToneCodeInterlock::onRxToneClicked);
 }
 
-void ToneCodeInterlock::TDPL_Change() {
+void ToneCodeInterlock::onTxCodeChanged() {
     if (!row_.bandCarriesTones() || row_.showingStored()) return;
     row_.mirror(boxes_.TDPL->text().trimmed().left(3), 11, true);
-    codeTurnsToneOff(boxes_.TDPL, 10, boxes_.TCTC, &ToneCodeInterlock::TCTC_Click);
+    codeTurnsToneOff(boxes_.TDPL, 10, boxes_.TCTC, &ToneCodeInterlock::onTxToneClicked);
 }
 
 // Neither tone list stores or writes anything on a band without tones.
-void ToneCodeInterlock::RCTC_Click() {
+void ToneCodeInterlock::onRxToneClicked() {
     if (!row_.bandCarriesTones() || row_.showingStored()) return;
     const bool toneOn = !isOff(boxes_.RCTC->currentText());
     if (toneOn) boxes_.RDPL->setText(kNoCode);
@@ -60,7 +60,7 @@ void ToneCodeInterlock::RCTC_Click() {
     row_.storeTone(&ChannelRecord::rxTone, boxes_.RCTC->currentIndex());
 }
 
-void ToneCodeInterlock::TCTC_Click() {
+void ToneCodeInterlock::onTxToneClicked() {
     if (!row_.bandCarriesTones() || row_.showingStored()) return;
     const bool toneOn = !isOff(boxes_.TCTC->currentText());
     if (toneOn) boxes_.TDPL->setText(kNoCode);
@@ -71,19 +71,19 @@ void ToneCodeInterlock::TCTC_Click() {
     if (row_.cell(7).trimmed() != row_.cell(10).trimmed()) row_.sheet().setTxFollows(false);
 }
 
-void ToneCodeInterlock::RDPL_LostFocus() {
+void ToneCodeInterlock::onRxCodeLeft() {
     if (boxes_.RDPL->text() != kNoCode) boxes_.RCTC->setCurrentIndex(boxes_.RCTC->count() - 1);
     if (row_.sheet().txFollows()) boxes_.TDPL->setText(boxes_.RDPL->text());
 }
 
-void ToneCodeInterlock::TDPL_LostFocus() {
+void ToneCodeInterlock::onTxCodeLeft() {
     if (boxes_.TDPL->text() != kNoCode) boxes_.TCTC->setCurrentIndex(boxes_.TCTC->count() - 1);
     if (row_.sheet().txCodeTyped) row_.sheet().setTxFollows(false);
 }
 
-void ToneCodeInterlock::RDPL_KeyPress(int& key) {
+void ToneCodeInterlock::onRxCodeKey(int& key) {
     if (key == 13) {
-        RDPL_LostFocus();
+        onRxCodeLeft();
         return;
     }
     if (codeKey(key) == 0) {
@@ -92,10 +92,10 @@ void ToneCodeInterlock::RDPL_KeyPress(int& key) {
     }
 }
 
-void ToneCodeInterlock::TDPL_KeyPress(int& key) {
+void ToneCodeInterlock::onTxCodeKey(int& key) {
     row_.sheet().txCodeTyped = true;
     if (key == 13) {
-        TDPL_LostFocus();
+        onTxCodeLeft();
         return;
     }
     if (codeKey(key) == 0) {

@@ -20,17 +20,17 @@ public:
     ToneCodeInterlock(const PanelBoxes& boxes, PanelRow& row);
 
     // The tone lists' Click.
-    void RCTC_Click();
-    void TCTC_Click();
+    void onRxToneClicked();
+    void onTxToneClicked();
     // The code boxes' Change, after their mirror into the row.
-    void RDPL_Change();
-    void TDPL_Change();
+    void onRxCodeChanged();
+    void onTxCodeChanged();
     // Leaving a code box, or Enter in it.
-    void RDPL_LostFocus();
-    void TDPL_LostFocus();
+    void onRxCodeLeft();
+    void onTxCodeLeft();
     // The code boxes' key filter.
-    void RDPL_KeyPress(int& key);
-    void TDPL_KeyPress(int& key);
+    void onRxCodeKey(int& key);
+    void onTxCodeKey(int& key);
 
 private:
     // A code other than "000" turns the tone of its side off.
