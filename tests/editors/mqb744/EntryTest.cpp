@@ -111,11 +111,11 @@ TEST_F(Mqb744Entry, AnAcceptedTransmitFrequencyNeverLinksTheRow) {
     goTo(5, 4);
     panel().boxes().TFrq->setText(QStringLiteral("150.0000"));
     bool cancel = false;
-    panel().TFrq_Validate(cancel);
+    cancel = panel().validateTxFreq();
     EXPECT_FALSE(follows(kKlx780B, 5));
     // The same texts again: the row still does not follow (the next row store decides).
     panel().boxes().TFrq->setText(QStringLiteral("157.0000"));
-    panel().TFrq_Validate(cancel);
+    cancel = panel().validateTxFreq();
     EXPECT_FALSE(cancel);
     EXPECT_FALSE(follows(kKlx780B, 5));
     goTo(6, 4);
@@ -251,8 +251,7 @@ TEST_F(Mqb744Entry, AFailedModeCheckHoldsTheRowUntilItsFrequencyPasses) {
     goTo(5, 6);
     EXPECT_EQ(record(kKlx248, 5).rxFreq.trimmed(), QByteArray("457.0000"));  // nothing stored
     panel().boxes().RFrq->setText(QStringLiteral("450.0000"));
-    bool cancel = false;
-    panel().RFrq_Validate(cancel);
+    panel().validateRxFreq();
     EXPECT_FALSE(editor->sheet.freqCheckFailed);
     goTo(6, 4);
     EXPECT_EQ(record(kKlx248, 5).rxFreq.trimmed(), QByteArray("450.0000"));

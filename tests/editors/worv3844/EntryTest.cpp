@@ -74,7 +74,7 @@ TEST_F(Worv3844Entry, LeavingChecksEachBandsLimits) {
         // Set as a paste would: the keystroke rule plays no part.
         panel().boxes().RFrq->setText(QString::fromLatin1(c.text));
         bool cancel = false;
-        panel().RFrq_Validate(cancel);
+        cancel = panel().validateRxFreq();
         EXPECT_EQ(cancel, !c.accepted);
     }
 }

@@ -84,9 +84,9 @@ CellEditor::CellEditor(PatternEditor& editor) : ed_(editor) {
     editBox_->setText(QStringLiteral("TEST 123"));
     editBox_->hide();
     editBox_->onChange = [this] { onTextChanged(); };
-    editBox_->onKeyDown = [this](int& code, int shift) { onKeyDown(code, shift); };
-    editBox_->onKeyPress = [this](int& key) { onKeyPress(key); };
-    editBox_->onValidate = [this](bool& cancel) { MarkerText1_Validate(cancel); };
+    editBox_->onKeyDown = [this](int& code, int) { code = onKeyDown(code); };
+    editBox_->onKeyPress = [this](int& key) { key = onKeyPress(key); };
+    editBox_->onValidate = [this](bool& cancel) { cancel = validateOnLeaving(); };
     panel().attachCellEditor(editBox_);
 }
 
@@ -312,118 +312,96 @@ void CellEditor::freqChange(int r, int c, const QString& old) {
 
 // ---- KeyDown -----------------------------------------------------------------------------
 
-void CellEditor::onKeyDown(int& KeyCode, int) {
+int CellEditor::onKeyDown(int keyCode) {
     platform::ubGrid* g = grid();
-    if (!g) return;
+    if (!g) return keyCode;
     const int r = g->CurrentRow();
     int to = 0;
-    if (KeyCode == platform::TextBox::kKeyDown && r < ed_.bandRows(ed_.currentBand())) to = r + 1;
-    else if (KeyCode == platform::TextBox::kKeyUp && r > 1) to = r - 1;
-    if (to == 0) return;
+    if (keyCode == platform::TextBox::kKeyDown && r < ed_.bandRows(ed_.currentBand())) to = r + 1;
+    else if (keyCode == platform::TextBox::kKeyUp && r > 1) to = r - 1;
+    if (to == 0) return keyCode;
     // Leaving the row leaves the cell: a frequency or code the cell may not
     // keep holds the editor where it is, as any other way out of the cell does.
     const int c = g->CurrentCol();
-    if (isCheckedColumn(c) && editBox_->runValidate()) {
-        KeyCode = 0;
-        return;
-    }
+    if (isCheckedColumn(c) && editBox_->runValidate()) return 0;
     g->setCurrentRow(to);
-    KeyCode = 0;
+    return 0;
 }
 
 // ---- KeyPress ----------------------------------------------------------------------------
 
-void CellEditor::scanKeyPress(int r, int& key) {
-    if (key == 8) {
-        if (editBox_->text().trimmed() == QLatin1String("LOCK")) key = 0;
-        return;
-    }
+int CellEditor::scanKey(int r, int key) {
+    if (key == 8) return editBox_->text().trimmed() == QLatin1String("LOCK") ? 0 : key;
     ChannelRecord* rec = recordOfRow(r);
     if (rec && key >= '1' && key <= '5') {
         const int bit = 1 << (key - '1');
-        if (rec->scanBits & bit) {
-            key = 0;
-            return;
-        }
+        if (rec->scanBits & bit) return 0;
         rec->scanBits = AddScanBit(rec->scanBits, key);
         // The editor now holds its five characters: the key itself adds none.
         editBox_->setText(QString::fromLatin1(GetScanStr(rec->scanBits)));
-        return;
+        return key;
     }
-    key = 0;
+    return 0;
 }
 
-void CellEditor::onKeyPress(int& KeyAscii) {
+int CellEditor::onKeyPress(int key) {
     platform::ubGrid* g = grid();
-    if (!g) return;
+    if (!g) return key;
     const int c = g->CurrentCol();
     const int r = g->CurrentRow();
     // Ctrl+V and Ctrl+C pass where text may be pasted.
-    if ((KeyAscii == 22 || KeyAscii == 3) && (c == kColDescription || isCheckedColumn(c))) return;
+    if ((key == 22 || key == 3) && (c == kColDescription || isCheckedColumn(c))) return key;
     if (isTypedColumn(c)) editBox_->setMaxLength(cellEditorMaxLength(c));
     if (c == kColRxFreq || c == kColTxFreq) ed_.sheet.freqMirrorOn = true;
     SidePanelPart& p = panel();
 
     switch (c) {
     case kColDescription:
-        KeyAscii = descriptionKey(KeyAscii);
-        break;
+        return descriptionKey(key);
     case kColScan:
-        scanKeyPress(r, KeyAscii);
-        break;
+        return scanKey(r, key);
     case kColRxFreq:
     case kColTxFreq: {
         const bool rx = c == kColRxFreq;
-        KeyAscii = p.Check_Freq(KeyAscii, editBox_->text(), editBox_->SelStart() + 1, rx ? 1 : 0);
+        const int kept = p.Check_Freq(key, editBox_->text(), editBox_->SelStart() + 1, rx);
         if (rx) p.setRxFreqText(editBox_->text());
         else p.setTxFreqText(editBox_->text());
-        break;
+        return kept;
     }
     case kColRxCode:
         if (isGuardGridRow(r)) {
             // The receive code of a guard row cannot be typed.
             hideEditor();
-            KeyAscii = 0;
-            break;
+            return 0;
         }
-        if (!bandTakesCodes()) {
-            KeyAscii = 0;
-            break;
-        }
-        if (KeyAscii == 13) p.codeEntered(true);
-        KeyAscii = codeKey(KeyAscii);
-        break;
+        if (!bandTakesCodes()) return 0;
+        if (key == 13) p.codeEntered(true);
+        return codeKey(key);
     case kColTxCode:
-        if (!bandTakesCodes()) {
-            KeyAscii = 0;
-            break;
-        }
+        if (!bandTakesCodes()) return 0;
         ed_.sheet.txCodeTyped = true;
-        if (KeyAscii == 13) p.codeEntered(false);
-        KeyAscii = codeKey(KeyAscii);
-        break;
+        if (key == 13) p.codeEntered(false);
+        return codeKey(key);
     default:
-        break;
+        return key;
     }
 }
 
 // ---- Validate ----------------------------------------------------------------------------
 
-void CellEditor::MarkerText1_Validate(bool& Cancel) {
+bool CellEditor::validateOnLeaving() {
     platform::ubGrid* g = grid();
-    if (!g) return;
+    if (!g) return false;
     const int c = g->CurrentCol();
-    if (c == kColRxCode || c == kColTxCode) {
-        if (editBox_->text().isEmpty()) Cancel = true;
-        return;
-    }
+    // A code column may not be left empty.
+    if (c == kColRxCode || c == kColTxCode) return editBox_->text().isEmpty();
     SidePanelPart& p = panel();
     if (c == kColRxFreq) {
         if (p.rxFreqText() != editBox_->text()) p.setRxFreqText(editBox_->text());
-        p.validateFreqFromCellEditor(true, Cancel);
-    } else if (c == kColTxFreq) {
-        p.validateFreqFromCellEditor(false, Cancel);
+        return p.validateFreqFromCellEditor(true);
     }
+    if (c == kColTxFreq) return p.validateFreqFromCellEditor(false);
+    return false;
 }
 
 } // namespace pattern

@@ -82,9 +82,12 @@ private:
 
     // ---- handlers --------------------------------------------------------------------
     void onTextChanged();
-    void onKeyDown(int& KeyCode, int Shift);
-    void onKeyPress(int& KeyAscii);
-    void MarkerText1_Validate(bool& Cancel);
+    // Up and Down: the key code to pass on, 0 when the editor moved (or held).
+    int onKeyDown(int keyCode);
+    // The key to use, 0 to drop it.
+    int onKeyPress(int key);
+    // On leaving the editor: true when it keeps the focus.
+    bool validateOnLeaving();
 
     platform::ubGrid* grid() const;
     SidePanelPart& panel() const;
@@ -100,7 +103,7 @@ private:
     void scanChange(int r);
     void codeChange(int r, int codeCol, int toneCol);
     void freqChange(int r, int c, const QString& old);
-    void scanKeyPress(int r, int& key);
+    int scanKey(int r, int key);
 
     PatternEditor& ed_;
     platform::TextBox* editBox_ = nullptr;

@@ -87,13 +87,13 @@ public:
     // A code finished with Enter: what leaving RDPL (receive) or TDPL does.
     virtual void codeEntered(bool receive) = 0;
     // The keystroke check of a frequency: the key to keep, 0 for a refused key
-    // (which also beeps and sets Key to 0) and for Enter (which validates both
-    // boxes, the typed side first).  RorT 1 for receive, 0 for transmit.
-    virtual int Check_Freq(int& Key, const QString& frq, int Pos, int RorT) = 0;
+    // (which also beeps) and for Enter (which validates both boxes, the typed
+    // side first).
+    virtual int Check_Freq(int key, const QString& frq, int pos, bool receive) = 0;
     // The in-place editor's validation of a frequency column: the checks of
     // the box of that side; on the transmit side the row only ever stops
-    // following RX.
-    virtual void validateFreqFromCellEditor(bool receive, bool& Cancel) = 0;
+    // following RX.  True when the editor keeps the focus.
+    virtual bool validateFreqFromCellEditor(bool receive) = 0;
 };
 
 class CellEditorPart {

@@ -19,7 +19,7 @@ void beep() { platform::services().sound->beep(); }
 
 PanelEntry::PanelEntry(const PanelBoxes& boxes, PanelRow& row) : boxes_(boxes), row_(row) {}
 
-void PanelEntry::onDescriptionKey(int& key) { key = descriptionKey(key); }
+int PanelEntry::onDescriptionKey(int key) { return descriptionKey(key); }
 
 void PanelEntry::onDescriptionChanged() {
     if (!row_.showingStored()) row_.mirror(boxes_.Desc->text().left(9), 4, false);
@@ -49,12 +49,8 @@ void PanelEntry::onModeClicked() {
     // Remember where the check failed, so that the hold ends with the row.
     failedBand_ = row_.currentBand();
     failedRow_ = row_.currentRow();
-    bool cancel = false;
-    RFrq_Validate(cancel);
-    if (cancel) row_.sheet().freqCheckFailed = true;
-    cancel = false;
-    TFrq_Validate(cancel);
-    if (cancel) row_.sheet().freqCheckFailed = true;
+    if (validateRxFreq()) row_.sheet().freqCheckFailed = true;
+    if (validateTxFreq()) row_.sheet().freqCheckFailed = true;
 }
 
 void PanelEntry::clearFailedCheckIfGone() {
@@ -68,57 +64,54 @@ void PanelEntry::clearFailedCheckIfGone() {
         row_.sheet().freqCheckFailed = false;
 }
 
-int PanelEntry::Check_Freq(int& Key, const QString& frq, int Pos, int RorT) {
-    const platform::TextBox* box = RorT == 1 ? boxes_.RFrq : boxes_.TFrq;
+int PanelEntry::Check_Freq(int key, const QString& frq, int pos, bool receive) {
+    const platform::TextBox* box = receive ? boxes_.RFrq : boxes_.TFrq;
     const BandProfile* b = row_.band();
-    switch (judgeFreqKey(b ? freqKeyTableFor(*b) : FreqKeyTable{}, Key, frq, Pos, box->text())) {
+    switch (judgeFreqKey(b ? freqKeyTableFor(*b) : FreqKeyTable{}, key, frq, pos, box->text())) {
     case FreqKey::Accept:
-        return Key;
-    case FreqKey::Enter: {
-        bool ignored = false;
-        if (RorT == 1) {
-            RFrq_Validate(ignored);
-            TFrq_Validate(ignored);
+        return key;
+    case FreqKey::Enter:
+        // Both boxes are checked; the focus stays where it is either way.
+        if (receive) {
+            validateRxFreq();
+            validateTxFreq();
         } else {
-            TFrq_Validate(ignored);
-            RFrq_Validate(ignored);
+            validateTxFreq();
+            validateRxFreq();
         }
         return 0;
-    }
     case FreqKey::Refuse:
         break;
     }
     beep();
-    Key = 0;
     return 0;
 }
 
-void PanelEntry::onRxFreqKey(int& key) {
+int PanelEntry::onRxFreqKey(int key) {
     row_.sheet().freqMirrorOn = true;
-    key = Check_Freq(key, boxes_.RFrq->text(), boxes_.RFrq->SelStart() + 1, 1);
+    return Check_Freq(key, boxes_.RFrq->text(), boxes_.RFrq->SelStart() + 1, true);
 }
 
-void PanelEntry::onTxFreqKey(int& key) {
+int PanelEntry::onTxFreqKey(int key) {
     row_.sheet().freqMirrorOn = true;
-    key = Check_Freq(key, boxes_.TFrq->text(), boxes_.TFrq->SelStart() + 1, 0);
+    key = Check_Freq(key, boxes_.TFrq->text(), boxes_.TFrq->SelStart() + 1, false);
     if (row_.profile().editRules.txKeyEndsFollowing) {
         row_.sheet().setTxFollows(false);
         boxes_.showLinkIndicator(QStringLiteral("<>"));
     }
+    return key;
 }
 
-void PanelEntry::validateFreq(bool receive, bool& Cancel, bool fromCellEditor) {
+bool PanelEntry::validateFreq(bool receive, bool fromCellEditor) {
     const BandProfile* b = row_.band();
-    if (!b) return;
+    if (!b) return false;
     platform::TextBox* box = receive ? boxes_.RFrq : boxes_.TFrq;
     const FreqTextCheck check = checkFreqText(*b, box->text());
     if (box->text() != check.text) box->setText(check.text);
     if (!check.accepted) {
-        Cancel = true;
         beep();
-        return;
+        return true;
     }
-    Cancel = false;
     if (receive) {
         if (row_.sheet().txFollows()) boxes_.TFrq->setText(boxes_.RFrq->text());
     } else if (fromCellEditor || row_.profile().editRules.txCheckOnlyEndsFollowing) {
@@ -127,11 +120,12 @@ void PanelEntry::validateFreq(bool receive, bool& Cancel, bool fromCellEditor) {
         row_.sheet().setTxFollows(boxes_.TFrq->text() == boxes_.RFrq->text());
     }
     clearFailedCheckIfGone();
+    return false;
 }
 
-void PanelEntry::RFrq_Validate(bool& Cancel) { validateFreq(true, Cancel, false); }
-void PanelEntry::TFrq_Validate(bool& Cancel) { validateFreq(false, Cancel, false); }
-void PanelEntry::validateFreqFromCellEditor(bool receive, bool& Cancel) { validateFreq(receive, Cancel, true); }
+bool PanelEntry::validateRxFreq() { return validateFreq(true, false); }
+bool PanelEntry::validateTxFreq() { return validateFreq(false, false); }
+bool PanelEntry::validateFreqFromCellEditor(bool receive) { return validateFreq(receive, true); }
 
 void PanelEntry::selectFirstMode() {
     startingUp_ = true;

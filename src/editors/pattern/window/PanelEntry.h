@@ -16,11 +16,11 @@ class PanelEntry {
 public:
     PanelEntry(const PanelBoxes& boxes, PanelRow& row);
 
-    // The boxes' handlers.
-    void onDescriptionKey(int& key);
+    // The boxes' handlers; a key filter returns the key to use, 0 to drop it.
+    int onDescriptionKey(int key);
     void onDescriptionChanged();
-    void onRxFreqKey(int& key);
-    void onTxFreqKey(int& key);
+    int onRxFreqKey(int key);
+    int onTxFreqKey(int key);
     void onRxFreqChanged();
     void onTxFreqChanged();
     void onModeClicked();
@@ -30,21 +30,22 @@ public:
 
     // The keystroke check of a frequency: the key to keep, 0 for a refused key
     // (which also beeps) and for Enter (which validates both boxes, the typed
-    // side first).  RorT 1 for receive, 0 for transmit.
-    int Check_Freq(int& Key, const QString& frq, int Pos, int RorT);
-    // The frequency boxes' checks.
-    void RFrq_Validate(bool& Cancel);
-    void TFrq_Validate(bool& Cancel);
+    // side first).
+    int Check_Freq(int key, const QString& frq, int pos, bool receive);
+    // The frequency boxes' checks: true when the box keeps the focus (its
+    // text failed).
+    bool validateRxFreq();
+    bool validateTxFreq();
     // The in-place editor's check of a frequency column: the checks of the box
     // of that side; on the transmit side the row only ever stops following RX.
-    void validateFreqFromCellEditor(bool receive, bool& Cancel);
+    bool validateFreqFromCellEditor(bool receive);
     // Forgets a failed mode check once both boxes pass or another row shows.
     void clearFailedCheckIfGone();
 
 private:
     // One frequency box's checks.  `fromCellEditor` gives the in-place
     // editor's rule on the transmit side.
-    void validateFreq(bool receive, bool& Cancel, bool fromCellEditor);
+    bool validateFreq(bool receive, bool fromCellEditor);
 
     const PanelBoxes& boxes_;
     PanelRow& row_;

@@ -48,24 +48,24 @@ void SidePanel::connectHandlers() {
         QObject::connect(sm, &QCheckBox::toggled, sm, [this] { onScanBoxClicked(); });
         new FocusWatch(sm, [this](bool in) { row_.sheet().scanBoxFocused = in; });
     }
-    b.Desc->onKeyPress = [this](int& key) { entry_.onDescriptionKey(key); };
+    b.Desc->onKeyPress = [this](int& key) { key = entry_.onDescriptionKey(key); };
     b.Desc->onChange = [this] { entry_.onDescriptionChanged(); };
     QObject::connect(b.Modes, &QComboBox::currentIndexChanged, b.Modes, [this] { entry_.onModeClicked(); });
 
-    b.RFrq->onKeyPress = [this](int& key) { entry_.onRxFreqKey(key); };
+    b.RFrq->onKeyPress = [this](int& key) { key = entry_.onRxFreqKey(key); };
     b.RFrq->onChange = [this] { entry_.onRxFreqChanged(); };
-    b.RFrq->onValidate = [this](bool& cancel) { entry_.RFrq_Validate(cancel); };
-    b.TFrq->onKeyPress = [this](int& key) { entry_.onTxFreqKey(key); };
+    b.RFrq->onValidate = [this](bool& cancel) { cancel = entry_.validateRxFreq(); };
+    b.TFrq->onKeyPress = [this](int& key) { key = entry_.onTxFreqKey(key); };
     b.TFrq->onChange = [this] { entry_.onTxFreqChanged(); };
-    b.TFrq->onValidate = [this](bool& cancel) { entry_.TFrq_Validate(cancel); };
+    b.TFrq->onValidate = [this](bool& cancel) { cancel = entry_.validateTxFreq(); };
 
     QObject::connect(b.RCTC, &QComboBox::currentIndexChanged, b.RCTC, [this] { interlock_.onRxToneClicked(); });
     QObject::connect(b.TCTC, &QComboBox::currentIndexChanged, b.TCTC, [this] { interlock_.onTxToneClicked(); });
 
-    b.RDPL->onKeyPress = [this](int& key) { interlock_.onRxCodeKey(key); };
+    b.RDPL->onKeyPress = [this](int& key) { key = interlock_.onRxCodeKey(key); };
     b.RDPL->onChange = [this] { interlock_.onRxCodeChanged(); };
     b.RDPL->onLostFocus = [this] { interlock_.onRxCodeLeft(); };
-    b.TDPL->onKeyPress = [this](int& key) { interlock_.onTxCodeKey(key); };
+    b.TDPL->onKeyPress = [this](int& key) { key = interlock_.onTxCodeKey(key); };
     b.TDPL->onChange = [this] { interlock_.onTxCodeChanged(); };
     b.TDPL->onLostFocus = [this] { interlock_.onTxCodeLeft(); };
 }
@@ -108,13 +108,11 @@ void SidePanel::codeEntered(bool receive) {
     else interlock_.onTxCodeLeft();
 }
 
-int SidePanel::Check_Freq(int& Key, const QString& frq, int Pos, int RorT) {
-    return entry_.Check_Freq(Key, frq, Pos, RorT);
+int SidePanel::Check_Freq(int key, const QString& frq, int pos, bool receive) {
+    return entry_.Check_Freq(key, frq, pos, receive);
 }
 
-void SidePanel::validateFreqFromCellEditor(bool receive, bool& Cancel) {
-    entry_.validateFreqFromCellEditor(receive, Cancel);
-}
+bool SidePanel::validateFreqFromCellEditor(bool receive) { return entry_.validateFreqFromCellEditor(receive); }
 
 // ---- showing a channel -------------------------------------------------------------
 

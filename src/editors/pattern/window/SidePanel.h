@@ -60,15 +60,16 @@ public:
     void rxToneClick() override { interlock_.onRxToneClicked(); }
     void txToneClick() override { interlock_.onTxToneClicked(); }
     void codeEntered(bool receive) override;
-    int Check_Freq(int& Key, const QString& frq, int Pos, int RorT) override;
-    void validateFreqFromCellEditor(bool receive, bool& Cancel) override;
+    int Check_Freq(int key, const QString& frq, int pos, bool receive) override;
+    bool validateFreqFromCellEditor(bool receive) override;
 
     // ---- procedures ---------------------------------------------------------------
     // The scan boxes into scanBits, grid column 3 and the in-place editor.
     void UpdateScanFromBoxes();
-    // The boxes' validations, also run as procedures.
-    void RFrq_Validate(bool& Cancel) { entry_.RFrq_Validate(Cancel); }
-    void TFrq_Validate(bool& Cancel) { entry_.TFrq_Validate(Cancel); }
+    // The frequency boxes' checks, also run as procedures: true when the box
+    // keeps the focus.
+    bool validateRxFreq() { return entry_.validateRxFreq(); }
+    bool validateTxFreq() { return entry_.validateTxFreq(); }
 
 private:
     void connectHandlers();

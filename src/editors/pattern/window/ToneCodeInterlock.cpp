@@ -81,27 +81,29 @@ void ToneCodeInterlock::onTxCodeLeft() {
     if (row_.sheet().txCodeTyped) row_.sheet().setTxFollows(false);
 }
 
-void ToneCodeInterlock::onRxCodeKey(int& key) {
+int ToneCodeInterlock::onRxCodeKey(int key) {
     if (key == 13) {
         onRxCodeLeft();
-        return;
+        return key;
     }
     if (codeKey(key) == 0) {
-        key = 0;
         beep();
+        return 0;
     }
+    return key;
 }
 
-void ToneCodeInterlock::onTxCodeKey(int& key) {
+int ToneCodeInterlock::onTxCodeKey(int key) {
     row_.sheet().txCodeTyped = true;
     if (key == 13) {
         onTxCodeLeft();
-        return;
+        return key;
     }
     if (codeKey(key) == 0) {
-        key = 0;
         beep();
+        return 0;
     }
+    return key;
 }
 
 } // namespace pattern

@@ -28,9 +28,9 @@ public:
     // Leaving a code box, or Enter in it.
     void onRxCodeLeft();
     void onTxCodeLeft();
-    // The code boxes' key filter.
-    void onRxCodeKey(int& key);
-    void onTxCodeKey(int& key);
+    // The code boxes' key filter: the key to use, 0 to drop it.
+    int onRxCodeKey(int key);
+    int onTxCodeKey(int key);
 
 private:
     // A code other than "000" turns the tone of its side off.
