@@ -81,22 +81,16 @@ void ToneCodeInterlock::onTxCodeLeft() {
     if (row_.sheet().txCodeTyped) row_.sheet().setTxFollows(false);
 }
 
-int ToneCodeInterlock::onRxCodeKey(int key) {
-    if (key == 13) {
-        onRxCodeLeft();
-        return key;
-    }
-    if (codeKey(key) == 0) {
-        beep();
-        return 0;
-    }
-    return key;
-}
+int ToneCodeInterlock::onRxCodeKey(int key) { return filterCodeKey(key, &ToneCodeInterlock::onRxCodeLeft); }
 
 int ToneCodeInterlock::onTxCodeKey(int key) {
     row_.sheet().txCodeTyped = true;
+    return filterCodeKey(key, &ToneCodeInterlock::onTxCodeLeft);
+}
+
+int ToneCodeInterlock::filterCodeKey(int key, void (ToneCodeInterlock::*left)()) {
     if (key == 13) {
-        onTxCodeLeft();
+        (this->*left)();
         return key;
     }
     if (codeKey(key) == 0) {

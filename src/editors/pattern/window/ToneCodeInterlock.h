@@ -33,6 +33,8 @@ public:
     int onTxCodeKey(int key);
 
 private:
+    // Enter leaves the box; a key the code rules refuse beeps and is dropped.
+    int filterCodeKey(int key, void (ToneCodeInterlock::*left)());
     // A code other than "000" turns the tone of its side off.
     void codeTurnsToneOff(platform::TextBox* code, int toneCol, QComboBox* tones,
                           void (ToneCodeInterlock::*click)());
