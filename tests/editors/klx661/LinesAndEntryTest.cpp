@@ -115,8 +115,8 @@ TEST_F(Klx661Entry, KeystrokeTablesOfTheThreeBands) {
 TEST_F(Klx661Entry, VloChannelTypedInPlaceAndInTheSidePanel) {
     openEditor();
     switchBand(kVlo);
-    EXPECT_EQ(panel().RFrq->text(), QStringLiteral("75.0000"));
-    EXPECT_EQ(panel().RFrq->width(), panel().TFrq->width());
+    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("75.0000"));
+    EXPECT_EQ(panel().boxes().RFrq->width(), panel().boxes().TFrq->width());
 
     goTo(3, 6);
     marker().selectAll();
@@ -127,12 +127,12 @@ TEST_F(Klx661Entry, VloChannelTypedInPlaceAndInTheSidePanel) {
     EXPECT_EQ(cell(kVlo, 4, 1), QStringLiteral("0"));  // a placement does not
     EXPECT_EQ(record(kVlo, 3).rxFreq.trimmed(), QByteArray("70.1250"));
 
-    enter(panel().RFrq);
-    type(panel().RFrq, QStringLiteral("88.6"));
+    enter(panel().boxes().RFrq);
+    type(panel().boxes().RFrq, QStringLiteral("88.6"));
     const int before = beeps();
-    leave(panel().RFrq);
+    leave(panel().boxes().RFrq);
     EXPECT_EQ(beeps(), before + 1);
-    EXPECT_TRUE(focused(panel().RFrq));
+    EXPECT_TRUE(focused(panel().boxes().RFrq));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Klx661Fixture.h"
 
 #include "editors/klx664/Klx664Editor.h"
+#include "editors/pattern/data/BandValues.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "platform/Fonts.h"
 #include "shell/ScreenMetrics.h"
@@ -22,6 +23,37 @@ namespace {
 const pattern::EditorProfile& profile() { return klx661::klx661Profile(); }
 const QString kSettingKey = QStringLiteral("vrk_mqb_global2/radiotype/radio");
 const QString kCaption = QStringLiteral("Chanmira / VRK-661 [v.1.32]");
+
+TEST(Klx661Profile, TheKlx664ProfileWithItsOwnVloBandFilesAndValue) {
+    const pattern::EditorProfile& p = profile();
+    EXPECT_EQ(p.windowName, QStringLiteral("frmVRK661"));
+    EXPECT_EQ(p.designCaption, QStringLiteral("Chanmira / VRK-661 [v1.31]"));
+    EXPECT_EQ(p.defaultsFileName, QStringLiteral("VRK661b"));
+    EXPECT_EQ(p.channelFileExt, QStringLiteral("*.661"));
+    EXPECT_EQ(p.saveFilter, QStringLiteral("KLX-661 files (*.661)|*.661|All files (*.*)|*.*"));
+    EXPECT_EQ(p.openFilter, p.saveFilter);
+    EXPECT_EQ(p.exportFilter, QStringLiteral("KLX-661 files (*.Txt)|*.Txt|All files (*.*)|*.*"));
+    EXPECT_EQ(p.helpFile, QStringLiteral("Vrk664.hlp"));
+    EXPECT_EQ(p.manualFile, QStringLiteral("vrk664doc.pdf"));
+    EXPECT_EQ(p.helpCaption, QStringLiteral("VRK6** Help Contents"));
+    EXPECT_EQ(p.transfer.uploadPrompt, QStringLiteral("Press ENTER on KLX-664\rto start Upload"));
+    EXPECT_EQ(p.settingValue, QStringLiteral("5"));
+    EXPECT_EQ(p.recordsPerBand, 201);
+    using pattern::LineForm;
+    const testsupport::BandValues expected[] = {
+        {"VHF", "VHF", 200, 0, 138, 174, 157, "157.0000", 8, 8, LineForm::Regular, 0, false},
+        {"UHF", "UHF", 200, 0, 403, 512, 457, "457.0000", 8, 8, LineForm::Regular, 0, true},
+        {"VLO", "VLO", 200, 0, 66, 88, 75, " 75.0000", 7, 7, LineForm::VloLetterL, 0, false},
+    };
+    for (int b = 0; b < 3; ++b) testsupport::expectBandValues(p.bands[b], expected[b]);
+    // Everything else is the KLX-664's.
+    const pattern::EditorProfile& k664 = klx664::klx664Profile();
+    EXPECT_EQ(p.transfer.lateAnswerIsTimeout, k664.transfer.lateAnswerIsTimeout);
+    EXPECT_EQ(p.transfer.uploadChoosesBand, k664.transfer.uploadChoosesBand);
+    EXPECT_EQ(p.fileDialogsCancelError, k664.fileDialogsCancelError);
+    EXPECT_EQ(p.editRules.txKeyEndsFollowing, k664.editRules.txKeyEndsFollowing);
+    EXPECT_EQ(p.bands[kVlo].cellForm, pattern::FreqCellForm::Trimmed);
+}
 
 using Klx661Startup = Klx661Fixture;
 
@@ -66,10 +98,10 @@ TEST_F(Klx661Startup, StoredDefaultsAreReadAndOnlyRecordOneIsEverWritten) {
 TEST_F(Klx661Startup, WindowTakesItsOwnDesignValues) {
     openEditor();
     EXPECT_TRUE(editor->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_DOUBLE_EQ(panel().RFrq->font().pointSizeF(), platform::kWindowFontPoints);
-    EXPECT_DOUBLE_EQ(panel().Desc->font().pointSizeF(), platform::kWindowFontPoints);
-    EXPECT_EQ(editor->controls().comPortMenu->objectName(), QStringLiteral("mnuTest"));
-    EXPECT_EQ(editor->controls().comPortMenu->title(), QStringLiteral("&Com Port"));
+    EXPECT_DOUBLE_EQ(panel().boxes().RFrq->font().pointSizeF(), platform::kWindowFontPoints);
+    EXPECT_DOUBLE_EQ(panel().boxes().Desc->font().pointSizeF(), platform::kWindowFontPoints);
+    EXPECT_EQ(editor->comPortMenuWidget()->objectName(), QStringLiteral("mnuTest"));
+    EXPECT_EQ(editor->comPortMenuWidget()->title(), QStringLiteral("&Com Port"));
 
     // 45 twips narrower than the KLX-664 window.
     pattern::PatternEditor klx664Window(klx664::klx664Editor());
@@ -102,18 +134,18 @@ TEST_F(Klx661Startup, BandSwitchesShowChannelOneAndTheBandsFileName) {
     ASSERT_TRUE(editor->sheet().dataSaved);
     for (int band : {kVhf, kVlo, kUhf, kVlo}) {
         switchBand(band);
-        EXPECT_EQ(panel().Channel->text(), QStringLiteral("001")) << band;
+        EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("001")) << band;
         EXPECT_EQ(editor->currentRow(), 0) << band;
         EXPECT_EQ(editor->windowTitle(), band == kVlo ? kCaption + QStringLiteral("  -  LOW.661") : kCaption) << band;
-        EXPECT_EQ(panel().RFrq->MaxLength(), band == kVlo ? 7 : 8) << band;
+        EXPECT_EQ(panel().boxes().RFrq->MaxLength(), band == kVlo ? 7 : 8) << band;
     }
     EXPECT_TRUE(editor->sheet().dataSaved);
     EXPECT_EQ(marks(kVlo, 1, 200), QString(200, QLatin1Char('0')));
 
     // An eighth character is refused on VLO only.
-    EXPECT_EQ(typed(panel().RFrq, QStringLiteral("75.0000"), QStringLiteral("0")), QStringLiteral("75.0000"));
+    EXPECT_EQ(typed(panel().boxes().RFrq, QStringLiteral("75.0000"), QStringLiteral("0")), QStringLiteral("75.0000"));
     switchBand(kVhf);
-    EXPECT_EQ(typed(panel().RFrq, QStringLiteral("157.000"), QStringLiteral("0")), QStringLiteral("157.0000"));
+    EXPECT_EQ(typed(panel().boxes().RFrq, QStringLiteral("157.000"), QStringLiteral("0")), QStringLiteral("157.0000"));
 }
 
 TEST_F(Klx661Startup, SelectRadioItems) {

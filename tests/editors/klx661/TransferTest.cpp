@@ -53,10 +53,10 @@ TEST_F(Klx661EndToEnd, StartUpSwitchWithFiveOpensTheEditorThatKeepsAndSendsAVloC
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-661 [v.1.32]"));
     QTest::mouseClick(editor->bandOption(kVlo), Qt::LeftButton);
     auto& panel = dynamic_cast<pattern::SidePanel&>(editor->sidePanel());
-    panel.RFrq->setFocus(Qt::MouseFocusReason);
-    panel.RFrq->selectAll();
-    QTest::keyClicks(panel.RFrq, QStringLiteral("86.5"));
-    QTest::keyClick(panel.RFrq, Qt::Key_Tab);
+    panel.boxes().RFrq->setFocus(Qt::MouseFocusReason);
+    panel.boxes().RFrq->selectAll();
+    QTest::keyClicks(panel.boxes().RFrq, QStringLiteral("86.5"));
+    QTest::keyClick(panel.boxes().RFrq, Qt::Key_Tab);
     editor->channelGrid().storeGridRow();
 
     services.fileDialogs.saveAnswers.push_back(dir.file("boat.661"));

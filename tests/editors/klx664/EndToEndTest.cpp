@@ -33,12 +33,12 @@ TEST_F(Klx664EndToEnd, StartUpSwitchWithThreeOpensTheEditorThatKeepsAndSendsAVlo
 
     // Row 2: the description typed in place, the frequency in the side panel.
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 3)).center());
-    cells.MarkerText1->selectAll();
-    QTest::keyClicks(cells.MarkerText1, QStringLiteral("RIVER"));
-    panel.RFrq->setFocus(Qt::MouseFocusReason);
-    panel.RFrq->selectAll();
-    QTest::keyClicks(panel.RFrq, QStringLiteral("33.525"));
-    QTest::keyClick(panel.RFrq, Qt::Key_Tab);
+    cells.editBox()->selectAll();
+    QTest::keyClicks(cells.editBox(), QStringLiteral("RIVER"));
+    panel.boxes().RFrq->setFocus(Qt::MouseFocusReason);
+    panel.boxes().RFrq->selectAll();
+    QTest::keyClicks(panel.boxes().RFrq, QStringLiteral("33.525"));
+    QTest::keyClick(panel.boxes().RFrq, Qt::Key_Tab);
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(2, 3)).center());
     ASSERT_EQ(g->CellText(2, 6), QStringLiteral("33.5250"));
 

@@ -39,7 +39,7 @@ using Klx684Entry = klx684test::Klx684Fixture;
 TEST_F(Klx684Entry, VloKeystrokeRuleInTheSidePanel) {
     openEditor();
     switchBand(kVlo);
-    platform::TextBox* rfrq = panel().RFrq;
+    platform::TextBox* rfrq = panel().boxes().RFrq;
     struct Case {
         const char* start;
         const char* keys;
@@ -78,22 +78,22 @@ TEST_F(Klx684Entry, VloKeystrokeRuleInTheSidePanel) {
 TEST_F(Klx684Entry, TransmitRasterDigitIsJudgedByTheTransmitBox) {
     openEditor();
     switchBand(kVlo);
-    panel().RFrq->setText(QStringLiteral("41.0000"));
-    EXPECT_EQ(typed(panel().TFrq, QStringLiteral("41.002"), QStringLiteral("5")), QStringLiteral("41.0025"));
-    panel().RFrq->setText(QStringLiteral("41.0025"));
-    EXPECT_EQ(typed(panel().TFrq, QStringLiteral("41.000"), QStringLiteral("5")), QStringLiteral("41.000"));
+    panel().boxes().RFrq->setText(QStringLiteral("41.0000"));
+    EXPECT_EQ(typed(panel().boxes().TFrq, QStringLiteral("41.002"), QStringLiteral("5")), QStringLiteral("41.0025"));
+    panel().boxes().RFrq->setText(QStringLiteral("41.0025"));
+    EXPECT_EQ(typed(panel().boxes().TFrq, QStringLiteral("41.000"), QStringLiteral("5")), QStringLiteral("41.000"));
 }
 
 TEST_F(Klx684Entry, LeavingTheBoxFormatsAndRefusesByTheVloRules) {
     openEditor();
     switchBand(kVlo);
-    platform::TextBox* rfrq = panel().RFrq;
+    platform::TextBox* rfrq = panel().boxes().RFrq;
     EXPECT_EQ(typed(rfrq, QString(), QStringLiteral("41.00251")), QStringLiteral("41.00251"));
     QTest::keyClick(rfrq, Qt::Key_Tab);
     EXPECT_EQ(rfrq->text(), QStringLiteral("41.0025"));
     EXPECT_NE(QApplication::focusWidget(), rfrq);
     // The transmit side follows the receive side.
-    EXPECT_EQ(panel().TFrq->text(), QStringLiteral("41.0025"));
+    EXPECT_EQ(panel().boxes().TFrq->text(), QStringLiteral("41.0025"));
     EXPECT_EQ(cell(kVlo, 1, 6), QStringLiteral("41.0025"));
 
     const int beeps = services.sound.beeps;
@@ -108,7 +108,7 @@ TEST_F(Klx684Entry, InPlaceEditorTakesVloFrequenciesOnEveryRow) {
     openEditor();
     switchBand(kVlo);
     goTo(199, 6);
-    platform::TextBox* marker = cellEditor().MarkerText1;
+    platform::TextBox* marker = cellEditor().editBox();
     ASSERT_TRUE(marker->isVisible());
     marker->setFocus(Qt::MouseFocusReason);
     marker->selectAll();
@@ -130,26 +130,26 @@ TEST_F(Klx684Entry, InPlaceEditorTakesVloFrequenciesOnEveryRow) {
 TEST_F(Klx684Entry, ModeChangeOnTheVloBandChecksBothBoxesByTheVloRules) {
     openEditor();
     switchBand(kVlo);
-    QComboBox* modes = panel().Modes;
+    QComboBox* modes = panel().boxes().Modes;
     const int beeps = services.sound.beeps;
     modes->setCurrentIndex(modes->currentIndex() == 0 ? 1 : 0);
     EXPECT_EQ(services.sound.beeps, beeps) << "41.0000 is a VLO frequency";
     EXPECT_FALSE(editor->sheet().freqCheckFailed);
 
-    panel().RFrq->setText(QStringLiteral("157.0000"));
+    panel().boxes().RFrq->setText(QStringLiteral("157.0000"));
     const int before = modes->currentIndex();
     modes->setCurrentIndex(before == 0 ? 1 : 0);
     EXPECT_NE(modes->currentIndex(), before);
-    EXPECT_EQ(panel().RFrq->text(), QStringLiteral("157.0000"));
+    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("157.0000"));
     EXPECT_TRUE(editor->sheet().freqCheckFailed);
     EXPECT_GT(services.sound.beeps, beeps);
 }
 
 TEST_F(Klx684Entry, VhfBandKeepsThePatternRules) {
     openEditor();
-    EXPECT_EQ(typed(panel().RFrq, QString(), QStringLiteral("157.0025")), QStringLiteral("157.0025"));
-    EXPECT_EQ(typed(panel().RFrq, QString(), QStringLiteral("2")), QString());
-    EXPECT_EQ(typed(panel().RFrq, QString(), QStringLiteral("157.0020")), QStringLiteral("157.002"));
+    EXPECT_EQ(typed(panel().boxes().RFrq, QString(), QStringLiteral("157.0025")), QStringLiteral("157.0025"));
+    EXPECT_EQ(typed(panel().boxes().RFrq, QString(), QStringLiteral("2")), QString());
+    EXPECT_EQ(typed(panel().boxes().RFrq, QString(), QStringLiteral("157.0020")), QStringLiteral("157.002"));
 }
 
 } // namespace

@@ -107,15 +107,15 @@ TEST_F(Klx684Startup, CaptionNamesTheFileOfTheBandShown) {
 
 TEST_F(Klx684Startup, VloBandShowsItsFirstChannelInBoxesOfTheSameLimit) {
     openEditor();
-    EXPECT_EQ(panel().RFrq->MaxLength(), 8);
-    const int width = panel().RFrq->width();
+    EXPECT_EQ(panel().boxes().RFrq->MaxLength(), 8);
+    const int width = panel().boxes().RFrq->width();
     switchBand(kVlo);
-    EXPECT_EQ(panel().RFrq->MaxLength(), 8);
-    EXPECT_EQ(panel().TFrq->MaxLength(), 8);
-    EXPECT_EQ(panel().RFrq->width(), width);
-    EXPECT_EQ(panel().RFrq->text(), QStringLiteral("41.0000 "));
-    EXPECT_EQ(panel().TFrq->text(), QStringLiteral("41.0000 "));
-    EXPECT_EQ(panel().Channel->text(), QStringLiteral("001"));
+    EXPECT_EQ(panel().boxes().RFrq->MaxLength(), 8);
+    EXPECT_EQ(panel().boxes().TFrq->MaxLength(), 8);
+    EXPECT_EQ(panel().boxes().RFrq->width(), width);
+    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("41.0000 "));
+    EXPECT_EQ(panel().boxes().TFrq->text(), QStringLiteral("41.0000 "));
+    EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("001"));
 }
 
 TEST_F(Klx684Startup, GuardRowRulesBelongToTheVhfBandOnly) {
@@ -129,7 +129,7 @@ TEST_F(Klx684Startup, GuardRowRulesBelongToTheVhfBandOnly) {
     goTo(200, 7);
     grid(kVlo).pickListEntry(200, 7, 5);
     EXPECT_EQ(cell(kVlo, 200, 7).trimmed(), QStringLiteral("82.5"));
-    EXPECT_EQ(panel().RCTC->currentIndex(), 5);
+    EXPECT_EQ(panel().boxes().RCTC->currentIndex(), 5);
     EXPECT_EQ(cell(kVlo, 200, 1), QStringLiteral("1"));
     EXPECT_EQ(cell(kVlo, 199, 1), QStringLiteral("0"));
     EXPECT_EQ(cell(kVlo, 198, 1), QStringLiteral("0"));

@@ -118,17 +118,17 @@ TEST_F(Klx684RnqStartup, WindowTakesTheKlx684DesignWithItsOwnCaptionAndIcon) {
 TEST_F(Klx684RnqStartup, VloBandShowsGuardLabelsInTheChannelBox) {
     openEditor();
     switchBand(kVlo);
-    EXPECT_EQ(panel().RFrq->MaxLength(), 8);
-    EXPECT_EQ(panel().RFrq->text(), QStringLiteral("41.0000 "));
+    EXPECT_EQ(panel().boxes().RFrq->MaxLength(), 8);
+    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("41.0000 "));
     goTo(201, 4);
-    EXPECT_EQ(panel().Channel->text(), QStringLiteral("GD1"));
+    EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("GD1"));
     goTo(202, 4);
-    EXPECT_EQ(panel().Channel->text(), QStringLiteral("GD2"));
+    EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("GD2"));
     goTo(200, 4);
-    EXPECT_EQ(panel().Channel->text(), QStringLiteral("200"));
+    EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("200"));
     switchBand(kVhf);
     goTo(200, 4);
-    EXPECT_EQ(panel().Channel->text(), QStringLiteral("200"));
+    EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("200"));
 }
 
 TEST_F(Klx684RnqStartup, OwnModelItemIsCheckedAndDoesNothing) {

@@ -63,7 +63,7 @@ TEST_F(Mqb744Entry, KeystrokeTablesOfTheFiveModels) {
         {kKlx11, "", "88.5", "88.5", 0},
         {kKlx11, "", "71.0075", "71.0075", 0},
     });
-    EXPECT_EQ(typed(panel().RFrq, QStringLiteral("71.00"), QStringLiteral("\b")), QStringLiteral("71.0"));
+    EXPECT_EQ(typed(panel().boxes().RFrq, QStringLiteral("71.00"), QStringLiteral("\b")), QStringLiteral("71.0"));
 }
 
 TEST_F(Mqb744Entry, TheInPlaceEditorReadsTheLastDigitPastALeadingBlank) {
@@ -84,24 +84,24 @@ TEST_F(Mqb744Entry, EnterValidatesBothBoxesTheTypedSideFirst) {
     switchBand(kKlx248);
     goTo(5, 4);
     ASSERT_TRUE(follows(kKlx248, 5));
-    panel().RFrq->setText(QStringLiteral("457.1"));
-    panel().TFrq->setText(QStringLiteral("450.1"));
+    panel().boxes().RFrq->setText(QStringLiteral("457.1"));
+    panel().boxes().TFrq->setText(QStringLiteral("450.1"));
     // Receive first: the followed row takes the receive frequency.
-    enter(panel().RFrq);
-    panel().RFrq->end(false);
-    key(panel().RFrq, Qt::Key_Return);
-    EXPECT_EQ(panel().RFrq->text(), QStringLiteral("457.1000"));
-    EXPECT_EQ(panel().TFrq->text(), QStringLiteral("457.1000"));
+    enter(panel().boxes().RFrq);
+    panel().boxes().RFrq->end(false);
+    key(panel().boxes().RFrq, Qt::Key_Return);
+    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("457.1000"));
+    EXPECT_EQ(panel().boxes().TFrq->text(), QStringLiteral("457.1000"));
     EXPECT_TRUE(follows(kKlx248, 5));
 
     // Transmit first (and any key there ends the following): each side keeps its own.
-    enter(panel().TFrq);  // leaving RFrq validates it first
-    panel().RFrq->setText(QStringLiteral("457.2"));
-    panel().TFrq->setText(QStringLiteral("450.1"));
-    panel().TFrq->end(false);
-    key(panel().TFrq, Qt::Key_Return);
-    EXPECT_EQ(panel().TFrq->text(), QStringLiteral("450.1000"));
-    EXPECT_EQ(panel().RFrq->text(), QStringLiteral("457.2000"));
+    enter(panel().boxes().TFrq);  // leaving RFrq validates it first
+    panel().boxes().RFrq->setText(QStringLiteral("457.2"));
+    panel().boxes().TFrq->setText(QStringLiteral("450.1"));
+    panel().boxes().TFrq->end(false);
+    key(panel().boxes().TFrq, Qt::Key_Return);
+    EXPECT_EQ(panel().boxes().TFrq->text(), QStringLiteral("450.1000"));
+    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("457.2000"));
     EXPECT_FALSE(follows(kKlx248, 5));
 }
 
@@ -109,13 +109,13 @@ TEST_F(Mqb744Entry, AnAcceptedTransmitFrequencyNeverLinksTheRow) {
     openEditor();
     switchBand(kKlx780B);
     goTo(5, 4);
-    panel().TFrq->setText(QStringLiteral("150.0000"));
+    panel().boxes().TFrq->setText(QStringLiteral("150.0000"));
     bool cancel = false;
-    panel().TFrq_Validate(cancel);
+    cancel = panel().validateTxFreq();
     EXPECT_FALSE(follows(kKlx780B, 5));
     // The same texts again: the row still does not follow (the next row store decides).
-    panel().TFrq->setText(QStringLiteral("157.0000"));
-    panel().TFrq_Validate(cancel);
+    panel().boxes().TFrq->setText(QStringLiteral("157.0000"));
+    cancel = panel().validateTxFreq();
     EXPECT_FALSE(cancel);
     EXPECT_FALSE(follows(kKlx780B, 5));
     goTo(6, 4);
@@ -145,7 +145,7 @@ TEST_F(Mqb744Entry, ScanColumnOnAChannelRowAndOnAGuardRow) {
         EXPECT_EQ(record(kKlx248, 5).scanBits, s.bits) << s.keys;
     }
     EXPECT_EQ(cell(kKlx248, 5, 3).trimmed(), QStringLiteral("1____"));
-    EXPECT_TRUE(panel().SM[0]->isChecked());
+    EXPECT_TRUE(panel().boxes().SM[0]->isChecked());
 
     // On a guard row every list ends as "LOCK ".
     goTo(121, 3);
@@ -153,9 +153,9 @@ TEST_F(Mqb744Entry, ScanColumnOnAChannelRowAndOnAGuardRow) {
     EXPECT_EQ(marker().text(), QStringLiteral("LOCK "));
     EXPECT_EQ(record(kKlx248, 121).scanBits, 0);
     // ... and so does a ticked scan box.
-    panel().SM[1]->setFocus();
-    QTest::mouseClick(panel().SM[1], Qt::LeftButton);
-    EXPECT_FALSE(panel().SM[1]->isChecked());
+    panel().boxes().SM[1]->setFocus();
+    QTest::mouseClick(panel().boxes().SM[1], Qt::LeftButton);
+    EXPECT_FALSE(panel().boxes().SM[1]->isChecked());
     EXPECT_EQ(record(kKlx248, 121).scanBits, 0);
 }
 
@@ -223,36 +223,35 @@ TEST_F(Mqb744Entry, AHalfTypedFrequencyKeepsItsRow) {
 TEST_F(Mqb744Entry, PastedAndDroppedTextsPassTheKeyRules) {
     openEditor();
     goTo(4, 4);
-    panel().Desc->setFocus();
-    panel().Desc->selectAll();
-    panel().Desc->insertFromOutside(QStringLiteral("ab;c-1"));
-    EXPECT_EQ(panel().Desc->text(), QStringLiteral("ABC-1"));
+    panel().boxes().Desc->setFocus();
+    panel().boxes().Desc->selectAll();
+    panel().boxes().Desc->insertFromOutside(QStringLiteral("ab;c-1"));
+    EXPECT_EQ(panel().boxes().Desc->text(), QStringLiteral("ABC-1"));
     EXPECT_EQ(cell(kKlx780, 4, 4), QStringLiteral("ABC-1"));
 
     // "150abc" dropped into a frequency box loses its letters; a text that got
     // in as it stands is refused when the box is left.
-    panel().RFrq->setText(QString());
-    panel().RFrq->setFocus();
-    panel().RFrq->insertFromOutside(QStringLiteral("150abc"));
-    EXPECT_EQ(panel().RFrq->text(), QStringLiteral("150"));
-    panel().RFrq->setText(QStringLiteral("150abc"));
-    leave(panel().RFrq);
-    EXPECT_TRUE(focused(panel().RFrq));
-    EXPECT_EQ(panel().RFrq->text(), QStringLiteral("150abc"));
+    panel().boxes().RFrq->setText(QString());
+    panel().boxes().RFrq->setFocus();
+    panel().boxes().RFrq->insertFromOutside(QStringLiteral("150abc"));
+    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("150"));
+    panel().boxes().RFrq->setText(QStringLiteral("150abc"));
+    leave(panel().boxes().RFrq);
+    EXPECT_TRUE(focused(panel().boxes().RFrq));
+    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("150abc"));
 }
 
 TEST_F(Mqb744Entry, AFailedModeCheckHoldsTheRowUntilItsFrequencyPasses) {
     openEditor();
     switchBand(kKlx248);
     goTo(5, 4);
-    panel().RFrq->setText(QStringLiteral("300.0000"));
-    panel().Modes->setCurrentIndex(0);
+    panel().boxes().RFrq->setText(QStringLiteral("300.0000"));
+    panel().boxes().Modes->setCurrentIndex(0);
     EXPECT_TRUE(editor->sheet().freqCheckFailed);
     goTo(5, 6);
     EXPECT_EQ(record(kKlx248, 5).rxFreq.trimmed(), QByteArray("457.0000"));  // nothing stored
-    panel().RFrq->setText(QStringLiteral("450.0000"));
-    bool cancel = false;
-    panel().RFrq_Validate(cancel);
+    panel().boxes().RFrq->setText(QStringLiteral("450.0000"));
+    panel().validateRxFreq();
     EXPECT_FALSE(editor->sheet().freqCheckFailed);
     goTo(6, 4);
     EXPECT_EQ(record(kKlx248, 5).rxFreq.trimmed(), QByteArray("450.0000"));
@@ -262,7 +261,7 @@ TEST_F(Mqb744Entry, SidePanelInterlocksAndLinks) {
     openEditor();
     switchBand(kKlx248);
     goTo(5, 4);
-    auto& p = panel();
+    auto& p = panel().boxes();
     // A tone on a followed row: both codes "000", the transmit tone copied.
     p.RCTC->setCurrentIndex(5);
     EXPECT_EQ(p.RDPL->text(), QStringLiteral("000"));
@@ -307,7 +306,7 @@ TEST_F(Mqb744Entry, ChannelLabelsOfTheModels) {
     for (const Case& c : cases) {
         if (editor->currentBand() != c.model) switchBand(c.model);
         goTo(c.row, 4);
-        EXPECT_EQ(panel().Channel->text(), QLatin1String(c.label)) << c.model << ' ' << c.row;
+        EXPECT_EQ(panel().boxes().Channel->text(), QLatin1String(c.label)) << c.model << ' ' << c.row;
     }
 }
 

@@ -85,10 +85,10 @@ TEST_F(Mqb744Startup, EmptyFolderCreatesFiveRecordsAndFillsFiveModels) {
     EXPECT_EQ(grid(kKlx780).CurrentRow(), 1);
     EXPECT_TRUE(grid(kKlx780).isVisible());
     for (int m = 1; m < 5; ++m) EXPECT_FALSE(grid(m).isVisible()) << m;
-    EXPECT_FALSE(panel().RDPL->isVisible());
-    EXPECT_FALSE(panel().TDPL->isVisible());
-    EXPECT_FALSE(panel().Label9->isVisible());
-    EXPECT_FALSE(panel().Label16->isVisible());
+    EXPECT_FALSE(panel().boxes().RDPL->isVisible());
+    EXPECT_FALSE(panel().boxes().TDPL->isVisible());
+    EXPECT_FALSE(panel().boxes().rxCodeLabel->isVisible());
+    EXPECT_FALSE(panel().boxes().txCodeLabel->isVisible());
     EXPECT_FALSE(editor->action("mnuUpload")->isEnabled());
     EXPECT_FALSE(editor->action("tb_up")->isEnabled());
     EXPECT_TRUE(mqb744::vhfToModel0(*editor));
@@ -214,15 +214,15 @@ TEST_F(Mqb744ModelSwitch, EachModelShowsItsGridFieldsAndLimits) {
         EXPECT_EQ(editor->currentBand(), c.model);
         EXPECT_EQ(editor->currentRow(), 0);
         EXPECT_EQ(editor->windowTitle(), plain + QLatin1String(c.caption));
-        EXPECT_EQ(panel().RDPL->isVisible(), c.codes);
-        EXPECT_EQ(panel().Label16->isVisible(), c.codes);
+        EXPECT_EQ(panel().boxes().RDPL->isVisible(), c.codes);
+        EXPECT_EQ(panel().boxes().txCodeLabel->isVisible(), c.codes);
         EXPECT_EQ(editor->action("mnuUpload")->isEnabled(), c.upload);
         EXPECT_EQ(editor->action("tb_up")->isEnabled(), c.upload);
-        EXPECT_EQ(panel().RFrq->MaxLength(), c.maxLength);
-        EXPECT_EQ(panel().TFrq->MaxLength(), c.maxLength);
+        EXPECT_EQ(panel().boxes().RFrq->MaxLength(), c.maxLength);
+        EXPECT_EQ(panel().boxes().TFrq->MaxLength(), c.maxLength);
         EXPECT_EQ(mqb744::vhfToModel0(*editor), c.vhfToModel0);
         for (int m = 0; m < 5; ++m) EXPECT_EQ(grid(m).isVisible(), m == c.model) << m;
-        EXPECT_EQ(panel().Channel->text(), QStringLiteral("001"));
+        EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("001"));
     }
 }
 
@@ -243,15 +243,15 @@ TEST_F(Mqb744ModelSwitch, EditsOfOneModelOutliveASwitchAway) {
 
 TEST_F(Mqb744ModelSwitch, BoxesShowTheStoredFrequencyInTheModelsWidth) {
     openEditor();
-    const int wide = panel().RFrq->width();
-    EXPECT_EQ(panel().RFrq->text(), QStringLiteral("157.0000"));
+    const int wide = panel().boxes().RFrq->width();
+    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("157.0000"));
     switchBand(kKlx11);
-    EXPECT_EQ(panel().RFrq->text(), QStringLiteral("71.0000"));
-    EXPECT_EQ(panel().TFrq->text(), QStringLiteral("71.0000"));
-    EXPECT_LT(panel().RFrq->width(), wide);
-    EXPECT_EQ(panel().TFrq->width(), panel().RFrq->width());
+    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("71.0000"));
+    EXPECT_EQ(panel().boxes().TFrq->text(), QStringLiteral("71.0000"));
+    EXPECT_LT(panel().boxes().RFrq->width(), wide);
+    EXPECT_EQ(panel().boxes().TFrq->width(), panel().boxes().RFrq->width());
     switchBand(kKlx248);
-    EXPECT_EQ(panel().RFrq->width(), wide);
+    EXPECT_EQ(panel().boxes().RFrq->width(), wide);
 }
 
 } // namespace

@@ -98,11 +98,11 @@ TEST_F(Worv3844SatcomDoor, ThisWindowIsUntouchedByTheVisit) {
 
 TEST_F(Worv3844SatcomDoor, RefusedWhileTheFocusedBoxHoldsAFailedFrequency) {
     openEditor();
-    enter(panel().RFrq);
-    type(panel().RFrq, QStringLiteral("1"));  // 1 MHz: no VHF frequency
+    enter(panel().boxes().RFrq);
+    type(panel().boxes().RFrq, QStringLiteral("1"));  // 1 MHz: no VHF frequency
     trigger("tb_satcom");
     EXPECT_TRUE(visits().empty());
-    EXPECT_TRUE(focused(panel().RFrq));
+    EXPECT_TRUE(focused(panel().boxes().RFrq));
 }
 
 TEST_F(Worv3844SatcomDoor, RefusedWhileATransferWaits) {

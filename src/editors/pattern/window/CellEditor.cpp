@@ -60,34 +60,34 @@ bool isCodeText(const QString& text) {
 
 CellEditor::CellEditor(PatternEditor& editor) : ed_(editor) {
     QWidget* parent = ed_.grid(0) ? ed_.grid(0)->parentWidget() : ed_.panelArea();
-    MarkerText1 = new platform::TextBox(parent);
-    MarkerText1->setObjectName(QStringLiteral("MarkerText1"));
+    editBox_ = new platform::TextBox(parent);
+    editBox_->setObjectName(QStringLiteral("MarkerText1"));
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter);
     font.setPointSizeF(8.25);
-    MarkerText1->setFont(font);
-    MarkerText1->setFrame(false);
-    QPalette palette = MarkerText1->palette();
+    editBox_->setFont(font);
+    editBox_->setFrame(false);
+    QPalette palette = editBox_->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Midlight));
-    MarkerText1->setPalette(palette);
+    editBox_->setPalette(palette);
     // Pasted and dropped text keeps the key rules of the scan and description
     // columns (the radio and the files rely on their character set), and of a
     // guard row's receive code, which takes nothing; in the frequency and code
     // columns it goes in as pasted and the check on leaving judges it, so that
     // a paste is never changed into another value silently.
-    MarkerText1->setFilterInsertedTextWhen([this] {
+    editBox_->setFilterInsertedTextWhen([this] {
         const platform::ubGrid* g = grid();
         if (!g) return true;
         const int c = g->CurrentCol();
         return !isCheckedColumn(c) || (c == kColRxCode && isGuardGridRow(g->CurrentRow()));
     });
-    MarkerText1->setText(QStringLiteral("TEST 123"));
-    MarkerText1->hide();
-    MarkerText1->onChange = [this] { MarkerText1_Change(); };
-    MarkerText1->onKeyDown = [this](int& code, int shift) { MarkerText1_KeyDown(code, shift); };
-    MarkerText1->onKeyPress = [this](int& key) { MarkerText1_KeyPress(key); };
-    MarkerText1->onValidate = [this](bool& cancel) { MarkerText1_Validate(cancel); };
-    panel().attachCellEditor(MarkerText1);
+    editBox_->setText(QStringLiteral("TEST 123"));
+    editBox_->hide();
+    editBox_->onChange = [this] { onTextChanged(); };
+    editBox_->onKeyDown = [this](int& code, int) { code = onKeyDown(code); };
+    editBox_->onKeyPress = [this](int& key) { key = onKeyPress(key); };
+    editBox_->onValidate = [this](bool& cancel) { cancel = validateOnLeaving(); };
+    panel().attachCellEditor(editBox_);
 }
 
 CellEditor::~CellEditor() = default;
@@ -125,14 +125,14 @@ bool CellEditor::bandTakesCodes() const {
 
 void CellEditor::setEditorSize(int widthTwips, int heightTwips) {
     heightPx_ = shell::twipsToPixelsY(heightTwips);
-    MarkerText1->resize(shell::twipsToPixelsX(widthTwips), heightPx_);
+    editBox_->resize(shell::twipsToPixelsX(widthTwips), heightPx_);
 }
 
 void CellEditor::hideEditor() {
     // The focus goes to the grid beneath, not on along the tab order.
-    if (MarkerText1->hasFocus())
+    if (editBox_->hasFocus())
         if (platform::ubGrid* g = grid()) g->setFocus(Qt::OtherFocusReason);
-    MarkerText1->hide();
+    editBox_->hide();
 }
 
 void CellEditor::PlaceCellEditor(bool force) {
@@ -142,15 +142,15 @@ void CellEditor::PlaceCellEditor(bool force) {
     const int c = g->CurrentCol();
     const int r = g->CurrentRow();
     const PlacedCell here{c, r, ed_.currentBand()};
-    if (!force && lastPlacedCell.col != 0 && lastPlacedCell.row != 0 && here == lastPlacedCell) return;
+    if (!force && lastPlaced_.col != 0 && lastPlaced_.row != 0 && here == lastPlaced_) return;
 
     // Nor does it serve the code columns of a band without tones and codes.
     if (!isTypedColumn(c) || !bandUsesColumn(ed_.profile().band(ed_.currentBand()), c)) {
         hideEditor();
-        lastPlacedCell = here;
+        lastPlaced_ = here;
         return;
     }
-    MarkerText1->setMaxLength(cellEditorMaxLength(c));
+    editBox_->setMaxLength(cellEditorMaxLength(c));
 
     const double tppX = shell::TwipsPerPixelX();
     const double tppY = shell::TwipsPerPixelY();
@@ -167,29 +167,29 @@ void CellEditor::PlaceCellEditor(bool force) {
     input.colWidth = [g](int col) { return g->ColWidth(col); };
     input.rowHeight = [g](int row) { return g->RowHeight(row); };
     const CellEditorPlacement place = placeOverCell(input, c, r);
-    const int height = heightPx_ > 0 ? heightPx_ : MarkerText1->height();
-    MarkerText1->setGeometry(roundEven(place.left / tppX), roundEven(place.top / tppY), roundEven(place.width / tppX),
+    const int height = heightPx_ > 0 ? heightPx_ : editBox_->height();
+    editBox_->setGeometry(roundEven(place.left / tppX), roundEven(place.top / tppY), roundEven(place.width / tppX),
                              height);
 
     // Loading the cell runs the Change handling; it leaves the download mark alone.
     placing_ = true;
-    MarkerText1->setText(cell(r, c));
+    editBox_->setText(cell(r, c));
     placing_ = false;
-    MarkerText1->setSelStart(int(MarkerText1->text().size()));
+    editBox_->setSelStart(int(editBox_->text().size()));
 
     if (rowInEditorView(g->TopRow(), r)) {
-        MarkerText1->show();
-        MarkerText1->raise();
-        MarkerText1->setFocus(Qt::OtherFocusReason);
+        editBox_->show();
+        editBox_->raise();
+        editBox_->setFocus(Qt::OtherFocusReason);
     } else {
         hideEditor();
     }
-    lastPlacedCell = here;
+    lastPlaced_ = here;
 }
 
 // ---- Change ------------------------------------------------------------------------------
 
-void CellEditor::MarkerText1_Change() {
+void CellEditor::onTextChanged() {
     platform::ubGrid* g = grid();
     if (!g) return;
     const int c = g->CurrentCol();
@@ -200,25 +200,25 @@ void CellEditor::MarkerText1_Change() {
         if (c == kColRxFreq) old = QString::fromLatin1(rec->rxFreq.bytes());
         if (c == kColTxFreq) old = QString::fromLatin1(rec->txFreq.bytes());
     }
-    if (isTypedColumn(c)) MarkerText1->setMaxLength(cellEditorMaxLength(c));
+    if (isTypedColumn(c)) editBox_->setMaxLength(cellEditorMaxLength(c));
 
     if (c == kColDescription) {
-        if (MarkerText1->text() != cell(r, kColDescription)) {
-            setCell(r, kColDescription, MarkerText1->text());
+        if (editBox_->text() != cell(r, kColDescription)) {
+            setCell(r, kColDescription, editBox_->text());
             g->RepaintGrid();
         }
-        panel().setDescriptionText(MarkerText1->text().left(9));
+        panel().setDescriptionText(editBox_->text().left(9));
     }
     if (c == kColScan) scanChange(r);
     if (isCheckedColumn(c)) {
-        const QString trimmed = MarkerText1->text().trimmed();
-        if (trimmed != MarkerText1->text()) MarkerText1->setText(trimmed);
+        const QString trimmed = editBox_->text().trimmed();
+        if (trimmed != editBox_->text()) editBox_->setText(trimmed);
     }
     if (c == kColRxCode || c == kColTxCode) {
-        const QString text = MarkerText1->text();
+        const QString text = editBox_->text();
         if (!text.isEmpty() && !isCodeText(text)) {
             // A code text that is no code: the cell's accepted code comes back.
-            MarkerText1->setText(cell(r, c));
+            editBox_->setText(cell(r, c));
             return;
         }
         codeChange(r, c, c - 1);
@@ -234,36 +234,36 @@ void CellEditor::scanChange(int r) {
     ChannelRecord* rec = recordOfRow(r);
     if (!rec) return;
     if (!isGuardGridRow(r) || ed_.profile().lineRules.guardLineKeepsScan) {
-        const QString text = MarkerText1->text();
+        const QString text = editBox_->text();
         if (text.isEmpty()) {
             rec->scanBits = 0;
-            MarkerText1->setText(QString::fromLatin1(GetScanStr(0)));
+            editBox_->setText(QString::fromLatin1(GetScanStr(0)));
         } else if (text.trimmed() == QLatin1String("LOCK")) {
             rec->scanBits = 0;
         } else {
             // The lists named by the digits 1 to 5; anything else in the text
             // (what Delete leaves of "LOCK ", say) names none.
             rec->scanBits = ParseScanStr(text.toLatin1());
-            MarkerText1->setText(QString::fromLatin1(GetScanStr(rec->scanBits)));
-            const QString shown = MarkerText1->text();
+            editBox_->setText(QString::fromLatin1(GetScanStr(rec->scanBits)));
+            const QString shown = editBox_->text();
             qsizetype caret = shown.size();
             while (caret > 0 && shown[caret - 1] == QLatin1Char('_')) --caret;
-            MarkerText1->setSelStart(int(caret));
+            editBox_->setSelStart(int(caret));
         }
     } else if (rec->scanBits != 0) {
         rec->scanBits = 0;
-        MarkerText1->setText(QString::fromLatin1(GetScanStr(0)));
+        editBox_->setText(QString::fromLatin1(GetScanStr(0)));
     }
     panel().SetScans();
-    if (MarkerText1->text().trimmed() != cell(r, kColScan).trimmed()) {
-        setCell(r, kColScan, MarkerText1->text());
+    if (editBox_->text().trimmed() != cell(r, kColScan).trimmed()) {
+        setCell(r, kColScan, editBox_->text());
         g->RepaintGrid();
     }
 }
 
 void CellEditor::codeChange(int r, int codeCol, int toneCol) {
     platform::ubGrid* g = grid();
-    const QString text = MarkerText1->text();
+    const QString text = editBox_->text();
     if (text != cell(r, codeCol)) {
         setCell(r, codeCol, text);
         g->RepaintGrid();
@@ -290,7 +290,7 @@ void CellEditor::codeChange(int r, int codeCol, int toneCol) {
 
 void CellEditor::freqChange(int r, int c, const QString& old) {
     platform::ubGrid* g = grid();
-    const QString text = MarkerText1->text();
+    const QString text = editBox_->text();
     if (text != cell(r, c)) {
         setCell(r, c, text);
         g->RepaintGrid();
@@ -312,118 +312,96 @@ void CellEditor::freqChange(int r, int c, const QString& old) {
 
 // ---- KeyDown -----------------------------------------------------------------------------
 
-void CellEditor::MarkerText1_KeyDown(int& KeyCode, int) {
+int CellEditor::onKeyDown(int keyCode) {
     platform::ubGrid* g = grid();
-    if (!g) return;
+    if (!g) return keyCode;
     const int r = g->CurrentRow();
     int to = 0;
-    if (KeyCode == platform::TextBox::kKeyDown && r < ed_.bandRows(ed_.currentBand())) to = r + 1;
-    else if (KeyCode == platform::TextBox::kKeyUp && r > 1) to = r - 1;
-    if (to == 0) return;
+    if (keyCode == platform::TextBox::kKeyDown && r < ed_.bandRows(ed_.currentBand())) to = r + 1;
+    else if (keyCode == platform::TextBox::kKeyUp && r > 1) to = r - 1;
+    if (to == 0) return keyCode;
     // Leaving the row leaves the cell: a frequency or code the cell may not
     // keep holds the editor where it is, as any other way out of the cell does.
     const int c = g->CurrentCol();
-    if (isCheckedColumn(c) && MarkerText1->runValidate()) {
-        KeyCode = 0;
-        return;
-    }
+    if (isCheckedColumn(c) && editBox_->runValidate()) return 0;
     g->setCurrentRow(to);
-    KeyCode = 0;
+    return 0;
 }
 
 // ---- KeyPress ----------------------------------------------------------------------------
 
-void CellEditor::scanKeyPress(int r, int& key) {
-    if (key == 8) {
-        if (MarkerText1->text().trimmed() == QLatin1String("LOCK")) key = 0;
-        return;
-    }
+int CellEditor::scanKey(int r, int key) {
+    if (key == 8) return editBox_->text().trimmed() == QLatin1String("LOCK") ? 0 : key;
     ChannelRecord* rec = recordOfRow(r);
     if (rec && key >= '1' && key <= '5') {
         const int bit = 1 << (key - '1');
-        if (rec->scanBits & bit) {
-            key = 0;
-            return;
-        }
+        if (rec->scanBits & bit) return 0;
         rec->scanBits = AddScanBit(rec->scanBits, key);
         // The editor now holds its five characters: the key itself adds none.
-        MarkerText1->setText(QString::fromLatin1(GetScanStr(rec->scanBits)));
-        return;
+        editBox_->setText(QString::fromLatin1(GetScanStr(rec->scanBits)));
+        return key;
     }
-    key = 0;
+    return 0;
 }
 
-void CellEditor::MarkerText1_KeyPress(int& KeyAscii) {
+int CellEditor::onKeyPress(int key) {
     platform::ubGrid* g = grid();
-    if (!g) return;
+    if (!g) return key;
     const int c = g->CurrentCol();
     const int r = g->CurrentRow();
     // Ctrl+V and Ctrl+C pass where text may be pasted.
-    if ((KeyAscii == 22 || KeyAscii == 3) && (c == kColDescription || isCheckedColumn(c))) return;
-    if (isTypedColumn(c)) MarkerText1->setMaxLength(cellEditorMaxLength(c));
+    if ((key == 22 || key == 3) && (c == kColDescription || isCheckedColumn(c))) return key;
+    if (isTypedColumn(c)) editBox_->setMaxLength(cellEditorMaxLength(c));
     if (c == kColRxFreq || c == kColTxFreq) ed_.sheet().freqMirrorOn = true;
     SidePanelPart& p = panel();
 
     switch (c) {
     case kColDescription:
-        KeyAscii = descriptionKey(KeyAscii);
-        break;
+        return descriptionKey(key);
     case kColScan:
-        scanKeyPress(r, KeyAscii);
-        break;
+        return scanKey(r, key);
     case kColRxFreq:
     case kColTxFreq: {
         const bool rx = c == kColRxFreq;
-        KeyAscii = p.Check_Freq(KeyAscii, MarkerText1->text(), MarkerText1->SelStart() + 1, rx ? 1 : 0);
-        if (rx) p.setRxFreqText(MarkerText1->text());
-        else p.setTxFreqText(MarkerText1->text());
-        break;
+        const int kept = p.Check_Freq(key, editBox_->text(), editBox_->SelStart() + 1, rx);
+        if (rx) p.setRxFreqText(editBox_->text());
+        else p.setTxFreqText(editBox_->text());
+        return kept;
     }
     case kColRxCode:
         if (isGuardGridRow(r)) {
             // The receive code of a guard row cannot be typed.
             hideEditor();
-            KeyAscii = 0;
-            break;
+            return 0;
         }
-        if (!bandTakesCodes()) {
-            KeyAscii = 0;
-            break;
-        }
-        if (KeyAscii == 13) p.codeEntered(true);
-        KeyAscii = codeKey(KeyAscii);
-        break;
+        if (!bandTakesCodes()) return 0;
+        if (key == 13) p.codeEntered(true);
+        return codeKey(key);
     case kColTxCode:
-        if (!bandTakesCodes()) {
-            KeyAscii = 0;
-            break;
-        }
+        if (!bandTakesCodes()) return 0;
         ed_.sheet().txCodeTyped = true;
-        if (KeyAscii == 13) p.codeEntered(false);
-        KeyAscii = codeKey(KeyAscii);
-        break;
+        if (key == 13) p.codeEntered(false);
+        return codeKey(key);
     default:
-        break;
+        return key;
     }
 }
 
 // ---- Validate ----------------------------------------------------------------------------
 
-void CellEditor::MarkerText1_Validate(bool& Cancel) {
+bool CellEditor::validateOnLeaving() {
     platform::ubGrid* g = grid();
-    if (!g) return;
+    if (!g) return false;
     const int c = g->CurrentCol();
-    if (c == kColRxCode || c == kColTxCode) {
-        if (MarkerText1->text().isEmpty()) Cancel = true;
-        return;
-    }
+    // A code column may not be left empty.
+    if (c == kColRxCode || c == kColTxCode) return editBox_->text().isEmpty();
     SidePanelPart& p = panel();
     if (c == kColRxFreq) {
-        if (p.rxFreqText() != MarkerText1->text()) p.setRxFreqText(MarkerText1->text());
-        p.validateFreqFromCellEditor(true, Cancel);
-    } else if (c == kColTxFreq) {
-        p.validateFreqFromCellEditor(false, Cancel);
+        if (p.rxFreqText() != editBox_->text()) p.setRxFreqText(editBox_->text());
+        return p.validateFreqFromCellEditor(true);
     }
+    if (c == kColTxFreq) return p.validateFreqFromCellEditor(false);
+    return false;
 }
 
 } // namespace pattern

@@ -1,11 +1,10 @@
 #pragma once
-// The in-place cell editor of a pattern editor window: one text box,
-// MarkerText1, laid over the grid's current cell when that cell lies in a typed
-// column (3 scan lists, 4 description, 6 and 9 frequencies, 8 and 11 codes).
-// What is typed there is filtered key by key for its column, written straight
-// back into the cell and mirrored into the side panel; the frequency and code
-// columns are checked when the focus leaves the editor.  Up and Down move it
-// one row.
+// The in-place cell editor of a pattern editor window: one text box laid over
+// the grid's current cell when that cell lies in a typed column (3 scan lists,
+// 4 description, 6 and 9 frequencies, 8 and 11 codes).  What is typed there is
+// filtered key by key for its column, written straight back into the cell and
+// mirrored into the side panel; the frequency and code columns are checked
+// when the focus leaves the editor.  Up and Down move it one row.
 
 #include "editors/pattern/window/EditorParts.h"
 
@@ -62,13 +61,6 @@ int cellEditorMaxLength(int col);
 
 class CellEditor : public CellEditorPart {
 public:
-    struct PlacedCell {
-        int col = 0;
-        int row = 0;
-        int band = 0;
-        friend bool operator==(const PlacedCell&, const PlacedCell&) = default;
-    };
-
     explicit CellEditor(PatternEditor& editor);
     ~CellEditor() override;
 
@@ -77,17 +69,26 @@ public:
     void hideEditor() override;
     void setEditorSize(int widthTwips, int heightTwips) override;
 
-    // ---- handlers --------------------------------------------------------------------
-    void MarkerText1_Change();
-    void MarkerText1_KeyDown(int& KeyCode, int Shift);
-    void MarkerText1_KeyPress(int& KeyAscii);
-    void MarkerText1_Validate(bool& Cancel);
-
-    platform::TextBox* MarkerText1 = nullptr;
-    // The cell on which PlaceCellEditor last ran to its end.
-    PlacedCell lastPlacedCell;
+    // The text box laid over the cell.
+    platform::TextBox* editBox() const { return editBox_; }
 
 private:
+    struct PlacedCell {
+        int col = 0;
+        int row = 0;
+        int band = 0;
+        friend bool operator==(const PlacedCell&, const PlacedCell&) = default;
+    };
+
+    // ---- handlers --------------------------------------------------------------------
+    void onTextChanged();
+    // Up and Down: the key code to pass on, 0 when the editor moved (or held).
+    int onKeyDown(int keyCode);
+    // The key to use, 0 to drop it.
+    int onKeyPress(int key);
+    // On leaving the editor: true when it keeps the focus.
+    bool validateOnLeaving();
+
     platform::ubGrid* grid() const;
     SidePanelPart& panel() const;
     // The record of grid row `gridRow` of the shown band, if there is one.
@@ -102,9 +103,12 @@ private:
     void scanChange(int r);
     void codeChange(int r, int codeCol, int toneCol);
     void freqChange(int r, int c, const QString& old);
-    void scanKeyPress(int r, int& key);
+    int scanKey(int r, int key);
 
     PatternEditor& ed_;
+    platform::TextBox* editBox_ = nullptr;
+    // The cell on which PlaceCellEditor last ran to its end.
+    PlacedCell lastPlaced_;
     int heightPx_ = 0;
     // While a placement loads the cell's text, the download mark is not touched.
     bool placing_ = false;

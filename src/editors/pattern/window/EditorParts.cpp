@@ -32,8 +32,8 @@ public:
     void rxToneClick() override {}
     void txToneClick() override {}
     void codeEntered(bool) override {}
-    int Check_Freq(int& Key, const QString&, int, int) override { return Key; }
-    void validateFreqFromCellEditor(bool, bool&) override {}
+    int Check_Freq(int key, const QString&, int, bool) override { return key; }
+    bool validateFreqFromCellEditor(bool) override { return false; }
 
 private:
     QString rxFreq_, txFreq_;

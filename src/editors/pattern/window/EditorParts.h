@@ -2,9 +2,9 @@
 // The two parts of a pattern editor window that live in their own files: the
 // side panel (frames "Basic Information", "Rx Information", "Tx Information"
 // with Channel, SM1..SM5, Desc, Modes, RFrq, RCTC, RDPL, TFrq, TCTC, TDPL) and
-// the in-place cell editor MarkerText1.  The window (PatternEditor) calls them
-// through these interfaces, and the in-place editor reaches the side panel
-// through SidePanelPart alone; both work on the window's ChannelSheet and
+// the in-place cell editor.  The window (PatternEditor) calls them through
+// these interfaces, and the in-place editor reaches the side panel through
+// SidePanelPart alone; both work on the window's ChannelSheet and
 // grids through the PatternEditor they are built for.
 //
 // Every setter behaves like the control it stands for: putting a text into a
@@ -75,7 +75,7 @@ public:
 
     // ---- what the in-place editor hands on to the panel ----------------------
     // The in-place editor, so that the boxes can mirror into it.
-    virtual void attachCellEditor(platform::TextBox* markerText) = 0;
+    virtual void attachCellEditor(platform::TextBox* editBox) = 0;
     // SM1..SM5 from the current record's scanBits.
     virtual void SetScans() = 0;
     // Desc, RDPL (receive) or TDPL: their text; setting it runs their Change.
@@ -87,19 +87,19 @@ public:
     // A code finished with Enter: what leaving RDPL (receive) or TDPL does.
     virtual void codeEntered(bool receive) = 0;
     // The keystroke check of a frequency: the key to keep, 0 for a refused key
-    // (which also beeps and sets Key to 0) and for Enter (which validates both
-    // boxes, the typed side first).  RorT 1 for receive, 0 for transmit.
-    virtual int Check_Freq(int& Key, const QString& frq, int Pos, int RorT) = 0;
+    // (which also beeps) and for Enter (which validates both boxes, the typed
+    // side first).
+    virtual int Check_Freq(int key, const QString& frq, int pos, bool receive) = 0;
     // The in-place editor's validation of a frequency column: the checks of
     // the box of that side; on the transmit side the row only ever stops
-    // following RX.
-    virtual void validateFreqFromCellEditor(bool receive, bool& Cancel) = 0;
+    // following RX.  True when the editor keeps the focus.
+    virtual bool validateFreqFromCellEditor(bool receive) = 0;
 };
 
 class CellEditorPart {
 public:
     virtual ~CellEditorPart() = default;
-    // Lays MarkerText1 over the grid's current cell (typed columns) or hides it.
+    // Lays the editor's box over the grid's current cell (typed columns) or hides it.
     virtual void PlaceCellEditor(bool force) = 0;
     virtual void hideEditor() = 0;
     // Start-up: one grid row high and as wide as column 6, in twips.

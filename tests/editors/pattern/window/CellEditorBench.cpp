@@ -30,7 +30,7 @@ struct Window {
         (void)QTest::qWaitForWindowActive(&editor);
     }
     ~Window() { editor.sheet().dataSaved = true; }
-    platform::TextBox& marker() { return *dynamic_cast<pattern::CellEditor&>(editor.cellEditor()).MarkerText1; }
+    platform::TextBox& marker() { return *dynamic_cast<pattern::CellEditor&>(editor.cellEditor()).editBox(); }
     void placeOn(int row, int col) {
         editor.grid(0)->setCurrentCol(col);
         editor.grid(0)->setCurrentRow(row);
@@ -55,11 +55,11 @@ void TypeCodeIntoSidePanel(benchmark::State& state) {
     Window w;
     w.placeOn(5, 2);
     auto& panel = dynamic_cast<pattern::SidePanel&>(w.editor.sidePanel());
-    panel.RDPL->setFocus();
-    panel.RDPL->setText(QString());
+    panel.boxes().RDPL->setFocus();
+    panel.boxes().RDPL->setText(QString());
     for (auto _ : state) {
-        QTest::keyClicks(panel.RDPL, QStringLiteral("023"));
-        for (int i = 0; i < 3; ++i) QTest::keyClick(panel.RDPL, Qt::Key_Backspace);
+        QTest::keyClicks(panel.boxes().RDPL, QStringLiteral("023"));
+        for (int i = 0; i < 3; ++i) QTest::keyClick(panel.boxes().RDPL, Qt::Key_Backspace);
     }
     state.SetItemsProcessed(state.iterations() * 6);
 }

@@ -113,7 +113,7 @@ TEST_F(CellEditorTest, ScanListsAreTypedAsListDigits) {
         EXPECT_EQ(marker().SelStart(), s.caret) << s.text;
         EXPECT_EQ(record(0, 6).scanBits, s.bits) << s.text;
         EXPECT_EQ(cell(0, 6, 3).trimmed(), QLatin1String(s.text).trimmed()) << s.text;
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(panel().SM[i]->isChecked(), bool(s.bits & (1 << i))) << s.text;
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(panel().boxes().SM[i]->isChecked(), bool(s.bits & (1 << i))) << s.text;
     }
     key(&marker(), Qt::Key_V, Qt::ControlModifier);  // no pasting into the scan lists
     EXPECT_EQ(marker().text(), QStringLiteral("____5"));
@@ -143,7 +143,7 @@ TEST_F(CellEditorTest, DescriptionsAreUpperCasedAndFiltered) {
     typeChar(&marker(), QChar(0xE9));
     EXPECT_EQ(marker().text(), QStringLiteral("CH-1"));
     EXPECT_EQ(cell(0, 7, 4), QStringLiteral("CH-1"));
-    EXPECT_EQ(panel().Desc->text(), QStringLiteral("CH-1"));
+    EXPECT_EQ(panel().boxes().Desc->text(), QStringLiteral("CH-1"));
     type(&marker(), QStringLiteral("abcdefgh"));
     EXPECT_EQ(marker().text(), QStringLiteral("CH-1ABCDE"));
     // Pasted text passes the same rules.
@@ -151,13 +151,13 @@ TEST_F(CellEditorTest, DescriptionsAreUpperCasedAndFiltered) {
     QGuiApplication::clipboard()->setText(QStringLiteral("ab#"));
     key(&marker(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(marker().text(), QStringLiteral("AB"));
-    EXPECT_EQ(panel().Desc->text(), QStringLiteral("AB"));
+    EXPECT_EQ(panel().boxes().Desc->text(), QStringLiteral("AB"));
     EXPECT_EQ(cell(0, 7, 1), QStringLiteral("0"));
     EXPECT_EQ(beeps(), 0);
 }
 
 TEST_F(CellEditorTest, CodesTakeOctalDigitsAndTurnTheToneOff) {
-    auto& p = panel();
+    auto& p = panel().boxes();
     goTo(8, 7);
     grid(0).pickListEntry(8, 7, 11);  // 100.0
     goTo(8, 8);
@@ -266,7 +266,7 @@ TEST_F(CellEditorTest, TypedFrequenciesMarkTheRowWhileTheyDifferFromTheStoredOne
         }
         EXPECT_EQ(marker().text(), QLatin1String(s.text));
         EXPECT_EQ(cell(0, 10, 6), QLatin1String(s.text));
-        EXPECT_EQ(panel().RFrq->text(), QLatin1String(s.text));
+        EXPECT_EQ(panel().boxes().RFrq->text(), QLatin1String(s.text));
         EXPECT_EQ(cell(0, 10, 1), QLatin1String(s.mark)) << s.text;
     }
     // Leaving stores 157.0025 and keeps the mark; back in the cell, typing the
@@ -287,10 +287,10 @@ TEST_F(CellEditorTest, LeavingAFrequencyFormatsItOrKeepsTheFocus) {
     marker().selectAll();
     type(&marker(), QStringLiteral("157.1"));
     key(&marker(), Qt::Key_Tab);
-    EXPECT_EQ(panel().RFrq->text(), QStringLiteral("157.1000"));
+    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("157.1000"));
     EXPECT_EQ(marker().text(), QStringLiteral("157.1000"));
     EXPECT_EQ(cell(0, 11, 6), QStringLiteral("157.1000"));
-    EXPECT_EQ(panel().TFrq->text(), QStringLiteral("157.1000"));
+    EXPECT_EQ(panel().boxes().TFrq->text(), QStringLiteral("157.1000"));
     EXPECT_EQ(cell(0, 11, 9), QStringLiteral("157.1000"));
 
     goTo(12, 6);

@@ -67,7 +67,7 @@ TEST_F(CommandValidationTest, ARefusedFrequencyInTheCellEditorHoldsEveryCommand)
     // Set Channels to Default reads the boxes too.
     command("tb_copy");
     EXPECT_EQ(cell(0, 12, 6).trimmed(), QStringLiteral("137.0000"));
-    EXPECT_EQ(panel().RFrq->text(), QStringLiteral("137.0000"));
+    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("137.0000"));
     // So does a band switch by a click on its option.
     QTest::mouseClick(editor->bandOption(1), Qt::LeftButton);
     EXPECT_EQ(editor->currentBand(), 0);
@@ -75,7 +75,7 @@ TEST_F(CommandValidationTest, ARefusedFrequencyInTheCellEditorHoldsEveryCommand)
 }
 
 TEST_F(CommandValidationTest, ARefusedFrequencyInTheSidePanelHoldsEveryCommand) {
-    auto& p = panel();
+    auto& p = panel().boxes();
     goTo(12, 2);
     enter(p.RFrq);
     type(p.RFrq, QStringLiteral("137.0000"));
@@ -97,7 +97,7 @@ TEST_F(CommandValidationTest, AnAcceptedFrequencyIsFormattedBeforeTheCommandRead
     EXPECT_TRUE(readFile(QStringLiteral("typed.644")).contains("\r\n012 CHAN 12   157.1000RX 157.1000TX"));
 
     // Typed into the side panel and exported from the menu.
-    auto& p = panel();
+    auto& p = panel().boxes();
     goTo(13, 2);
     enter(p.TFrq);
     type(p.TFrq, QStringLiteral("157.2"));

@@ -40,8 +40,8 @@ TYPED_TEST(CloseBoxTest, ValidatesTheFocusedBoxBeforeAskingAboutUnsavedData) {
     ASSERT_FALSE(this->editor->sheet().dataSaved);
 
     // "157.00" in the receive box: the close box formats it before the save.
-    this->enter(this->panel().RFrq);
-    QTest::keyClicks(this->panel().RFrq, QStringLiteral("157.00"));
+    this->enter(this->panel().boxes().RFrq);
+    QTest::keyClicks(this->panel().boxes().RFrq, QStringLiteral("157.00"));
     this->services.messages.answers.push_back(Answer::Yes);
     this->services.fileDialogs.saveAnswers.push_back(this->dir.file("closing.chn"));
     this->editor->close();
@@ -128,7 +128,7 @@ TEST_F(EditingStateTest, AfterOpenTheGridRowIsTheRowBeingEdited) {
     EXPECT_EQ(editor->currentRow(), 3) << "saving leaves the row being edited";
     open(QStringLiteral("site1.644"));
     EXPECT_EQ(editor->currentRow(), grid(0).CurrentRow() - 1);
-    EXPECT_EQ(panel().Desc->text(), cell(0, grid(0).CurrentRow(), pattern::kColDescription).trimmed());
+    EXPECT_EQ(panel().boxes().Desc->text(), cell(0, grid(0).CurrentRow(), pattern::kColDescription).trimmed());
 
     // Set Channels to Default right after the open numbers from channel 1's
     // own description.
@@ -157,10 +157,10 @@ TEST_F(EditingStateTest, UploadedRowsFollowTheirOwnLinksAndAreUnsaved) {
 
     // A receive edit on the split channel leaves its transmit side alone.
     goTo(5, pattern::kColDescription);
-    enter(panel().RFrq);
-    QTest::keyClicks(panel().RFrq, QStringLiteral("150.5"));
-    leave(panel().RFrq);
-    EXPECT_EQ(panel().TFrq->text().trimmed(), QStringLiteral("158.0000"));
+    enter(panel().boxes().RFrq);
+    QTest::keyClicks(panel().boxes().RFrq, QStringLiteral("150.5"));
+    leave(panel().boxes().RFrq);
+    EXPECT_EQ(panel().boxes().TFrq->text().trimmed(), QStringLiteral("158.0000"));
     goTo(6, pattern::kColDescription);
     EXPECT_EQ(record(0, 5).rxFreq.trimmed(), QByteArray("150.5000"));
     EXPECT_EQ(record(0, 5).txFreq.trimmed(), QByteArray("158.0000"));
@@ -174,7 +174,7 @@ TEST_F(EditingStateTest, DownloadReturnsToTheGridRow) {
     trigger("mnuDownload");
     ASSERT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
     EXPECT_EQ(editor->currentRow(), 8);
-    EXPECT_EQ(panel().Channel->text(), QStringLiteral("009"));
+    EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("009"));
 }
 
 TEST_F(EditingStateTest, ALineForASpareSlotIsKeptWithoutAGridRow) {

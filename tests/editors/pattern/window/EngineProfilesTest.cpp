@@ -98,9 +98,9 @@ protected:
         ASSERT_TRUE(marker && marker->isVisible());
         marker->selectAll();
         QTest::keyClicks(marker, description);
-        Base::enter(this->panel().RFrq);
-        QTest::keyClicks(this->panel().RFrq, rxFreq);
-        Base::leave(this->panel().RFrq);
+        Base::enter(this->panel().boxes().RFrq);
+        QTest::keyClicks(this->panel().boxes().RFrq, rxFreq);
+        Base::leave(this->panel().boxes().RFrq);
     }
 
     // Saves the shown band, spoils the rows, and opens the file again.
@@ -172,7 +172,7 @@ TEST_F(ThreeBands, EditSaveReopenAndDownloadOnTheSevenCharacterBand) {
 
 TEST_F(ThreeBands, SevenCharacterKeyRuleReadsPastALeadingBlank) {
     switchBand(2);
-    platform::TextBox* rfrq = panel().RFrq;
+    platform::TextBox* rfrq = panel().boxes().RFrq;
     rfrq->setText(QStringLiteral(" 41.002"));
     rfrq->setFocus(Qt::MouseFocusReason);
     rfrq->deselect();
@@ -309,20 +309,20 @@ TEST_F(BandWithoutTones, BandSwitchHidesTheToneAndCodeBoxesAndShowsOff) {
     record(kAm, 1).txCode = 023;
     switchBand(kAm);
     ASSERT_EQ(editor->currentBand(), kAm);
-    EXPECT_FALSE(panel().Modes->isEnabled());
-    for (QWidget* box : {static_cast<QWidget*>(panel().RCTC), static_cast<QWidget*>(panel().TCTC),
-                         static_cast<QWidget*>(panel().RDPL), static_cast<QWidget*>(panel().TDPL)})
+    EXPECT_FALSE(panel().boxes().Modes->isEnabled());
+    for (QWidget* box : {static_cast<QWidget*>(panel().boxes().RCTC), static_cast<QWidget*>(panel().boxes().TCTC),
+                         static_cast<QWidget*>(panel().boxes().RDPL), static_cast<QWidget*>(panel().boxes().TDPL)})
         EXPECT_FALSE(shown(box)) << box->objectName().toStdString();
-    EXPECT_TRUE(shown(panel().RFrq));
-    EXPECT_EQ(panel().RCTC->currentIndex(), pattern::ToneList::kOff);
-    EXPECT_EQ(panel().TDPL->text(), QStringLiteral("000"));
+    EXPECT_TRUE(shown(panel().boxes().RFrq));
+    EXPECT_EQ(panel().boxes().RCTC->currentIndex(), pattern::ToneList::kOff);
+    EXPECT_EQ(panel().boxes().TDPL->text(), QStringLiteral("000"));
     EXPECT_EQ(record(kAm, 1).rxTone, 7) << "showing Off stores nothing";
     EXPECT_EQ(cell(kAm, 1, pattern::kColTxCode), QStringLiteral("  ")) << "no code cell is written";
 
     switchBand(0);
-    EXPECT_TRUE(panel().Modes->isEnabled());
-    EXPECT_TRUE(shown(panel().RCTC));
-    EXPECT_TRUE(shown(panel().TDPL));
+    EXPECT_TRUE(panel().boxes().Modes->isEnabled());
+    EXPECT_TRUE(shown(panel().boxes().RCTC));
+    EXPECT_TRUE(shown(panel().boxes().TDPL));
 }
 
 TEST_F(BandWithoutTones, EditsStoreTheRowAndLeaveItsTonesAndCodes) {
@@ -344,7 +344,7 @@ TEST_F(BandWithoutTones, EditsStoreTheRowAndLeaveItsTonesAndCodes) {
     EXPECT_EQ(record(kAm, 4).rxCode, 023);
     EXPECT_EQ(cell(kAm, 4, pattern::kColRxCode), QStringLiteral("  "));
     EXPECT_EQ(editor->currentRow(), 4);
-    EXPECT_EQ(panel().Channel->text(), QStringLiteral("005"));
+    EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("005"));
     goTo(5, pattern::kColTxCode);
     EXPECT_FALSE(marker().isVisible());
 
@@ -353,5 +353,5 @@ TEST_F(BandWithoutTones, EditsStoreTheRowAndLeaveItsTonesAndCodes) {
     grid(kAm).setCellText(6, pattern::kColTxTone, QStringLiteral("71.9"));
     emit grid(kAm).AfterEdit(6, pattern::kColTxTone, QStringLiteral("71.9"));
     EXPECT_EQ(cell(kAm, 6, pattern::kColMark), markBefore);
-    EXPECT_EQ(panel().TCTC->currentIndex(), pattern::ToneList::kOff);
+    EXPECT_EQ(panel().boxes().TCTC->currentIndex(), pattern::ToneList::kOff);
 }

@@ -71,7 +71,7 @@ protected:
     }
     pattern::SidePanel& panel() { return dynamic_cast<pattern::SidePanel&>(editor->sidePanel()); }
     pattern::CellEditor& cellEditor() { return dynamic_cast<pattern::CellEditor&>(editor->cellEditor()); }
-    platform::TextBox& marker() { return *cellEditor().MarkerText1; }
+    platform::TextBox& marker() { return *cellEditor().editBox(); }
     int beeps() const { return services.sound.beeps; }
 
     // ---- files in the current directory -------------------------------------------
@@ -149,12 +149,12 @@ protected:
         for (const FreqKeyCase& c : cases) {
             if (editor->currentBand() != c.band) {
                 // A half-typed frequency would hold the focus (and the band) in its box.
-                panel().RFrq->setText(panel().TFrq->text());
+                panel().boxes().RFrq->setText(panel().boxes().TFrq->text());
                 switchBand(c.band);
                 ASSERT_EQ(editor->currentBand(), c.band);
             }
             const int before = beeps();
-            EXPECT_EQ(typed(panel().RFrq, QString::fromLatin1(c.start), QString::fromLatin1(c.keys)),
+            EXPECT_EQ(typed(panel().boxes().RFrq, QString::fromLatin1(c.start), QString::fromLatin1(c.keys)),
                       QString::fromLatin1(c.after))
                 << "band " << c.band << " \"" << c.start << "\" + " << c.keys;
             EXPECT_EQ(beeps() - before, c.beeps) << "band " << c.band << " \"" << c.start << "\" + " << c.keys;

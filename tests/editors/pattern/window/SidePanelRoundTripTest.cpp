@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(SidePanelRoundTripTest, TypedChannelIsSavedOpenedAndDownloadedAsTyped) {
-    auto& p = panel();
+    auto& p = panel().boxes();
     // Grid, through the in-place editor: scan lists 1 and 3, receive frequency.
     goTo(5, 3);
     type(&marker(), QStringLiteral("31"));

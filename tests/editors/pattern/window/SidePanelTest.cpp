@@ -17,9 +17,9 @@ using SidePanelTest = SidePanelFixture;
 constexpr int kOff = 63;
 
 TEST_F(SidePanelTest, ToneListsOpenTenRowsHigh) {
-    EXPECT_EQ(testsupport::openListRows(panel().RCTC), 10);
-    EXPECT_EQ(testsupport::openListRows(panel().TCTC), 10);
-    EXPECT_EQ(testsupport::openListRows(panel().Modes), 2);
+    EXPECT_EQ(testsupport::openListRows(panel().boxes().RCTC), 10);
+    EXPECT_EQ(testsupport::openListRows(panel().boxes().TCTC), 10);
+    EXPECT_EQ(testsupport::openListRows(panel().boxes().Modes), 2);
 }
 
 TEST_F(SidePanelTest, ShowsTheChannelLabelOfEveryRowAndTakesNoKeys) {
@@ -29,30 +29,30 @@ TEST_F(SidePanelTest, ShowsTheChannelLabelOfEveryRowAndTakesNoKeys) {
     for (const Case& c : cases) {
         if (editor->currentBand() != c.band) switchBand(c.band);
         goTo(c.row, 2);
-        EXPECT_EQ(panel().Channel->text(), QLatin1String(c.label)) << c.band << "/" << c.row;
+        EXPECT_EQ(panel().boxes().Channel->text(), QLatin1String(c.label)) << c.band << "/" << c.row;
     }
-    type(panel().Channel, QStringLiteral("12a"));
-    key(panel().Channel, Qt::Key_Backspace);
-    key(panel().Channel, Qt::Key_Delete);
-    EXPECT_EQ(panel().Channel->text(), QStringLiteral("200"));
+    type(panel().boxes().Channel, QStringLiteral("12a"));
+    key(panel().boxes().Channel, Qt::Key_Backspace);
+    key(panel().boxes().Channel, Qt::Key_Delete);
+    EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("200"));
     EXPECT_EQ(beeps(), 0);
 }
 
 TEST_F(SidePanelTest, DescriptionIsUpperCasedFilteredAndMirroredIntoTheGrid) {
     goTo(3, 2);
-    enter(panel().Desc);
-    type(panel().Desc, QStringLiteral("ab*c-1 "));
-    typeChar(panel().Desc, QChar(0xE9));
-    type(panel().Desc, QStringLiteral("/xyzw"));
-    EXPECT_EQ(panel().Desc->text(), QStringLiteral("ABC-1 /XY"));  // nine characters at most
+    enter(panel().boxes().Desc);
+    type(panel().boxes().Desc, QStringLiteral("ab*c-1 "));
+    typeChar(panel().boxes().Desc, QChar(0xE9));
+    type(panel().boxes().Desc, QStringLiteral("/xyzw"));
+    EXPECT_EQ(panel().boxes().Desc->text(), QStringLiteral("ABC-1 /XY"));  // nine characters at most
     EXPECT_EQ(cell(0, 3, 4), QStringLiteral("ABC-1 /XY"));
     EXPECT_EQ(beeps(), 0);
 
     // Pasted and dropped text passes the same rules.
-    panel().Desc->setText(QString());
+    panel().boxes().Desc->setText(QString());
     QGuiApplication::clipboard()->setText(QString::fromUtf8("ab#\xC3\xA9z"));
-    panel().Desc->pasteText();
-    EXPECT_EQ(panel().Desc->text(), QStringLiteral("ABZ"));
+    panel().boxes().Desc->pasteText();
+    EXPECT_EQ(panel().boxes().Desc->text(), QStringLiteral("ABZ"));
     EXPECT_EQ(cell(0, 3, 4), QStringLiteral("ABZ"));
 
     // The record takes it when the row is stored.
@@ -63,7 +63,7 @@ TEST_F(SidePanelTest, DescriptionIsUpperCasedFilteredAndMirroredIntoTheGrid) {
 
 TEST_F(SidePanelTest, CodesAndTonesExcludeEachOther) {
     goTo(5, 2);
-    auto& p = panel();
+    auto& p = panel().boxes();
     // A code, even partly typed or emptied, turns the tone off.
     struct Case { const char* typed; bool selectAll; const char* code; };
     const Case cases[] = {{"1", true, "1"}, {"", false, "00"}};
@@ -109,7 +109,7 @@ TEST_F(SidePanelTest, CodesAndTonesExcludeEachOther) {
 }
 
 TEST_F(SidePanelTest, ReceiveEditsReachTheTransmitSideWhileTheRowFollows) {
-    auto& p = panel();
+    auto& p = panel().boxes();
     goTo(7, 2);
     ASSERT_TRUE(follows(0, 7));
 
@@ -152,7 +152,7 @@ TEST_F(SidePanelTest, ReceiveEditsReachTheTransmitSideWhileTheRowFollows) {
 }
 
 TEST_F(SidePanelTest, OnceATransmitCodeWasTypedLeavingItEndsTheFollowing) {
-    auto& p = panel();
+    auto& p = panel().boxes();
     goTo(12, 2);
     p.TDPL->setFocus();
     key(p.TDPL, Qt::Key_Backspace);
@@ -166,7 +166,7 @@ TEST_F(SidePanelTest, OnceATransmitCodeWasTypedLeavingItEndsTheFollowing) {
 }
 
 TEST_F(SidePanelTest, ScanBoxesSetTheListsButNotOnGuardRows) {
-    auto& p = panel();
+    auto& p = panel().boxes();
     goTo(2, 2);
     QTest::mouseClick(p.SM[2], Qt::LeftButton);
     QTest::mouseClick(p.SM[0], Qt::LeftButton);
@@ -174,7 +174,7 @@ TEST_F(SidePanelTest, ScanBoxesSetTheListsButNotOnGuardRows) {
     EXPECT_EQ(cell(0, 2, 3), QStringLiteral("1_3__"));
     // Setting the boxes from code never feeds back into the record.
     record(0, 2).scanBits = 16;
-    p.SetScans();
+    panel().SetScans();
     EXPECT_EQ(record(0, 2).scanBits, 16);
     EXPECT_TRUE(p.SM[4]->isChecked());
     EXPECT_FALSE(p.SM[0]->isChecked());
@@ -194,7 +194,7 @@ TEST_F(SidePanelTest, ScanBoxesSetTheListsButNotOnGuardRows) {
 }
 
 TEST_F(SidePanelTest, GuardRowsKeepTheReceiveToneAndCodeOfTheRowBefore) {
-    auto& p = panel();
+    auto& p = panel().boxes();
     goTo(200, 2);
     p.RCTC->setCurrentIndex(11);
     goTo(201, 2);
@@ -206,7 +206,7 @@ TEST_F(SidePanelTest, GuardRowsKeepTheReceiveToneAndCodeOfTheRowBefore) {
 }
 
 TEST_F(SidePanelTest, FrequencyBoxesCheckKeysAndValuesOnBothBands) {
-    auto& p = panel();
+    auto& p = panel().boxes();
     goTo(6, 2);
     // Typed keys: each refused key beeps and is dropped.
     enter(p.RFrq);
@@ -235,7 +235,7 @@ TEST_F(SidePanelTest, FrequencyBoxesCheckKeysAndValuesOnBothBands) {
 }
 
 TEST_F(SidePanelTest, PastedAndDroppedFrequenciesObeyTheSameRules) {
-    auto& p = panel();
+    auto& p = panel().boxes();
     goTo(6, 2);
     // Ctrl+V is a character like any other where a rule stands: refused.
     enter(p.RFrq);
@@ -260,7 +260,7 @@ TEST_F(SidePanelTest, PastedAndDroppedFrequenciesObeyTheSameRules) {
 }
 
 TEST_F(SidePanelTest, EnterValidatesTheTypedSideFirst) {
-    auto& p = panel();
+    auto& p = panel().boxes();
     goTo(15, 2);
     ASSERT_TRUE(follows(0, 15));
     // Receive first: the receive text is formatted and copied before the
@@ -288,7 +288,7 @@ TEST_F(SidePanelTest, EnterValidatesTheTypedSideFirst) {
 }
 
 TEST_F(SidePanelTest, FailedModeCheckHoldsStoringOnlyWhileTheFrequencyShows) {
-    auto& p = panel();
+    auto& p = panel().boxes();
     goTo(20, 2);
     p.RFrq->setText(QStringLiteral("180.0000"));  // out of band, as a box can hold it
     p.Modes->setCurrentIndex(0);
@@ -318,7 +318,7 @@ TEST_F(SidePanelTest, FailedModeCheckHoldsStoringOnlyWhileTheFrequencyShows) {
 }
 
 TEST_F(SidePanelTest, MovingToARowOfAnotherModeChecksTheFrequenciesAgain) {
-    auto& p = panel();
+    auto& p = panel().boxes();
     goTo(30, 5);
     grid(0).pickListEntry(30, 5, 1);  // narrow
     EXPECT_EQ(p.Modes->currentIndex(), 0);
@@ -332,7 +332,7 @@ TEST_F(SidePanelTest, MovingToARowOfAnotherModeChecksTheFrequenciesAgain) {
 }
 
 TEST_F(SidePanelTest, AfterABandSwitchTheShownFrequenciesAreNotWrittenButTypedOnesAre) {
-    auto& p = panel();
+    auto& p = panel().boxes();
     switchBand(1);
     EXPECT_EQ(p.RFrq->text(), QStringLiteral("457.0000"));
     EXPECT_EQ(cell(1, 1, 6), QStringLiteral("457.0000 "));

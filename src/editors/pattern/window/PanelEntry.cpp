@@ -1,0 +1,136 @@
+#include "editors/pattern/window/PanelEntry.h"
+
+#include "editors/pattern/data/ChannelSheet.h"
+#include "editors/pattern/data/FreqCheck.h"
+#include "editors/pattern/data/KeyRules.h"
+#include "editors/pattern/window/PanelBoxes.h"
+#include "editors/pattern/window/PanelRow.h"
+#include "platform/Services.h"
+#include "platform/textbox/TextBox.h"
+
+#include <QComboBox>
+
+namespace pattern {
+namespace {
+
+void beep() { platform::services().sound->beep(); }
+
+} // namespace
+
+PanelEntry::PanelEntry(const PanelBoxes& boxes, PanelRow& row) : boxes_(boxes), row_(row) {}
+
+int PanelEntry::onDescriptionKey(int key) { return descriptionKey(key); }
+
+void PanelEntry::onDescriptionChanged() {
+    if (!row_.showingStored()) row_.mirror(boxes_.Desc->text().left(9), 4, false);
+}
+
+void PanelEntry::onRxFreqChanged() {
+    if (!row_.sheet().freqMirrorOn || row_.showingStored()) return;
+    row_.mirror(boxes_.RFrq->text(), 6, false);
+}
+
+void PanelEntry::onTxFreqChanged() {
+    if (!row_.sheet().freqMirrorOn) {
+        row_.sheet().freqMirrorOn = true;
+        return;
+    }
+    if (!row_.showingStored()) row_.mirror(boxes_.TFrq->text(), 9, false);
+}
+
+// ---- the mode and the frequency checks -------------------------------------------
+
+void PanelEntry::onModeClicked() {
+    if (row_.showingStored()) return;
+    const QString letter = boxes_.Modes->currentIndex() == 0 ? QStringLiteral("n") : QStringLiteral("w");
+    if (row_.cell(5) != letter) row_.setCell(5, letter);
+    row_.sheet().freqCheckFailed = false;
+    if (startingUp_) return;
+    // Remember where the check failed, so that the hold ends with the row.
+    failedBand_ = row_.currentBand();
+    failedRow_ = row_.currentRow();
+    if (validateRxFreq()) row_.sheet().freqCheckFailed = true;
+    if (validateTxFreq()) row_.sheet().freqCheckFailed = true;
+}
+
+void PanelEntry::clearFailedCheckIfGone() {
+    if (!row_.sheet().freqCheckFailed) return;
+    if (row_.currentBand() != failedBand_ || row_.currentRow() != failedRow_) {
+        row_.sheet().freqCheckFailed = false;
+        return;
+    }
+    const BandProfile* b = row_.band();
+    if (b && checkFreqText(*b, boxes_.RFrq->text()).accepted && checkFreqText(*b, boxes_.TFrq->text()).accepted)
+        row_.sheet().freqCheckFailed = false;
+}
+
+int PanelEntry::Check_Freq(int key, const QString& frq, int pos, bool receive) {
+    const platform::TextBox* box = receive ? boxes_.RFrq : boxes_.TFrq;
+    const BandProfile* b = row_.band();
+    switch (judgeFreqKey(b ? freqKeyTableFor(*b) : FreqKeyTable{}, key, frq, pos, box->text())) {
+    case FreqKey::Accept:
+        return key;
+    case FreqKey::Enter:
+        // Both boxes are checked; the focus stays where it is either way.
+        if (receive) {
+            validateRxFreq();
+            validateTxFreq();
+        } else {
+            validateTxFreq();
+            validateRxFreq();
+        }
+        return 0;
+    case FreqKey::Refuse:
+        break;
+    }
+    beep();
+    return 0;
+}
+
+int PanelEntry::onRxFreqKey(int key) {
+    row_.sheet().freqMirrorOn = true;
+    return Check_Freq(key, boxes_.RFrq->text(), boxes_.RFrq->SelStart() + 1, true);
+}
+
+int PanelEntry::onTxFreqKey(int key) {
+    row_.sheet().freqMirrorOn = true;
+    key = Check_Freq(key, boxes_.TFrq->text(), boxes_.TFrq->SelStart() + 1, false);
+    if (row_.profile().editRules.txKeyEndsFollowing) {
+        row_.sheet().setTxFollows(false);
+        boxes_.showLinkIndicator(QStringLiteral("<>"));
+    }
+    return key;
+}
+
+bool PanelEntry::validateFreq(bool receive, bool fromCellEditor) {
+    const BandProfile* b = row_.band();
+    if (!b) return false;
+    platform::TextBox* box = receive ? boxes_.RFrq : boxes_.TFrq;
+    const FreqTextCheck check = checkFreqText(*b, box->text());
+    if (box->text() != check.text) box->setText(check.text);
+    if (!check.accepted) {
+        beep();
+        return true;
+    }
+    if (receive) {
+        if (row_.sheet().txFollows()) boxes_.TFrq->setText(boxes_.RFrq->text());
+    } else if (fromCellEditor || row_.profile().editRules.txCheckOnlyEndsFollowing) {
+        if (boxes_.TFrq->text() != boxes_.RFrq->text()) row_.sheet().setTxFollows(false);
+    } else {
+        row_.sheet().setTxFollows(boxes_.TFrq->text() == boxes_.RFrq->text());
+    }
+    clearFailedCheckIfGone();
+    return false;
+}
+
+bool PanelEntry::validateRxFreq() { return validateFreq(true, false); }
+bool PanelEntry::validateTxFreq() { return validateFreq(false, false); }
+bool PanelEntry::validateFreqFromCellEditor(bool receive) { return validateFreq(receive, true); }
+
+void PanelEntry::selectFirstMode() {
+    startingUp_ = true;
+    boxes_.Modes->setCurrentIndex(0);
+    startingUp_ = false;
+}
+
+} // namespace pattern

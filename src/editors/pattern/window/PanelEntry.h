@@ -1,0 +1,58 @@
+#pragma once
+// What typing into the side panel's description and frequency boxes and
+// choosing an operating mode do: the boxes' key filters, their mirror into
+// the row as they change, and the frequency checks, which a mode change runs
+// on both boxes.  A failed mode check holds the row from being stored until
+// both boxes pass or another row shows.
+
+class QString;
+
+namespace pattern {
+
+class PanelBoxes;
+class PanelRow;
+
+class PanelEntry {
+public:
+    PanelEntry(const PanelBoxes& boxes, PanelRow& row);
+
+    // The boxes' handlers; a key filter returns the key to use, 0 to drop it.
+    int onDescriptionKey(int key);
+    void onDescriptionChanged();
+    int onRxFreqKey(int key);
+    int onTxFreqKey(int key);
+    void onRxFreqChanged();
+    void onTxFreqChanged();
+    void onModeClicked();
+    // The first mode selection at start-up: the frequency boxes are still
+    // empty, so it checks no frequency.
+    void selectFirstMode();
+
+    // The keystroke check of a frequency: the key to keep, 0 for a refused key
+    // (which also beeps) and for Enter (which validates both boxes, the typed
+    // side first).
+    int Check_Freq(int key, const QString& frq, int pos, bool receive);
+    // The frequency boxes' checks: true when the box keeps the focus (its
+    // text failed).
+    bool validateRxFreq();
+    bool validateTxFreq();
+    // The in-place editor's check of a frequency column: the checks of the box
+    // of that side; on the transmit side the row only ever stops following RX.
+    bool validateFreqFromCellEditor(bool receive);
+    // Forgets a failed mode check once both boxes pass or another row shows.
+    void clearFailedCheckIfGone();
+
+private:
+    // One frequency box's checks.  `fromCellEditor` gives the in-place
+    // editor's rule on the transmit side.
+    bool validateFreq(bool receive, bool fromCellEditor);
+
+    const PanelBoxes& boxes_;
+    PanelRow& row_;
+    bool startingUp_ = false;
+    // Where the last failed mode check happened (band, row).
+    int failedBand_ = -1;
+    int failedRow_ = -1;
+};
+
+} // namespace pattern

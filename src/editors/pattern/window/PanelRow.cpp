@@ -1,0 +1,80 @@
+#include "editors/pattern/window/PanelRow.h"
+
+#include "editors/pattern/window/PatternEditor.h"
+#include "platform/grid/ubGrid.h"
+#include "platform/textbox/TextBox.h"
+
+#include <QScopeGuard>
+
+namespace pattern {
+
+PanelRow::PanelRow(PatternEditor& editor) : ed_(editor) {}
+
+const EditorProfile& PanelRow::profile() const { return ed_.profile(); }
+
+ChannelSheet& PanelRow::sheet() const { return ed_.sheet(); }
+
+int PanelRow::currentBand() const { return ed_.currentBand(); }
+
+int PanelRow::currentRow() const { return ed_.currentRow(); }
+
+const BandProfile* PanelRow::band() const {
+    const int b = ed_.currentBand();
+    return ed_.profile().hasBand(b) ? &ed_.profile().bands[b] : nullptr;
+}
+
+bool PanelRow::bandCarriesTones() const {
+    const BandProfile* b = band();
+    return !b || b->carriesTones;
+}
+
+platform::ubGrid* PanelRow::grid() const { return ed_.shownGrid(); }
+
+int PanelRow::gridRow() const {
+    const platform::ubGrid* g = grid();
+    return g ? g->CurrentRow() : 0;
+}
+
+QString PanelRow::cell(int col) const {
+    const platform::ubGrid* g = grid();
+    return g ? g->CellText(gridRow(), col) : QString();
+}
+
+void PanelRow::setCell(int col, const QString& text) const {
+    if (platform::ubGrid* g = grid()) {
+        g->setCellText(gridRow(), col, text);
+        g->RepaintGrid();
+    }
+}
+
+void PanelRow::mirror(const QString& text, int col, bool compareTrimmed) const {
+    platform::ubGrid* g = grid();
+    if (!g) return;
+    if (cellEditor_ && g->CurrentCol() == col && cellEditor_->text() != text) cellEditor_->setText(text);
+    const QString now = cell(col);
+    if (compareTrimmed ? now.trimmed() != text : now != text) setCell(col, text);
+}
+
+void PanelRow::showScanText(const QString& text) const {
+    platform::ubGrid* g = grid();
+    if (!g) return;
+    if (cell(3) != text) g->setCellText(gridRow(), 3, text);
+    g->RepaintGrid();
+    if (cellEditor_ && g->CurrentCol() == 3 && cellEditor_->text() != cell(3)) cellEditor_->setText(cell(3));
+}
+
+void PanelRow::storeTone(qint16 ChannelRecord::*tone, int index) const {
+    ChannelRecord* rec = sheet().currentRecord();
+    if (!rec) return;
+    // The record takes a tone at once: the data is no longer what was saved.
+    if (rec->*tone != index) sheet().dataSaved = false;
+    rec->*tone = qint16(index);
+}
+
+void PanelRow::showStored(const std::function<void()>& show) {
+    showingStored_ = true;
+    const auto shown = qScopeGuard([this] { showingStored_ = false; });
+    show();
+}
+
+} // namespace pattern

@@ -1,0 +1,46 @@
+#pragma once
+// The interlock of the side panel's tone lists and code boxes: a tone chosen
+// on a side sets that side's code to "000", a code other than "000" turns
+// that side's tone off, and while the row's transmit side follows receive,
+// the receive choice is copied across.  The record takes a chosen tone at
+// once; the cells follow every change.  Neither side stores or writes
+// anything on a band without tones and codes.
+
+class QComboBox;
+
+namespace platform { class TextBox; }
+
+namespace pattern {
+
+class PanelBoxes;
+class PanelRow;
+
+class ToneCodeInterlock {
+public:
+    ToneCodeInterlock(const PanelBoxes& boxes, PanelRow& row);
+
+    // The tone lists' Click.
+    void onRxToneClicked();
+    void onTxToneClicked();
+    // The code boxes' Change, after their mirror into the row.
+    void onRxCodeChanged();
+    void onTxCodeChanged();
+    // Leaving a code box, or Enter in it.
+    void onRxCodeLeft();
+    void onTxCodeLeft();
+    // The code boxes' key filter: the key to use, 0 to drop it.
+    int onRxCodeKey(int key);
+    int onTxCodeKey(int key);
+
+private:
+    // Enter leaves the box; a key the code rules refuse beeps and is dropped.
+    int filterCodeKey(int key, void (ToneCodeInterlock::*left)());
+    // A code other than "000" turns the tone of its side off.
+    void codeTurnsToneOff(platform::TextBox* code, int toneCol, QComboBox* tones,
+                          void (ToneCodeInterlock::*click)());
+
+    const PanelBoxes& boxes_;
+    PanelRow& row_;
+};
+
+} // namespace pattern
