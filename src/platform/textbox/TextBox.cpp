@@ -81,9 +81,7 @@ void TextBox::setSelStart(int position) {
 int TextBox::SelLength() const { return int(selectedText().size()); }
 
 bool TextBox::runValidate() {
-    bool cancel = false;
-    if (onValidate) onValidate(cancel);
-    return cancel;
+    return onValidate && onValidate();
 }
 
 int TextBox::keyCodeOf(const QKeyEvent* event) {
@@ -178,7 +176,7 @@ void TextBox::typeCharacter(QChar c) {
 void TextBox::feedCharacter(QChar c) {
     if (!isSingleByte(c)) return;
     int key = c.unicode();
-    if (onKeyPress) onKeyPress(key);
+    if (onKeyPress) key = onKeyPress(key);
     if (key == 8) backspace();
     else if (key > 0 && key <= 255) typeCharacter(QChar(key));
 }
@@ -216,7 +214,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     QPointer<TextBox> self(this);
     int keyCode = keyCodeOf(event);
     if (keyCode != 0 && onKeyDown) {
-        onKeyDown(keyCode, shiftOf(event));
+        keyCode = onKeyDown(keyCode, shiftOf(event));
         if (!self) return;
         if (keyCode == 0) {
             event->accept();
@@ -241,7 +239,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     }
     int key = ascii;
     if (onKeyPress) {
-        onKeyPress(key);
+        key = onKeyPress(key);
         if (!self) return;
     }
     event->accept();

@@ -50,9 +50,12 @@ public:
     static constexpr int kAltMask = 4;
 
     std::function<void()> onChange;
-    std::function<void(int& keyCode, int shift)> onKeyDown;
-    std::function<void(int& keyAscii)> onKeyPress;
-    std::function<void(bool& cancel)> onValidate;
+    // A key as it goes down: returns the key code to go on with, 0 swallows it.
+    std::function<int(int keyCode, int shift)> onKeyDown;
+    // A character about to be typed: returns the character to type, 0 drops it.
+    std::function<int(int keyAscii)> onKeyPress;
+    // The focus is about to leave: returns true to keep it in the box.
+    std::function<bool()> onValidate;
     std::function<void()> onGotFocus;
     std::function<void()> onLostFocus;
 

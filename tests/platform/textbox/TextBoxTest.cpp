@@ -56,14 +56,14 @@ TEST(TextBox, ChangeRunsForProgramSetsAndTypingAndHandlersNest) {
 TEST(TextBox, KeyDownAndKeyPressReportCodesAndCanConsumeOrReplaceKeys) {
     Form f;
     QList<int> downs, presses;
-    f.box->onKeyDown = [&](int& code, int shift) {
+    f.box->onKeyDown = [&](int code, int shift) {
         downs << code * 10 + shift;
-        if (code == TextBox::kKeyUp) code = 0;
+        return code == TextBox::kKeyUp ? 0 : code;
     };
-    f.box->onKeyPress = [&](int& key) {
+    f.box->onKeyPress = [&](int key) {
         presses << key;
-        if (key == '#') key = 0;                  // dropped
-        else if (key >= 'a' && key <= 'z') key -= 32;  // typed upper case
+        if (key == '#') return 0;                          // dropped
+        return key >= 'a' && key <= 'z' ? key - 32 : key;  // typed upper case
     };
     QTest::keyClicks(f.box, QStringLiteral("a#1"));
     EXPECT_EQ(f.box->text(), QStringLiteral("A1"));
@@ -101,7 +101,10 @@ TEST(TextBox, MaxLengthLimitsTypingAndPastingButNeverProgramSets) {
 TEST(TextBox, OnlySingleByteCharactersArrive) {
     Form f;
     QList<int> presses;
-    f.box->onKeyPress = [&](int& key) { presses << key; };
+    f.box->onKeyPress = [&](int key) {
+        presses << key;
+        return key;
+    };
     QKeyEvent wide(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x0142)));
     QApplication::sendEvent(f.box, &wide);
     QKeyEvent latin(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0xE9)));
@@ -117,10 +120,10 @@ TEST(TextBox, InsertedTextCanPassTheKeyFilter) {
     f.box->setFilterInsertedText(true);
     f.box->setMaxLength(4);
     QList<int> positions;
-    f.box->onKeyPress = [&](int& key) {
+    f.box->onKeyPress = [&](int key) {
         positions << f.box->SelStart();
-        if (key >= 'a' && key <= 'z') key -= 32;
-        else if (key < '0' || key > '9') key = 0;
+        if (key >= 'a' && key <= 'z') return key - 32;
+        return key < '0' || key > '9' ? 0 : key;
     };
     QGuiApplication::clipboard()->setText(QStringLiteral("ab#cd"));
     QTest::keyClick(f.box, Qt::Key_V, Qt::ControlModifier);
@@ -148,9 +151,9 @@ TEST(TextBox, ValidateCancelKeepsTheFocusOnTabAndOnClick) {
     Form f;
     bool refuse = true;
     int validations = 0, lost = 0, clicks = 0;
-    f.box->onValidate = [&](bool& cancel) {
+    f.box->onValidate = [&] {
         ++validations;
-        cancel = refuse;
+        return refuse;
     };
     f.box->onLostFocus = [&] { ++lost; };
     QObject::connect(f.button, &QPushButton::clicked, [&] { ++clicks; });
@@ -185,9 +188,9 @@ TEST(TextBox, ValidateCancelKeepsTheFocusOnTabAndOnClick) {
 TEST(TextBox, ClicksInsideTheBoxOrOnNothingFocusableDoNotValidate) {
     Form f;
     int validations = 0;
-    f.box->onValidate = [&](bool& cancel) {
+    f.box->onValidate = [&] {
         ++validations;
-        cancel = true;
+        return true;
     };
     QTest::mouseClick(f.box, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     QTest::mouseClick(&f.window, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
@@ -198,9 +201,9 @@ TEST(TextBox, ClicksInsideTheBoxOrOnNothingFocusableDoNotValidate) {
 TEST(TextBox, HidingAFocusedBoxDoesNotValidate) {
     Form f;
     int validations = 0;
-    f.box->onValidate = [&](bool& cancel) {
+    f.box->onValidate = [&] {
         ++validations;
-        cancel = true;
+        return true;
     };
     f.box->hide();
     EXPECT_EQ(validations, 0);

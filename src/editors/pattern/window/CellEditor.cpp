@@ -5,7 +5,7 @@
 #include "editors/pattern/data/ToneList.h"
 #include "editors/pattern/data/ValueCodes.h"
 #include "editors/pattern/window/PatternEditor.h"
-#include "platform/grid/ubGrid.h"
+#include "platform/grid/CellGrid.h"
 #include "platform/textbox/TextBox.h"
 #include "shell/ScreenMetrics.h"
 
@@ -76,7 +76,7 @@ CellEditor::CellEditor(PatternEditor& editor) : ed_(editor) {
     // columns it goes in as pasted and the check on leaving judges it, so that
     // a paste is never changed into another value silently.
     editBox_->setFilterInsertedTextWhen([this] {
-        const platform::ubGrid* g = grid();
+        const platform::CellGrid* g = grid();
         if (!g) return true;
         const int c = g->CurrentCol();
         return !isCheckedColumn(c) || (c == kColRxCode && isGuardGridRow(g->CurrentRow()));
@@ -84,15 +84,15 @@ CellEditor::CellEditor(PatternEditor& editor) : ed_(editor) {
     editBox_->setText(QStringLiteral("TEST 123"));
     editBox_->hide();
     editBox_->onChange = [this] { onTextChanged(); };
-    editBox_->onKeyDown = [this](int& code, int) { code = onKeyDown(code); };
-    editBox_->onKeyPress = [this](int& key) { key = onKeyPress(key); };
-    editBox_->onValidate = [this](bool& cancel) { cancel = validateOnLeaving(); };
+    editBox_->onKeyDown = [this](int code, int) { return onKeyDown(code); };
+    editBox_->onKeyPress = [this](int key) { return onKeyPress(key); };
+    editBox_->onValidate = [this] { return validateOnLeaving(); };
     panel().attachCellEditor(editBox_);
 }
 
 CellEditor::~CellEditor() = default;
 
-platform::ubGrid* CellEditor::grid() const { return ed_.shownGrid(); }
+platform::CellGrid* CellEditor::grid() const { return ed_.shownGrid(); }
 
 SidePanelPart& CellEditor::panel() const { return ed_.sidePanel(); }
 
@@ -105,12 +105,12 @@ ChannelRecord* CellEditor::recordOfRow(int gridRow) {
 }
 
 QString CellEditor::cell(int row, int col) const {
-    const platform::ubGrid* g = grid();
+    const platform::CellGrid* g = grid();
     return g ? g->CellText(row, col) : QString();
 }
 
 void CellEditor::setCell(int row, int col, const QString& text) {
-    if (platform::ubGrid* g = grid()) g->setCellText(row, col, text);
+    if (platform::CellGrid* g = grid()) g->setCellText(row, col, text);
 }
 
 int CellEditor::mark(int row) const { return int(leadingNumber(cell(row, 1).toLatin1())); }
@@ -131,13 +131,13 @@ void CellEditor::setEditorSize(int widthTwips, int heightTwips) {
 void CellEditor::hideEditor() {
     // The focus goes to the grid beneath, not on along the tab order.
     if (editBox_->hasFocus())
-        if (platform::ubGrid* g = grid()) g->setFocus(Qt::OtherFocusReason);
+        if (platform::CellGrid* g = grid()) g->setFocus(Qt::OtherFocusReason);
     editBox_->hide();
 }
 
 void CellEditor::PlaceCellEditor(bool force) {
     ed_.sheet().scanBoxFocused = false;
-    platform::ubGrid* g = grid();
+    platform::CellGrid* g = grid();
     if (!g) return;
     const int c = g->CurrentCol();
     const int r = g->CurrentRow();
@@ -190,7 +190,7 @@ void CellEditor::PlaceCellEditor(bool force) {
 // ---- Change ------------------------------------------------------------------------------
 
 void CellEditor::onTextChanged() {
-    platform::ubGrid* g = grid();
+    platform::CellGrid* g = grid();
     if (!g) return;
     const int c = g->CurrentCol();
     const int r = g->CurrentRow();
@@ -230,7 +230,7 @@ void CellEditor::onTextChanged() {
 }
 
 void CellEditor::scanChange(int r) {
-    platform::ubGrid* g = grid();
+    platform::CellGrid* g = grid();
     ChannelRecord* rec = recordOfRow(r);
     if (!rec) return;
     if (!isGuardGridRow(r) || ed_.profile().lineRules.guardLineKeepsScan) {
@@ -262,7 +262,7 @@ void CellEditor::scanChange(int r) {
 }
 
 void CellEditor::codeChange(int r, int codeCol, int toneCol) {
-    platform::ubGrid* g = grid();
+    platform::CellGrid* g = grid();
     const QString text = editBox_->text();
     if (text != cell(r, codeCol)) {
         setCell(r, codeCol, text);
@@ -289,7 +289,7 @@ void CellEditor::codeChange(int r, int codeCol, int toneCol) {
 }
 
 void CellEditor::freqChange(int r, int c, const QString& old) {
-    platform::ubGrid* g = grid();
+    platform::CellGrid* g = grid();
     const QString text = editBox_->text();
     if (text != cell(r, c)) {
         setCell(r, c, text);
@@ -313,7 +313,7 @@ void CellEditor::freqChange(int r, int c, const QString& old) {
 // ---- KeyDown -----------------------------------------------------------------------------
 
 int CellEditor::onKeyDown(int keyCode) {
-    platform::ubGrid* g = grid();
+    platform::CellGrid* g = grid();
     if (!g) return keyCode;
     const int r = g->CurrentRow();
     int to = 0;
@@ -345,7 +345,7 @@ int CellEditor::scanKey(int r, int key) {
 }
 
 int CellEditor::onKeyPress(int key) {
-    platform::ubGrid* g = grid();
+    platform::CellGrid* g = grid();
     if (!g) return key;
     const int c = g->CurrentCol();
     const int r = g->CurrentRow();
@@ -390,7 +390,7 @@ int CellEditor::onKeyPress(int key) {
 // ---- Validate ----------------------------------------------------------------------------
 
 bool CellEditor::validateOnLeaving() {
-    platform::ubGrid* g = grid();
+    platform::CellGrid* g = grid();
     if (!g) return false;
     const int c = g->CurrentCol();
     // A code column may not be left empty.

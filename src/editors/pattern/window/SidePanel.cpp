@@ -43,29 +43,29 @@ SidePanel::~SidePanel() = default;
 
 void SidePanel::connectHandlers() {
     const PanelBoxes& b = boxes_;
-    b.Channel->onKeyPress = [](int& key) { key = 0; };
+    b.Channel->onKeyPress = [](int) { return 0; };
     for (QCheckBox* sm : b.SM) {
         QObject::connect(sm, &QCheckBox::toggled, sm, [this] { onScanBoxClicked(); });
         new FocusWatch(sm, [this](bool in) { row_.sheet().scanBoxFocused = in; });
     }
-    b.Desc->onKeyPress = [this](int& key) { key = entry_.onDescriptionKey(key); };
+    b.Desc->onKeyPress = [this](int key) { return entry_.onDescriptionKey(key); };
     b.Desc->onChange = [this] { entry_.onDescriptionChanged(); };
     QObject::connect(b.Modes, &QComboBox::currentIndexChanged, b.Modes, [this] { entry_.onModeClicked(); });
 
-    b.RFrq->onKeyPress = [this](int& key) { key = entry_.onRxFreqKey(key); };
+    b.RFrq->onKeyPress = [this](int key) { return entry_.onRxFreqKey(key); };
     b.RFrq->onChange = [this] { entry_.onRxFreqChanged(); };
-    b.RFrq->onValidate = [this](bool& cancel) { cancel = entry_.validateRxFreq(); };
-    b.TFrq->onKeyPress = [this](int& key) { key = entry_.onTxFreqKey(key); };
+    b.RFrq->onValidate = [this] { return entry_.validateRxFreq(); };
+    b.TFrq->onKeyPress = [this](int key) { return entry_.onTxFreqKey(key); };
     b.TFrq->onChange = [this] { entry_.onTxFreqChanged(); };
-    b.TFrq->onValidate = [this](bool& cancel) { cancel = entry_.validateTxFreq(); };
+    b.TFrq->onValidate = [this] { return entry_.validateTxFreq(); };
 
     QObject::connect(b.RCTC, &QComboBox::currentIndexChanged, b.RCTC, [this] { interlock_.onRxToneClicked(); });
     QObject::connect(b.TCTC, &QComboBox::currentIndexChanged, b.TCTC, [this] { interlock_.onTxToneClicked(); });
 
-    b.RDPL->onKeyPress = [this](int& key) { key = interlock_.onRxCodeKey(key); };
+    b.RDPL->onKeyPress = [this](int key) { return interlock_.onRxCodeKey(key); };
     b.RDPL->onChange = [this] { interlock_.onRxCodeChanged(); };
     b.RDPL->onLostFocus = [this] { interlock_.onRxCodeLeft(); };
-    b.TDPL->onKeyPress = [this](int& key) { key = interlock_.onTxCodeKey(key); };
+    b.TDPL->onKeyPress = [this](int key) { return interlock_.onTxCodeKey(key); };
     b.TDPL->onChange = [this] { interlock_.onTxCodeChanged(); };
     b.TDPL->onLostFocus = [this] { interlock_.onTxCodeLeft(); };
 }
