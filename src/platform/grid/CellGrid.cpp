@@ -1,4 +1,4 @@
-#include "ubGrid.h"
+#include "CellGrid.h"
 
 #include "platform/DropDown.h"
 
@@ -25,7 +25,7 @@ public:
         cols_ = cols;
         cells_ = QVector<QString>(rows * cols);
         align_ = QVector<Qt::Alignment>(cols, Qt::AlignLeft);
-        kinds_ = QVector<int>(cols, ubGrid::kKindText);
+        kinds_ = QVector<int>(cols, CellGrid::kKindText);
         editable_ = QVector<bool>(cols, true);
         dirtyFirst_ = -1;
         dirtyLast_ = -1;
@@ -38,7 +38,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid()) return {};
         const QString& text = cells_[index.row() * cols_ + index.column()];
-        const bool check = kinds_[index.column()] == ubGrid::kKindCheck;
+        const bool check = kinds_[index.column()] == CellGrid::kKindCheck;
         switch (role) {
         case Qt::DisplayRole:
             return check ? QVariant() : QVariant(text);
@@ -57,7 +57,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         if (!index.isValid()) return Qt::NoItemFlags;
         Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (editable_[index.column()] && kinds_[index.column()] != ubGrid::kKindCheck) f |= Qt::ItemIsEditable;
+        if (editable_[index.column()] && kinds_[index.column()] != CellGrid::kKindCheck) f |= Qt::ItemIsEditable;
         return f;
     }
 
@@ -104,7 +104,7 @@ namespace {
 
 class GridDelegate : public QStyledItemDelegate {
 public:
-    explicit GridDelegate(ubGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+    explicit GridDelegate(CellGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         const int col = index.column() + 1;
@@ -112,7 +112,7 @@ public:
         if (!items.isEmpty()) {
             auto* combo = new QComboBox(parent);
             combo->setFont(grid_->font());
-            setDropDownRows(combo, ubGrid::kListRows);
+            setDropDownRows(combo, CellGrid::kListRows);
             for (const auto& item : items) combo->addItem(item.first);
             QObject::connect(combo, &QComboBox::activated, combo, [this, combo](int) {
                 auto* self = const_cast<GridDelegate*>(this);
@@ -151,7 +151,7 @@ public:
     }
 
 private:
-    ubGrid* grid_;
+    CellGrid* grid_;
 };
 
 QFont gridFont() {
@@ -163,9 +163,9 @@ QFont gridFont() {
 
 } // namespace
 
-// ---- ubGrid ---------------------------------------------------------------------
+// ---- CellGrid ---------------------------------------------------------------------
 
-ubGrid::ubGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
+CellGrid::CellGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
     setModel(model_);
     setItemDelegate(new GridDelegate(this));
     setFont(gridFont());
@@ -191,9 +191,9 @@ ubGrid::ubGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)
     setStyleSheet(QStringLiteral("QTableView { gridline-color: #808080; background-color: #ffffff; }"));
 }
 
-ubGrid::~ubGrid() = default;
+CellGrid::~CellGrid() = default;
 
-void ubGrid::SetupGrid(int rows, int cols, const QString& headerFormat) {
+void CellGrid::SetupGrid(int rows, int cols, const QString& headerFormat) {
     model_->reset(rows, cols);
     kinds_ = QVector<int>(cols, kKindText);
     editable_ = QVector<bool>(cols, true);
@@ -221,94 +221,94 @@ void ubGrid::SetupGrid(int rows, int cols, const QString& headerFormat) {
     }
 }
 
-void ubGrid::AddListItem(int col, const QString& text, const QString& value) {
+void CellGrid::AddListItem(int col, const QString& text, const QString& value) {
     if (col < 1 || col > lists_.size()) return;
     lists_[col - 1].append({text, value});
 }
 
-void ubGrid::ColumnKind(int col, int kind) {
+void CellGrid::ColumnKind(int col, int kind) {
     if (col < 1 || col > kinds_.size()) return;
     kinds_[col - 1] = kind;
     model_->kinds_[col - 1] = kind;
 }
 
-void ubGrid::ColumnEditable(int col, bool editable) {
+void CellGrid::ColumnEditable(int col, bool editable) {
     if (col < 1 || col > editable_.size()) return;
     editable_[col - 1] = editable;
     model_->editable_[col - 1] = editable;
 }
 
-int ubGrid::Rows() const { return model_->rowCount(); }
-int ubGrid::Cols() const { return model_->columnCount(); }
+int CellGrid::Rows() const { return model_->rowCount(); }
+int CellGrid::Cols() const { return model_->columnCount(); }
 
-QString ubGrid::CellText(int row, int col) const {
+QString CellGrid::CellText(int row, int col) const {
     if (row < 1 || row > Rows() || col < 1 || col > Cols()) return {};
     return model_->text(row - 1, col - 1);
 }
 
-void ubGrid::setCellText(int row, int col, const QString& text) {
+void CellGrid::setCellText(int row, int col, const QString& text) {
     if (row < 1 || row > Rows() || col < 1 || col > Cols()) return;
     model_->store(row - 1, col - 1, text);
 }
 
-void ubGrid::setCellText(int row, int col, int number) { setCellText(row, col, QString::number(number)); }
+void CellGrid::setCellText(int row, int col, int number) { setCellText(row, col, QString::number(number)); }
 
-int ubGrid::CurrentRow() const { return currentIndex().isValid() ? currentIndex().row() + 1 : 0; }
-int ubGrid::CurrentCol() const { return currentIndex().isValid() ? currentIndex().column() + 1 : 0; }
+int CellGrid::CurrentRow() const { return currentIndex().isValid() ? currentIndex().row() + 1 : 0; }
+int CellGrid::CurrentCol() const { return currentIndex().isValid() ? currentIndex().column() + 1 : 0; }
 
-void ubGrid::setCurrentRow(int row) { moveCurrent(row, qMax(1, CurrentCol())); }
-void ubGrid::setCurrentCol(int col) { moveCurrent(qMax(1, CurrentRow()), col); }
+void CellGrid::setCurrentRow(int row) { moveCurrent(row, qMax(1, CurrentCol())); }
+void CellGrid::setCurrentCol(int col) { moveCurrent(qMax(1, CurrentRow()), col); }
 
-void ubGrid::moveCurrent(int row, int col) {
+void CellGrid::moveCurrent(int row, int col) {
     if (row < 1 || row > Rows() || col < 1 || col > Cols()) return;
     selectionModel()->setCurrentIndex(model_->index(row - 1, col - 1), QItemSelectionModel::NoUpdate);
 }
 
 // The grid scrolls a whole row at a time: the scroll position is the first row
 // in view.
-int ubGrid::TopRow() const { return verticalScrollBar()->value() + 1; }
+int CellGrid::TopRow() const { return verticalScrollBar()->value() + 1; }
 
 // The grid line to the right of a column and below a row is not counted.
-int ubGrid::ColWidth(int col) const { return columnWidth(col - 1) - 1; }
-int ubGrid::RowHeight(int row) const { return rowHeight(row - 1) - 1; }
+int CellGrid::ColWidth(int col) const { return columnWidth(col - 1) - 1; }
+int CellGrid::RowHeight(int row) const { return rowHeight(row - 1) - 1; }
 
-void ubGrid::RepaintGrid() {
+void CellGrid::RepaintGrid() {
     if (model_->flush()) ++repaints_;
     viewport()->update();
 }
 
-QString ubGrid::columnTitle(int col) const { return titles_.value(col - 1); }
-Qt::Alignment ubGrid::columnAlignment(int col) const { return model_->align_.value(col - 1, Qt::AlignLeft); }
-int ubGrid::columnKind(int col) const { return kinds_.value(col - 1, kKindText); }
-bool ubGrid::columnEditable(int col) const { return editable_.value(col - 1, false); }
+QString CellGrid::columnTitle(int col) const { return titles_.value(col - 1); }
+Qt::Alignment CellGrid::columnAlignment(int col) const { return model_->align_.value(col - 1, Qt::AlignLeft); }
+int CellGrid::columnKind(int col) const { return kinds_.value(col - 1, kKindText); }
+bool CellGrid::columnEditable(int col) const { return editable_.value(col - 1, false); }
 
-const QList<QPair<QString, QString>>& ubGrid::listItems(int col) const {
+const QList<QPair<QString, QString>>& CellGrid::listItems(int col) const {
     static const QList<QPair<QString, QString>> none;
     if (col < 1 || col > lists_.size()) return none;
     return lists_[col - 1];
 }
 
-bool ubGrid::isListColumn(int col) const { return !listItems(col).isEmpty(); }
+bool CellGrid::isListColumn(int col) const { return !listItems(col).isEmpty(); }
 
-void ubGrid::toggleCheck(int row, int col) {
+void CellGrid::toggleCheck(int row, int col) {
     const QString now = CellText(row, col);
     commitUserText(row, col, now.trimmed() == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
 }
 
-void ubGrid::pickListEntry(int row, int col, int entry) {
+void CellGrid::pickListEntry(int row, int col, int entry) {
     const auto& items = listItems(col);
     if (entry < 0 || entry >= items.size()) return;
     commitUserText(row, col, items[entry].second);
 }
 
-void ubGrid::commitUserText(int row, int col, const QString& text) {
+void CellGrid::commitUserText(int row, int col, const QString& text) {
     if (row < 1 || row > Rows() || col < 1 || col > Cols()) return;
     emit BeforeEdit(row, col);
     model_->storeShown(row - 1, col - 1, text);
     emit AfterEdit(row, col, text);
 }
 
-void ubGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+void CellGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     moving_ = true;
     QTableView::currentChanged(current, previous);
     moving_ = false;
@@ -316,7 +316,7 @@ void ubGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
     emit CellChange(previous.row() + 1, previous.column() + 1);
 }
 
-bool ubGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+bool CellGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     if (!index.isValid()) return QTableView::edit(index, trigger, event);
     const int col = index.column() + 1;
     const bool opening = trigger == QAbstractItemView::AllEditTriggers || (editTriggers() & trigger);
@@ -326,13 +326,13 @@ bool ubGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) 
     return QTableView::edit(index, trigger, event);
 }
 
-void ubGrid::mousePressEvent(QMouseEvent* event) {
+void CellGrid::mousePressEvent(QMouseEvent* event) {
     pressedIndex_ = indexAt(event->position().toPoint());
     pressedWasCurrent_ = pressedIndex_.isValid() && pressedIndex_ == currentIndex();
     QTableView::mousePressEvent(event);
 }
 
-void ubGrid::mouseReleaseEvent(QMouseEvent* event) {
+void CellGrid::mouseReleaseEvent(QMouseEvent* event) {
     QTableView::mouseReleaseEvent(event);
     const QModelIndex at = indexAt(event->position().toPoint());
     if (event->button() != Qt::LeftButton || !at.isValid() || at != pressedIndex_) return;
@@ -346,7 +346,7 @@ void ubGrid::mouseReleaseEvent(QMouseEvent* event) {
     pressedIndex_ = QModelIndex();
 }
 
-void ubGrid::keyPressEvent(QKeyEvent* event) {
+void CellGrid::keyPressEvent(QKeyEvent* event) {
     const int col = CurrentCol();
     if (col >= 1 && state() != QAbstractItemView::EditingState) {
         if (event->key() == Qt::Key_Space && columnKind(col) == kKindCheck) {
@@ -363,19 +363,19 @@ void ubGrid::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
-void ubGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+void CellGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
     QTableView::scrollTo(index.isValid() ? model_->index(index.row(), 0) : index, hint);
 }
 
 // Scrolled to the end, the last row lies fully in view at the bottom: the rows
 // shown are those that fit whole.
-void ubGrid::updateGeometries() {
+void CellGrid::updateGeometries() {
     QTableView::updateGeometries();
     const int fit = qMax(1, viewport()->height() / (kRowPixels + 1));
     verticalScrollBar()->setMaximum(qMax(0, Rows() - fit));
 }
 
-void ubGrid::scrollContentsBy(int dx, int dy) {
+void CellGrid::scrollContentsBy(int dx, int dy) {
     QTableView::scrollContentsBy(dx, dy);
     if (!moving_) emit Reposition();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// ubGrid: the grid control the channel editors show their tables in.
+// CellGrid: the grid control the channel editors show their tables in.
 //
 // Rows and columns count from 1.  Cells hold text exactly as written (trailing
 // spaces included).  Writes through setCellText raise no event and are shown at
@@ -22,7 +22,7 @@ namespace platform {
 
 class GridModel;
 
-class ubGrid : public QTableView {
+class CellGrid : public QTableView {
     Q_OBJECT
 public:
     // Column kinds of the channel editors: a check column holds "1" or "0".
@@ -38,8 +38,8 @@ public:
     // Entries a column's drop-down list shows at once.
     static constexpr int kListRows = 10;
 
-    explicit ubGrid(QWidget* parent = nullptr);
-    ~ubGrid() override;
+    explicit CellGrid(QWidget* parent = nullptr);
+    ~CellGrid() override;
 
     // Sets up `rows` x `cols` empty cells.  The header format gives the columns
     // between "|": a leading "^" centres a column, "<" aligns it left, ">" right;

@@ -1,7 +1,7 @@
 #include "ColumnTitles.h"
 
 #include "platform/LabelTitles.h"
-#include "ubGrid.h"
+#include "CellGrid.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -10,8 +10,8 @@
 
 namespace platform {
 
-void placeTitlesOverColumns(QLabel* label, const ubGrid* grid) {
-    const QPointer<const ubGrid> columns(grid);
+void placeTitlesOverColumns(QLabel* label, const CellGrid* grid) {
+    const QPointer<const CellGrid> columns(grid);
     placeLabelTitles(label, [label, columns] {
         QList<TitlePlace> places;
         if (!columns) return places;

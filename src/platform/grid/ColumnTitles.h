@@ -5,7 +5,7 @@ class QLabel;
 
 namespace platform {
 
-class ubGrid;
+class CellGrid;
 
 // Draws the titles of `label` over the columns of `grid`.  The label's text
 // holds one title for each column that has a title in the grid's header format,
@@ -14,6 +14,6 @@ class ubGrid;
 // text, or is centred as the column centres it, so the titles stay over their
 // columns in any font; a title wider than its column is cut at the column's
 // edge, as a cell is.  The label keeps its text, frame and font.
-void placeTitlesOverColumns(QLabel* label, const ubGrid* grid);
+void placeTitlesOverColumns(QLabel* label, const CellGrid* grid);
 
 } // namespace platform

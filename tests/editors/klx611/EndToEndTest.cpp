@@ -22,7 +22,7 @@ TEST_F(Klx611EndToEnd, StartUpSwitchWithEightOpensTheEditorThatDownloadsMarkedVl
     QTest::mouseClick(editor->bandOption(kVlo), Qt::LeftButton);
     ASSERT_EQ(editor->currentBand(), kVlo);
     // Marks rows 2, 75 and 200 by clicking their download marks.
-    platform::ubGrid& grid = *editor->grid(kVlo);
+    platform::CellGrid& grid = *editor->grid(kVlo);
     for (int row : {2, 75, 200}) {
         grid.scrollTo(grid.model()->index(row - 1, 0));
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},

@@ -100,8 +100,8 @@ TEST_F(Klx661Startup, WindowTakesItsOwnDesignValues) {
     EXPECT_TRUE(editor->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_DOUBLE_EQ(panel().boxes().RFrq->font().pointSizeF(), platform::kWindowFontPoints);
     EXPECT_DOUBLE_EQ(panel().boxes().Desc->font().pointSizeF(), platform::kWindowFontPoints);
-    EXPECT_EQ(editor->comPortMenuWidget()->objectName(), QStringLiteral("mnuTest"));
-    EXPECT_EQ(editor->comPortMenuWidget()->title(), QStringLiteral("&Com Port"));
+    EXPECT_EQ(editor->controls().comPortMenu->objectName(), QStringLiteral("mnuTest"));
+    EXPECT_EQ(editor->controls().comPortMenu->title(), QStringLiteral("&Com Port"));
 
     // 45 twips narrower than the KLX-664 window.
     pattern::PatternEditor klx664Window(klx664::klx664Editor());

@@ -6,7 +6,7 @@
 
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/window/StartUpSwitch.h"
-#include "platform/grid/ubGrid.h"
+#include "platform/grid/CellGrid.h"
 #include "platform/textbox/TextBox.h"
 
 #include <QTest>
@@ -29,7 +29,7 @@ TEST_F(Klx664EndToEnd, StartUpSwitchWithThreeOpensTheEditorThatKeepsAndSendsAVlo
     ASSERT_EQ(editor->currentBand(), kVlo);
     auto& panel = dynamic_cast<pattern::SidePanel&>(editor->sidePanel());
     auto& cells = dynamic_cast<pattern::CellEditor&>(editor->cellEditor());
-    platform::ubGrid* g = editor->grid(kVlo);
+    platform::CellGrid* g = editor->grid(kVlo);
 
     // Row 2: the description typed in place, the frequency in the side panel.
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 3)).center());

@@ -6,7 +6,7 @@
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/klx684/Klx684Profile.h"
 #include "editors/klx684/Klx684Editor.h"
-#include "platform/grid/ubGrid.h"
+#include "platform/grid/CellGrid.h"
 #include "support/FakeServices.h"
 #include "support/TempDir.h"
 #include "support/radio/SimulatedRadio.h"

@@ -26,7 +26,7 @@ TEST_F(Klx684RnqEndToEnd, StartUpSwitchWithSevenOpensTheEditorThatDownloadsTheGu
     ASSERT_EQ(editor->currentBand(), kVlo);
 
     // Tick GD1's download mark with the mouse.
-    platform::ubGrid& grid = *editor->grid(kVlo);
+    platform::CellGrid& grid = *editor->grid(kVlo);
     grid.scrollTo(grid.model()->index(200, 0));
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(200, 0)).center());
     for (int row = 199; row <= 202; ++row)

@@ -10,7 +10,7 @@
 #include "editors/mqb744/Mqb744Profile.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/window/StartUpBench.h"
-#include "platform/grid/ubGrid.h"
+#include "platform/grid/CellGrid.h"
 #include "support/radio/SimulatedRadio.h"
 
 #include <QAction>

@@ -29,7 +29,7 @@ protected:
     // Types a description into row `row` of the shown band in place, and a
     // receive frequency into the side panel, then leaves the row.
     void typeChannel(int row, const QString& description, const QString& rxFreq) {
-        platform::ubGrid* g = editor->shownGrid();
+        platform::CellGrid* g = editor->shownGrid();
         g->scrollTo(g->model()->index(row - 1, pattern::kColDescription - 1));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
                           g->visualRect(g->model()->index(row - 1, pattern::kColDescription - 1)).center());

@@ -1,4 +1,4 @@
-#include "platform/grid/ubGrid.h"
+#include "platform/grid/CellGrid.h"
 #include "support/WidgetChecks.h"
 
 #include <QComboBox>
@@ -10,7 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using platform::ubGrid;
+using platform::CellGrid;
 
 namespace {
 
@@ -25,7 +25,7 @@ protected:
         grid.SetupGrid(202, 11, kFormat);
         grid.AddListItem(5, QStringLiteral("wide"), QStringLiteral("w"));
         grid.AddListItem(5, QStringLiteral("narrow"), QStringLiteral("n"));
-        grid.ColumnKind(1, ubGrid::kKindCheck);
+        grid.ColumnKind(1, CellGrid::kKindCheck);
         grid.ColumnEditable(2, false);
         for (int r = 1; r <= 202; ++r) {
             grid.setCellText(r, 1, 0);
@@ -40,12 +40,12 @@ protected:
         return grid.visualRect(grid.model()->index(row - 1, col - 1)).center();
     }
 
-    ubGrid grid;
+    CellGrid grid;
 };
 
 TEST_F(GridTest, TextsReadBackExactlyAndWritesRaiseNoEvent) {
-    QSignalSpy before(&grid, &ubGrid::BeforeEdit), after(&grid, &ubGrid::AfterEdit),
-        change(&grid, &ubGrid::CellChange), start(&grid, &ubGrid::EditStart);
+    QSignalSpy before(&grid, &CellGrid::BeforeEdit), after(&grid, &CellGrid::AfterEdit),
+        change(&grid, &CellGrid::CellChange), start(&grid, &CellGrid::EditStart);
     grid.setCellText(3, 6, QStringLiteral("157.0000 "));
     grid.setCellText(3, 7, QStringLiteral("Off   "));
     grid.setCellText(4, 1, 1);
@@ -60,11 +60,11 @@ TEST_F(GridTest, TextsReadBackExactlyAndWritesRaiseNoEvent) {
 TEST_F(GridTest, HeaderFormatGivesTitlesAndWidths) {
     EXPECT_EQ(grid.columnTitle(2), QStringLiteral("Channel"));
     EXPECT_EQ(grid.columnTitle(11), QStringLiteral("Tx Code"));
-    EXPECT_EQ(grid.ColWidth(3), 16 * ubGrid::kHeaderCharPixels - 1);
+    EXPECT_EQ(grid.ColWidth(3), 16 * CellGrid::kHeaderCharPixels - 1);
     int total = 0;
     for (int c = 1; c <= 11; ++c) total += grid.ColWidth(c) + 1;
     EXPECT_LE(total, grid.viewport()->width());
-    EXPECT_EQ(grid.RowHeight(1), ubGrid::kRowPixels);
+    EXPECT_EQ(grid.RowHeight(1), CellGrid::kRowPixels);
     EXPECT_EQ(grid.CurrentRow(), 1);
     EXPECT_EQ(grid.CurrentCol(), 1);
 }
@@ -81,7 +81,7 @@ TEST_F(GridTest, RepaintCountsOnlyWhenCellsWereWritten) {
 
 TEST_F(GridTest, CellChangeComesAfterTheMoveWithTheOldCell) {
     QList<QList<int>> seen;
-    QObject::connect(&grid, &ubGrid::CellChange, &grid, [&](int oldRow, int oldCol) {
+    QObject::connect(&grid, &CellGrid::CellChange, &grid, [&](int oldRow, int oldCol) {
         seen.append({oldRow, oldCol, grid.CurrentRow(), grid.CurrentCol()});
     });
     grid.setCurrentCol(4);
@@ -99,10 +99,10 @@ TEST_F(GridTest, CellChangeComesAfterTheMoveWithTheOldCell) {
 
 TEST_F(GridTest, ClickOnCheckColumnTogglesWithEditEvents) {
     QStringList log;
-    QObject::connect(&grid, &ubGrid::BeforeEdit, &grid, [&](int r, int c) {
+    QObject::connect(&grid, &CellGrid::BeforeEdit, &grid, [&](int r, int c) {
         log << QStringLiteral("before %1,%2 %3").arg(r).arg(c).arg(grid.CellText(r, c));
     });
-    QObject::connect(&grid, &ubGrid::AfterEdit, &grid, [&](int r, int c, const QString& t) {
+    QObject::connect(&grid, &CellGrid::AfterEdit, &grid, [&](int r, int c, const QString& t) {
         log << QStringLiteral("after %1,%2 %3 %4").arg(r).arg(c).arg(grid.CellText(r, c), t);
     });
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(3, 1));
@@ -114,7 +114,7 @@ TEST_F(GridTest, ClickOnCheckColumnTogglesWithEditEvents) {
 }
 
 TEST_F(GridTest, ListPickPutsTheValueTextWithEditEvents) {
-    QSignalSpy before(&grid, &ubGrid::BeforeEdit), after(&grid, &ubGrid::AfterEdit);
+    QSignalSpy before(&grid, &CellGrid::BeforeEdit), after(&grid, &CellGrid::AfterEdit);
     grid.pickListEntry(4, 5, 1);
     EXPECT_EQ(grid.CellText(4, 5), QStringLiteral("n"));
     ASSERT_EQ(after.count(), 1);
@@ -166,8 +166,8 @@ TEST_F(GridTest, TypingIntoATextColumnRaisesEditStartFirst) {
     grid.setCurrentCol(4);
     grid.setCurrentRow(2);
     grid.setCellText(2, 4, QStringLiteral("OLD"));
-    QObject::connect(&grid, &ubGrid::EditStart, &grid, [&] { grid.setCellText(grid.CurrentRow(), grid.CurrentCol(), QString()); });
-    QSignalSpy start(&grid, &ubGrid::EditStart), after(&grid, &ubGrid::AfterEdit);
+    QObject::connect(&grid, &CellGrid::EditStart, &grid, [&] { grid.setCellText(grid.CurrentRow(), grid.CurrentCol(), QString()); });
+    QSignalSpy start(&grid, &CellGrid::EditStart), after(&grid, &CellGrid::AfterEdit);
     QTest::keyClick(grid.viewport(), Qt::Key_A);
     EXPECT_EQ(start.count(), 1);
     auto* editor = grid.viewport()->findChild<QLineEdit*>();
@@ -180,7 +180,7 @@ TEST_F(GridTest, TypingIntoATextColumnRaisesEditStartFirst) {
 }
 
 TEST_F(GridTest, LockedColumnAndCheckColumnStartNoEdit) {
-    QSignalSpy start(&grid, &ubGrid::EditStart);
+    QSignalSpy start(&grid, &CellGrid::EditStart);
     grid.setCurrentCol(2);
     QTest::keyClick(grid.viewport(), Qt::Key_A);
     grid.setCurrentCol(1);
@@ -190,7 +190,7 @@ TEST_F(GridTest, LockedColumnAndCheckColumnStartNoEdit) {
 }
 
 TEST_F(GridTest, ScrollingRaisesRepositionAndMovesTopRow) {
-    QSignalSpy repos(&grid, &ubGrid::Reposition), change(&grid, &ubGrid::CellChange);
+    QSignalSpy repos(&grid, &CellGrid::Reposition), change(&grid, &CellGrid::CellChange);
     grid.verticalScrollBar()->setValue(20);
     EXPECT_EQ(grid.TopRow(), 21);
     EXPECT_GE(repos.count(), 1);
@@ -198,7 +198,7 @@ TEST_F(GridTest, ScrollingRaisesRepositionAndMovesTopRow) {
 }
 
 TEST_F(GridTest, MovingOutOfViewScrollsWithoutReposition) {
-    QSignalSpy repos(&grid, &ubGrid::Reposition), change(&grid, &ubGrid::CellChange);
+    QSignalSpy repos(&grid, &CellGrid::Reposition), change(&grid, &CellGrid::CellChange);
     grid.setCurrentRow(100);
     EXPECT_EQ(change.count(), 1);
     EXPECT_EQ(repos.count(), 0);

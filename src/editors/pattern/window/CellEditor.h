@@ -12,7 +12,7 @@
 
 namespace platform {
 class TextBox;
-class ubGrid;
+class CellGrid;
 }
 
 namespace pattern {
@@ -89,7 +89,7 @@ private:
     // On leaving the editor: true when it keeps the focus.
     bool validateOnLeaving();
 
-    platform::ubGrid* grid() const;
+    platform::CellGrid* grid() const;
     SidePanelPart& panel() const;
     // The record of grid row `gridRow` of the shown band, if there is one.
     ChannelRecord* recordOfRow(int gridRow);

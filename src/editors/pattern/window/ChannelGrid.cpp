@@ -12,7 +12,7 @@
 #include "editors/pattern/data/ToneList.h"
 #include "editors/pattern/data/ValueCodes.h"
 #include "platform/Services.h"
-#include "platform/grid/ubGrid.h"
+#include "platform/grid/CellGrid.h"
 
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -22,16 +22,16 @@ namespace pattern {
 ChannelGrid::ChannelGrid(PatternEditor& window)
     : window_(window), profile_(window.profile()), sheet_(window.sheet()) {}
 
-void ChannelGrid::connectGrid(platform::ubGrid* g, int b) {
-    QObject::connect(g, &platform::ubGrid::BeforeEdit, &window_, [this, b](int r, int c) { gridBeforeEdit(b, r, c); });
-    QObject::connect(g, &platform::ubGrid::AfterEdit, &window_,
+void ChannelGrid::connectGrid(platform::CellGrid* g, int b) {
+    QObject::connect(g, &platform::CellGrid::BeforeEdit, &window_, [this, b](int r, int c) { gridBeforeEdit(b, r, c); });
+    QObject::connect(g, &platform::CellGrid::AfterEdit, &window_,
                      [this, b](int r, int c, const QString&) { gridAfterEdit(b, r, c); });
-    QObject::connect(g, &platform::ubGrid::EditStart, &window_, [this, b] { gridEditStart(b); });
-    QObject::connect(g, &platform::ubGrid::CellChange, &window_, [this](int r, int c) { gridCellChange(r, c); });
-    QObject::connect(g, &platform::ubGrid::Reposition, &window_, [this] { gridReposition(); });
+    QObject::connect(g, &platform::CellGrid::EditStart, &window_, [this, b] { gridEditStart(b); });
+    QObject::connect(g, &platform::CellGrid::CellChange, &window_, [this](int r, int c) { gridCellChange(r, c); });
+    QObject::connect(g, &platform::CellGrid::Reposition, &window_, [this] { gridReposition(); });
 }
 
-void ChannelGrid::placeCursorOnChannel1(platform::ubGrid* g) {
+void ChannelGrid::placeCursorOnChannel1(platform::CellGrid* g) {
     placingBandCursor_ = true;
     g->setCurrentCol(1);
     g->setCurrentRow(1);
@@ -39,20 +39,20 @@ void ChannelGrid::placeCursorOnChannel1(platform::ubGrid* g) {
 }
 
 int ChannelGrid::cellNumber(int gridRow, int col) const {
-    const platform::ubGrid* g = window_.shownGrid();
+    const platform::CellGrid* g = window_.shownGrid();
     if (!g) return 0;
     return static_cast<int>(leadingNumber(g->CellText(gridRow, col).toLatin1()));
 }
 
 void ChannelGrid::repaintShownGrid() {
-    if (platform::ubGrid* g = window_.shownGrid()) g->RepaintGrid();
+    if (platform::CellGrid* g = window_.shownGrid()) g->RepaintGrid();
 }
 
 // ---- rendering and storing ---------------------------------------------------------
 
 bool ChannelGrid::showCurrentRecord(int mark) {
     if (!sheet_.hasCurrentRecord() || sheet_.row >= window_.bandRows(sheet_.band)) return false;
-    platform::ubGrid* g = window_.grid(sheet_.band);
+    platform::CellGrid* g = window_.grid(sheet_.band);
     const RowTexts texts = rowTexts(profile_, sheet_.band, sheet_.row, *sheet_.currentRecord(), mark);
     const int gridRow = sheet_.row + 1;
     bool written = false;
@@ -68,7 +68,7 @@ bool ChannelGrid::showCurrentRecord(int mark) {
 
 RowTexts ChannelGrid::shownRowTexts(int gridRow) const {
     RowTexts texts;
-    if (const platform::ubGrid* g = window_.shownGrid())
+    if (const platform::CellGrid* g = window_.shownGrid())
         for (int c = 1; c <= kColumnCount; ++c) texts[c - 1] = g->CellText(gridRow, c);
     return texts;
 }
@@ -99,7 +99,7 @@ void ChannelGrid::storeGridRow() {
 }
 
 void ChannelGrid::storeEditedShownRow() {
-    const platform::ubGrid* g = window_.shownGrid();
+    const platform::CellGrid* g = window_.shownGrid();
     if (!g || g->CurrentRow() < 1) return;
     sheet_.row = g->CurrentRow() - 1;
     if (!sheet_.hasCurrentRecord() || sheet_.row >= window_.bandRows(sheet_.band)) return;
@@ -125,7 +125,7 @@ void ChannelGrid::storeEditedShownRow() {
 }
 
 void ChannelGrid::returnToShownRow() {
-    const platform::ubGrid* g = window_.shownGrid();
+    const platform::CellGrid* g = window_.shownGrid();
     if (!g || !window_.partsReady()) return;
     sheet_.row = g->CurrentRow() - 1;
     // The grid already shows the row as stored: the boxes take it without
@@ -160,7 +160,7 @@ void ChannelGrid::commitFirstRow() {
 // ---- moving the current cell ---------------------------------------------------
 
 void ChannelGrid::leaveCell(int oldRow, int oldCol) {
-    platform::ubGrid* g = window_.shownGrid();
+    platform::CellGrid* g = window_.shownGrid();
     if (!g) return;
     const int newRow = g->CurrentRow();
     const int newCol = g->CurrentCol();
@@ -209,7 +209,7 @@ bool ChannelGrid::rowTakesRxTone(int row) const {
 // ---- edits made in the grid itself -----------------------------------------------
 
 void ChannelGrid::afterCellEdit(int row, int col) {
-    platform::ubGrid* g = window_.shownGrid();
+    platform::CellGrid* g = window_.shownGrid();
     if (!g) return;
     const QString after = g->CellText(row, col);
     if (after != textBeforeEdit_ && col != kColMark) {
@@ -234,7 +234,7 @@ void ChannelGrid::afterCellEdit(int row, int col) {
 }
 
 void ChannelGrid::linkShownGuardMarks(int gridRow) {
-    platform::ubGrid* g = window_.shownGrid();
+    platform::CellGrid* g = window_.shownGrid();
     if (!g || !profile_.hasBand(sheet_.band)) return;
     const BandProfile& band = profile_.band(sheet_.band);
     if (band.guardRows == 0) return;
@@ -254,7 +254,7 @@ void ChannelGrid::linkShownGuardMarks(int gridRow) {
 }
 
 void ChannelGrid::setAllMarks(int mark) {
-    platform::ubGrid* g = window_.shownGrid();
+    platform::CellGrid* g = window_.shownGrid();
     if (!g) return;
     const int v = mark != 0 ? 1 : 0;
     // Guard rows that are always marked keep their mark.
@@ -266,7 +266,7 @@ void ChannelGrid::setAllMarks(int mark) {
 }
 
 void ChannelGrid::copyChannel1ToBand() {
-    platform::ubGrid* g = window_.shownGrid();
+    platform::CellGrid* g = window_.shownGrid();
     if (!g) return;
     storeGridRow();
     // A refused frequency on channel 1 copies nothing.
@@ -343,7 +343,7 @@ void ChannelGrid::gridAfterEdit(int band, int row, int col) {
 }
 
 void ChannelGrid::gridEditStart(int band) {
-    platform::ubGrid* g = window_.grid(band);
+    platform::CellGrid* g = window_.grid(band);
     const int col = g->CurrentCol();
     if (isTypedColumn(col)) g->setCellText(g->CurrentRow(), col, QString());
 }

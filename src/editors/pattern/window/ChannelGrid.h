@@ -13,7 +13,7 @@
 #include <array>
 #include <vector>
 
-namespace platform { class ubGrid; }
+namespace platform { class CellGrid; }
 
 namespace pattern {
 
@@ -26,7 +26,7 @@ public:
     explicit ChannelGrid(PatternEditor& window);
 
     // Wires the edit events of `grid`, the grid of band `band`.
-    void connectGrid(platform::ubGrid* grid, int band);
+    void connectGrid(platform::CellGrid* grid, int band);
 
     // ---- questions -----------------------------------------------------------
     // The numeric value of a cell of the shown grid (0 when it holds no number).
@@ -61,7 +61,7 @@ public:
     void repaintShownGrid();
     // Puts the cursor of `grid` on channel 1 without leaving the row it stood
     // on: no rule of the row being left acts (the band switch).
-    void placeCursorOnChannel1(platform::ubGrid* grid);
+    void placeCursorOnChannel1(platform::CellGrid* grid);
 
     // ---- lines ---------------------------------------------------------------------
     // The current record's channel line for the radio or for a channel file.

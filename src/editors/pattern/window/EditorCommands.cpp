@@ -11,7 +11,7 @@
 #include "editors/pattern/data/TextExport.h"
 #include "platform/AppInfo.h"
 #include "platform/Services.h"
-#include "platform/grid/ubGrid.h"
+#include "platform/grid/CellGrid.h"
 #include "platform/textbox/TextBox.h"
 #include "shell/AboutBox.h"
 #include "shell/RadioType.h"
@@ -54,7 +54,7 @@ QString EditorCommands::shownBandFilter(const QString& editorFilter) const {
 }
 
 void EditorCommands::saveChannelFile() {
-    if (platform::ubGrid* g = window_.shownGrid()) sheet_.row = g->CurrentRow() - 1;
+    if (platform::CellGrid* g = window_.shownGrid()) sheet_.row = g->CurrentRow() - 1;
     window_.channelGrid().storeGridRow();
     prepareFileDialog(shownBandFilter(profile_.saveFilter), QStringLiteral("Enter filename to save data as"));
     if (profile_.fileDialogsCancelError) fileDialog_.CancelError = true;

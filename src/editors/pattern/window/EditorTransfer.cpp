@@ -6,7 +6,7 @@
 #include "editors/pattern/window/ChannelGrid.h"
 #include "editors/pattern/window/PatternEditor.h"
 #include "platform/comport/ComPortMenuView.h"
-#include "platform/grid/ubGrid.h"
+#include "platform/grid/CellGrid.h"
 #include "platform/serial/QtSerialControl.h"
 
 #include <QDir>
@@ -102,7 +102,7 @@ void EditorTransfer::upload() {
 }
 
 void EditorTransfer::commitShownRow() {
-    if (platform::ubGrid* g = window_.shownGrid()) {
+    if (platform::CellGrid* g = window_.shownGrid()) {
         sheet_.row = g->CurrentRow() - 1;
         window_.channelGrid().storeGridRow();
     }
@@ -111,7 +111,7 @@ void EditorTransfer::commitShownRow() {
 void EditorTransfer::commitFirstRow() { window_.channelGrid().commitFirstRow(); }
 
 std::optional<bool> EditorTransfer::downloadMark(int rowIndex) {
-    const platform::ubGrid* g = window_.shownGrid();
+    const platform::CellGrid* g = window_.shownGrid();
     if (!g) return std::nullopt;
     bool isNumber = false;
     const double mark = g->CellText(rowIndex + 1, 1).trimmed().toDouble(&isNumber);

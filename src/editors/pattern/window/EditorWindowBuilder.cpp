@@ -7,7 +7,7 @@
 #include "editors/pattern/window/EditorCommands.h"
 #include "editors/pattern/window/PatternEditor.h"
 #include "platform/grid/ColumnTitles.h"
-#include "platform/grid/ubGrid.h"
+#include "platform/grid/CellGrid.h"
 #include "shell/ScreenMetrics.h"
 #include "shell/SelectRadio.h"
 
@@ -202,7 +202,7 @@ EditorControls buildEditorControls(PatternEditor& window) {
                              py(d.titleHeightTwips));
 
     for (int b = 0; b < profile.bandCount(); ++b) {
-        auto* g = new platform::ubGrid(central);
+        auto* g = new platform::CellGrid(central);
         g->setObjectName(QStringLiteral("uSummary%1").arg(b + 1));
         g->setGeometry(px(d.gridTwips.x()), pyBelowToolbar(d.gridTwips.y()), px(d.gridTwips.width()),
                        py(d.gridTwips.height()));
@@ -345,24 +345,24 @@ void setUpGrids(PatternEditor& window, const EditorControls& controls) {
     for (int b = 0; b < profile.bandCount(); ++b) {
         // A band without tones and codes offers no drop-down lists at all.
         if (!profile.band(b).carriesTones) continue;
-        platform::ubGrid* g = controls.grids[b];
+        platform::CellGrid* g = controls.grids[b];
         for (int col : {7, 10})
             for (int t = 0; t < ToneList::kCount; ++t) g->AddListItem(col, ToneList::text(t), ToneList::text(t));
         for (int e = 0; e < Mode::kGridListCount; ++e)
             g->AddListItem(5, Mode::gridListText(e), Mode::gridListValue(e));
     }
     for (int b = 0; b < profile.bandCount(); ++b) {
-        platform::ubGrid* g = controls.grids[b];
-        g->ColumnKind(1, platform::ubGrid::kKindCheck);
-        g->ColumnKind(2, platform::ubGrid::kKindFixedText);
+        platform::CellGrid* g = controls.grids[b];
+        g->ColumnKind(1, platform::CellGrid::kKindCheck);
+        g->ColumnKind(2, platform::CellGrid::kKindFixedText);
         g->ColumnKind(4, profile.band(b).descriptionColumnKind);
-        for (int col : {6, 9, 8, 11}) g->ColumnKind(col, platform::ubGrid::kKindTyped);
+        for (int col : {6, 9, 8, 11}) g->ColumnKind(col, platform::CellGrid::kKindTyped);
         g->ColumnEditable(2, false);
         if (!profile.band(b).carriesTones) {
             // Mode, tones and codes are locked: the band has one mode and no tones.
             g->ColumnEditable(kColMode, false);
             for (int col : {kColRxTone, kColRxCode, kColTxTone, kColTxCode}) {
-                g->ColumnKind(col, platform::ubGrid::kKindFixedText);
+                g->ColumnKind(col, platform::CellGrid::kKindFixedText);
                 g->ColumnEditable(col, false);
             }
         }

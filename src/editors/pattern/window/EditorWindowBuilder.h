@@ -17,7 +17,7 @@ class QRadioButton;
 class QToolBar;
 class QWidget;
 
-namespace platform { class ubGrid; }
+namespace platform { class CellGrid; }
 
 namespace pattern {
 
@@ -34,7 +34,7 @@ struct EditorControls {
     QWidget* panelArea = nullptr;
     QFrame* bandFrame = nullptr;
     QLabel* titleLabel = nullptr;
-    std::vector<platform::ubGrid*> grids;
+    std::vector<platform::CellGrid*> grids;
     std::vector<QRadioButton*> bandOptions;
     QProgressBar* progressBar = nullptr;
     QToolBar* toolbar = nullptr;

@@ -1,7 +1,7 @@
 #include "editors/pattern/window/PanelRow.h"
 
 #include "editors/pattern/window/PatternEditor.h"
-#include "platform/grid/ubGrid.h"
+#include "platform/grid/CellGrid.h"
 #include "platform/textbox/TextBox.h"
 
 #include <QScopeGuard>
@@ -28,27 +28,27 @@ bool PanelRow::bandCarriesTones() const {
     return !b || b->carriesTones;
 }
 
-platform::ubGrid* PanelRow::grid() const { return ed_.shownGrid(); }
+platform::CellGrid* PanelRow::grid() const { return ed_.shownGrid(); }
 
 int PanelRow::gridRow() const {
-    const platform::ubGrid* g = grid();
+    const platform::CellGrid* g = grid();
     return g ? g->CurrentRow() : 0;
 }
 
 QString PanelRow::cell(int col) const {
-    const platform::ubGrid* g = grid();
+    const platform::CellGrid* g = grid();
     return g ? g->CellText(gridRow(), col) : QString();
 }
 
 void PanelRow::setCell(int col, const QString& text) const {
-    if (platform::ubGrid* g = grid()) {
+    if (platform::CellGrid* g = grid()) {
         g->setCellText(gridRow(), col, text);
         g->RepaintGrid();
     }
 }
 
 void PanelRow::mirror(const QString& text, int col, bool compareTrimmed) const {
-    platform::ubGrid* g = grid();
+    platform::CellGrid* g = grid();
     if (!g) return;
     if (cellEditor_ && g->CurrentCol() == col && cellEditor_->text() != text) cellEditor_->setText(text);
     const QString now = cell(col);
@@ -56,7 +56,7 @@ void PanelRow::mirror(const QString& text, int col, bool compareTrimmed) const {
 }
 
 void PanelRow::showScanText(const QString& text) const {
-    platform::ubGrid* g = grid();
+    platform::CellGrid* g = grid();
     if (!g) return;
     if (cell(3) != text) g->setCellText(gridRow(), 3, text);
     g->RepaintGrid();

@@ -12,7 +12,7 @@
 
 namespace platform {
 class TextBox;
-class ubGrid;
+class CellGrid;
 }
 
 namespace pattern {
@@ -57,7 +57,7 @@ public:
     bool showingStored() const { return showingStored_; }
 
 private:
-    platform::ubGrid* grid() const;
+    platform::CellGrid* grid() const;
     int gridRow() const;
 
     PatternEditor& ed_;

@@ -9,7 +9,7 @@
 #include "editors/pattern/window/EditorCommands.h"
 #include "editors/pattern/window/EditorTransfer.h"
 #include "platform/AppInfo.h"
-#include "platform/grid/ubGrid.h"
+#include "platform/grid/CellGrid.h"
 #include "shell/ScreenMetrics.h"
 
 #include <QAction>
@@ -61,11 +61,11 @@ QAction* PatternEditor::action(const QString& name) const {
     return findChild<QAction*>(name);
 }
 
-platform::ubGrid* PatternEditor::grid(int band) const {
+platform::CellGrid* PatternEditor::grid(int band) const {
     return band >= 0 && band < int(controls_.grids.size()) ? controls_.grids[band] : nullptr;
 }
 
-platform::ubGrid* PatternEditor::shownGrid() const { return grid(sheet_.band); }
+platform::CellGrid* PatternEditor::shownGrid() const { return grid(sheet_.band); }
 
 QRadioButton* PatternEditor::bandOption(int band) const {
     return band >= 0 && band < int(controls_.bandOptions.size()) ? controls_.bandOptions[band] : nullptr;
@@ -142,9 +142,9 @@ void PatternEditor::startUp() {
         else controls_.bandOptions[0]->setChecked(true);
     }
     // 18. Every grid lies where the first one does.
-    for (platform::ubGrid* g : controls_.grids) g->setGeometry(controls_.grids[0]->geometry());
+    for (platform::CellGrid* g : controls_.grids) g->setGeometry(controls_.grids[0]->geometry());
     // 19. The in-place editor: one row high, as wide as column 6.
-    const platform::ubGrid* first = controls_.grids.empty() ? nullptr : controls_.grids[0];
+    const platform::CellGrid* first = controls_.grids.empty() ? nullptr : controls_.grids[0];
     if (first) {
         const int height = int(std::lround(first->RowHeight(6) * shell::TwipsPerPixelY()));
         const int width = int(std::lround(first->ColWidth(6) * shell::TwipsPerPixelX()));
@@ -177,7 +177,7 @@ void PatternEditor::bandClick(int band) {
     sheet_.row = 0;
     const QString name = sheet_.bandFileName.value(band);
     showFileInCaption(name);
-    platform::ubGrid* g = grid(band);
+    platform::CellGrid* g = grid(band);
     // Channel 1 is already the row being edited: the cursor moving there
     // leaves no row of this band, and none of its rules may act on the row
     // the cursor stood on (with channel 1 as its record).

@@ -9,7 +9,7 @@
 #include "editors/pattern/data/FreqCheck.h"
 #include "editors/pattern/window/SidePanel.h"
 #include "editors/klx644/Klx644Editor.h"
-#include "platform/grid/ubGrid.h"
+#include "platform/grid/CellGrid.h"
 #include "platform/textbox/TextBox.h"
 #include "support/FakeServices.h"
 #include "support/TempDir.h"

@@ -10,7 +10,7 @@
 #include "editors/pattern/window/CellEditor.h"
 #include "editors/pattern/window/PatternEditor.h"
 #include "editors/pattern/window/SidePanel.h"
-#include "platform/grid/ubGrid.h"
+#include "platform/grid/CellGrid.h"
 #include "platform/textbox/TextBox.h"
 #include "support/FakeServices.h"
 #include "support/TempDir.h"
@@ -58,7 +58,7 @@ protected:
     }
 
     // ---- the window's state ------------------------------------------------------
-    platform::ubGrid& grid(int band) { return *editor->grid(band); }
+    platform::CellGrid& grid(int band) { return *editor->grid(band); }
     QString cell(int band, int row, int col) { return grid(band).CellText(row, col); }
     // Channel `row` (1-based, as the grid counts) of `band`.
     pattern::ChannelRecord& record(int band, int row) { return editor->sheet().table.at(band, row - 1); }

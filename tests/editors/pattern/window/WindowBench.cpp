@@ -3,7 +3,7 @@
 
 #include "editors/klx644/Klx644Editor.h"
 #include "editors/pattern/window/StartUpBench.h"
-#include "platform/grid/ubGrid.h"
+#include "platform/grid/CellGrid.h"
 #include "support/FakeServices.h"
 #include "support/TempDir.h"
 

@@ -18,7 +18,7 @@ TEST_F(WindowLayoutTest, ShowsEveryTextWholeInTheProgramsFonts) {
 TEST_F(WindowLayoutTest, ColumnTitlesStandOverTheirColumns) {
     QLabel* label = editor->controls().titleLabel;
     ASSERT_EQ(label->text(), pattern::kColumnTitles);
-    const platform::ubGrid& g = grid(0);
+    const platform::CellGrid& g = grid(0);
     const QRect inside = label->contentsRect();
     const QPoint origin = label->mapFromGlobal(g.viewport()->mapToGlobal(QPoint(0, 0)));
     const char* titles[] = {"Channel", "Scan", "Description", "Mode", "Rx  Freq",
