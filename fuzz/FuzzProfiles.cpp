@@ -7,8 +7,7 @@ namespace fuzzing {
 
 namespace {
 
-pattern::EditorProfile makeEngineProfile()
-{
+pattern::EditorProfile makeEngineProfile() {
     using pattern::LineForm;
     pattern::EditorProfile p;
     p.recordsPerBand = 205;
@@ -25,14 +24,12 @@ pattern::EditorProfile makeEngineProfile()
 
 } // namespace
 
-const pattern::EditorProfile& engineProfile()
-{
+const pattern::EditorProfile& engineProfile() {
     static const pattern::EditorProfile profile = makeEngineProfile();
     return profile;
 }
 
-const std::vector<FuzzProfile>& fuzzProfiles()
-{
+const std::vector<FuzzProfile>& fuzzProfiles() {
     static const std::vector<FuzzProfile> profiles = [] {
         std::vector<FuzzProfile> list = {{"engine", &engineProfile()}};
         // In the order of the catalogue's models, which only ever grows at its end.
@@ -46,8 +43,7 @@ const std::vector<FuzzProfile>& fuzzProfiles()
     return profiles;
 }
 
-const pattern::EditorProfile& fuzzProfile(unsigned selector)
-{
+const pattern::EditorProfile& fuzzProfile(unsigned selector) {
     const auto& profiles = fuzzProfiles();
     return *profiles[selector % profiles.size()].profile;
 }

@@ -20,10 +20,9 @@ namespace fuzzing {
 // stays behind as libFuzzer's crash file).
 [[noreturn]] void fail(const char* what, const QByteArray& detail = {});
 
-#define FUZZ_CHECK(condition, detail)                                   \
-    do {                                                                \
-        if (!(condition))                                               \
-            ::fuzzing::fail("property failed: " #condition, (detail));  \
+#define FUZZ_CHECK(condition, detail)                                                                                  \
+    do {                                                                                                               \
+        if (!(condition)) ::fuzzing::fail("property failed: " #condition, (detail));                                   \
     } while (0)
 
 // The QCoreApplication of the process.  Every target's LLVMFuzzerInitialize
@@ -61,9 +60,15 @@ public:
 
     bool setCommPort(int port) override;
     int commPort() const override { return port_; }
-    bool setSettings(const QString& settings) override { settings_ = settings; return true; }
+    bool setSettings(const QString& settings) override {
+        settings_ = settings;
+        return true;
+    }
     QString settings() const override { return settings_; }
-    bool setPortOpen(bool open) override { open_ = open; return true; }
+    bool setPortOpen(bool open) override {
+        open_ = open;
+        return true;
+    }
     bool portOpen() const override { return open_; }
     // Nothing of the script has arrived before it is read: there is nothing to discard.
     bool setInBufferCount(int count) override { return open_ && count == 0; }

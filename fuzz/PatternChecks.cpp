@@ -9,34 +9,27 @@ namespace fuzzing {
 
 namespace {
 
-QByteArray describe(const pattern::EditorProfile& profile, int band, int row, const QByteArray& line)
-{
-    return QByteArray("band ") + QByteArray::number(band) + " row " + QByteArray::number(row) + " ("
-        + profile.defaultsFileName.toLatin1() + "): [" + line + "]";
+QByteArray describe(const pattern::EditorProfile& profile, int band, int row, const QByteArray& line) {
+    return QByteArray("band ") + QByteArray::number(band) + " row " + QByteArray::number(row) + " (" +
+           profile.defaultsFileName.toLatin1() + "): [" + line + "]";
 }
 
 // Columns are 1-based, as the line's layout is described.
-bool textAt(const QByteArray& line, int column, QByteArrayView text)
-{
+bool textAt(const QByteArray& line, int column, QByteArrayView text) {
     return line.size() >= column - 1 + text.size() && QByteArrayView(line).sliced(column - 1, text.size()) == text;
 }
 
 QByteArray trimmedFrequency(const pattern::FieldText& field) { return field.trimmed(); }
 
 // A record's text as a line carries it: line feeds and NULs go as blanks.
-QByteArray asWritten(QByteArray text)
-{
-    return text.replace('\n', ' ').replace('\0', ' ');
-}
+QByteArray asWritten(QByteArray text) { return text.replace('\n', ' ').replace('\0', ' '); }
 
 } // namespace
 
-void checkLineColumns(const pattern::EditorProfile& profile, int band, int row,
-                      const pattern::ChannelRecord& record)
-{
+void checkLineColumns(const pattern::EditorProfile& profile, int band, int row, const pattern::ChannelRecord& record) {
     const pattern::BandProfile& b = profile.band(band);
     const bool guard = profile.isGuardRow(band, row);
-    const int lists = record.scanBits & 0x1F;  // the lists a line shows
+    const int lists = record.scanBits & 0x1F; // the lists a line shows
     for (const pattern::LineTarget target : {pattern::LineTarget::File, pattern::LineTarget::Radio}) {
         const QByteArray line = pattern::MakeLine(profile, record, band, row, target);
         const auto where = [&] { return describe(profile, band, row, line); };
@@ -51,15 +44,13 @@ void checkLineColumns(const pattern::EditorProfile& profile, int band, int row,
         FUZZ_CHECK(line.first(3) == QByteArray::number(row + 1).rightJustified(3, '0'), where());
         FUZZ_CHECK(line[3] == ' ' && line[13] == ' ', where());
         FUZZ_CHECK(textAt(line, 23, "RX ") && textAt(line, 34, "TX CTCSS: "), where());
-        if (b.lineForm != pattern::LineForm::Regular)
-            FUZZ_CHECK(line[14] == ' ' && line[25] == ' ', where());
+        if (b.lineForm != pattern::LineForm::Regular) FUZZ_CHECK(line[14] == ' ' && line[25] == ' ', where());
         if (guard) {
             FUZZ_CHECK(textAt(line, 46, "TX DPL: ") && textAt(line, 57, "TX "), where());
         } else {
             FUZZ_CHECK(textAt(line, 46, "RX ") && textAt(line, 51, "TX DPL: "), where());
             FUZZ_CHECK(textAt(line, 62, "RX ") && textAt(line, 68, "TX "), where());
-            if (b.lineForm == pattern::LineForm::VloLetterL)
-                FUZZ_CHECK(textAt(line, 71, "L "), where());
+            if (b.lineForm == pattern::LineForm::VloLetterL) FUZZ_CHECK(textAt(line, 71, "L "), where());
         }
         FUZZ_CHECK(line.back() == 'N' || line.back() == ' ', where());
         // A file is read up to its first NUL, line by line at each LF: a line
@@ -69,12 +60,11 @@ void checkLineColumns(const pattern::EditorProfile& profile, int band, int row,
 }
 
 void checkLineRoundTrip(const pattern::EditorProfile& profile, int band, int row,
-                        const pattern::ChannelRecord& record)
-{
+                        const pattern::ChannelRecord& record) {
     const QByteArray line = pattern::MakeLine(profile, record, band, row, pattern::LineTarget::File);
     const auto where = [&] {
-        return describe(profile, band, row, line) + " from rx [" + record.rxFreq.bytes() + "] tx ["
-            + record.txFreq.bytes() + "]";
+        return describe(profile, band, row, line) + " from rx [" + record.rxFreq.bytes() + "] tx [" +
+               record.txFreq.bytes() + "]";
     };
     // The reader of one line into one record, as a read into the band shown does it.
     const std::optional<int> named = pattern::lineRow(profile, line + "\r\n", band, 0);
@@ -93,12 +83,9 @@ void checkLineRoundTrip(const pattern::EditorProfile& profile, int band, int row
     const auto sameTone = [&](qint16 read, qint16 written) {
         return !showable(written) || read == (written >= 63 ? qint16(63) : written);
     };
-    const auto sameCode = [](qint16 read, qint16 written) {
-        return written < 0 || written > 0777 || read == written;
-    };
+    const auto sameCode = [](qint16 read, qint16 written) { return written < 0 || written > 0777 || read == written; };
     FUZZ_CHECK(sameTone(back.txTone, record.txTone) && sameCode(back.txCode, record.txCode), where());
-    if (!guard)
-        FUZZ_CHECK(sameTone(back.rxTone, record.rxTone) && sameCode(back.rxCode, record.rxCode), where());
+    if (!guard) FUZZ_CHECK(sameTone(back.rxTone, record.rxTone) && sameCode(back.rxCode, record.rxCode), where());
     const qsizetype width = profile.band(band).lineForm == pattern::LineForm::Regular ? 8 : 7;
     const auto sameFrequency = [&](const pattern::FieldText& read, const pattern::FieldText& written) {
         const QByteArray shown = pattern::FieldText(asWritten(written.bytes())).trimmed().left(width);

@@ -12,13 +12,11 @@ namespace fuzzing {
 
 // The line of `record` as row `row` of `band` (both targets) has the length of
 // its form and every fixed text at its columns.
-void checkLineColumns(const pattern::EditorProfile& profile, int band, int row,
-                      const pattern::ChannelRecord& record);
+void checkLineColumns(const pattern::EditorProfile& profile, int band, int row, const pattern::ChannelRecord& record);
 
 // The file line of `record`, read back into the same row of a fresh table,
 // gives the record as far as a line can carry it, and writes the same line
 // again.
-void checkLineRoundTrip(const pattern::EditorProfile& profile, int band, int row,
-                        const pattern::ChannelRecord& record);
+void checkLineRoundTrip(const pattern::EditorProfile& profile, int band, int row, const pattern::ChannelRecord& record);
 
 } // namespace fuzzing

@@ -19,8 +19,7 @@ namespace {
 // are checked when `checkRows` is set (the reading that chooses its band stores
 // what the reading into that band stores).
 void readAndCheck(const pattern::EditorProfile& profile, const QList<QByteArray>& lines, int presetBand,
-                  pattern::ChannelTable& table, bool checkRows)
-{
+                  pattern::ChannelTable& table, bool checkRows) {
     int band = presetBand;
     int row = 0;
     int switches = 0;
@@ -57,8 +56,7 @@ struct BandReading {
     int band;
 };
 
-std::vector<BandReading> distinctBandReadings()
-{
+std::vector<BandReading> distinctBandReadings() {
     std::vector<BandReading> readings;
     std::set<QByteArray> seen;
     const auto& profiles = fuzzing::fuzzProfiles();
@@ -66,13 +64,13 @@ std::vector<BandReading> distinctBandReadings()
         const pattern::EditorProfile& p = *profiles[i].profile;
         for (int band = 0; band < p.bandCount(); ++band) {
             const pattern::BandProfile& b = p.band(band);
-            const QByteArray key = QByteArray::number(b.rows) + ',' + QByteArray::number(b.guardRows) + ','
-                + QByteArray::number(b.freqDigits) + ',' + QByteArray::number(int(b.lineForm)) + ','
-                + QByteArray::number(b.exchangeForRadio) + ',' + QByteArray::number(p.readsGuardLetterLines()) + ','
-                + QByteArray::number(p.lineRules.guardLineKeepsScan) + ','
-                + QByteArray::number(p.lineRules.dropVloLeadingCharacter) + ',' + QByteArray::number(p.recordsPerBand);
-            if (seen.insert(key).second)
-                readings.push_back({i, band});
+            const QByteArray key =
+                QByteArray::number(b.rows) + ',' + QByteArray::number(b.guardRows) + ',' +
+                QByteArray::number(b.freqDigits) + ',' + QByteArray::number(int(b.lineForm)) + ',' +
+                QByteArray::number(b.exchangeForRadio) + ',' + QByteArray::number(p.readsGuardLetterLines()) + ',' +
+                QByteArray::number(p.lineRules.guardLineKeepsScan) + ',' +
+                QByteArray::number(p.lineRules.dropVloLeadingCharacter) + ',' + QByteArray::number(p.recordsPerBand);
+            if (seen.insert(key).second) readings.push_back({i, band});
         }
     }
     return readings;
@@ -80,8 +78,7 @@ std::vector<BandReading> distinctBandReadings()
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // One table per profile for the whole run: a table is large, and each
     // reading puts back the rows it stored.
     static std::vector<pattern::ChannelTable> tables = [] {

@@ -16,38 +16,33 @@
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
+QByteArray readAll(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        fuzzing::fail("the defaults file cannot be read back");
+    if (!file.open(QIODevice::ReadOnly)) fuzzing::fail("the defaults file cannot be read back");
     return file.readAll();
 }
 
-void writeFile(const QString& path, QByteArrayView bytes)
-{
+void writeFile(const QString& path, QByteArrayView bytes) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes.data(), bytes.size()) != bytes.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes.data(), bytes.size()) != bytes.size())
         fuzzing::fail("the scratch file cannot be written");
 }
 
 // The rows the start-up builds from a band's default record: its channel
 // settings under "CHAN n" (guard rows without a scan field lose the lists).
-void checkRowsFromDefault(const pattern::EditorProfile& profile, int band, const pattern::ChannelRecord& def)
-{
+void checkRowsFromDefault(const pattern::EditorProfile& profile, int band, const pattern::ChannelRecord& def) {
     for (const int row : {0, profile.band(band).rows - 1}) {
         pattern::ChannelRecord record;
         pattern::copyChannelSettings(record, def);
-        if (profile.isGuardRow(band, row) && !profile.lineRules.guardLineKeepsScan)
-            record.scanBits = 0;
+        if (profile.isGuardRow(band, row) && !profile.lineRules.guardLineKeepsScan) record.scanBits = 0;
         record.description.assign(QByteArray("CHAN ") + QByteArray::number(row + 1));
         fuzzing::checkLineColumns(profile, band, row, record);
         fuzzing::checkLineRoundTrip(profile, band, row, record);
     }
 }
 
-void checkFile(const pattern::EditorProfile& profile, QByteArrayView bytes)
-{
+void checkFile(const pattern::EditorProfile& profile, QByteArrayView bytes) {
     const QString path = fuzzing::scratchPath(QStringLiteral("defaults"));
     const QByteArray name = profile.defaultsFileName.toLatin1();
     const qsizetype needed = qsizetype(profile.bandCount()) * pattern::ChannelRecord::kStoredSize;
@@ -55,7 +50,8 @@ void checkFile(const pattern::EditorProfile& profile, QByteArrayView bytes)
 
     bool showable = bytes.size() >= needed;
     for (int band = 0; showable && band < profile.bandCount(); ++band) {
-        const auto stored = pattern::ChannelRecord::fromStored(bytes.sliced(band * pattern::ChannelRecord::kStoredSize));
+        const auto stored =
+            pattern::ChannelRecord::fromStored(bytes.sliced(band * pattern::ChannelRecord::kStoredSize));
         showable = pattern::DefaultsFile::rowsCanShow(profile.band(band), *stored);
     }
 
@@ -67,8 +63,8 @@ void checkFile(const pattern::EditorProfile& profile, QByteArrayView bytes)
         // and left alone.
         FUZZ_CHECK(after == bytes, name);
         for (int band = 0; band < profile.bandCount(); ++band)
-            FUZZ_CHECK(records[size_t(band)].toStored()
-                           == bytes.sliced(band * pattern::ChannelRecord::kStoredSize, pattern::ChannelRecord::kStoredSize),
+            FUZZ_CHECK(records[size_t(band)].toStored() == bytes.sliced(band * pattern::ChannelRecord::kStoredSize,
+                                                                        pattern::ChannelRecord::kStoredSize),
                        name);
     } else {
         // A short one, or one with a record the rows cannot show, is rebuilt
@@ -84,7 +80,8 @@ void checkFile(const pattern::EditorProfile& profile, QByteArrayView bytes)
     FUZZ_CHECK(pattern::DefaultsFile::writeRecord1(path, first), name);
     const QByteArray rewritten = readAll(path);
     FUZZ_CHECK(rewritten.first(pattern::ChannelRecord::kStoredSize) == first.toStored(), name);
-    FUZZ_CHECK(rewritten.sliced(pattern::ChannelRecord::kStoredSize) == after.sliced(pattern::ChannelRecord::kStoredSize),
+    FUZZ_CHECK(rewritten.sliced(pattern::ChannelRecord::kStoredSize) ==
+                   after.sliced(pattern::ChannelRecord::kStoredSize),
                name);
     const auto reread = pattern::DefaultsFile::read(path, profile.bandCount());
     FUZZ_CHECK(reread && reread->front() == first, name);
@@ -92,8 +89,7 @@ void checkFile(const pattern::EditorProfile& profile, QByteArrayView bytes)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes = fuzzing::bytesOf(data, size);
     // The records as every editor takes them; the file itself (read, rebuilt,
     // rewritten) with one editor's profile per input.
@@ -102,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int band = 0; band < profile.bandCount(); ++band) {
             const qsizetype at = qsizetype(band) * pattern::ChannelRecord::kStoredSize;
             const auto record = pattern::ChannelRecord::fromStored(bytes.sliced(std::min(at, bytes.size())));
-            checkRowsFromDefault(profile, band, record ? *record : pattern::DefaultsFile::createdRecord(profile.band(band)));
+            checkRowsFromDefault(profile, band,
+                                 record ? *record : pattern::DefaultsFile::createdRecord(profile.band(band)));
         }
     }
     checkFile(fuzzing::fuzzProfile(unsigned(size)), bytes);

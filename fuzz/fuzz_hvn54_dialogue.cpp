@@ -24,10 +24,8 @@ class Garbler {
 public:
     explicit Garbler(QByteArrayView edits) : edits_(edits) {}
 
-    QByteArray operator()(const QByteArray& text)
-    {
-        if (text.isEmpty() || at_ >= edits_.size())
-            return text;
+    QByteArray operator()(const QByteArray& text) {
+        if (text.isEmpty() || at_ >= edits_.size()) return text;
         const auto op = quint8(edits_[at_++]);
         const QByteArray bytes = take(op >> 2);
         switch (op & 3) {
@@ -39,8 +37,7 @@ public:
     }
 
 private:
-    QByteArray take(int count)
-    {
+    QByteArray take(int count) {
         const qsizetype n = std::min<qsizetype>(count, edits_.size() - at_);
         const QByteArray bytes = edits_.sliced(at_, n).toByteArray();
         at_ += n;
@@ -53,10 +50,8 @@ private:
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    if (size < 1)
-        return 0;
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
     const unsigned options = data[0];
     testsupport::ScopedFakeServices fakes;
     fuzzing::useVirtualClock(fakes.clock);
@@ -94,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(row >= 1 && row <= 6 && (!host.single || row == 1), QByteArray::number(row));
         const hvn54::AirbandCheck check = hvn54::CheckAirbandFrequency(host.rows[row - 1]);
         FUZZ_CHECK(check.passes, host.rows[row - 1].toLatin1());
-        FUZZ_CHECK(host.bands[row - 1] == (check.wide ? QStringLiteral("W") : QStringLiteral("N")), host.bands[row - 1].toLatin1());
+        FUZZ_CHECK(host.bands[row - 1] == (check.wide ? QStringLiteral("W") : QStringLiteral("N")),
+                   host.bands[row - 1].toLatin1());
     }
     return 0;
 }

@@ -16,8 +16,7 @@
 
 namespace {
 
-void checkSettings(const QByteArray& bytes)
-{
+void checkSettings(const QByteArray& bytes) {
     const hvn54::AirbandSettings settings = hvn54::AirbandSettings::fromRecord(bytes);
     QByteArray expected = bytes.left(hvn54::kSettingsRecordLength);
     expected.append(hvn54::kSettingsRecordLength - expected.size(), '\0');
@@ -41,24 +40,21 @@ void checkSettings(const QByteArray& bytes)
     hvn54::AirbandSettings read;
     const bool ok = hvn54::readSettingsFile(path, read);
     FUZZ_CHECK(ok == !bytes.isEmpty(), "an empty settings file reads");
-    if (!ok)
-        return;
+    if (!ok) return;
     FUZZ_CHECK(read.toRecord() == expected, "the settings file reads otherwise than its record");
     hvn54::RecentCaptions captions;
     hvn54::AddRecentFile(read, QStringLiteral("/tmp/added.54"), captions);
     read.applyFirstRun();
     FUZZ_CHECK(hvn54::writeSettingsFile(path, read), "the settings file cannot be written");
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        fuzzing::fail("the settings file cannot be read back");
+    if (!file.open(QIODevice::ReadOnly)) fuzzing::fail("the settings file cannot be read back");
     const QByteArray written = file.readAll();
     FUZZ_CHECK(written.left(hvn54::kSettingsRecordLength) == read.toRecord(), "the record written");
     FUZZ_CHECK(written.mid(hvn54::kSettingsRecordLength) == bytes.mid(hvn54::kSettingsRecordLength),
                "the bytes after the record");
 }
 
-void checkChannelFile(const QByteArray& bytes)
-{
+void checkChannelFile(const QByteArray& bytes) {
     for (const int n : {1, hvn54::kChannelRows}) {
         const QList<hvn54::AirbandRow> rows = hvn54::parseChannelFile(bytes, n);
         FUZZ_CHECK(rows.size() <= n, QByteArray::number(rows.size()));
@@ -76,8 +72,7 @@ void checkChannelFile(const QByteArray& bytes)
     }
 }
 
-void checkListing(const QByteArray& bytes)
-{
+void checkListing(const QByteArray& bytes) {
     const hvn54::FrequencyCheck check = hvn54::CheckAirbandFrequency;
     const QByteArray trimmed = hvn54::TrimBlanks(bytes);
     const QString listing = QString::fromLatin1(hvn54::ListingFrom(trimmed));
@@ -104,8 +99,7 @@ void checkListing(const QByteArray& bytes)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = fuzzing::bytesOf(data, size).toByteArray();
     checkChannelFile(bytes);
     checkListing(bytes);

@@ -26,14 +26,10 @@ public:
     QStringList log;
 };
 
-QByteArray describe(const satcom::SatcomLists& lists)
-{
-    return satcom::BuildSatcomImage(lists).toPercentEncoding();
-}
+QByteArray describe(const satcom::SatcomLists& lists) { return satcom::BuildSatcomImage(lists).toPercentEncoding(); }
 
 // The lists saved and opened again hold the same rows.
-void checkSavedListsReopen(const satcom::SatcomLists& lists)
-{
+void checkSavedListsReopen(const satcom::SatcomLists& lists) {
     using satcom::ListKind;
     const QByteArray image = satcom::BuildSatcomImage(lists);
     satcom::SatcomLists reopened;
@@ -43,15 +39,15 @@ void checkSavedListsReopen(const satcom::SatcomLists& lists)
             FUZZ_CHECK(reopened.rowText(list, position) == lists.rowText(list, position), describe(lists));
     for (int position = 1; position <= satcom::kAddressRows; ++position)
         if (!lists.rowText(ListKind::Addresses, position).isEmpty())
-            FUZZ_CHECK(reopened.forwardFlags(position) == (satcom::fileForwardFlags(lists.forwardFlags(position)) & 0xFF),
+            FUZZ_CHECK(reopened.forwardFlags(position) ==
+                           (satcom::fileForwardFlags(lists.forwardFlags(position)) & 0xFF),
                        describe(lists));
     FUZZ_CHECK(satcom::BuildSatcomImage(reopened) == image, describe(lists));
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes = fuzzing::bytesOf(data, size);
 
     satcom::SatcomLists fromFile;

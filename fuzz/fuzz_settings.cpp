@@ -21,17 +21,13 @@
 
 namespace {
 
-QString configFolder()
-{
-    return fuzzing::scratchPath(QStringLiteral("config"));
-}
+QString configFolder() { return fuzzing::scratchPath(QStringLiteral("config")); }
 
 QStringList opened;
 
 // Once, before the first input: the settings store reads its file from the
 // scratch folder, and every model value has an editor that notes its opening.
-void setUp()
-{
+void setUp() {
     static const bool done = [] {
         QDir().mkpath(configFolder());
         qputenv("XDG_CONFIG_HOME", configFolder().toLocal8Bit());
@@ -48,15 +44,15 @@ void setUp()
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setUp();
     static qint64 runs = 0;
     const QByteArrayView bytes = fuzzing::bytesOf(data, size);
     const QString path = QDir(configFolder()).filePath(QString::fromLatin1(shell::kSettingsApplication) + ".ini");
     {
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes.data(), bytes.size()) != bytes.size())
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(bytes.data(), bytes.size()) != bytes.size())
             fuzzing::fail("the settings file cannot be written");
         // A new time for every input, so that no reader takes the last one's
         // contents for this one's.

@@ -30,10 +30,8 @@ constexpr int kLineCap = 211;
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    if (size < 2)
-        return 0;
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 2) return 0;
     const pattern::EditorProfile& profile = fuzzing::fuzzProfile(data[0]);
     const unsigned options = data[1];
     const QByteArrayView script = fuzzing::bytesOf(data + 2, size - 2);
@@ -83,8 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (download) {
         // Marks from the script's first bytes, as many rows as it has bits.
         for (int row = 0; row < profile.band(host.currentBandValue).rows && row / 8 < script.size(); ++row)
-            if (quint8(script[row / 8]) & (1 << (row % 8)))
-                host.mark(row);
+            if (quint8(script[row / 8]) & (1 << (row % 8))) host.mark(row);
         pattern::DownloadToRadio(port, host, 1, style);
     } else {
         pattern::UploadFromRadio(port, host, 1, style);
@@ -95,23 +92,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QStringList& shown = fakes.messages.shown;
     FUZZ_CHECK(!shown.isEmpty(), "no message at the end");
     const QString& last = shown.back();
-    FUZZ_CHECK(last == texts.complete || last == texts.timeout || last == texts.communicationError
-                   || (download && last == style.noRowsSelected)
-                   || (download && style.minMarkedRows > 0 && last == style.tooFewMarkedRows),
+    FUZZ_CHECK(last == texts.complete || last == texts.timeout || last == texts.communicationError ||
+                   (download && last == style.noRowsSelected) ||
+                   (download && style.minMarkedRows > 0 && last == style.tooFewMarkedRows),
                last.toLatin1());
-    if (download)
-        return 0;
+    if (download) return 0;
 
     FUZZ_CHECK(host.received.size() <= kLineCap, QByteArray::number(host.received.size()));
     const int band = host.currentBandValue;
     FUZZ_CHECK(profile.hasBand(band), QByteArray::number(band));
-    if (host.received.isEmpty())
-        return 0;
+    if (host.received.isEmpty()) return 0;
     // Every row a line changed writes a line that keeps its columns and reads
     // back (so the band saved opens again whole).
     for (int row = 0; row < profile.band(band).rows; ++row) {
-        if (host.table.at(band, row) == made.table.at(band, row))
-            continue;
+        if (host.table.at(band, row) == made.table.at(band, row)) continue;
         fuzzing::checkLineColumns(profile, band, row, host.table.at(band, row));
         fuzzing::checkLineRoundTrip(profile, band, row, host.table.at(band, row));
     }

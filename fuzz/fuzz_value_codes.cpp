@@ -16,21 +16,17 @@
 
 namespace {
 
-bool inForm(const QString& text, int digits)
-{
+bool inForm(const QString& text, int digits) {
     const int intDigits = digits - 5;
-    if (text.size() != digits)
-        return false;
+    if (text.size() != digits) return false;
     for (int i = 0; i < digits; ++i) {
         const QChar c = text[i];
-        if (i == intDigits ? c != QLatin1Char('.') : !c.isDigit() || c.unicode() > '9')
-            return false;
+        if (i == intDigits ? c != QLatin1Char('.') : !c.isDigit() || c.unicode() > '9') return false;
     }
     return text.back() == QLatin1Char('0') || text.back() == QLatin1Char('5');
 }
 
-void checkCodesAndScans(QByteArrayView text)
-{
+void checkCodesAndScans(QByteArrayView text) {
     const qint32 value = pattern::fromOctValue(text);
     FUZZ_CHECK(value >= 0, text.toByteArray());
     FUZZ_CHECK(pattern::FromOct(text) == QByteArray::number(value), text.toByteArray());
@@ -55,16 +51,15 @@ void checkCodesAndScans(QByteArrayView text)
     for (const char c : text) {
         const int key = quint8(c);
         const int d = pattern::descriptionKey(key);
-        FUZZ_CHECK(d == 0 || d == 8 || d == ' ' || (d >= '0' && d <= '9') || (d >= 'A' && d <= 'Z')
-                       || QByteArrayView("-./:+?_").contains(char(d)),
+        FUZZ_CHECK(d == 0 || d == 8 || d == ' ' || (d >= '0' && d <= '9') || (d >= 'A' && d <= 'Z') ||
+                       QByteArrayView("-./:+?_").contains(char(d)),
                    QByteArray::number(key));
         const int k = pattern::codeKey(key);
         FUZZ_CHECK(k == 0 || k == key, QByteArray::number(key));
     }
 }
 
-void checkFrequencies(const pattern::BandProfile& band, QByteArrayView bytes)
-{
+void checkFrequencies(const pattern::BandProfile& band, QByteArrayView bytes) {
     const QString text = QString::fromLatin1(bytes);
     const pattern::FreqTextCheck check = pattern::checkFreqText(band, text);
     if (check.accepted) {
@@ -82,8 +77,7 @@ void checkFrequencies(const pattern::BandProfile& band, QByteArrayView bytes)
     for (const char c : bytes) {
         const int key = quint8(c);
         const pattern::FreqKey judged = pattern::judgeFreqKey(table, key, typed, int(typed.size()) + 1, typed);
-        if (judged != pattern::FreqKey::Accept)
-            continue;
+        if (judged != pattern::FreqKey::Accept) continue;
         if (key == 8)
             typed.chop(1);
         else if (typed.size() < band.freqDigits)
@@ -99,12 +93,10 @@ void checkFrequencies(const pattern::BandProfile& band, QByteArrayView bytes)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes = fuzzing::bytesOf(data, size);
     checkCodesAndScans(bytes);
     for (const fuzzing::FuzzProfile& entry : fuzzing::fuzzProfiles())
-        for (const pattern::BandProfile& band : entry.profile->bands)
-            checkFrequencies(band, bytes);
+        for (const pattern::BandProfile& band : entry.profile->bands) checkFrequencies(band, bytes);
     return 0;
 }

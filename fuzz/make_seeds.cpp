@@ -26,8 +26,7 @@ namespace {
 
 QString root;
 
-void seed(const char* target, const QString& name, const QByteArray& bytes)
-{
+void seed(const char* target, const QString& name, const QByteArray& bytes) {
     const QString folder = root + QLatin1Char('/') + QLatin1String(target);
     QDir().mkpath(folder);
     QFile file(folder + QLatin1Char('/') + name);
@@ -36,8 +35,7 @@ void seed(const char* target, const QString& name, const QByteArray& bytes)
 }
 
 // A few channels of a band that use every field: lists, narrow, tones, codes.
-std::vector<pattern::ChannelRecord> sampleChannels(const pattern::BandProfile& band)
-{
+std::vector<pattern::ChannelRecord> sampleChannels(const pattern::BandProfile& band) {
     std::vector<pattern::ChannelRecord> records;
     for (int i = 0; i < 3; ++i) {
         pattern::ChannelRecord r = pattern::DefaultsFile::createdRecord(band);
@@ -54,8 +52,7 @@ std::vector<pattern::ChannelRecord> sampleChannels(const pattern::BandProfile& b
 }
 
 // The lines of a band's first channels and of its guard rows, as a file.
-QByteArray bandLines(const pattern::EditorProfile& profile, int band, pattern::LineTarget target)
-{
+QByteArray bandLines(const pattern::EditorProfile& profile, int band, pattern::LineTarget target) {
     QByteArray lines;
     const pattern::BandProfile& b = profile.band(band);
     const auto records = sampleChannels(b);
@@ -66,20 +63,18 @@ QByteArray bandLines(const pattern::EditorProfile& profile, int band, pattern::L
     return lines;
 }
 
-void patternSeeds()
-{
+void patternSeeds() {
     const auto& profiles = fuzzing::fuzzProfiles();
     for (size_t p = 0; p < profiles.size(); ++p) {
         const pattern::EditorProfile& profile = *profiles[p].profile;
         const QString name = QLatin1String(profiles[p].name);
         QByteArray created;
-        for (const pattern::ChannelRecord& r : pattern::DefaultsFile::createdRecords(profile))
-            created += r.toStored();
+        for (const pattern::ChannelRecord& r : pattern::DefaultsFile::createdRecords(profile)) created += r.toStored();
         seed("fuzz_defaults_file", name + "-created", created);
 
         for (int band = 0; band < profile.bandCount(); ++band) {
-            const QString bandName =
-                name + QLatin1Char('-') + profile.band(band).label.toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+            const QString bandName = name + QLatin1Char('-') +
+                                     profile.band(band).label.toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
             const QByteArray file = bandLines(profile, band, pattern::LineTarget::File);
             seed("fuzz_channel_file", bandName, file);
             // Upload (options: the band shown), the radio's lines, then silence.
@@ -100,22 +95,21 @@ void patternSeeds()
         // A guard row named by its letters, as some radios send them.
         if (profile.readsGuardLetterLines())
             seed("fuzz_channel_file", name + "-guard-letters",
-                 bandLines(profile, 0, pattern::LineTarget::File) + "GD1 GUARD    157.0000RX 157.0000TX CTCSS: 64TX DPL: 000TX  \r\n");
+                 bandLines(profile, 0, pattern::LineTarget::File) +
+                     "GD1 GUARD    157.0000RX 157.0000TX CTCSS: 64TX DPL: 000TX  \r\n");
     }
 
     // Worked values of the entry checks and codes.
     const struct {
         const char* name;
         const char* text;
-    } values[] = {{"vhf", "157.0000"}, {"vlo", "41.0000"}, {"vlo-box-typed", " 41.002"}, {"uhf", "457.0125"},
-                  {"raster", "138.0025"}, {"octal-017", "017"}, {"octal-777", "777"}, {"scan-lists", "1_3__"},
+    } values[] = {{"vhf", "157.0000"},    {"vlo", "41.0000"},     {"vlo-box-typed", " 41.002"}, {"uhf", "457.0125"},
+                  {"raster", "138.0025"}, {"octal-017", "017"},   {"octal-777", "777"},         {"scan-lists", "1_3__"},
                   {"scan-lock", "LOCK "}, {"tone-minus-9", "-9"}, {"too-long", "1234.56789"}};
-    for (const auto& value : values)
-        seed("fuzz_value_codes", QLatin1String(value.name), QByteArray(value.text));
+    for (const auto& value : values) seed("fuzz_value_codes", QLatin1String(value.name), QByteArray(value.text));
 }
 
-void hvn54Seeds()
-{
+void hvn54Seeds() {
     const QStringList rows = {QStringLiteral("118.000"), QStringLiteral("121.500"), QStringLiteral("124.005"),
                               QStringLiteral("130.025"), QStringLiteral("136.990"), QStringLiteral("137.000")};
     seed("fuzz_hvn54_files", QStringLiteral("six-channels.54"), hvn54::channelFileBytes(rows, 6));
@@ -129,7 +123,8 @@ void hvn54Seeds()
     seed("fuzz_hvn54_files", QStringLiteral("VRK54"), settings.toRecord());
     radiomenu::RadioMenuModel radio;
     radio.channels = rows;
-    seed("fuzz_hvn54_files", QStringLiteral("listing"), QByteArray("\r\n") + radio.listing() + radiomenu::RadioMenuModel::kEditQuestion);
+    seed("fuzz_hvn54_files", QStringLiteral("listing"),
+         QByteArray("\r\n") + radio.listing() + radiomenu::RadioMenuModel::kEditQuestion);
 
     // Options: upload of six channels, one channel, download; then a garbled
     // listing (its first piece replaced by a few bytes).
@@ -137,11 +132,13 @@ void hvn54Seeds()
     seed("fuzz_hvn54_dialogue", QStringLiteral("upload-one-channel"), QByteArray(1, '\x01'));
     seed("fuzz_hvn54_dialogue", QStringLiteral("download"), QByteArray(1, '\x02'));
     seed("fuzz_hvn54_dialogue", QStringLiteral("download-slow-radio"), QByteArray("\x0a\x00\x00\x01", 4));
-    seed("fuzz_hvn54_dialogue", QStringLiteral("upload-garbled"), QByteArray("\x00\x00\x12" "C1 118", 7));
+    seed("fuzz_hvn54_dialogue", QStringLiteral("upload-garbled"),
+         QByteArray("\x00\x00\x12"
+                    "C1 118",
+                    7));
 }
 
-void satcomSeeds()
-{
+void satcomSeeds() {
     satcom::SatcomLists lists;
     lists.setRowText(satcom::ListKind::PhoneNumbers, 1, QStringLiteral("+4930123456"));
     lists.setRowText(satcom::ListKind::Descriptions, 1, QStringLiteral("Office"));
@@ -163,8 +160,7 @@ void satcomSeeds()
     seed("fuzz_satcom", QStringLiteral("upload-past-the-bound"), repeated);
 }
 
-void settingsSeeds()
-{
+void settingsSeeds() {
     seed("fuzz_settings", QStringLiteral("radio-and-ports.ini"),
          "[radiotype]\nradio=3\n\n[comports]\nCOM1=/dev/ttyUSB0\nCOM7=\"/dev/serial/by-id/usb-FTDI,_Inc-if00\"\n"
          "COM22 = @/dev/ttyACM0 \n\n[about]\nnotice=Chanmira\nwebsite=https://example.org\n");
@@ -173,8 +169,7 @@ void settingsSeeds()
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <seed folder>\n", argv[0]);
         return 2;

@@ -22,10 +22,10 @@ enum class Model { Klx644, Klx684, Klx684Rnq, Klx611, Klx664, Klx661, Worv3844, 
 
 struct ModelInfo {
     Model model;
-    const char* key;           // its folder under src/editors, its name in fuzz reports
-    const char* settingValue;  // the model setting's value that opens its editor
-    const char* menuName;      // object name of its Select Radio item
-    const char* menuCaption;   // the item's text; "&" marks its access key
+    const char* key;          // its folder under src/editors, its name in fuzz reports
+    const char* settingValue; // the model setting's value that opens its editor
+    const char* menuName;     // object name of its Select Radio item
+    const char* menuCaption;  // the item's text; "&" marks its access key
 };
 
 // In Select Radio order.
@@ -51,10 +51,10 @@ struct PickerEntry {
 // In list order.  The pickers show the first kListedPickerEntries; the two
 // after them name WORV models that the WORV-3844 editor serves too.
 inline constexpr PickerEntry kPickerEntries[] = {
-    {"KLX-84", Model::Mqb744},    {"KLX-780", Model::Mqb744},      {"KLX-248", Model::Mqb744},
-    {"KLX-11", Model::Mqb744},    {"KLX-644", Model::Klx644},      {"KLX-664", Model::Klx664},
-    {"KLX-684", Model::Klx684},   {"KLX-684RNQ", Model::Klx684Rnq}, {"KLX-661", Model::Klx661},
-    {"KLX-611", Model::Klx611},   {"HVN-54l", Model::Hvn54},       {"WORV-3844", Model::Worv3844},
+    {"KLX-84", Model::Mqb744},      {"KLX-780", Model::Mqb744},       {"KLX-248", Model::Mqb744},
+    {"KLX-11", Model::Mqb744},      {"KLX-644", Model::Klx644},       {"KLX-664", Model::Klx664},
+    {"KLX-684", Model::Klx684},     {"KLX-684RNQ", Model::Klx684Rnq}, {"KLX-661", Model::Klx661},
+    {"KLX-611", Model::Klx611},     {"HVN-54l", Model::Hvn54},        {"WORV-3844", Model::Worv3844},
     {"WORV-5944", Model::Worv3844}, {"WORV-5844", Model::Worv3844},
 };
 inline constexpr int kListedPickerEntries = 12;
@@ -62,12 +62,10 @@ inline constexpr int kListedPickerEntries = 12;
 constexpr const ModelInfo& infoOf(Model model) {
     for (const ModelInfo& info : kModels)
         if (info.model == model) return info;
-    return kModels[0];  // never reached: the checks below list every model once
+    return kModels[0]; // never reached: the checks below list every model once
 }
 
-constexpr const char* settingValueOf(Model model) {
-    return infoOf(model).settingValue;
-}
+constexpr const char* settingValueOf(Model model) { return infoOf(model).settingValue; }
 
 // The model whose setting value is exactly `value`, or nullptr.
 const ModelInfo* modelOfSettingValue(const QString& value);

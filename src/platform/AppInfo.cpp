@@ -5,9 +5,7 @@
 
 namespace platform {
 
-QString versionText() {
-    return QStringLiteral("v.%1.%2").arg(kVersionMajor).arg(kVersionMinor);
-}
+QString versionText() { return QStringLiteral("v.%1.%2").arg(kVersionMajor).arg(kVersionMinor); }
 
 QString captionWithVersion(const QString& designedCaption) {
     const int bracket = designedCaption.indexOf(QLatin1Char('['));
@@ -15,13 +13,9 @@ QString captionWithVersion(const QString& designedCaption) {
     return head + QLatin1Char('[') + versionText() + QLatin1Char(']');
 }
 
-QString programFolder() {
-    return QCoreApplication::applicationDirPath();
-}
+QString programFolder() { return QCoreApplication::applicationDirPath(); }
 
-QString programFile(const QString& name) {
-    return QDir(programFolder()).filePath(name);
-}
+QString programFile(const QString& name) { return QDir(programFolder()).filePath(name); }
 
 QString siblingExecutable(const QString& baseName) {
 #ifdef Q_OS_WIN

@@ -5,8 +5,8 @@
 // its wait loops (after each event pump); between waits a short real-time
 // ticker polls it too.
 
-#include <QObject>
 #include <QDateTime>
+#include <QObject>
 #include <QTimer>
 #include <functional>
 

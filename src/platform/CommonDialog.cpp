@@ -34,8 +34,6 @@ bool CommonDialog::ShowOpen() {
     return finish(*this, services().fileDialogs->openFileName({DialogTitle, Filter, FileName}));
 }
 
-bool CommonDialog::ShowPrinter() {
-    return services().fileDialogs->choosePrinter() || !CancelError;
-}
+bool CommonDialog::ShowPrinter() { return services().fileDialogs->choosePrinter() || !CancelError; }
 
 } // namespace platform

@@ -12,8 +12,8 @@
 namespace platform {
 
 struct FontStandIn {
-    QString named;    // the family a window names
-    QString standIn;  // the installed family used where the named one is missing
+    QString named;   // the family a window names
+    QString standIn; // the installed family used where the named one is missing
 };
 
 // Every family the windows name, with its stand-in.

@@ -34,8 +34,10 @@ private:
         option.frameShape = QFrame::Shape(label->frameShape());
         option.lineWidth = label->lineWidth();
         option.midLineWidth = label->midLineWidth();
-        if (label->frameShadow() == QFrame::Sunken) option.state |= QStyle::State_Sunken;
-        else if (label->frameShadow() == QFrame::Raised) option.state |= QStyle::State_Raised;
+        if (label->frameShadow() == QFrame::Sunken)
+            option.state |= QStyle::State_Sunken;
+        else if (label->frameShadow() == QFrame::Raised)
+            option.state |= QStyle::State_Raised;
         label->style()->drawControl(QStyle::CE_ShapedFrame, &option, &p, label);
     }
 

@@ -15,9 +15,9 @@ class QLabel;
 namespace platform {
 
 struct TitlePlace {
-    QRect area;      // in the label's coordinates; the title is cut at its edges
-    int margin = 0;  // kept free at the left and right end of the area
-    Qt::Alignment alignment = Qt::AlignLeft;  // within the area, its margins taken off
+    QRect area;                              // in the label's coordinates; the title is cut at its edges
+    int margin = 0;                          // kept free at the left and right end of the area
+    Qt::Alignment alignment = Qt::AlignLeft; // within the area, its margins taken off
 };
 
 // The titles of a label's text, in order.

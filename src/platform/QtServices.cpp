@@ -11,10 +11,10 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QPointer>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -27,9 +27,9 @@
 namespace platform {
 namespace {
 
-constexpr int kShellOk = 42;           // any value of 32 and above
-constexpr int kShellFileNotFound = 2;  // ERROR_FILE_NOT_FOUND
-constexpr int kShellFailed = 31;       // SE_ERR_NOASSOC
+constexpr int kShellOk = 42;          // any value of 32 and above
+constexpr int kShellFileNotFound = 2; // ERROR_FILE_NOT_FOUND
+constexpr int kShellFailed = 31;      // SE_ERR_NOASSOC
 
 // The window a message box or dialog belongs to, so that it opens centred over
 // the window that raised it: the modal one in front, else the active window,
@@ -62,6 +62,7 @@ public:
         return dialog_ ? result : int(QDialog::Rejected);
     }
     bool accepted() { return exec() == QDialog::Accepted; }
+
 private:
     QPointer<D> dialog_;
 };
@@ -84,6 +85,7 @@ public:
         default: return Answer::Cancel;
         }
     }
+
 private:
     static constexpr const char* kProgramTitle = "Chanmira";
 };
@@ -134,7 +136,7 @@ public:
     }
     bool choosePrinter() override {
         if (QPrinterInfo::availablePrinters().isEmpty())
-            return true;  // no printer installed: the printout goes to a PDF file
+            return true; // no printer installed: the printout goes to a PDF file
         QPrinter printer;
         if (!chosenPrinter().printerName.isEmpty()) printer.setPrinterName(chosenPrinter().printerName);
         if (!OwnedDialog<QPrintDialog>(&printer, dialogOwner()).accepted()) return false;
@@ -142,6 +144,7 @@ public:
         chosenPrinter() = {printer.printerName(), toFile ? printer.outputFileName() : QString()};
         return true;
     }
+
 private:
     static std::optional<QString> chooseFile(const FileDialogRequest& r, QFileDialog::AcceptMode mode) {
         OwnedDialog<QFileDialog> dialog(dialogOwner(), r.title, QString(), qtFilter(r.filter));
@@ -161,11 +164,10 @@ private:
 QString newPrintoutFile() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder)) folder = QDir::homePath();
-    const QString stem = QStringLiteral("Chanmira-printout-") +
-                         services().clock->now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString stem =
+        QStringLiteral("Chanmira-printout-") + services().clock->now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString path = QDir(folder).filePath(stem + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = QDir(folder).filePath(stem + QStringLiteral("-%1.pdf").arg(n));
+    for (int n = 2; QFileInfo::exists(path); ++n) path = QDir(folder).filePath(stem + QStringLiteral("-%1.pdf").arg(n));
     return path;
 }
 
@@ -175,10 +177,9 @@ void tellWherePrintoutsGo(const QString& path) {
     static bool told = false;
     if (told) return;
     told = true;
-    services().messages->showOk(
-        QStringLiteral("No printer is installed: the printout was saved as\n%1\n\n"
-                       "Later printouts are saved as new files in the same folder.")
-            .arg(QDir::toNativeSeparators(path)));
+    services().messages->showOk(QStringLiteral("No printer is installed: the printout was saved as\n%1\n\n"
+                                               "Later printouts are saved as new files in the same folder.")
+                                    .arg(QDir::toNativeSeparators(path)));
 }
 
 // The printer object: lines are laid out top to bottom in the chosen font, on the
@@ -218,6 +219,7 @@ public:
         if (toNewFile) tellWherePrintoutsGo(pdfFile_);
         pdfFile_.clear();
     }
+
 private:
     void begin() {
         if (painter_) return;
@@ -243,7 +245,7 @@ private:
     QFont font_{QStringLiteral("Courier New"), 10};
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
-    QString pdfFile_;  // the new file of a printout without a printer
+    QString pdfFile_; // the new file of a printout without a printer
     int y_ = 0;
 };
 
@@ -291,8 +293,10 @@ public:
         if (s.status() == QSettings::NoError) return true;
         // QSettings keeps a change it could not write and would go on reading it
         // (and write it with the next change): take it back.
-        if (previous.isValid()) s.setValue(path, previous);
-        else s.remove(path);
+        if (previous.isValid())
+            s.setValue(path, previous);
+        else
+            s.remove(path);
         return false;
     }
     QString rawValue(const QString& application, const QString& section, const QString& key,
@@ -315,7 +319,9 @@ bool isProgram(const QFileInfo& info) {
     QFile file(info.absoluteFilePath());
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray head = file.read(4);
-    return head == QByteArray("\x7f" "ELF") || head.startsWith("#!");
+    return head == QByteArray("\x7f"
+                              "ELF") ||
+           head.startsWith("#!");
 #endif
 }
 
@@ -331,11 +337,9 @@ public:
         if (!info.exists()) return kShellFileNotFound;
         if (isProgram(info)) {
             // A program: started by its full path with no arguments, never through a shell line.
-            return QProcess::startDetached(info.absoluteFilePath(), {}, info.absolutePath()) ? kShellOk
-                                                                                                : kShellFailed;
+            return QProcess::startDetached(info.absoluteFilePath(), {}, info.absolutePath()) ? kShellOk : kShellFailed;
         }
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())) ? kShellOk
-                                                                                         : kShellFailed;
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())) ? kShellOk : kShellFailed;
     }
 };
 
@@ -344,8 +348,10 @@ public:
     QDateTime now() override { return QDateTime::currentDateTime(); }
     qint64 nowSeconds() override { return QDateTime::currentSecsSinceEpoch(); }
     void sleepMs(int milliseconds) override {
-        if (milliseconds <= 0) QThread::yieldCurrentThread();
-        else QThread::msleep(static_cast<unsigned long>(milliseconds));
+        if (milliseconds <= 0)
+            QThread::yieldCurrentThread();
+        else
+            QThread::msleep(static_cast<unsigned long>(milliseconds));
     }
     void pumpEvents() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 };

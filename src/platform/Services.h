@@ -27,8 +27,8 @@ public:
 // ---- file and print dialogs (the backend of CommonDialog) --------------------
 struct FileDialogRequest {
     QString title;
-    QString filter;    // "text|pattern|text|pattern"
-    QString fileName;  // preset name, possibly with its folder
+    QString filter;   // "text|pattern|text|pattern"
+    QString fileName; // preset name, possibly with its folder
 };
 
 class FileDialogs {

@@ -32,8 +32,7 @@ const QColor kGreyLine(128, 128, 128);
 
 QString aboutSetting(const char* key, const QString& fallback) {
     return platform::services().settings->value(QString::fromLatin1(kSettingsApplication),
-                                                QString::fromLatin1(kAboutSection),
-                                                QString::fromLatin1(key), fallback);
+                                                QString::fromLatin1(kAboutSection), QString::fromLatin1(key), fallback);
 }
 
 bool isWebAddress(const QString& text) {
@@ -63,8 +62,7 @@ QPixmap aboutPicture() {
     p.drawRect(QRectF(89, 32, 22, 12));
     p.setBrush(QColor(120, 120, 128));
     for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
-            p.drawEllipse(QRectF(90 + col * 7, 50 + row * 9, 5, 5));
+        for (int col = 0; col < 3; ++col) p.drawEllipse(QRectF(90 + col * 7, 50 + row * 9, 5, 5));
     // Radio waves.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(200, 220, 255), 2));
@@ -77,9 +75,7 @@ QPixmap aboutPicture() {
 
 } // namespace
 
-QString makerNotice() {
-    return aboutSetting(kNoticeKey, QString::fromUtf8(kDefaultNotice));
-}
+QString makerNotice() { return aboutSetting(kNoticeKey, QString::fromUtf8(kDefaultNotice)); }
 
 QString makerWebAddress() {
     const QString fallback = QString::fromLatin1(kDefaultMakerWebAddress);
@@ -103,7 +99,7 @@ Dialog::Dialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture2"));
     picture->setPixmap(aboutPicture());
-    picture->setGeometry(0, 0, 200, 250);  // sizes itself to its picture
+    picture->setGeometry(0, 0, 200, 250); // sizes itself to its picture
     picture->installEventFilter(this);
 
     // Shape2: the grey frame drawn on the picture.
@@ -149,18 +145,21 @@ QLabel* Dialog::addLabel(const char* objectName, const QString& text, int left, 
 
 // A click (press and release of the left button) on the picture or a label.
 bool Dialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == label2_) openMakerWebsite(this);
-        else accept();
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == label2_)
+            openMakerWebsite(this);
+        else
+            accept();
         return true;
     }
     return QDialog::eventFilter(watched, event);
 }
 
 void Dialog::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) accept();
-    else QDialog::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        accept();
+    else
+        QDialog::mouseReleaseEvent(event);
 }
 
 // Shape1: the grey outline on the window itself, behind the picture.

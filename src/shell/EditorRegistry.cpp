@@ -12,9 +12,7 @@ QHash<QString, EditorOpener>& editors() {
 
 } // namespace
 
-void registerEditor(const QString& value, EditorOpener open) {
-    editors().insert(value, std::move(open));
-}
+void registerEditor(const QString& value, EditorOpener open) { editors().insert(value, std::move(open)); }
 
 bool hasEditor(const QString& value) {
     const auto it = editors().constFind(value);
@@ -24,13 +22,11 @@ bool hasEditor(const QString& value) {
 bool openEditor(const QString& value) {
     const auto it = editors().constFind(value);
     if (it == editors().constEnd() || !*it) return false;
-    const EditorOpener open = *it;  // a copy: the opener may register editors itself
+    const EditorOpener open = *it; // a copy: the opener may register editors itself
     open();
     return true;
 }
 
-void clearEditors() {
-    editors().clear();
-}
+void clearEditors() { editors().clear(); }
 
 } // namespace shell

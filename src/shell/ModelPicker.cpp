@@ -117,17 +117,15 @@ void ModelPickerWindow::ListView1Click() {
     if (const ModelEntry* entry = findModel(selected.first()->text(0))) chooseEntry(*entry);
 }
 
-void ModelPickerWindow::Label2Click() {
-    close();
-}
+void ModelPickerWindow::Label2Click() { close(); }
 
 // A click is a left-button release; the list takes its selection on the press.
 // Presses on the "X" are kept from the window so that they drag nothing.
 bool ModelPickerWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool onList = watched == list_->viewport();
     const bool onClose = watched == label2_;
-    if ((onList || onClose) && (event->type() == QEvent::MouseButtonPress ||
-                                event->type() == QEvent::MouseButtonRelease)) {
+    if ((onList || onClose) &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
         auto* e = static_cast<QMouseEvent*>(event);
         if (onClose) {
             if (event->type() == QEvent::MouseButtonRelease && e->button() == Qt::LeftButton &&

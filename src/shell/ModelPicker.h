@@ -33,10 +33,10 @@ const ModelEntry* findModel(const QString& text);
 
 // Places and sizes of the panel's parts, in twips.
 struct PickerLayout {
-    QRect window;   // left, top, width, height of the client area
-    QRect shape1;   // the navy frame
-    QRect label1;   // the title
-    QRect label2;   // the "X"
+    QRect window; // left, top, width, height of the client area
+    QRect shape1; // the navy frame
+    QRect label1; // the title
+    QRect label2; // the "X"
     QRect listView1;
 };
 

@@ -6,10 +6,9 @@
 namespace shell {
 
 QString RadioTypeSetting() {
-    return platform::services().settings->value(QString::fromLatin1(kSettingsApplication),
-                                                QString::fromLatin1(kRadioTypeSection),
-                                                QString::fromLatin1(kRadioTypeKey),
-                                                QString::fromLatin1(kNoRadioStored));
+    return platform::services().settings->value(
+        QString::fromLatin1(kSettingsApplication), QString::fromLatin1(kRadioTypeSection),
+        QString::fromLatin1(kRadioTypeKey), QString::fromLatin1(kNoRadioStored));
 }
 
 bool SaveRadioTypeSetting(const QString& value) {

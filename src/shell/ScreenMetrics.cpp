@@ -21,9 +21,7 @@ double twipsPerPixel(bool across) {
     return static_cast<double>(static_cast<float>(kTwipsPerInch / dpi));
 }
 
-int toPixels(int twips, double perPixel) {
-    return static_cast<int>(std::lround(twips / perPixel));
-}
+int toPixels(int twips, double perPixel) { return static_cast<int>(std::lround(twips / perPixel)); }
 
 } // namespace
 
@@ -36,8 +34,6 @@ QRect twipsRect(int left, int top, int width, int height) {
     return QRect(twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width), twipsToPixelsY(height));
 }
 
-QRect twipsToPixels(const QRect& twips) {
-    return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
-}
+QRect twipsToPixels(const QRect& twips) { return twipsRect(twips.x(), twips.y(), twips.width(), twips.height()); }
 
 } // namespace shell

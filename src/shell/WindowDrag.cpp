@@ -30,9 +30,7 @@ bool MovingWindow::startsDrag(QObject* watched, const QMouseEvent* event) const 
     return under == nullptr || handles_.contains(under);
 }
 
-void MovingWindow::follow(const QPoint& globalPos) {
-    window_->move(globalPos - grabOffset_);
-}
+void MovingWindow::follow(const QPoint& globalPos) { window_->move(globalPos - grabOffset_); }
 
 bool MovingWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
@@ -67,8 +65,7 @@ bool MovingWindow::eventFilter(QObject* watched, QEvent* event) {
             systemMove_ = false;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

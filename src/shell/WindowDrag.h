@@ -29,8 +29,8 @@ private:
 
     QWidget* window_;
     QSet<QObject*> handles_;
-    QPoint grabOffset_;      // pointer position less the window's position
-    bool grabbed_ = false;   // the left button went down on the body or a handle
+    QPoint grabOffset_;    // pointer position less the window's position
+    bool grabbed_ = false; // the left button went down on the body or a handle
     bool systemMove_ = false;
 };
 

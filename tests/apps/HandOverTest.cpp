@@ -25,12 +25,12 @@ extern char** environ;
 namespace {
 
 using namespace std::chrono_literals;
-constexpr auto kExitLimit = 60s;     // generous: the sanitizer build starts slowly
+constexpr auto kExitLimit = 60s; // generous: the sanitizer build starts slowly
 constexpr auto kStaysOpenFor = 1500ms;
 
 struct Child {
     pid_t pid;
-    QString name;  // the process's command name
+    QString name; // the process's command name
 };
 
 class HandOverTest : public ::testing::Test {
@@ -159,7 +159,8 @@ TEST_F(HandOverTest, ChanmiraEndsSilentlyForAValueItDoesNotKnow) {
 }
 
 TEST_F(HandOverTest, ChanmiraWaitsInItsPickerWhileNoModelIsRecorded) {
-    for (const std::optional<QString>& value : {std::optional<QString>(), std::optional<QString>(QStringLiteral("0"))}) {
+    for (const std::optional<QString>& value :
+         {std::optional<QString>(), std::optional<QString>(QStringLiteral("0"))}) {
         storeRadio(value);
         const pid_t pid = start("chanmira");
         ASSERT_GT(pid, 0);
@@ -196,7 +197,10 @@ TEST_F(HandOverTest, ChanmiraOpensTheRecordedEditorInAnEmptyFolder) {
     // Only that editor keeps its defaults in its own file: the file appears,
     // two records long, in the empty folder Chanmira runs in, and the editor
     // stays open.
-    struct Case { const char* value; const char* defaults; };
+    struct Case {
+        const char* value;
+        const char* defaults;
+    };
     for (const Case& c : {Case{"7", "VRK684rnqb"}, Case{"8", "VRK611b"}}) {
         storeRadio(QString::fromLatin1(c.value));
         QTemporaryDir folder;

@@ -40,9 +40,9 @@ constexpr int kTimeoutMs = 20000;
 struct Subject {
     std::string name;
     std::string program;
-    QString folder;  // its working folder, with its settings folder "config" inside
-    std::vector<double> ms;   // wall time to the first paint
-    std::vector<double> cpu;  // processor time the program used for it
+    QString folder;          // its working folder, with its settings folder "config" inside
+    std::vector<double> ms;  // wall time to the first paint
+    std::vector<double> cpu; // processor time the program used for it
 };
 
 struct Start {
@@ -148,8 +148,11 @@ int main(int argc, char** argv) {
     std::vector<Subject> subjects;
     subjects.push_back({"bare Qt window 202x12", bare, root.filePath(QStringLiteral("bare")), {}, {}});
     for (const catalogue::ModelInfo& m : catalogue::kModels)
-        subjects.push_back({std::string("chanmira ") + m.settingValue + " " + m.key, chanmira,
-                            root.filePath(QString::fromLatin1(m.key)), {}, {}});
+        subjects.push_back({std::string("chanmira ") + m.settingValue + " " + m.key,
+                            chanmira,
+                            root.filePath(QString::fromLatin1(m.key)),
+                            {},
+                            {}});
     for (size_t i = 0; i < subjects.size(); ++i) {
         const char* radio = i == 0 ? "0" : catalogue::kModels[i - 1].settingValue;
         if (!writeSettings(subjects[i].folder, radio)) {
@@ -186,8 +189,8 @@ int main(int argc, char** argv) {
         const double m = median(s.ms);
         if (&s != &subjects[0]) worst = std::max(worst, m / floor);
         std::printf("%-26s %10.1f %8.1f %8.1f %7.2f %8.1f %7.2f\n", s.name.c_str(), m,
-                    *std::min_element(s.ms.begin(), s.ms.end()), *std::max_element(s.ms.begin(), s.ms.end()),
-                    m / floor, median(s.cpu), median(s.cpu) / cpuFloor);
+                    *std::min_element(s.ms.begin(), s.ms.end()), *std::max_element(s.ms.begin(), s.ms.end()), m / floor,
+                    median(s.cpu), median(s.cpu) / cpuFloor);
     }
     std::printf("Ratios: a program's median against the bare window's.  Highest ratio of an editor: %.2f\n", worst);
     return 0;

@@ -19,14 +19,14 @@ namespace {
 
 struct Expected {
     Model model;
-    const char* settingValue;  // as users' settings files hold it
+    const char* settingValue; // as users' settings files hold it
     bool hasProfile;
 };
 
 const Expected kExpected[] = {
-    {Model::Mqb744, "1", true},   {Model::Klx644, "2", true},    {Model::Klx664, "3", true},
-    {Model::Hvn54, "4", false},   {Model::Klx661, "5", true},    {Model::Klx684, "6", true},
-    {Model::Klx684Rnq, "7", true}, {Model::Klx611, "8", true},   {Model::Worv3844, "9", true},
+    {Model::Mqb744, "1", true},    {Model::Klx644, "2", true}, {Model::Klx664, "3", true},
+    {Model::Hvn54, "4", false},    {Model::Klx661, "5", true}, {Model::Klx684, "6", true},
+    {Model::Klx684Rnq, "7", true}, {Model::Klx611, "8", true}, {Model::Worv3844, "9", true},
 };
 
 } // namespace

@@ -6,8 +6,8 @@
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QScrollBar>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -29,8 +29,8 @@ TEST_F(TunselTest, WithNoModelRecordedTheListShows) {
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->listView()->headerItem()->text(0), QStringLiteral("ER(s)"));
         EXPECT_EQ(testsupport::entryTexts(window->listView()),
-                  (QStringList{"KLX-84", "KLX-780", "KLX-248", "KLX-11", "KLX-644", "KLX-664", "KLX-684",
-                               "KLX-684RNQ", "KLX-661", "KLX-611", "HVN-54l", "WORV-3844"}));
+                  (QStringList{"KLX-84", "KLX-780", "KLX-248", "KLX-11", "KLX-644", "KLX-664", "KLX-684", "KLX-684RNQ",
+                               "KLX-661", "KLX-611", "HVN-54l", "WORV-3844"}));
         EXPECT_EQ(window->size(), QSize(shell::twipsToPixelsX(2145), shell::twipsToPixelsY(3195)));
         EXPECT_TRUE(fakes.shell.opened.isEmpty());
         testsupport::closeAllWindows();
@@ -78,9 +78,8 @@ TEST_F(TunselTest, AnyOtherValueStartsChanmiraAtOnceUnseen) {
 
 TEST_F(TunselTest, ClickRecordsTheModelStartsChanmiraAndEnds) {
     const std::pair<const char*, const char*> cases[] = {
-        {"KLX-84", "1"},  {"KLX-780", "1"}, {"KLX-248", "1"}, {"KLX-11", "1"},
-        {"KLX-644", "2"}, {"KLX-664", "3"}, {"KLX-684", "6"}, {"KLX-684RNQ", "7"},
-        {"KLX-661", "5"}, {"KLX-611", "8"}, {"HVN-54l", "4"}, {"WORV-3844", "9"},
+        {"KLX-84", "1"},  {"KLX-780", "1"},    {"KLX-248", "1"}, {"KLX-11", "1"},  {"KLX-644", "2"}, {"KLX-664", "3"},
+        {"KLX-684", "6"}, {"KLX-684RNQ", "7"}, {"KLX-661", "5"}, {"KLX-611", "8"}, {"HVN-54l", "4"}, {"WORV-3844", "9"},
     };
     for (const auto& [text, value] : cases) {
         SCOPED_TRACE(text);
@@ -99,7 +98,7 @@ TEST_F(TunselTest, ClickRecordsTheModelStartsChanmiraAndEnds) {
 TEST_F(TunselTest, CloseMarkEndsWithoutRecordingOrStarting) {
     QPointer<launcher::Tunsel> window = new launcher::Tunsel;
     ASSERT_TRUE(window->Load());
-    window->ListView1Click();  // nothing selected: nothing happens
+    window->ListView1Click(); // nothing selected: nothing happens
     EXPECT_FALSE(window.isNull());
     QTest::mouseClick(window->closeLabel(), Qt::LeftButton);
     testsupport::runDeferredDeletes();
@@ -122,8 +121,8 @@ TEST_F(TunselTest, TitleDragsTheWindowAndTheListDoesNot) {
     QMouseEvent move(QEvent::MouseMove, QPoint(12, 7), global + QPoint(10, 5), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
     QApplication::sendEvent(title, &move);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPoint(12, 7), global + QPoint(10, 5), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPoint(12, 7), global + QPoint(10, 5), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(title, &release);
     EXPECT_EQ(window->pos(), start + QPoint(10, 5));
 

@@ -14,7 +14,9 @@ struct TimerOnFakeClock : ::testing::Test {
     testsupport::ScopedFakeServices fakes;
     ClockTimer timer{1500};
     int fired = 0;
-    void SetUp() override { timer.onTimer = [this] { ++fired; }; }
+    void SetUp() override {
+        timer.onTimer = [this] { ++fired; };
+    }
 };
 
 } // namespace
@@ -25,8 +27,8 @@ TEST_F(TimerOnFakeClock, FiresOncePerIntervalOfClockTime) {
         bool fires;
     };
     timer.setEnabled(true);
-    const Case cases[] = {{1499, false}, {1, true}, {0, false}, {1499, false}, {1, true},
-                          {10000, true}, {0, false}};  // a long gap fires once, then counts from then
+    const Case cases[] = {{1499, false}, {1, true},     {0, false}, {1499, false},
+                          {1, true},     {10000, true}, {0, false}}; // a long gap fires once, then counts from then
     int expected = 0;
     for (const Case& c : cases) {
         fakes.clock.tick(c.advanceMs);
@@ -49,12 +51,12 @@ TEST_F(TimerOnFakeClock, DisabledNeverFires) {
 TEST_F(TimerOnFakeClock, EnablingAgainKeepsTheCountAndANewIntervalRestartsIt) {
     timer.setEnabled(true);
     fakes.clock.tick(1000);
-    timer.setEnabled(true);  // already on: the count goes on
+    timer.setEnabled(true); // already on: the count goes on
     fakes.clock.tick(500);
     EXPECT_TRUE(timer.poll());
 
     fakes.clock.tick(1000);
-    timer.setInterval(4000);  // counts 4 s from now
+    timer.setInterval(4000); // counts 4 s from now
     EXPECT_EQ(timer.interval(), 4000);
     fakes.clock.tick(3999);
     EXPECT_FALSE(timer.poll());

@@ -1,5 +1,5 @@
-#include "platform/AppInfo.h"
 #include "platform/CommonDialog.h"
+#include "platform/AppInfo.h"
 #include "support/FakeServices.h"
 
 #include <QDir>
@@ -53,18 +53,28 @@ TEST(CommonDialog, SaveAsksBeforeReplacingAFileThatExists) {
         std::deque<std::optional<QString>> chosen;
         std::deque<bool> replace;
         bool result;
-        QString fileName;       // FileName after the dialog
-        QStringList asked;      // the files the user was asked about
-        QStringList presets;    // the name each dialog opened with
+        QString fileName;    // FileName after the dialog
+        QStringList asked;   // the files the user was asked about
+        QStringList presets; // the name each dialog opened with
     };
     const QString preset = QStringLiteral("site1");
     const Case cases[] = {
         {"yes replaces", {existing}, {true}, true, existing, {existing}, {preset}},
-        {"no goes back to the dialog with that name", {existing, fresh}, {false}, true, fresh, {existing},
+        {"no goes back to the dialog with that name",
+         {existing, fresh},
+         {false},
+         true,
+         fresh,
+         {existing},
          {preset, existing}},
         {"no, then cancel", {existing, std::nullopt}, {false}, false, preset, {existing}, {preset, existing}},
-        {"no, no, yes", {existing, existing, existing}, {false, false, true}, true, existing,
-         {existing, existing, existing}, {preset, existing, existing}},
+        {"no, no, yes",
+         {existing, existing, existing},
+         {false, false, true},
+         true,
+         existing,
+         {existing, existing, existing},
+         {preset, existing, existing}},
         {"a new file is not asked about", {fresh}, {}, true, fresh, {}, {preset}},
     };
     for (const Case& c : cases) {

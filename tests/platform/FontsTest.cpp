@@ -8,9 +8,12 @@
 
 TEST(Fonts, EveryNamedFamilyIsItselfOrTheStandInTheProductInstalls) {
     const std::pair<const char*, const char*> expected[] = {
-        {"Arial", "Liberation Sans"},        {"Courier New", "Liberation Mono"},
-        {"Times New Roman", "Liberation Serif"}, {"MS Sans Serif", "Liberation Sans"},
-        {"MS SansSerif", "Liberation Sans"}, {"Small Fonts", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {"Courier New", "Liberation Mono"},
+        {"Times New Roman", "Liberation Serif"},
+        {"MS Sans Serif", "Liberation Sans"},
+        {"MS SansSerif", "Liberation Sans"},
+        {"Small Fonts", "Liberation Sans"},
         {"Verdana", "DejaVu Sans"},
     };
     for (const auto& [named, standIn] : expected) {

@@ -14,8 +14,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -108,7 +108,7 @@ TEST(QtSettingsStore, RawValueIsTheTextAsWritten) {
 TEST(QtSettingsStore, ReportsAValueThatCannotBeStored) {
     platform::Services qt = platform::qtServices();
     QFile::remove(settingsFile());
-    ASSERT_TRUE(QDir().mkpath(settingsFile()));  // a folder where the file should be
+    ASSERT_TRUE(QDir().mkpath(settingsFile())); // a folder where the file should be
     EXPECT_FALSE(qt.settings->setValue("vrk_mqb_global2", "radiotype", "radio", "2"));
     EXPECT_EQ(qt.settings->value("vrk_mqb_global2", "radiotype", "radio", "0"), QStringLiteral("0"));
     QDir(settingsFile()).removeRecursively();
@@ -207,8 +207,10 @@ QRect raisedDialogGeometry(const std::function<void()>& open) {
         QWidget* dialog = QApplication::activeModalWidget();
         if (!dialog) return;
         where = dialog->frameGeometry();
-        if (auto* box = qobject_cast<QMessageBox*>(dialog); box && box->escapeButton()) box->escapeButton()->click();
-        else if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
+        if (auto* box = qobject_cast<QMessageBox*>(dialog); box && box->escapeButton())
+            box->escapeButton()->click();
+        else if (auto* d = qobject_cast<QDialog*>(dialog))
+            d->reject();
     });
     open();
     return where;
@@ -260,7 +262,7 @@ TEST(QtServices, MessageBoxesAndDialogsOpenCentredOverTheWindowThatRaisedThem) {
 TEST(QtPrinter, WithoutAPrinterEachPrintoutIsANewPdfFileAndTheFirstOneIsTold) {
     if (testsupport::printerInstalled()) GTEST_SKIP() << "a printer is installed";
     testsupport::ScopedPrintoutFolder printouts;
-    testsupport::ScopedFakeServices fakes;  // the clock, and the notice's message box
+    testsupport::ScopedFakeServices fakes; // the clock, and the notice's message box
     platform::Printer& printer = *platform::qtServices().printer;
     const auto printout = [&](int pages) {
         printer.setFontName(QStringLiteral("Courier New"));
@@ -276,12 +278,12 @@ TEST(QtPrinter, WithoutAPrinterEachPrintoutIsANewPdfFileAndTheFirstOneIsTold) {
     printout(1);
     fakes.clock.tick(61 * 1000);
     printout(3);
-    printer.endDoc();  // an empty document makes no file
+    printer.endDoc(); // an empty document makes no file
 
     const QDir folder = printouts.folder();
-    EXPECT_EQ(printouts.pdfFiles(), (QStringList{"Chanmira-printout-20260102-100000-2.pdf",
-                                                 "Chanmira-printout-20260102-100000.pdf",
-                                                 "Chanmira-printout-20260102-100101.pdf"}));
+    EXPECT_EQ(printouts.pdfFiles(),
+              (QStringList{"Chanmira-printout-20260102-100000-2.pdf", "Chanmira-printout-20260102-100000.pdf",
+                           "Chanmira-printout-20260102-100101.pdf"}));
     const auto pageCount = [&](const QString& name) {
         return testsupport::pdfTextBaselines(folder.filePath(name)).size();
     };

@@ -1,8 +1,8 @@
 // The About box, the screen measures and the window drag.
 #include "shell/AboutBox.h"
 #include "shell/ScreenMetrics.h"
-#include "shell/Startup.h"
 #include "shell/ShellTestSupport.h"
+#include "shell/Startup.h"
 #include "support/FakeServices.h"
 
 #include <QGuiApplication>
@@ -19,9 +19,7 @@ namespace {
 
 const QString kWebsiteKey = QStringLiteral("vrk_mqb_global2/about/website");
 
-QLabel* part(QWidget* box, const char* name) {
-    return box->findChild<QLabel*>(QString::fromLatin1(name));
-}
+QLabel* part(QWidget* box, const char* name) { return box->findChild<QLabel*>(QString::fromLatin1(name)); }
 
 class AboutBoxTest : public ::testing::Test {
 protected:
@@ -68,11 +66,11 @@ TEST_F(AboutBoxTest, WebAddressOpensTheSiteAndTheBoxStaysOpen) {
     EXPECT_EQ(fakes.shell.opened, QStringList{QString::fromLatin1(shell::kDefaultMakerWebAddress)});
     EXPECT_TRUE(fakes.messages.shown.isEmpty());
 
-    fakes.shell.result = 2;  // the browser could not be started
+    fakes.shell.result = 2; // the browser could not be started
     QTest::mouseClick(box.webLabel(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     EXPECT_TRUE(box.isVisible());
     EXPECT_EQ(fakes.messages.shown, QStringList{QStringLiteral("Unable to shell web browser. ")});
-    fakes.shell.result = 32;  // the lowest success
+    fakes.shell.result = 32; // the lowest success
     EXPECT_TRUE(shell::openMakerWebsite(nullptr));
     EXPECT_EQ(fakes.messages.shown.size(), 1);
 }
@@ -139,8 +137,7 @@ protected:
             QMouseEvent move(QEvent::MouseMove, at + delta, global + delta, Qt::NoButton, held, Qt::NoModifier);
             QApplication::sendEvent(target, &move);
         }
-        QMouseEvent release(QEvent::MouseButtonRelease, at + by, global + by, pressed, Qt::NoButton,
-                            Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at + by, global + by, pressed, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(target, &release);
     }
 

@@ -44,9 +44,7 @@ inline void closeAllWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-inline void runDeferredDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+inline void runDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // A left click on the list entry with the given text, scrolled into view first
 // as a person would.
@@ -68,6 +66,7 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [] { QCoreApplication::exit(99); });
         timer_.start(10000);
     }
+
 private:
     QTimer timer_;
 };

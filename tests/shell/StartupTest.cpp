@@ -1,7 +1,7 @@
 // The model setting, the start-up switch and the start-up model picker.
+#include "shell/Startup.h"
 #include "shell/RadioType.h"
 #include "shell/ScreenMetrics.h"
-#include "shell/Startup.h"
 #include "shell/ShellTestSupport.h"
 #include "support/FakeServices.h"
 
@@ -53,10 +53,10 @@ TEST_F(StartupTest, SwitchOpensTheEditorOfExactlyTheStoredValue) {
     struct Case {
         const char* stored;
         bool result;
-        const char* opened;  // nullptr: no editor
+        const char* opened; // nullptr: no editor
     };
     const Case cases[] = {
-        {"0", false, nullptr}, {"1", true, "1"},     {"2", true, "2"},     {"4", true, "4"},
+        {"0", false, nullptr}, {"1", true, "1"},      {"2", true, "2"},      {"4", true, "4"},
         {"9", true, "9"},      {"10", true, nullptr}, {"02", true, nullptr}, {"", true, nullptr},
         {" 2", true, nullptr}, {"2 ", true, nullptr}, {"X", true, nullptr},
     };
@@ -66,7 +66,7 @@ TEST_F(StartupTest, SwitchOpensTheEditorOfExactlyTheStoredValue) {
         editors.opened.clear();
         EXPECT_EQ(shell::ShowStoredRadio(), c.result);
         EXPECT_EQ(editors.opened, c.opened ? QStringList{QString::fromLatin1(c.opened)} : QStringList{});
-        EXPECT_EQ(stored(), QString::fromLatin1(c.stored));  // never changed by reading
+        EXPECT_EQ(stored(), QString::fromLatin1(c.stored)); // never changed by reading
         testsupport::closeAllWindows();
     }
     fakes.settings.values.clear();
@@ -91,8 +91,8 @@ TEST_F(StartupTest, FirstRunShowsThePickerWithTwelveEntriesUnderOneColumn) {
     EXPECT_EQ(list->headerItem()->text(0), QStringLiteral("ER(s)"));
     EXPECT_EQ(list->headerItem()->data(0, Qt::UserRole).toString(), QStringLiteral("c1"));
     EXPECT_EQ(testsupport::entryTexts(list),
-              (QStringList{"KLX-84", "KLX-780", "KLX-248", "KLX-11", "KLX-644", "KLX-664", "KLX-684",
-                           "KLX-684RNQ", "KLX-661", "KLX-611", "HVN-54l", "WORV-3844"}));
+              (QStringList{"KLX-84", "KLX-780", "KLX-248", "KLX-11", "KLX-644", "KLX-664", "KLX-684", "KLX-684RNQ",
+                           "KLX-661", "KLX-611", "HVN-54l", "WORV-3844"}));
     EXPECT_EQ(picker->titleLabel()->text(), QStringLiteral("SELECT HVN RADIO:"));
     EXPECT_EQ(picker->closeLabel()->text(), QStringLiteral("X"));
     EXPECT_TRUE(picker->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -137,9 +137,8 @@ TEST_F(StartupTest, StoredZeroShowsThePicker) {
 
 TEST_F(StartupTest, ClickOnAnEntryRecordsItsValueOpensItsEditorAndClosesThePicker) {
     const std::pair<const char*, const char*> cases[] = {
-        {"KLX-84", "1"},  {"KLX-780", "1"}, {"KLX-248", "1"},    {"KLX-11", "1"},
-        {"KLX-644", "2"}, {"KLX-664", "3"}, {"KLX-684", "6"},    {"KLX-684RNQ", "7"},
-        {"KLX-661", "5"}, {"KLX-611", "8"}, {"HVN-54l", "4"},    {"WORV-3844", "9"},
+        {"KLX-84", "1"},  {"KLX-780", "1"},    {"KLX-248", "1"}, {"KLX-11", "1"},  {"KLX-644", "2"}, {"KLX-664", "3"},
+        {"KLX-684", "6"}, {"KLX-684RNQ", "7"}, {"KLX-661", "5"}, {"KLX-611", "8"}, {"HVN-54l", "4"}, {"WORV-3844", "9"},
     };
     for (const auto& [text, value] : cases) {
         SCOPED_TRACE(text);
@@ -155,7 +154,10 @@ TEST_F(StartupTest, ClickOnAnEntryRecordsItsValueOpensItsEditorAndClosesThePicke
         // The editor is the only window left.
         const QWidget* editor = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) { EXPECT_EQ(editor, nullptr); editor = w; }
+            if (w->isVisible()) {
+                EXPECT_EQ(editor, nullptr);
+                editor = w;
+            }
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->objectName(), QStringLiteral("editor") + QString::fromLatin1(value));
         testsupport::closeAllWindows();
@@ -240,7 +242,8 @@ TEST_F(StartupTest, ChanmiraRunsWhileItsEditorIsOpen) {
 }
 
 TEST_F(StartupTest, CloseMarkEndsChanmiraWithTheSettingUnchanged) {
-    for (const std::optional<QString>& value : {std::optional<QString>(), std::optional<QString>(QStringLiteral("0"))}) {
+    for (const std::optional<QString>& value :
+         {std::optional<QString>(), std::optional<QString>(QStringLiteral("0"))}) {
         fakes.settings.values.clear();
         if (value) store(*value);
         testsupport::LoopGuard guard;

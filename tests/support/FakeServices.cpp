@@ -12,12 +12,9 @@ void FakeClock::pumpEvents() {
 }
 
 ScopedFakeServices::ScopedFakeServices() : saved_(platform::services()) {
-    platform::services() = platform::Services{&messages, &fileDialogs, &printer, &settings,
-                                              &shell,    &clock,       &sound};
+    platform::services() = platform::Services{&messages, &fileDialogs, &printer, &settings, &shell, &clock, &sound};
 }
 
-ScopedFakeServices::~ScopedFakeServices() {
-    platform::services() = saved_;
-}
+ScopedFakeServices::~ScopedFakeServices() { platform::services() = saved_; }
 
 } // namespace testsupport

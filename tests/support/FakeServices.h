@@ -14,7 +14,10 @@ namespace testsupport {
 
 class FakeMessageBoxes : public platform::MessageBoxes {
 public:
-    void showOk(const QString& text) override { shown << text; if (onShow) onShow(text); }
+    void showOk(const QString& text) override {
+        shown << text;
+        if (onShow) onShow(text);
+    }
     platform::Answer askYesNoCancel(const QString& text) override {
         asked << text;
         if (answers.empty()) return platform::Answer::Cancel;
@@ -22,9 +25,9 @@ public:
         answers.pop_front();
         return a;
     }
-    QStringList shown;                       // texts of OK boxes, in order
-    QStringList asked;                       // texts of Yes/No/Cancel boxes, in order
-    std::deque<platform::Answer> answers;    // scripted answers; Cancel once they run out
+    QStringList shown;                    // texts of OK boxes, in order
+    QStringList asked;                    // texts of Yes/No/Cancel boxes, in order
+    std::deque<platform::Answer> answers; // scripted answers; Cancel once they run out
     std::function<void(const QString&)> onShow;
 };
 
@@ -36,7 +39,7 @@ public:
     // Answers to "replace the existing file?", in order; yes once they run out.
     std::deque<bool> replaceAnswers;
     QList<platform::FileDialogRequest> saveRequests, openRequests;
-    QStringList replaceAsked;  // the files the user was asked about, in order
+    QStringList replaceAsked; // the files the user was asked about, in order
     int printerRequests = 0;
 
     std::optional<QString> saveFileName(const platform::FileDialogRequest& r) override {
@@ -61,6 +64,7 @@ public:
         printerAnswers.pop_front();
         return a;
     }
+
 private:
     static std::optional<QString> next(std::deque<std::optional<QString>>& q) {
         if (q.empty() || !q.front()) {
@@ -94,19 +98,21 @@ public:
                   const QString& defaultValue) override {
         return values.value(app + '/' + section + '/' + key, defaultValue);
     }
-    bool setValue(const QString& app, const QString& section, const QString& key,
-                  const QString& value) override {
+    bool setValue(const QString& app, const QString& section, const QString& key, const QString& value) override {
         if (failWrites) return false;
         values.insert(app + '/' + section + '/' + key, value);
         return true;
     }
-    QMap<QString, QString> values;  // "application/section/key" -> value
+    QMap<QString, QString> values; // "application/section/key" -> value
     bool failWrites = false;
 };
 
 class FakeShell : public platform::Shell {
 public:
-    int open(const QString& target) override { opened << target; return result; }
+    int open(const QString& target) override {
+        opened << target;
+        return result;
+    }
     QStringList opened;
     int result = 42;
 };
@@ -117,7 +123,10 @@ class FakeClock : public platform::Clock {
 public:
     QDateTime now() override { return start.addMSecs(elapsedMs); }
     qint64 nowSeconds() override { return start.toSecsSinceEpoch() + elapsedMs / 1000; }
-    void sleepMs(int ms) override { sleeps << ms; if (ms > 0) elapsedMs += ms; }
+    void sleepMs(int ms) override {
+        sleeps << ms;
+        if (ms > 0) elapsedMs += ms;
+    }
     void pumpEvents() override;
     void tick(qint64 ms) { elapsedMs += ms; }
 
@@ -125,7 +134,7 @@ public:
     qint64 elapsedMs = 0;
     QList<int> sleeps;
     int pumps = 0;
-    qint64 msPerPump = 0;                // virtual time each pump lets pass
+    qint64 msPerPump = 0; // virtual time each pump lets pass
     bool processQtEvents = true;
     std::function<void()> onPump;
 };
@@ -152,6 +161,7 @@ public:
     ~ScopedFakeServices();
     ScopedFakeServices(const ScopedFakeServices&) = delete;
     ScopedFakeServices& operator=(const ScopedFakeServices&) = delete;
+
 private:
     platform::Services saved_;
 };

@@ -6,8 +6,8 @@
 // user gives the program's real file dialogs and their replace question.
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -34,8 +34,8 @@ inline long long heapInUse() {
 }
 
 struct HeapGrowth {
-    long long early = 0;  // bytes gained over rounds 21 to 60
-    long long late = 0;   // bytes gained over rounds 61 to 100
+    long long early = 0; // bytes gained over rounds 21 to 60
+    long long late = 0;  // bytes gained over rounds 61 to 100
     // Flat: the late stretch gains less than `slackPerRound` bytes a round,
     // or at most half of what the early one gained (a cache settling).
     bool flat(long long slackPerRound) const { return late <= 40 * slackPerRound || 2 * late <= early; }
@@ -74,6 +74,7 @@ public:
         timer_.start(1);
     }
     QString answer;
+
 private:
     QTimer timer_;
 };

@@ -65,9 +65,12 @@ QList<double> baselines(const QByteArray& content) {
             operands << value;
             continue;
         }
-        if (token == "cm" && operands.size() >= 6) scale = std::abs(operands[operands.size() - 3]);
-        else if (token == "BT") firstMove = true;
-        else if (token == "Tm" && operands.size() >= 6) lineY = operands.last();
+        if (token == "cm" && operands.size() >= 6)
+            scale = std::abs(operands[operands.size() - 3]);
+        else if (token == "BT")
+            firstMove = true;
+        else if (token == "Tm" && operands.size() >= 6)
+            lineY = operands.last();
         else if (token == "Td" && operands.size() >= 2 && firstMove) {
             // Qt's text matrix turns y over: a line lower on the page has a negative move.
             // Runs of one line (a tab splits a line into runs) share its baseline.

@@ -12,6 +12,7 @@ public:
     ~ScopedCurrentDir() { QDir::setCurrent(previous_); }
     QString path() const { return dir_.path(); }
     QString file(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+
 private:
     QTemporaryDir dir_;
     QString previous_;

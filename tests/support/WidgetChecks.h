@@ -13,9 +13,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
 #include <QScrollBar>
 #include <QStringList>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -98,8 +98,7 @@ inline QList<LabelText> labelTexts(const QLabel* label) {
         return texts;
     }
     const int indent = label->indent() > 0 ? label->indent() : 0;
-    const QRect room = contents.adjusted(label->margin() + indent, label->margin(), -label->margin(),
-                                         -label->margin());
+    const QRect room = contents.adjusted(label->margin() + indent, label->margin(), -label->margin(), -label->margin());
     return {{label->text(), room, room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0)}};
 }
 
@@ -144,7 +143,10 @@ inline void checkIndicator(const QAbstractButton* button, QStringList& out) {
     if (!button->rect().contains(indicator))
         out << QStringLiteral("%1: its %2 needs %3 x %4, has %5 x %6")
                    .arg(nameOf(button), radio ? QStringLiteral("circle") : QStringLiteral("box"))
-                   .arg(indicator.right() + 1).arg(indicator.bottom() + 1).arg(button->width()).arg(button->height());
+                   .arg(indicator.right() + 1)
+                   .arg(indicator.bottom() + 1)
+                   .arg(button->width())
+                   .arg(button->height());
 }
 
 // Every entry of a drop-down list within the box's text field.
@@ -192,8 +194,8 @@ inline std::string clippedTexts(QWidget* window) {
     QStringList out;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         detail::checkInsideFrame(w, out);
-        if (auto* box = qobject_cast<QLineEdit*>(w); box && !box->inherits("QAbstractSpinBox") &&
-                                                     !qobject_cast<QComboBox*>(box->parentWidget())) {
+        if (auto* box = qobject_cast<QLineEdit*>(w);
+            box && !box->inherits("QAbstractSpinBox") && !qobject_cast<QComboBox*>(box->parentWidget())) {
             detail::checkLineEdit(box, out);
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
             detail::checkLabel(label, out);
@@ -220,10 +222,9 @@ inline std::string coveredTexts(QWidget* window) {
     for (QLabel* label : window->findChildren<QLabel*>()) {
         QWidget* parent = label->parentWidget();
         if (!parent) continue;
-        const QObjectList& stack = parent->children();  // from the bottom up
+        const QObjectList& stack = parent->children(); // from the bottom up
         for (const detail::LabelText& t : detail::labelTexts(label)) {
-            const QRect drawn =
-                label->fontMetrics().boundingRect(t.room, t.flags, t.text).translated(label->pos());
+            const QRect drawn = label->fontMetrics().boundingRect(t.room, t.flags, t.text).translated(label->pos());
             for (qsizetype i = stack.indexOf(label) + 1; i < stack.size(); ++i) {
                 const auto* above = qobject_cast<const QWidget*>(stack[i]);
                 if (above && !above->isWindow() && above->geometry().intersects(drawn))
@@ -263,8 +264,10 @@ inline std::string hiddenEntries(QTreeWidget* list) {
         QTreeWidgetItem* item = list->topLevelItem(i);
         const QRect rect = list->visualItemRect(item);
         const int needed = list->fontMetrics().horizontalAdvance(item->text(0));
-        if (!view.contains(rect)) out << item->text(0) + QStringLiteral(": out of view");
-        else if (needed > rect.width()) out << item->text(0) + QStringLiteral(": wider than its column");
+        if (!view.contains(rect))
+            out << item->text(0) + QStringLiteral(": out of view");
+        else if (needed > rect.width())
+            out << item->text(0) + QStringLiteral(": wider than its column");
     }
     if (list->horizontalScrollBar()->isVisible()) out << QStringLiteral("horizontal scroll bar");
     return out.join(QLatin1Char('\n')).toStdString();

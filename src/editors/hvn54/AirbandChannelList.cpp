@@ -33,11 +33,13 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
-        if (!list_ || list_->busy_.transferRunning()) return nullptr;  // the radio is being written or read
+        if (!list_ || list_->busy_.transferRunning()) return nullptr; // the radio is being written or read
         // An edit reopened after a refused text had its start run already,
         // before the warning went up.
-        if (list_->editReopening_) list_->editReopening_ = false;
-        else list_->beginRowEdit();
+        if (list_->editReopening_)
+            list_->editReopening_ = false;
+        else
+            list_->beginRowEdit();
         return QStyledItemDelegate::createEditor(parent, option, index);
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
@@ -104,7 +106,7 @@ void AirbandChannelList::fillCountBox() {
 // The count
 
 void AirbandChannelList::chooseCount(int index) {
-    if (busy_.transferRunning()) {  // the count was taken when the transfer started
+    if (busy_.transferRunning()) { // the count was taken when the transfer started
         const QSignalBlocker blocker(widgets_.channelCountBox);
         widgets_.channelCountBox->setCurrentIndex(singleChannel_ ? 0 : 1);
         return;
@@ -169,9 +171,7 @@ void AirbandChannelList::editSelectedRow() {
     widgets_.frequencyList->editItem(item, 0);
 }
 
-void AirbandChannelList::beginRowEdit() {
-    statusLine_.showHeading();
-}
+void AirbandChannelList::beginRowEdit() { statusLine_.showHeading(); }
 
 bool AirbandChannelList::finishRowEdit(int row, const QString& text) {
     if (const AirbandCheck check = CheckAirbandFrequency(text)) {

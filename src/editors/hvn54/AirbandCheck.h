@@ -6,7 +6,7 @@ namespace hvn54 {
 
 struct AirbandCheck {
     bool passes = false;
-    bool wide = false;  // false whenever the text fails
+    bool wide = false; // false whenever the text fails
 
     explicit operator bool() const { return passes; }
 };

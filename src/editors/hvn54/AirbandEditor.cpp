@@ -20,13 +20,9 @@ constexpr const char* kDesignCaption = "Chanmira[v1.31]";
 } // namespace
 
 AirbandEditor::AirbandEditor(std::unique_ptr<platform::SerialControl> port, QWidget* parent)
-    : QMainWindow(parent),
-      port_(std::move(port)),
-      widgets_(buildAirbandWidgets(*this)),
-      statusLine_(*this, widgets_, busy_),
-      channels_(widgets_, settings_, busy_, statusLine_),
-      files_(*this, widgets_, settings_, channels_, busy_),
-      printing_(widgets_, settings_, channels_),
+    : QMainWindow(parent), port_(std::move(port)), widgets_(buildAirbandWidgets(*this)),
+      statusLine_(*this, widgets_, busy_), channels_(widgets_, settings_, busy_, statusLine_),
+      files_(*this, widgets_, settings_, channels_, busy_), printing_(widgets_, settings_, channels_),
       transfers_(*this, widgets_, channels_, statusLine_, busy_, *port_, comPorts_),
       windowCommands_(*this, busy_, statusLine_, *port_) {
     // Tests find the window by this name among the top-level widgets.
@@ -49,7 +45,7 @@ void AirbandEditor::wireCommands() {
     for (QAction* item : w.selectRadioItems) {
         const QString value = item->data().toString();
         connect(item, &QAction::triggered, this, [this, value] {
-            if (!value.isEmpty()) windowCommands_.selectRadio(value);  // this editor's own item does nothing
+            if (!value.isEmpty()) windowCommands_.selectRadio(value); // this editor's own item does nothing
         });
     }
     connect(w.exitItem, &QAction::triggered, this, [this] { windowCommands_.exit(); });
@@ -103,9 +99,7 @@ void AirbandEditor::runToolbarButton(const QString& key) {
     statusLine_.setVisible(false);
 }
 
-QAction* AirbandEditor::menuItem(const QString& name) const {
-    return findChild<QAction*>(name);
-}
+QAction* AirbandEditor::menuItem(const QString& name) const { return findChild<QAction*>(name); }
 
 void AirbandEditor::showComPortItems() {
     platform::showComPortMenu(comPorts_, widgets_.comPortMenu, widgets_.comPortPlaceholder, comPortItems_,
@@ -115,13 +109,9 @@ void AirbandEditor::showComPortItems() {
                               });
 }
 
-bool AirbandEditor::openComPort(int port) {
-    return platform::Open_COM_CONTROL(*port_, port);
-}
+bool AirbandEditor::openComPort(int port) { return platform::Open_COM_CONTROL(*port_, port); }
 
-void AirbandEditor::closeComPort(int port) {
-    platform::Close_COM_CONTROL(*port_, port);
-}
+void AirbandEditor::closeComPort(int port) { platform::Close_COM_CONTROL(*port_, port); }
 
 void AirbandEditor::closeEvent(QCloseEvent* event) {
     if (!windowCommands_.mayClose()) {

@@ -49,7 +49,7 @@ public:
     platform::SerialControl& serialPort() { return *port_; }
     // The port the transfers open, from the Com Port menu.
     int portNumber() const { return comPorts_.portNumber(); }
-    QList<QAction*> comPortItems() const { return comPortItems_; }  // items 1 to n
+    QList<QAction*> comPortItems() const { return comPortItems_; } // items 1 to n
     // A menu item by its name: "mopen", "mmru1", "m_644", ...
     QAction* menuItem(const QString& name) const;
 

@@ -13,9 +13,8 @@ constexpr const char* kFileFilter = "KLX-54 files (*.54)|*.54|All files (*.*)|*.
 
 } // namespace
 
-AirbandFileCommands::AirbandFileCommands(QWidget& window, const AirbandWidgets& widgets,
-                                         AirbandSettingsStore& settings, AirbandChannelList& channels,
-                                         const AirbandBusy& busy)
+AirbandFileCommands::AirbandFileCommands(QWidget& window, const AirbandWidgets& widgets, AirbandSettingsStore& settings,
+                                         AirbandChannelList& channels, const AirbandBusy& busy)
     : window_(window), widgets_(widgets), settings_(settings), channels_(channels), busy_(busy) {}
 
 // ---------------------------------------------------------------------------
@@ -55,9 +54,7 @@ void AirbandFileCommands::showRecentFiles() {
     }
 }
 
-void AirbandFileCommands::openRecentFile(int entry) {
-    openChannelFile(settings_.values().recentFile(entry).trimmed());
-}
+void AirbandFileCommands::openRecentFile(int entry) { openChannelFile(settings_.values().recentFile(entry).trimmed()); }
 
 // ---------------------------------------------------------------------------
 // Channel files
@@ -77,7 +74,7 @@ void AirbandFileCommands::setFileCaption(const QString& path) {
 }
 
 void AirbandFileCommands::openChannelFile(const QString& path) {
-    if (busy_.transferRunning()) return;  // the rows stay as the radio sees them
+    if (busy_.transferRunning()) return; // the rows stay as the radio sees them
     QString name = path;
     if (name.isEmpty()) {
         presetDialog(QStringLiteral("Enter filename to open"));

@@ -15,9 +15,12 @@ std::optional<double> readNumber(const QString& text) {
     bool point = false;
     for (; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) digits = true;
-        else if (c == QLatin1Char('.') && !point) point = true;
-        else return std::nullopt;
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits = true;
+        else if (c == QLatin1Char('.') && !point)
+            point = true;
+        else
+            return std::nullopt;
     }
     if (!digits) return std::nullopt;
     return text.toLatin1().toDouble();

@@ -22,9 +22,7 @@ AirbandPrintCommand::AirbandPrintCommand(const AirbandWidgets& widgets, AirbandS
     connect(widgets_.serialEntry, &QPlainTextEdit::textChanged, this, [this] { entryChanged(); });
 }
 
-void AirbandPrintCommand::takeStoredSerialNumber() {
-    serialText_ = settings_.values().serialNumberText().trimmed();
-}
+void AirbandPrintCommand::takeStoredSerialNumber() { serialText_ = settings_.values().serialNumberText().trimmed(); }
 
 void AirbandPrintCommand::toggle() {
     if (!idle_) {
@@ -77,9 +75,7 @@ void AirbandPrintCommand::showPromptFromItsFirstLine() {
     widgets_.serialEntry->verticalScrollBar()->setValue(0);
 }
 
-void AirbandPrintCommand::storeSerialNumber() {
-    settings_.storeSerialNumber(serialText_);
-}
+void AirbandPrintCommand::storeSerialNumber() { settings_.storeSerialNumber(serialText_); }
 
 void AirbandPrintCommand::acceptPrompt() {
     if (idle_) return;
@@ -97,7 +93,7 @@ void AirbandPrintCommand::entryChanged() {
         return;
     }
     promptFilled_ = false;
-    if (idle_) return;  // the prompt is closed
+    if (idle_) return; // the prompt is closed
     const SerialEntry entry = serialEntryRule(text);
     if (!entry.changed) return;
     widgets_.serialEcho->setText(entry.lastCharacter);

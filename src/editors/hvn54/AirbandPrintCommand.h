@@ -36,7 +36,7 @@ private:
     void endPrintMode();
     void showPrompt();
     void showPromptFromItsFirstLine();
-    void acceptPrompt();  // the prompt's three double clicks
+    void acceptPrompt(); // the prompt's three double clicks
     void entryChanged();
     void storeSerialNumber();
     void printChannelList();
@@ -47,7 +47,7 @@ private:
     platform::CommonDialog printerDialog_;
     QString serialText_;
     bool idle_ = true;
-    QString promptFilledWith_;  // text the editor put into the prompt, until the user changes it
+    QString promptFilledWith_; // text the editor put into the prompt, until the user changes it
     bool promptFilled_ = false;
 };
 

@@ -22,9 +22,7 @@ qint16 readInt16(const QByteArray& bytes, int offset) {
     return static_cast<qint16>(static_cast<quint16>(low | (high << 8)));
 }
 
-void writeInt16(QByteArray& bytes, int offset, qint16 value) {
-    qToLittleEndian<qint16>(value, bytes.data() + offset);
-}
+void writeInt16(QByteArray& bytes, int offset, qint16 value) { qToLittleEndian<qint16>(value, bytes.data() + offset); }
 
 QByteArray fixedWidth(const QByteArray& field, int width) {
     QByteArray out = field.left(width);
@@ -57,9 +55,7 @@ QByteArray fieldBytes(const QString& text, int width) {
 
 QString AirbandSettings::serialNumberText() const { return fieldText(serialNumber); }
 
-void AirbandSettings::setSerialNumberText(const QString& text) {
-    serialNumber = fieldBytes(text, kSerialNumberWidth);
-}
+void AirbandSettings::setSerialNumberText(const QString& text) { serialNumber = fieldBytes(text, kSerialNumberWidth); }
 
 QString AirbandSettings::recentFile(int entry) const {
     if (entry < 1 || entry >= kRecentFileEntries) return QString();
@@ -119,8 +115,7 @@ bool writeSettingsFile(const QString& path, const AirbandSettings& settings) {
     {
         QFile old(path);
         if (old.exists() && old.open(QIODevice::ReadOnly)) {
-            if (old.size() > kSettingsRecordLength && old.seek(kSettingsRecordLength))
-                contents.append(old.readAll());
+            if (old.size() > kSettingsRecordLength && old.seek(kSettingsRecordLength)) contents.append(old.readAll());
         }
     }
     return platform::writeFileAtomically(path, contents);

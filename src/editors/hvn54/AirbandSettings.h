@@ -12,19 +12,19 @@ namespace hvn54 {
 constexpr int kSettingsRecordLength = 2012;
 constexpr int kSerialNumberWidth = 8;
 constexpr int kRecentFileWidth = 500;
-constexpr int kRecentFileEntries = 4;  // entry 0 is carried along, never used
+constexpr int kRecentFileEntries = 4; // entry 0 is carried along, never used
 
 // The record as it stands on disk.  Integers are 16-bit little-endian; texts are
 // fixed-width fields of the local 8-bit encoding, left-aligned and blank-filled.
 // The text fields keep their raw bytes so that a field the editor never sets
 // (recent-files entry 0) is written back exactly as it was read.
 struct AirbandSettings {
-    qint16 portMenuIndex = 0;  // 1-based position of the chosen Com Port item; 0 = never written
-    qint16 channelCount = 0;   // 1 or 6
+    qint16 portMenuIndex = 0; // 1-based position of the chosen Com Port item; 0 = never written
+    qint16 channelCount = 0;  // 1 or 6
     QByteArray serialNumber = QByteArray(kSerialNumberWidth, '\0');
     std::array<QByteArray, kRecentFileEntries> recentFiles{
-        QByteArray(kRecentFileWidth, '\0'), QByteArray(kRecentFileWidth, '\0'),
-        QByteArray(kRecentFileWidth, '\0'), QByteArray(kRecentFileWidth, '\0')};
+        QByteArray(kRecentFileWidth, '\0'), QByteArray(kRecentFileWidth, '\0'), QByteArray(kRecentFileWidth, '\0'),
+        QByteArray(kRecentFileWidth, '\0')};
 
     QString serialNumberText() const;
     void setSerialNumberText(const QString& text);
@@ -36,8 +36,8 @@ struct AirbandSettings {
     // 3; entry 0 keeps what was read (zero bytes for a missing file).
     void applyFirstRun();
 
-    QByteArray toRecord() const;                        // exactly 2012 bytes
-    static AirbandSettings fromRecord(const QByteArray& bytes);  // missing bytes read as zero
+    QByteArray toRecord() const;                                // exactly 2012 bytes
+    static AirbandSettings fromRecord(const QByteArray& bytes); // missing bytes read as zero
 };
 
 // Text of a fixed-width field: decoded from the local 8-bit encoding up to the

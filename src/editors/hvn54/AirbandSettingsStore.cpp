@@ -33,8 +33,6 @@ std::optional<RecentCaptions> AirbandSettingsStore::addRecentFile(const QString&
     return captions;
 }
 
-void AirbandSettingsStore::save() {
-    writeSettingsFile(path_, settings_);
-}
+void AirbandSettingsStore::save() { writeSettingsFile(path_, settings_); }
 
 } // namespace hvn54

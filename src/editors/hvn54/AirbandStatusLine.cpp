@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kStatusDelayMs = 1500;
 constexpr int kShowMs = 4000;
-constexpr int kWaitSliceMs = 10;  // the waits' pause between event pumps
+constexpr int kWaitSliceMs = 10; // the waits' pause between event pumps
 
 } // namespace
 

@@ -14,10 +14,9 @@
 
 namespace hvn54 {
 
-AirbandTransferHost::AirbandTransferHost(QWidget& window, const AirbandWidgets& widgets,
-                                         AirbandChannelList& channels, AirbandStatusLine& statusLine,
-                                         AirbandBusy& busy, platform::SerialControl& port,
-                                         const platform::ComPortMenu& comPorts)
+AirbandTransferHost::AirbandTransferHost(QWidget& window, const AirbandWidgets& widgets, AirbandChannelList& channels,
+                                         AirbandStatusLine& statusLine, AirbandBusy& busy,
+                                         platform::SerialControl& port, const platform::ComPortMenu& comPorts)
     : window_(window), widgets_(widgets), channels_(channels), statusLine_(statusLine), busy_(busy), port_(port),
       comPorts_(comPorts), dialogue_(*this, this) {
     setObjectName(QStringLiteral("AirbandDialogueHost"));
@@ -25,18 +24,14 @@ AirbandTransferHost::AirbandTransferHost(QWidget& window, const AirbandWidgets& 
     widgets_.terminalLog->viewport()->installEventFilter(this);
 }
 
-AirbandCheck AirbandTransferHost::checkFrequency(const QString& text) {
-    return CheckAirbandFrequency(text);
-}
+AirbandCheck AirbandTransferHost::checkFrequency(const QString& text) { return CheckAirbandFrequency(text); }
 
 void AirbandTransferHost::endRowSelection() {
     channels_.selectRow(0);
     window_.setFocus();
 }
 
-QString AirbandTransferHost::logText() const {
-    return widgets_.terminalLog->toPlainText();
-}
+QString AirbandTransferHost::logText() const { return widgets_.terminalLog->toPlainText(); }
 
 // Waits put the whole buffer into the log at every poll; the text is set
 // again only when it changed (or someone else wrote into the log).
@@ -66,9 +61,7 @@ void AirbandTransferHost::enableTransferCommands(bool enable) {
     widgets_.downloadItem->setEnabled(enable);
 }
 
-void AirbandTransferHost::showMessage(const QString& text) {
-    platform::services().messages->showOk(text);
-}
+void AirbandTransferHost::showMessage(const QString& text) { platform::services().messages->showOk(text); }
 
 // A double click clears the terminal log.
 bool AirbandTransferHost::eventFilter(QObject*, QEvent* event) {

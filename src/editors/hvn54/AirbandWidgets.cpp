@@ -152,7 +152,7 @@ void buildControls(QMainWindow& window, AirbandWidgets& w) {
     w.serialEntry->setGeometry(twipsRect(90, 240, 1520, 300));
     w.serialEcho = new QLabel(w.serialPrompt);
     w.serialEcho->setObjectName(QStringLiteral("serialEcho"));
-    w.serialEcho->setGeometry(twipsRect(60, 700, 1000, 200));  // below the panel's visible height
+    w.serialEcho->setGeometry(twipsRect(60, 700, 1000, 200)); // below the panel's visible height
     w.serialPrompt->hide();
 }
 
@@ -250,7 +250,7 @@ QAction* makeButton(QToolBar* toolbar, const QString& key, const QString& toolTi
     auto* action = new QAction(buttonImage(key, toolbar->style()), toolTip, toolbar);
     action->setData(key);
     action->setToolTip(toolTip);
-    action->setStatusTip(toolTip);  // the button's description
+    action->setStatusTip(toolTip); // the button's description
     return action;
 }
 

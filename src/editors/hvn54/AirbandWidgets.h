@@ -26,24 +26,24 @@ struct AirbandWidgets {
     static constexpr int kRows = kChannelRows;
 
     // ---- the list and what shares its place -----------------------------------
-    QTreeWidget* frequencyList = nullptr;         // object name "ListF"
-    std::array<QLabel*, kRows> rowNumbers{};      // "1" to "6" beside the rows
-    QFrame* rowsCover = nullptr;                  // hides rows 2 to 6 in 1-channel mode
-    QLabel* heading = nullptr;                    // "FREQUENCY" or "FREQUENCIES"
-    QLabel* statusLine = nullptr;                 // shows in the heading's place
-    QLabel* eepromSeconds = nullptr;              // seconds of the radio's memory write
+    QTreeWidget* frequencyList = nullptr;    // object name "ListF"
+    std::array<QLabel*, kRows> rowNumbers{}; // "1" to "6" beside the rows
+    QFrame* rowsCover = nullptr;             // hides rows 2 to 6 in 1-channel mode
+    QLabel* heading = nullptr;               // "FREQUENCY" or "FREQUENCIES"
+    QLabel* statusLine = nullptr;            // shows in the heading's place
+    QLabel* eepromSeconds = nullptr;         // seconds of the radio's memory write
 
     // ---- below the visible area ---------------------------------------------
-    QPlainTextEdit* terminalLog = nullptr;        // the radio's text during a transfer
-    QPlainTextEdit* printoutText = nullptr;       // the last printout's text
+    QPlainTextEdit* terminalLog = nullptr;  // the radio's text during a transfer
+    QPlainTextEdit* printoutText = nullptr; // the last printout's text
 
     // ---- panels ------------------------------------------------------------------
     QFrame* aboutPanel = nullptr;
-    QLabel* makerLink = nullptr;                  // the maker's web address
+    QLabel* makerLink = nullptr; // the maker's web address
     QFrame* serialPrompt = nullptr;
-    QLabel* serialPromptCaption = nullptr;        // "Please Enter Serial No:"
+    QLabel* serialPromptCaption = nullptr; // "Please Enter Serial No:"
     QPlainTextEdit* serialEntry = nullptr;
-    QLabel* serialEcho = nullptr;                 // the last character entered
+    QLabel* serialEcho = nullptr; // the last character entered
 
     // ---- toolbar -----------------------------------------------------------------
     QToolBar* toolbar = nullptr;

@@ -9,8 +9,8 @@
 
 namespace hvn54 {
 
-AirbandWindowCommands::AirbandWindowCommands(QWidget& window, const AirbandBusy& busy,
-                                             AirbandStatusLine& statusLine, platform::SerialControl& port)
+AirbandWindowCommands::AirbandWindowCommands(QWidget& window, const AirbandBusy& busy, AirbandStatusLine& statusLine,
+                                             platform::SerialControl& port)
     : window_(window), busy_(busy), statusLine_(statusLine), port_(port) {}
 
 void AirbandWindowCommands::showHelp() {
@@ -18,13 +18,11 @@ void AirbandWindowCommands::showHelp() {
         platform::services().messages->showOk(QStringLiteral("Unable to start help file."));
 }
 
-void AirbandWindowCommands::showAbout() {
-    statusLine_.showAboutPanel();
-}
+void AirbandWindowCommands::showAbout() { statusLine_.showAboutPanel(); }
 
 void AirbandWindowCommands::selectRadio(const QString& value) {
     if (!mayClose()) return;
-    shell::SaveRadioTypeSetting(value);  // a failure is ignored
+    shell::SaveRadioTypeSetting(value); // a failure is ignored
     shell::StartLauncher();
     window_.close();
 }

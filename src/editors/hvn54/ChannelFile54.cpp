@@ -14,7 +14,7 @@ QList<AirbandRow> parseChannelFile(const QByteArray& contents, int n) {
     QList<AirbandRow> rows;
     const QString text = TrimSpaces(QString::fromLatin1(contents.left(kChannelFileReadLimit)));
     if (text.isEmpty()) return rows;
-    int start = 0;  // 0-based
+    int start = 0; // 0-based
     for (int i = 0; i < n; ++i) {
         const int cr = text.indexOf(QLatin1Char('\r'), start);
         const QString candidate = text.mid(start, 7);

@@ -10,14 +10,14 @@
 namespace hvn54 {
 
 constexpr int kChannelRows = 6;
-constexpr int kChannelFileReadLimit = 1000;  // bytes read when opening
+constexpr int kChannelFileReadLimit = 1000; // bytes read when opening
 
 struct AirbandRow {
-    QString frequency;  // as typed or read, normally "118.000"
-    bool wide = true;   // "W" (25 kHz) or "N" (8.33 kHz)
+    QString frequency; // as typed or read, normally "118.000"
+    bool wide = true;  // "W" (25 kHz) or "N" (8.33 kHz)
 };
 
-QString bandText(bool wide);  // "W" or "N"
+QString bandText(bool wide); // "W" or "N"
 
 // The rows read from the start of a channel file, for rows 1 to n in order: the
 // text is trimmed of blanks, then each row takes the 7 characters at its start,

@@ -22,8 +22,8 @@ SerialEntry serialEntryRule(const QString& text) {
     return entry;
 }
 
-QString printoutText(const QString& serialText, const QDateTime& now, const QStringList& rows,
-                     int n, const QLocale& locale) {
+QString printoutText(const QString& serialText, const QDateTime& now, const QStringList& rows, int n,
+                     const QLocale& locale) {
     const QString crlf = QStringLiteral("\r\n");
     QString text = crlf.repeated(4);
     text += QStringLiteral("\tSerial No:  \t") + serialText + QStringLiteral("\t\t\t\t") +

@@ -13,7 +13,7 @@ QString ShortenPath(const QString& path, QChar separator) {
     // after the 4th character.
     const int k = t.indexOf(separator, 3);
     const QString head = (k < 0 ? QString() : t.left(k + 1)) + QStringLiteral(" ... ");
-    const qsizetype s = t.size() - 30 + head.size();  // 1-based start of the tail search
+    const qsizetype s = t.size() - 30 + head.size(); // 1-based start of the tail search
     if (s < 1) return head;
     const int tail = t.indexOf(separator, s - 1);
     if (tail < 0) return head;

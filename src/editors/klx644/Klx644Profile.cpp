@@ -6,8 +6,7 @@ namespace klx644 {
 
 namespace {
 
-pattern::EditorProfile makeProfile()
-{
+pattern::EditorProfile makeProfile() {
     pattern::EditorProfile p;
     p.windowName = QStringLiteral("frmVRK644");
     p.designCaption = QStringLiteral("Chanmira / VRK-644 [v1.31]");
@@ -54,8 +53,7 @@ pattern::EditorProfile makeProfile()
 
 } // namespace
 
-const pattern::EditorProfile& klx644Profile()
-{
+const pattern::EditorProfile& klx644Profile() {
     static const pattern::EditorProfile profile = makeProfile();
     return profile;
 }

@@ -16,7 +16,7 @@ pattern::BandProfile band(const char* name, int lowMHz, int highMHz, int default
     b.highMHz = highMHz;
     b.defaultMHz = defaultMHz;
     b.defaultFreqText = std::move(defaultText);
-    b.defaultTone = 0;  // 67.0 Hz, not Off
+    b.defaultTone = 0; // 67.0 Hz, not Off
     b.freqBoxWidthTwips = 765;
     return b;
 }

@@ -40,7 +40,7 @@ pattern::EditorProfile makeProfile() {
     vlo.freqDigits = 7;
     vlo.boxMaxLength = 8;
     vlo.lineForm = pattern::LineForm::Vlo;
-    vlo.exchangeForRadio = false;  // lines to the radio are the file's lines
+    vlo.exchangeForRadio = false; // lines to the radio are the file's lines
 
     // "041.0000" or "?41.0000" read from a VLO line is stored as 41.0000.
     p.lineRules.dropVloLeadingCharacter = true;

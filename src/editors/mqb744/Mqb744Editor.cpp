@@ -9,8 +9,10 @@ namespace {
 constexpr int kLinesOfTheLongerVhfModel = 120;
 
 void modelSwitched(pattern::PatternEditor& editor, int model) {
-    if (model == kKlx780) setVhfToModel0(editor, true);
-    else if (model == kKlx780B) setVhfToModel0(editor, false);
+    if (model == kKlx780)
+        setVhfToModel0(editor, true);
+    else if (model == kKlx780B)
+        setVhfToModel0(editor, false);
 }
 
 // A file of fewer than 120 lines is taken for the KLX-780's 102, a longer one

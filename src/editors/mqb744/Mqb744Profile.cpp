@@ -25,10 +25,8 @@ struct ModelValues {
 };
 
 constexpr ModelValues kModels[kModelCount] = {
-    {"VHF", "KLX-780", 102, 138, 174, 157, 8, '4'},
-    {"UHF", "KLX-248", 122, 403, 512, 457, 8, '3'},
-    {"VLO", "KLX-84", 122, 30, 50, 41, 7, '2'},
-    {"VHF2", "KLX-780B", 122, 138, 174, 157, 8, '1'},
+    {"VHF", "KLX-780", 102, 138, 174, 157, 8, '4'}, {"UHF", "KLX-248", 122, 403, 512, 457, 8, '3'},
+    {"VLO", "KLX-84", 122, 30, 50, 41, 7, '2'},     {"VHF2", "KLX-780B", 122, 138, 174, 157, 8, '1'},
     {"VLO2", "KLX-11", 122, 66, 88, 71, 7, '2'},
 };
 
@@ -102,7 +100,7 @@ pattern::WindowDesign windowDesign() {
     at.desc = {1100, 1290, 1500, 285};
     at.modeLabel = {120, 1740};
     at.modes = {1560, 1710, 1080, 315};
-    const pattern::PanelSideLayout side{{120, 360}, {1050, 330}, {120, 870}, {1050, 840, 900, 315},
+    const pattern::PanelSideLayout side{{120, 360},  {1050, 330},           {120, 870}, {1050, 840, 900, 315},
                                         {120, 1380}, {1050, 1350, 600, 285}};
     at.rx = side;
     at.tx = side;
@@ -114,11 +112,10 @@ pattern::TransferStyle transferStyle() {
     pattern::TransferStyle t;
     // The download's messages are padded to 34 characters, the upload's
     // completion to 24.
-    t.download = {QStringLiteral("Download:\r\nOpening COM port Error"),
-                  QStringLiteral("        Invalid COM Port          "),
-                  QStringLiteral("          Timeout Error           "),
-                  QStringLiteral("         Transfer Complete        "),
-                  QStringLiteral("       Communication Error        ")};
+    t.download = {
+        QStringLiteral("Download:\r\nOpening COM port Error"), QStringLiteral("        Invalid COM Port          "),
+        QStringLiteral("          Timeout Error           "), QStringLiteral("         Transfer Complete        "),
+        QStringLiteral("       Communication Error        ")};
     t.upload = {QStringLiteral("Upload:\r\nOpening COM port Error"), QStringLiteral("Invalid COM Port"),
                 QStringLiteral("Timeout Error"), QStringLiteral("   Transfer Complete    "),
                 QStringLiteral("Communication Error")};

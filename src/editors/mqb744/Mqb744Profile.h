@@ -10,11 +10,11 @@ namespace mqb744 {
 
 // The models, as the bands of the profile.
 enum Model : int {
-    kKlx780 = 0,   // option VHF, 138-174 MHz, 100 channels
-    kKlx248 = 1,   // option UHF, 403-512 MHz
-    kKlx84 = 2,    // option VLO, 30-50 MHz, seven-character frequencies
-    kKlx780B = 3,  // option VHF2, 138-174 MHz, 120 channels
-    kKlx11 = 4,    // option VLO2, 66-88 MHz, seven-character frequencies
+    kKlx780 = 0,  // option VHF, 138-174 MHz, 100 channels
+    kKlx248 = 1,  // option UHF, 403-512 MHz
+    kKlx84 = 2,   // option VLO, 30-50 MHz, seven-character frequencies
+    kKlx780B = 3, // option VHF2, 138-174 MHz, 120 channels
+    kKlx11 = 4,   // option VLO2, 66-88 MHz, seven-character frequencies
 };
 constexpr int kModelCount = 5;
 

@@ -31,10 +31,8 @@ bool isUserInput(QEvent::Type type) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::Wheel:
-    case QEvent::Drop:
-        return true;
-    default:
-        return false;
+    case QEvent::Drop: return true;
+    default: return false;
     }
 }
 
@@ -50,11 +48,8 @@ void showSatcomEditor(int port, const QPoint& worvTopLeft) {
 SatcomEditor::SatcomEditor(std::unique_ptr<platform::SerialControl> port)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
-      port_(std::move(port)),
-      widgets_(buildSatcomWidgets(*this)),
-      rows_(widgets_, [this] { return transfers_.running(); }),
-      warning_(*widgets_.warning),
-      files_(rows_),
+      port_(std::move(port)), widgets_(buildSatcomWidgets(*this)),
+      rows_(widgets_, [this] { return transfers_.running(); }), warning_(*widgets_.warning), files_(rows_),
       transfers_(*port_, rows_, warning_) {
     // Tests find the window by this name among the top-level widgets.
     setObjectName(QStringLiteral("frmSatcom"));
@@ -76,8 +71,8 @@ void SatcomEditor::showEvent(QShowEvent* event) {
 
 void SatcomEditor::startUp() {
     if (anchor_) {
-        move(*anchor_ + QPoint(qRound(kPlaceRight / shell::TwipsPerPixelX()),
-                               qRound(kPlaceBelow / shell::TwipsPerPixelY())));
+        move(*anchor_ +
+             QPoint(qRound(kPlaceRight / shell::TwipsPerPixelX()), qRound(kPlaceBelow / shell::TwipsPerPixelY())));
     }
     warning_.clear();
     widgets_.messageLength->clear();
@@ -96,11 +91,16 @@ void SatcomEditor::startUp() {
 
 void SatcomEditor::runToolbarButton(const QString& key) {
     if (transfers_.running()) return;
-    if (key == u"save") files_.save();
-    else if (key == u"open") files_.open();
-    else if (key == u"up") transfers_.upload();
-    else if (key == u"down") transfers_.download();
-    else if (key == u"new") rows_.clearAll();
+    if (key == u"save")
+        files_.save();
+    else if (key == u"open")
+        files_.open();
+    else if (key == u"up")
+        transfers_.upload();
+    else if (key == u"down")
+        transfers_.download();
+    else if (key == u"new")
+        rows_.clearAll();
 }
 
 void SatcomEditor::closeEvent(QCloseEvent* event) {

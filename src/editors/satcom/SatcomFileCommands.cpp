@@ -18,7 +18,7 @@ void SatcomFileCommands::prepareFileDialog(const QString& title) {
 void SatcomFileCommands::save() {
     prepareFileDialog(QStringLiteral("Enter filename to save data as"));
     if (!fileDialog_.ShowSave()) return;
-    writeSatcomFile(fileDialog_.FileName, rows_.data());  // a failed save says nothing and keeps the old file
+    writeSatcomFile(fileDialog_.FileName, rows_.data()); // a failed save says nothing and keeps the old file
 }
 
 void SatcomFileCommands::open() {

@@ -66,16 +66,14 @@ void SatcomLists::clear() {
     clearPhoneBook();
 }
 
-bool operator==(const MessageRow& a, const MessageRow& b) {
-    return a.rowText == b.rowText && a.fullText == b.fullText;
-}
+bool operator==(const MessageRow& a, const MessageRow& b) { return a.rowText == b.rowText && a.fullText == b.fullText; }
 bool operator==(const AddressRow& a, const AddressRow& b) {
     return a.rowText == b.rowText && a.forwardFlags == b.forwardFlags;
 }
 
 bool SatcomLists::operator==(const SatcomLists& other) const {
-    return phoneNumbers == other.phoneNumbers && descriptions == other.descriptions &&
-           messages == other.messages && addresses == other.addresses;
+    return phoneNumbers == other.phoneNumbers && descriptions == other.descriptions && messages == other.messages &&
+           addresses == other.addresses;
 }
 
 QString messageRowText(const QString& fullText) {

@@ -23,8 +23,8 @@ constexpr int kMessageLimit = 63;
 constexpr int kBaseForwardFlags = 33;
 
 struct MessageRow {
-    QString rowText;   // the message with each CR LF shown as one blank
-    QString fullText;  // the message as typed, line breaks as CR LF
+    QString rowText;  // the message with each CR LF shown as one blank
+    QString fullText; // the message as typed, line breaks as CR LF
 };
 
 struct AddressRow {

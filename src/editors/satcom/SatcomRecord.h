@@ -24,8 +24,8 @@ constexpr char kUploadLetter = 'U';
 constexpr char kEndLetter = 'O';
 
 // The lists in the order files and downloads take them.
-constexpr std::array<ListKind, 4> kFrameOrder = {ListKind::PhoneNumbers, ListKind::Descriptions,
-                                                 ListKind::Messages, ListKind::Addresses};
+constexpr std::array<ListKind, 4> kFrameOrder = {ListKind::PhoneNumbers, ListKind::Descriptions, ListKind::Messages,
+                                                 ListKind::Addresses};
 char frameLetter(ListKind list);
 std::optional<ListKind> listOfLetter(char letter);
 
@@ -36,9 +36,9 @@ QByteArray frameHeader(ListKind list, int position, int forwardFlags = kBaseForw
 QByteArray dataFrame(ListKind list, int position, const QString& text, int forwardFlags = kBaseForwardFlags);
 
 enum class RecordKind {
-    Data,     // a "P", "N", "M" or "A" frame (stored when its index is in its list)
-    End,      // the "O" frame
-    NoFrame,  // no 0xC8, or another letter
+    Data,    // a "P", "N", "M" or "A" frame (stored when its index is in its list)
+    End,     // the "O" frame
+    NoFrame, // no 0xC8, or another letter
 };
 // What a record (bytes ending with 0xC9) is, without storing anything.
 RecordKind recordKind(QByteArrayView record);

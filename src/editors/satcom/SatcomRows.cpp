@@ -148,8 +148,10 @@ void SatcomRows::listFocused(ListKind kind) {
     const bool messages = kind == ListKind::Messages;
     widgets_.messageEditor->setVisible(messages);
     widgets_.messageLength->setVisible(messages);
-    if (kind == ListKind::Addresses) showForwardingOptions();
-    else hideForwardingOptions();
+    if (kind == ListKind::Addresses)
+        showForwardingOptions();
+    else
+        hideForwardingOptions();
 }
 
 void SatcomRows::showForwardingOptions() {
@@ -179,7 +181,7 @@ void SatcomRows::clearMessage() { setEditorText(QString()); }
 void SatcomRows::setMessageReadOnly(bool readOnly) { widgets_.messageEditor->setReadOnly(readOnly); }
 
 void SatcomRows::setEditorText(const QString& text) {
-    if (text == editorText_) return;  // an unchanged text runs no Change
+    if (text == editorText_) return; // an unchanged text runs no Change
     editorText_ = text;
     {
         const QSignalBlocker blocker(widgets_.messageEditor);

@@ -2,8 +2,8 @@
 
 #include "editors/satcom/SatcomRecord.h"
 #include "editors/satcom/SatcomText.h"
-#include "platform/comport/ComPorts.h"
 #include "platform/Services.h"
+#include "platform/comport/ComPorts.h"
 
 namespace satcom {
 
@@ -45,7 +45,7 @@ void SatcomHost::pumpEvents() {
 }
 
 bool Open_COM(platform::SerialControl& comm, int port) {
-    comm.setPortOpen(false);  // the settings take effect at the next open
+    comm.setPortOpen(false); // the settings take effect at the next open
     if (!comm.setSettings(QString::fromLatin1(kLineSettings))) return false;
     return platform::Open_COM_CONTROL(comm, port);
 }
@@ -79,7 +79,7 @@ Ack WaitForAck(platform::SerialControl& comm, SatcomHost& host) {
     for (;;) {
         host.pumpEvents();
         QByteArray chunk;
-        if (comm.input(chunk)) reply += chunk;  // a failed read is skipped
+        if (comm.input(chunk)) reply += chunk; // a failed read is skipped
         const bool late = timeLimitPassed(start);
         const qsizetype end = reply.indexOf(static_cast<char>(kFrameEnd));
         if (end >= 0) return endsWithO(reply, end) ? Ack::Accepted : Ack::Refused;
@@ -136,7 +136,7 @@ void UploadFromRadio(platform::SerialControl& comm, SatcomHost& host, int port) 
 
 void ReceiveRecords(platform::SerialControl& comm, SatcomHost& host) {
     QByteArray buffer;
-    qsizetype taken = 0;  // bytes of `buffer` already cut into records
+    qsizetype taken = 0; // bytes of `buffer` already cut into records
     host.clearLog();
     qint16 counter = 0;
     // The lists are emptied only once the unit delivers, so a silent or

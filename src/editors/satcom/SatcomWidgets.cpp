@@ -44,10 +44,10 @@ QLabel* smallLabel(const QString& text, QWidget* parent, const QRect& place) {
 
 struct ListDesign {
     const char* name;
-    QRect place;  // twips
+    QRect place; // twips
     const char* mainText;
     double mainFraction;
-    const char* numberText;  // nullptr: no number column
+    const char* numberText; // nullptr: no number column
     double numberFraction;
     bool editable;
 };
@@ -75,7 +75,7 @@ QTreeWidget* buildList(QDialog& window, const ListDesign& d) {
     list->setFrameStyle(QFrame::Box | QFrame::Plain);
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
-    list->setHeaderHidden(true);  // the labels above name the columns
+    list->setHeaderHidden(true); // the labels above name the columns
     // The columns share the list's whole width; a scroll bar for the frame's
     // pixels would only hide the last row.
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -217,10 +217,9 @@ void SatcomWidgets::addToolbarButtons() {
         const char* key;
         const char* tip;
     };
-    const Button buttons[] = {{"blank1", nullptr},          {"open", "Open File"},
-                              {"save", "Save File"},        {"blank2", nullptr},
-                              {"up", "Upload from Radio"},  {"down", "Download to Radio"},
-                              {"blank3", nullptr},          {"new", "Clear Data"}};
+    const Button buttons[] = {{"blank1", nullptr}, {"open", "Open File"},       {"save", "Save File"},
+                              {"blank2", nullptr}, {"up", "Upload from Radio"}, {"down", "Download to Radio"},
+                              {"blank3", nullptr}, {"new", "Clear Data"}};
     for (const Button& b : buttons) {
         const QString key = QString::fromLatin1(b.key);
         const QString image = key.startsWith(u"blank") ? QStringLiteral("blank") : key;

@@ -22,21 +22,21 @@ class QTreeWidget;
 namespace satcom {
 
 struct SatcomWidgets {
-    static constexpr int kMainColumn = 0;    // key "c2"
-    static constexpr int kNumberColumn = 1;  // key "c1", shown left of the main column
+    static constexpr int kMainColumn = 0;   // key "c2"
+    static constexpr int kNumberColumn = 1; // key "c1", shown left of the main column
     static constexpr int kForwardBoxes = 3;
 
-    QLabel* title = nullptr;           // object name "lblSPass"; drags the window
-    QLabel* warning = nullptr;         // "lblWARNING": how a transfer ended
-    QToolBar* toolbar = nullptr;       // "toolbar"
-    QList<QAction*> toolbarButtons;    // in their order, blanks included
+    QLabel* title = nullptr;        // object name "lblSPass"; drags the window
+    QLabel* warning = nullptr;      // "lblWARNING": how a transfer ended
+    QToolBar* toolbar = nullptr;    // "toolbar"
+    QList<QAction*> toolbarButtons; // in their order, blanks included
 
     // In the order of ListKind: messages, addresses, phone numbers, descriptions.
     std::array<QTreeWidget*, 4> lists{};
-    QPlainTextEdit* messageEditor = nullptr;  // "txtMSG"
-    QLabel* messageLength = nullptr;          // "lblMSG"
-    std::array<QCheckBox*, kForwardBoxes> forwardBoxes{};   // "chkADDR1" to "chkADDR3"
-    std::array<QLabel*, kForwardBoxes> forwardLabels{};     // "lblADDR1" to "lblADDR3"
+    QPlainTextEdit* messageEditor = nullptr;              // "txtMSG"
+    QLabel* messageLength = nullptr;                      // "lblMSG"
+    std::array<QCheckBox*, kForwardBoxes> forwardBoxes{}; // "chkADDR1" to "chkADDR3"
+    std::array<QLabel*, kForwardBoxes> forwardLabels{};   // "lblADDR1" to "lblADDR3"
 
     QTreeWidget* list(ListKind kind) const;
     // Box 1 to 3; nullptr for any other number.

@@ -9,9 +9,7 @@ namespace {
 
 class RealSatcomDoor : public SatcomDoor {
 public:
-    void showSatcomEditor(int port, const QPoint& worvTopLeft) override {
-        satcom::showSatcomEditor(port, worvTopLeft);
-    }
+    void showSatcomEditor(int port, const QPoint& worvTopLeft) override { satcom::showSatcomEditor(port, worvTopLeft); }
 };
 
 } // namespace

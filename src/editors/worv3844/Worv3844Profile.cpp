@@ -9,8 +9,8 @@ namespace {
 
 // An AM band: VHF's form and box, its own limits and default, created Off,
 // without tones and codes.
-pattern::BandProfile amBand(const pattern::BandProfile& vhf, const char* option, const char* label, int low,
-                            int high, int defaultMHz, const char* defaultText) {
+pattern::BandProfile amBand(const pattern::BandProfile& vhf, const char* option, const char* label, int low, int high,
+                            int defaultMHz, const char* defaultText) {
     pattern::BandProfile b = vhf;
     b.optionName = QString::fromLatin1(option);
     b.label = QString::fromLatin1(label);
@@ -65,8 +65,8 @@ pattern::EditorProfile makeProfile() {
     d.toolbar.push_back({QStringLiteral("blank4"), QStringLiteral("blank"), QString(), false});
     d.toolbar.push_back({QStringLiteral("blank5"), QStringLiteral("blank"), QString(), false});
     // The door to the satcom editor: a dish aimed at the sky.
-    d.toolbar.push_back({QStringLiteral("satcom"), QStringLiteral(":/worv3844/satcom.png"), QStringLiteral("Satcom PRG"),
-                         true});
+    d.toolbar.push_back(
+        {QStringLiteral("satcom"), QStringLiteral(":/worv3844/satcom.png"), QStringLiteral("Satcom PRG"), true});
     // The help menu's items are disabled; the toolbar's help button works.
     d.helpItemsEnabled = false;
     d.icon = {QStringLiteral("3844"), 0x1f4e79};

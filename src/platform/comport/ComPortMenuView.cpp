@@ -19,7 +19,7 @@ void showComPortMenu(const ComPortMenu& model, QMenu* menu, QAction* placeholder
     for (QAction* a : items) {
         menu->removeAction(a);
         a->setObjectName(QString());
-        a->deleteLater();  // it may be the item being clicked
+        a->deleteLater(); // it may be the item being clicked
     }
     items.clear();
     for (int i = 1; i <= model.itemCount(); ++i) {

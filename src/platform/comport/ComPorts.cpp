@@ -24,17 +24,17 @@ QList<int> ListComPorts(SerialControl& comm) {
 }
 
 bool Open_COM_CONTROL(SerialControl& comm, int port) {
-    comm.setPortOpen(false);  // a port left open is closed first
+    comm.setPortOpen(false); // a port left open is closed first
     if (!comm.setCommPort(port) || !comm.setPortOpen(true)) return false;
     if (!comm.setInBufferCount(0)) {
-        comm.setPortOpen(false);  // never leave a port open that we report as failed
+        comm.setPortOpen(false); // never leave a port open that we report as failed
         return false;
     }
     return true;
 }
 
 void Close_COM_CONTROL(SerialControl& comm, int port) {
-    comm.setCommPort(port);  // refused while open, which does no harm
+    comm.setCommPort(port); // refused while open, which does no harm
     comm.setInBufferCount(0);
     comm.setPortOpen(false);
 }

@@ -40,17 +40,13 @@ public:
         const QString& text = cells_[index.row() * cols_ + index.column()];
         const bool check = kinds_[index.column()] == CellGrid::kKindCheck;
         switch (role) {
-        case Qt::DisplayRole:
-            return check ? QVariant() : QVariant(text);
-        case Qt::EditRole:
-            return text;
+        case Qt::DisplayRole: return check ? QVariant() : QVariant(text);
+        case Qt::EditRole: return text;
         case Qt::CheckStateRole:
             if (!check) return {};
             return text.trimmed() == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
-        case Qt::TextAlignmentRole:
-            return QVariant::fromValue(align_[index.column()] | Qt::AlignVCenter);
-        default:
-            return {};
+        case Qt::TextAlignmentRole: return QVariant::fromValue(align_[index.column()] | Qt::AlignVCenter);
+        default: return {};
         }
     }
 
@@ -144,7 +140,8 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-            if (combo->currentIndex() >= 0) grid_->pickListEntry(index.row() + 1, index.column() + 1, combo->currentIndex());
+            if (combo->currentIndex() >= 0)
+                grid_->pickListEntry(index.row() + 1, index.column() + 1, combo->currentIndex());
         } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             grid_->commitUserText(index.row() + 1, index.column() + 1, line->text());
         }
@@ -203,8 +200,10 @@ void CellGrid::SetupGrid(int rows, int cols, const QString& headerFormat) {
     for (int c = 0; c < cols; ++c) {
         QString piece = c < pieces.size() ? pieces[c] : QString();
         Qt::Alignment a = Qt::AlignLeft;
-        if (piece.startsWith(QLatin1Char('^'))) a = Qt::AlignHCenter;
-        else if (piece.startsWith(QLatin1Char('>'))) a = Qt::AlignRight;
+        if (piece.startsWith(QLatin1Char('^')))
+            a = Qt::AlignHCenter;
+        else if (piece.startsWith(QLatin1Char('>')))
+            a = Qt::AlignRight;
         if (piece.startsWith(QLatin1Char('^')) || piece.startsWith(QLatin1Char('<')) ||
             piece.startsWith(QLatin1Char('>')))
             piece.remove(0, 1);
@@ -353,8 +352,8 @@ void CellGrid::keyPressEvent(QKeyEvent* event) {
             toggleCheck(CurrentRow(), col);
             return;
         }
-        const bool dropKey = event->key() == Qt::Key_F4 ||
-                             (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier));
+        const bool dropKey =
+            event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier));
         if (dropKey && isListColumn(col) && columnEditable(col)) {
             edit(currentIndex(), QAbstractItemView::AllEditTriggers, event);
             return;

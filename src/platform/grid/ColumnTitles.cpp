@@ -1,7 +1,7 @@
 #include "ColumnTitles.h"
 
-#include "platform/LabelTitles.h"
 #include "CellGrid.h"
+#include "platform/LabelTitles.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -7,9 +7,7 @@
 
 namespace platform {
 
-QString comPortKey(int port) {
-    return QStringLiteral("COM%1").arg(port);
-}
+QString comPortKey(int port) { return QStringLiteral("COM%1").arg(port); }
 
 QString ComPortDevice(int port) {
 #ifdef Q_OS_WIN
@@ -19,8 +17,9 @@ QString ComPortDevice(int port) {
     if (SettingsStore* store = services().settings) {
         // A device path is taken as written: QSettings would split one with a
         // comma into a list and read a leading "@" as its own mark.
-        device = store->rawValue(QString::fromLatin1(kComPortsApplication),
-                                 QString::fromLatin1(kComPortsSection), comPortKey(port))
+        device = store
+                     ->rawValue(QString::fromLatin1(kComPortsApplication), QString::fromLatin1(kComPortsSection),
+                                comPortKey(port))
                      .trimmed();
     }
     if (device.isEmpty()) device = QStringLiteral("/dev/ttyS%1").arg(port - 1);
@@ -37,22 +36,32 @@ std::optional<LineSettings> parseLineSettings(const QString& text) {
     if (!ok || line.baud <= 0) return std::nullopt;
 
     const QString parity = parts[1].trimmed().toUpper();
-    if (parity == QLatin1String("N")) line.parity = QSerialPort::NoParity;
-    else if (parity == QLatin1String("E")) line.parity = QSerialPort::EvenParity;
-    else if (parity == QLatin1String("O")) line.parity = QSerialPort::OddParity;
-    else if (parity == QLatin1String("M")) line.parity = QSerialPort::MarkParity;
-    else if (parity == QLatin1String("S")) line.parity = QSerialPort::SpaceParity;
-    else return std::nullopt;
+    if (parity == QLatin1String("N"))
+        line.parity = QSerialPort::NoParity;
+    else if (parity == QLatin1String("E"))
+        line.parity = QSerialPort::EvenParity;
+    else if (parity == QLatin1String("O"))
+        line.parity = QSerialPort::OddParity;
+    else if (parity == QLatin1String("M"))
+        line.parity = QSerialPort::MarkParity;
+    else if (parity == QLatin1String("S"))
+        line.parity = QSerialPort::SpaceParity;
+    else
+        return std::nullopt;
 
     const int dataBits = parts[2].trimmed().toInt(&ok);
     if (!ok || dataBits < 5 || dataBits > 8) return std::nullopt;
     line.dataBits = static_cast<QSerialPort::DataBits>(dataBits);
 
     const QString stop = parts[3].trimmed();
-    if (stop == QLatin1String("1")) line.stopBits = QSerialPort::OneStop;
-    else if (stop == QLatin1String("1.5")) line.stopBits = QSerialPort::OneAndHalfStop;
-    else if (stop == QLatin1String("2")) line.stopBits = QSerialPort::TwoStop;
-    else return std::nullopt;
+    if (stop == QLatin1String("1"))
+        line.stopBits = QSerialPort::OneStop;
+    else if (stop == QLatin1String("1.5"))
+        line.stopBits = QSerialPort::OneAndHalfStop;
+    else if (stop == QLatin1String("2"))
+        line.stopBits = QSerialPort::TwoStop;
+    else
+        return std::nullopt;
     return line;
 }
 
@@ -63,7 +72,7 @@ QtSerialControl::~QtSerialControl() {
 }
 
 bool QtSerialControl::setCommPort(int port) {
-    if (portOpen()) return false;  // the port number is fixed while the port is open
+    if (portOpen()) return false; // the port number is fixed while the port is open
     if (port < kFirstSerialPort || port > kLastSerialPort) return false;
     port_ = port;
     return true;
@@ -77,9 +86,7 @@ bool QtSerialControl::setSettings(const QString& settings) {
     return portOpen() ? applyLineSettings() : true;
 }
 
-QString QtSerialControl::deviceName() const {
-    return ComPortDevice(port_);
-}
+QString QtSerialControl::deviceName() const { return ComPortDevice(port_); }
 
 bool QtSerialControl::applyLineSettings() {
     return serial_->setBaudRate(line_.baud) && serial_->setParity(line_.parity) &&
@@ -93,7 +100,7 @@ bool QtSerialControl::setPortOpen(bool open) {
         serial_.reset();
         return true;
     }
-    if (portOpen()) return false;  // already open
+    if (portOpen()) return false; // already open
     const QString device = deviceName();
 #ifndef Q_OS_WIN
     // A device path that names nothing cannot open.  QSerialPort would still
@@ -113,21 +120,19 @@ bool QtSerialControl::setPortOpen(bool open) {
     return true;
 }
 
-bool QtSerialControl::portOpen() const {
-    return serial_ && serial_->isOpen();
-}
+bool QtSerialControl::portOpen() const { return serial_ && serial_->isOpen(); }
 
 bool QtSerialControl::failed() const {
     if (!portOpen()) return true;
     const QSerialPort::SerialPortError e = serial_->error();
-    return e == QSerialPort::ResourceError || e == QSerialPort::ReadError ||
-           e == QSerialPort::WriteError || e == QSerialPort::DeviceNotFoundError;
+    return e == QSerialPort::ResourceError || e == QSerialPort::ReadError || e == QSerialPort::WriteError ||
+           e == QSerialPort::DeviceNotFoundError;
 }
 
 bool QtSerialControl::setInBufferCount(int count) {
     if (!portOpen() || count != 0) return false;
     serial_->clearError();
-    serial_->waitForReadyRead(0);  // take in what the system holds, then drop it all
+    serial_->waitForReadyRead(0); // take in what the system holds, then drop it all
     serial_->clearError();
     serial_->readAll();
     return serial_->clear(QSerialPort::Input) && !failed();
@@ -146,7 +151,7 @@ bool QtSerialControl::output(const QByteArray& data) {
     if (!portOpen()) return false;
     serial_->clearError();
     if (serial_->write(data) != data.size()) return false;
-    serial_->flush();  // hand it to the system now, without waiting for the line
+    serial_->flush(); // hand it to the system now, without waiting for the line
     return !failed();
 }
 

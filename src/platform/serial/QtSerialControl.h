@@ -19,7 +19,7 @@ constexpr int kLastSerialPort = 22;
 // The settings store entry that maps a port number to its device.
 inline constexpr const char* kComPortsApplication = "vrk_mqb_global2";
 inline constexpr const char* kComPortsSection = "comports";
-QString comPortKey(int port);  // "COM7"
+QString comPortKey(int port); // "COM7"
 
 // The device that port number `port` opens.
 QString ComPortDevice(int port);

@@ -37,8 +37,7 @@ public:
             if (!swallowRelease_) return false;
             swallowRelease_ = false;
             return true;
-        default:
-            return false;
+        default: return false;
         }
     }
 
@@ -80,9 +79,7 @@ void TextBox::setSelStart(int position) {
 
 int TextBox::SelLength() const { return int(selectedText().size()); }
 
-bool TextBox::runValidate() {
-    return onValidate && onValidate();
-}
+bool TextBox::runValidate() { return onValidate && onValidate(); }
 
 int TextBox::keyCodeOf(const QKeyEvent* event) {
     const int key = event->key();
@@ -92,8 +89,10 @@ int TextBox::keyCodeOf(const QKeyEvent* event) {
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
     switch (key) {
     case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
     case Qt::Key_Alt: return 18;
@@ -116,17 +115,24 @@ int TextBox::keyCodeOf(const QKeyEvent* event) {
     case Qt::Key_Minus: return keypad ? 109 : 189;
     case Qt::Key_Period: return keypad ? 110 : 190;
     case Qt::Key_Slash: return keypad ? 111 : 191;
-    case Qt::Key_Semicolon: case Qt::Key_Colon: return 186;
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon: return 186;
     case Qt::Key_Equal: return 187;
-    case Qt::Key_Comma: case Qt::Key_Less: return 188;
+    case Qt::Key_Comma:
+    case Qt::Key_Less: return 188;
     case Qt::Key_Underscore: return 189;
     case Qt::Key_Greater: return 190;
     case Qt::Key_Question: return 191;
-    case Qt::Key_QuoteLeft: case Qt::Key_AsciiTilde: return 192;
-    case Qt::Key_BracketLeft: case Qt::Key_BraceLeft: return 219;
-    case Qt::Key_Backslash: case Qt::Key_Bar: return 220;
-    case Qt::Key_BracketRight: case Qt::Key_BraceRight: return 221;
-    case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: return 222;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde: return 192;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar: return 220;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight: return 221;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl: return 222;
     default: break;
     }
     // Shifted digits and other symbols: the code of the character itself.
@@ -151,9 +157,11 @@ int TextBox::keyAsciiOf(const QKeyEvent* event) {
     }
     switch (key) {
     case Qt::Key_Backspace: return 8;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
     case Qt::Key_Escape: return 27;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 0;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 0;
     default: break;
     }
     const QString t = event->text();
@@ -177,8 +185,10 @@ void TextBox::feedCharacter(QChar c) {
     if (!isSingleByte(c)) return;
     int key = c.unicode();
     if (onKeyPress) key = onKeyPress(key);
-    if (key == 8) backspace();
-    else if (key > 0 && key <= 255) typeCharacter(QChar(key));
+    if (key == 8)
+        backspace();
+    else if (key > 0 && key <= 255)
+        typeCharacter(QChar(key));
 }
 
 void TextBox::setFilterInsertedText(bool on) {
@@ -233,7 +243,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    if (ascii > 255) {  // only single-byte characters are typed
+    if (ascii > 255) { // only single-byte characters are typed
         event->accept();
         return;
     }
@@ -248,13 +258,19 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     case 8: backspace(); return;
     case 13:
     case 27:
-        if (key == ascii) QLineEdit::keyPressEvent(event);  // returnPressed, or up to the window
+        if (key == ascii) QLineEdit::keyPressEvent(event); // returnPressed, or up to the window
         return;
     case 1: selectAll(); return;
     case 3: copy(); return;
-    case 22: if (!isReadOnly()) pasteText(); return;
-    case 24: if (!isReadOnly()) cut(); return;
-    case 26: if (!isReadOnly()) undo(); return;
+    case 22:
+        if (!isReadOnly()) pasteText();
+        return;
+    case 24:
+        if (!isReadOnly()) cut();
+        return;
+    case 26:
+        if (!isReadOnly()) undo();
+        return;
     default: break;
     }
     if (key >= 32 && key <= 255) typeCharacter(QChar(key));
@@ -301,13 +317,13 @@ void TextBox::setVisible(bool visible) {
 }
 
 bool TextBox::focusNextPrevChild(bool next) {
-    if (!hiding_ && runValidate()) return true;  // cancelled: the focus stays here
+    if (!hiding_ && runValidate()) return true; // cancelled: the focus stays here
     return QLineEdit::focusNextPrevChild(next);
 }
 
 void TextBox::dropEvent(QDropEvent* event) {
     QDragLeaveEvent leave;
-    QLineEdit::dragLeaveEvent(&leave);  // ends the drop-caret display
+    QLineEdit::dragLeaveEvent(&leave); // ends the drop-caret display
     if (isReadOnly() || !event->mimeData()->hasText()) {
         event->ignore();
         return;

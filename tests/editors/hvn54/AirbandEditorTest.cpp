@@ -9,8 +9,8 @@
 #include "shell/AboutBox.h"
 #include "shell/RadioType.h"
 #include "support/FakeServices.h"
-#include "support/WidgetChecks.h"
 #include "support/TempDir.h"
+#include "support/WidgetChecks.h"
 #include "support/radio/FakeSerialControl.h"
 
 #include <QAction>
@@ -62,9 +62,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    hvn54::AirbandSettings storedSettings() {
-        return hvn54::AirbandSettings::fromRecord(fileBytes(dir.file("VRK54")));
-    }
+    hvn54::AirbandSettings storedSettings() { return hvn54::AirbandSettings::fromRecord(fileBytes(dir.file("VRK54"))); }
 
     void storeSettings(int portIndex, int count, const QStringList& recent = {}) {
         hvn54::AirbandSettings s;
@@ -78,9 +76,7 @@ protected:
     QAction* item(const char* name) { return window->menuItem(QString::fromLatin1(name)); }
     QTreeWidget* list() { return window->widgets().frequencyList; }
 
-    QRect rowRect(int row) {
-        return list()->visualItemRect(list()->topLevelItem(row - 1));
-    }
+    QRect rowRect(int row) { return list()->visualItemRect(list()->topLevelItem(row - 1)); }
     // Scrolled into view first, as a person would.
     void clickRow(int row) {
         list()->scrollToItem(list()->topLevelItem(row - 1));
@@ -152,9 +148,8 @@ TEST_F(AirbandEditorWindow, StartsWithoutSettingsFile) {
 
     QStringList radios;
     for (QAction* a : window->findChild<QMenu*>("m_selectradio")->actions()) radios << a->text();
-    EXPECT_EQ(radios, QStringList({"KLX-&84, 780, 780B, 248", "KLX-&644", "KLX-66&4", "KLX-66&1",
-                                   "KL&X-684", "KLX-684R&NQ", "K&LX-611", "HVN-&54",
-                                   "WORV-&3844, WORV-5944, WORV-5844"}));
+    EXPECT_EQ(radios, QStringList({"KLX-&84, 780, 780B, 248", "KLX-&644", "KLX-66&4", "KLX-66&1", "KL&X-684",
+                                   "KLX-684R&NQ", "K&LX-611", "HVN-&54", "WORV-&3844, WORV-5944, WORV-5844"}));
     EXPECT_TRUE(item("m_54")->isChecked());
 }
 
@@ -207,7 +202,7 @@ TEST_F(AirbandEditorWindow, ChannelCountChoice) {
     EXPECT_TRUE(window->widgets().rowsCover->isVisible());
     EXPECT_EQ(window->widgets().heading->text(), "FREQUENCY");
     EXPECT_EQ(storedSettings().channelCount, 1);
-    EXPECT_EQ(window->channels().rowText(2), "121.500");  // kept behind the frame
+    EXPECT_EQ(window->channels().rowText(2), "121.500"); // kept behind the frame
 }
 
 TEST_F(AirbandEditorWindow, RowEditRefusedThenAccepted) {
@@ -219,7 +214,7 @@ TEST_F(AirbandEditorWindow, RowEditRefusedThenAccepted) {
     EXPECT_EQ(window->widgets().statusLine->text(), "Wrong Frequency!");
     EXPECT_FALSE(window->widgets().heading->isVisible());
     QLineEdit* reopened = rowEditor();
-    ASSERT_NE(reopened, nullptr);  // the edit box opened again on the row, warning still up
+    ASSERT_NE(reopened, nullptr); // the edit box opened again on the row, warning still up
     EXPECT_EQ(reopened->text(), "118.000");
     EXPECT_TRUE(window->widgets().statusLine->isVisible());
     EXPECT_FALSE(window->widgets().heading->isVisible());
@@ -294,7 +289,7 @@ TEST_F(AirbandEditorWindow, SaveAndOpenThroughTheDialogs) {
     EXPECT_EQ(fakes.fileDialogs.saveRequests[0].filter, "KLX-54 files (*.54)|*.54|All files (*.*)|*.*");
     EXPECT_EQ(fileBytes(path), QByteArray("121.500\r\n"));
     EXPECT_EQ(window->windowTitle(), "Chanmira[v.1.32]  -  plane.54");
-    EXPECT_FALSE(item("mmru1")->isVisible());  // saving adds no recent file
+    EXPECT_FALSE(item("mmru1")->isVisible()); // saving adds no recent file
 
     // Six channels: the dialog offers the previous name without its extension.
     window->widgets().channelCountBox->setCurrentIndex(1);
@@ -311,7 +306,7 @@ TEST_F(AirbandEditorWindow, SaveAndOpenThroughTheDialogs) {
     EXPECT_EQ(item("mmru1")->text(), "&1. " + hvn54::ShortenPath(path));
     EXPECT_EQ(storedSettings().recentFile(1).trimmed(), path);
 
-    window->widgets().toolbarButton(QStringLiteral("save"))->trigger();  // cancelled: nothing written
+    window->widgets().toolbarButton(QStringLiteral("save"))->trigger(); // cancelled: nothing written
     EXPECT_EQ(fileBytes(path).size(), 54);
 }
 
@@ -504,7 +499,7 @@ TEST_F(AirbandEditorWindow, ClosingRefusedWhileTheAboutPanelShows) {
         window->close();
         item("m_644")->trigger();
         EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(window->widgets().terminalLog->toPlainText(), "");  // the notice has come and gone
+        EXPECT_EQ(window->widgets().terminalLog->toPlainText(), ""); // the notice has come and gone
     };
     item("mabout")->trigger();
     EXPECT_TRUE(tried);
@@ -578,7 +573,7 @@ TEST_F(AirbandEditorWindow, HelpWebLabelAndTerminalLog) {
         if (clicked) return;
         clicked = true;
         QTest::mouseClick(window->widgets().makerLink, Qt::LeftButton);
-        EXPECT_TRUE(window->widgets().aboutPanel->isVisible());  // the web label leaves the panel open
+        EXPECT_TRUE(window->widgets().aboutPanel->isVisible()); // the web label leaves the panel open
     };
     item("mabout")->trigger();
     EXPECT_EQ(fakes.shell.opened.last(), shell::makerWebAddress());
@@ -604,7 +599,7 @@ TEST_F(AirbandEditorWindow, StatusTextForFourSeconds) {
 }
 
 TEST_F(AirbandEditorWindow, UnwritableSettingsFileKeepsTheSettingsForThisRun) {
-    QDir(dir.path()).mkdir("VRK54");  // nothing can replace a folder
+    QDir(dir.path()).mkdir("VRK54"); // nothing can replace a folder
     start();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->settings().portMenuIndex, 1);

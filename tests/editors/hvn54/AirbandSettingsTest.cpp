@@ -24,8 +24,10 @@ void writeAll(const QString& path, const QByteArray& bytes) {
 // A record as another run of the editor (or an older version) left it.
 QByteArray storedRecord() {
     QByteArray r(kSettingsRecordLength, ' ');
-    r[0] = 2; r[1] = 0;   // port item 2
-    r[2] = 6; r[3] = 0;   // six channels
+    r[0] = 2;
+    r[1] = 0; // port item 2
+    r[2] = 6;
+    r[3] = 0; // six channels
     r.replace(4, 8, "SN123456");
     // entry 0: arbitrary bytes that must survive untouched
     for (int i = 0; i < kRecentFileWidth; ++i) r[12 + i] = static_cast<char>(i * 7);
@@ -39,7 +41,7 @@ QByteArray storedRecord() {
 TEST(AirbandSettings, FirstRunRecordBytes) {
     testsupport::ScopedCurrentDir dir;
     AirbandSettings s;
-    EXPECT_FALSE(readSettingsFile(settingsPath(), s));  // missing file
+    EXPECT_FALSE(readSettingsFile(settingsPath(), s)); // missing file
     EXPECT_EQ(s.portMenuIndex, 0);
     s.applyFirstRun();
     ASSERT_TRUE(writeSettingsFile(settingsPath(), s));
@@ -72,8 +74,10 @@ TEST(AirbandSettings, StoredRecordReadAndWrittenBackUnchanged) {
 
 TEST(AirbandSettings, NumbersAreSixteenBitLittleEndian) {
     QByteArray r(kSettingsRecordLength, '\0');
-    r[0] = 0x02; r[1] = 0x01;                             // 258
-    r[2] = static_cast<char>(0xFE); r[3] = static_cast<char>(0xFF);  // -2
+    r[0] = 0x02;
+    r[1] = 0x01; // 258
+    r[2] = static_cast<char>(0xFE);
+    r[3] = static_cast<char>(0xFF); // -2
     const AirbandSettings s = AirbandSettings::fromRecord(r);
     EXPECT_EQ(s.portMenuIndex, 258);
     EXPECT_EQ(s.channelCount, -2);
@@ -81,7 +85,9 @@ TEST(AirbandSettings, NumbersAreSixteenBitLittleEndian) {
 }
 
 TEST(AirbandSettings, ShortFileReadsZerosAndNulEndsAField) {
-    AirbandSettings s = AirbandSettings::fromRecord(QByteArray("\x03\x00\x06\x00" "AB\0CDEFG", 12));
+    AirbandSettings s = AirbandSettings::fromRecord(QByteArray("\x03\x00\x06\x00"
+                                                               "AB\0CDEFG",
+                                                               12));
     EXPECT_EQ(s.portMenuIndex, 3);
     EXPECT_EQ(s.channelCount, 6);
     EXPECT_EQ(s.serialNumberText(), "AB");
@@ -103,7 +109,10 @@ TEST(AirbandSettings, EmptyFileIsAFirstRun) {
 }
 
 TEST(AirbandSettings, TextsAreBlankFilledAndCutAtAWholeCharacter) {
-    struct Case { QString text; QByteArray bytes; };
+    struct Case {
+        QString text;
+        QByteArray bytes;
+    };
     const Case cases[] = {
         {"12", QByteArray("12      ")},
         {"123456789", QByteArray("12345678")},

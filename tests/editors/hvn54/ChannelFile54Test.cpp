@@ -15,36 +15,45 @@ QStringList texts(const QList<AirbandRow>& rows) {
     return out;
 }
 
-const QByteArray kSixLines =
-    "118.000\r\n118.005\r\n118.025\r\n136.975\r\n137.010\r\n121.500\r\n";
+const QByteArray kSixLines = "118.000\r\n118.005\r\n118.025\r\n136.975\r\n137.010\r\n121.500\r\n";
 
 } // namespace
 
 TEST(ChannelFileReader, Table) {
-    struct Case { const char* name; QByteArray contents; int n; QStringList rows; };
+    struct Case {
+        const char* name;
+        QByteArray contents;
+        int n;
+        QStringList rows;
+    };
     const Case cases[] = {
         {"1-channel mode reads one line of six", kSixLines, 1, {"118.000/W"}},
-        {"6-channel mode reads all six", kSixLines, 6,
+        {"6-channel mode reads all six",
+         kSixLines,
+         6,
          {"118.000/W", "118.005/N", "118.025/W", "136.975/W", "137.010/N", "121.500/W"}},
-        {"third line 118.020 stops after two rows", "118.000\r\n118.005\r\n118.020\r\n136.975\r\n", 6,
+        {"third line 118.020 stops after two rows",
+         "118.000\r\n118.005\r\n118.020\r\n136.975\r\n",
+         6,
          {"118.000/W", "118.005/N"}},
         {"one-line file in 6-channel mode", "121.500\r\n", 6, {"121.500/W"}},
         {"one line without CR", "121.500", 6, {"121.500/W"}},
         {"LF-only lines give the first line only", "118.000\n118.025\n118.050\n", 6, {"118.000/W"}},
-        {"characters after the seventh are skipped", "118.000 channel one\r\n118.025xyz\r\n", 6,
+        {"characters after the seventh are skipped",
+         "118.000 channel one\r\n118.025xyz\r\n",
+         6,
          {"118.000/W", "118.025/W"}},
         {"leading blanks are trimmed", "   118.000\r\n118.025\r\n", 6, {"118.000/W", "118.025/W"}},
         {"empty file", "", 6, {}},
         {"garbage", "\x01\xff\xfe garbage\r\n", 6, {}},
         {"signed text kept as written", "+118.00\r\n", 1, {"+118.00/W"}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(texts(parseChannelFile(c.contents, c.n)), c.rows) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(texts(parseChannelFile(c.contents, c.n)), c.rows) << c.name;
 }
 
 TEST(ChannelFileReader, OnlyTheFirst1000BytesCount) {
     QByteArray contents(995, ' ');
-    contents += "118.025\r\n";  // cut after 5 characters
+    contents += "118.025\r\n"; // cut after 5 characters
     EXPECT_TRUE(parseChannelFile(contents, 6).isEmpty());
 }
 
@@ -73,7 +82,7 @@ TEST(ChannelFileReader, MissingFileIsNotCreated) {
     QByteArray contents;
     EXPECT_FALSE(readChannelFileStart(dir.file("gone.54"), contents));
     EXPECT_FALSE(QFile::exists(dir.file("gone.54")));
-    EXPECT_FALSE(readChannelFileStart(dir.path(), contents));  // a folder
+    EXPECT_FALSE(readChannelFileStart(dir.path(), contents)); // a folder
 }
 
 TEST(ChannelFileNames, PresetAndBaseName) {

@@ -6,12 +6,15 @@
 using namespace hvn54;
 
 TEST(ShortenPath, ExamplesWithBothSeparators) {
-    struct Case { QString path; QString shortened; };
+    struct Case {
+        QString path;
+        QString shortened;
+    };
     const Case cases[] = {
         {R"(C:\Data\airband\2024\site-a\ch.54)", R"(C:\Data\ ... \2024\site-a\ch.54)"},
         {R"(C:\Program Files\Radio\Channels\tower-north.54)", R"(C:\Program Files\ ... )"},
         {R"(C:\Data\short.54)", R"(C:\Data\short.54)"},
-        {R"(C:\abcdefghij\klmnopqrstu\v.54)", R"(C:\abcdefghij\klmnopqrstu\v.54)"},  // exactly 30
+        {R"(C:\abcdefghij\klmnopqrstu\v.54)", R"(C:\abcdefghij\klmnopqrstu\v.54)"}, // exactly 30
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ShortenPath(c.path, QLatin1Char('\\')), c.shortened) << c.path.toStdString();
@@ -28,12 +31,15 @@ TEST(ShortenPath, ExamplesWithBothSeparators) {
 namespace {
 
 struct Recent {
-    AirbandSettings settings = [] { AirbandSettings s; s.applyFirstRun(); return s; }();
+    AirbandSettings settings = [] {
+        AirbandSettings s;
+        s.applyFirstRun();
+        return s;
+    }();
     RecentCaptions captions;
     bool add(const QString& p) { return AddRecentFile(settings, p, captions); }
     QStringList entries() const {
-        return {settings.recentFile(1).trimmed(), settings.recentFile(2).trimmed(),
-                settings.recentFile(3).trimmed()};
+        return {settings.recentFile(1).trimmed(), settings.recentFile(2).trimmed(), settings.recentFile(3).trimmed()};
     }
 };
 

@@ -24,19 +24,19 @@ TEST_F(Klx611Entry, KeystrokeRulesOfBothBands) {
     openEditor();
     const KeyCase cases[] = {
         {kVhf, "", "157.0025", "157.0025", 0},
-        {kVhf, "", "157.0020", "157.002", 1},     // after "2" only "5"
-        {kVhf, "", "12", "1", 1},                 // position 2 takes "3" to "7"
+        {kVhf, "", "157.0020", "157.002", 1}, // after "2" only "5"
+        {kVhf, "", "12", "1", 1},             // position 2 takes "3" to "7"
         {kVhf, "", "2", "", 1},
-        {kVhf, "157.0025", "9", "157.0025", 0},   // a ninth character passes the rule; the box is full
+        {kVhf, "157.0025", "9", "157.0025", 0}, // a ninth character passes the rule; the box is full
         {kVlo, "", "75.0075", "75.0075", 0},
         {kVlo, "", "66.0000", "66.0000", 0},
         {kVlo, "", "88.0050", "88.0050", 0},
-        {kVlo, "", "5", "", 1},                   // "6" to "8" first
+        {kVlo, "", "5", "", 1}, // "6" to "8" first
         {kVlo, "", "9", "", 1},
-        {kVlo, "", "4", "", 1},                   // the KLX-684's VLO digits are no longer typable
+        {kVlo, "", "4", "", 1}, // the KLX-684's VLO digits are no longer typable
         {kVlo, "", "75.0070", "75.007", 1},
-        {kVlo, "75.0025", "9", "75.00259", 0},    // the eighth character is not checked
-        {kVlo, " 75.002", "5", " 75.0025", 0},    // after a blank the rule reads one place on
+        {kVlo, "75.0025", "9", "75.00259", 0}, // the eighth character is not checked
+        {kVlo, " 75.002", "5", " 75.0025", 0}, // after a blank the rule reads one place on
         {kVlo, " 75.002", "0", " 75.002", 1},
         {kVlo, " 75.005", "0", " 75.0050", 0},
         {kVlo, " ", "5", " ", 1},
@@ -67,9 +67,11 @@ TEST_F(Klx611Entry, TheLastDigitIsJudgedOnTheTransmitBoxsOwnText) {
         switchBand(band);
         const QString mhz = band == kVhf ? QStringLiteral("157") : QStringLiteral("75");
         panel().boxes().RFrq->setText(mhz + QStringLiteral(".0000"));
-        EXPECT_EQ(typed(panel().boxes().TFrq, mhz + QStringLiteral(".002"), QStringLiteral("5")), mhz + QStringLiteral(".0025"));
+        EXPECT_EQ(typed(panel().boxes().TFrq, mhz + QStringLiteral(".002"), QStringLiteral("5")),
+                  mhz + QStringLiteral(".0025"));
         panel().boxes().RFrq->setText(mhz + QStringLiteral(".0025"));
-        EXPECT_EQ(typed(panel().boxes().TFrq, mhz + QStringLiteral(".000"), QStringLiteral("5")), mhz + QStringLiteral(".000"));
+        EXPECT_EQ(typed(panel().boxes().TFrq, mhz + QStringLiteral(".000"), QStringLiteral("5")),
+                  mhz + QStringLiteral(".000"));
     }
 }
 
@@ -82,8 +84,8 @@ TEST_F(Klx611Entry, BackspacePassesEverywhere) {
         const char* after;
     };
     const Case cases[] = {
-        {kVhf, "157.002", 7, "157.00"}, {kVhf, "157.002", 1, "57.002"},  {kVhf, "2", 1, ""},
-        {kVlo, " 75.002", 7, " 75.00"}, {kVlo, " 75.002", 1, "75.002"},  {kVlo, "75.0075", 3, "750075"},
+        {kVhf, "157.002", 7, "157.00"}, {kVhf, "157.002", 1, "57.002"}, {kVhf, "2", 1, ""},
+        {kVlo, " 75.002", 7, " 75.00"}, {kVlo, " 75.002", 1, "75.002"}, {kVlo, "75.0075", 3, "750075"},
     };
     for (const Case& c : cases) {
         switchBand(c.band);
@@ -109,13 +111,10 @@ TEST_F(Klx611Entry, LeavingAVloBoxChecksTheRoundedMegahertzAndTheForm) {
         const char* after;
     };
     const Case cases[] = {
-        {"65.5000", true, "65.5000"},    // rounds to 66
-        {"88.5000", true, "88.5000"},    // rounds to 88
-        {"65.4975", false, "65.4975"},
-        {"88.5025", false, "88.5025"},
-        {"75", true, "75.0000"},
-        {"75.1", true, "75.1000"},
-        {"75.00251", true, "75.0025"},   // an eighth character is dropped
+        {"65.5000", true, "65.5000"}, // rounds to 66
+        {"88.5000", true, "88.5000"}, // rounds to 88
+        {"65.4975", false, "65.4975"}, {"88.5025", false, "88.5025"}, {"75", true, "75.0000"},
+        {"75.1", true, "75.1000"},     {"75.00251", true, "75.0025"}, // an eighth character is dropped
         {"89.0000", false, "89.0000"},
     };
     platform::TextBox* rfrq = panel().boxes().RFrq;

@@ -91,9 +91,15 @@ TEST_F(Klx611GridRows, CopyNumbersDescriptionsLikeTheEngineOnTheVhfBand) {
         const char* expected;
     };
     const Case cases[] = {
-        {"CHAN 1", 2, "CHAN 2"},     {"CHAN 1", 200, "CHAN 200"},   {"CHAN 1", 201, "CHAN 201"},
-        {"CHAN 1", 202, "CHAN 202"}, {"12", 1, "12"},               {"12", 3, "14"},
-        {"12", 202, "213"},          {"ALPHA", 150, "ALPHA"},       {"CH A 1", 150, "CH A 1"},
+        {"CHAN 1", 2, "CHAN 2"},
+        {"CHAN 1", 200, "CHAN 200"},
+        {"CHAN 1", 201, "CHAN 201"},
+        {"CHAN 1", 202, "CHAN 202"},
+        {"12", 1, "12"},
+        {"12", 3, "14"},
+        {"12", 202, "213"},
+        {"ALPHA", 150, "ALPHA"},
+        {"CH A 1", 150, "CH A 1"},
         {"CH A 1", 201, "CHAN 201"},
     };
     for (const Case& c : cases) {

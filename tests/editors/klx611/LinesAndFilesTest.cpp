@@ -37,7 +37,7 @@ Read readLine(const QByteArray& line, int band, int row = 0) {
 
 TEST(Klx611Lines, FirstLineChoosesTheBandAboveEightyEightMegahertz) {
     struct Case {
-        QByteArray rx;  // columns 15-22
+        QByteArray rx; // columns 15-22
         int band;
     };
     const Case cases[] = {
@@ -68,11 +68,8 @@ TEST(Klx611Lines, FrequenciesAreKeptExactlyAsRead) {
         const char* stored;
     };
     const Case cases[] = {
-        {" 75.0000", " 75.0000  "},
-        {"075.0000", "075.0000  "},
-        {"?75.0000", "?75.0000  "},
-        {"75.0000 ", "75.0000   "},
-        {"  75.000", "  75.000  "},
+        {" 75.0000", " 75.0000  "}, {"075.0000", "075.0000  "}, {"?75.0000", "?75.0000  "},
+        {"75.0000 ", "75.0000   "}, {"  75.000", "  75.000  "},
     };
     for (const Case& c : cases) {
         const Read r = readLine(withField(withField(kLine, 15, c.field), 26, c.field), kVlo);
@@ -91,7 +88,7 @@ TEST(Klx611Lines, RegularLineFieldsTonesScanListsAndMode) {
         int scanBits;
         int mode;
     };
-    const QByteArray lockLine = withField(kLine.left(70), 71, "LOCK N");  // flag at 76
+    const QByteArray lockLine = withField(kLine.left(70), 71, "LOCK N"); // flag at 76
     const Case cases[] = {
         {"tones 03 and 05, lists 1 and 5, flag at 77", kLine, 2, 4, 023, 031, 0b10001, 0},
         {"tone 64 is Off", withField(kLine, 44, "64"), 63, 4, 023, 031, 0b10001, 0},
@@ -131,7 +128,7 @@ TEST(Klx611Lines, GuardLinesFillGd1AndGd2OfTheVhfBandAndKeepTheirReceiveSide) {
         pattern::ChannelRecord& before = table.at(kVhf, c.row);
         before.rxTone = 7;
         before.rxCode = 0123;
-        before.scanBits = 0b11;  // a value no guard line carries: kept as it is
+        before.scanBits = 0b11; // a value no guard line carries: kept as it is
         int band = kVhf, row = 0;
         ASSERT_EQ(pattern::ReadLine(profile(), withField(guard, 1, c.first3), table, band, row),
                   pattern::LineReadResult::Stored);
@@ -255,7 +252,7 @@ TEST_F(Klx611Files, ExportsHaveTheirFilterAndThreeHeadLinesAndPrintoutsFourPages
         EXPECT_EQ(services.fileDialogs.saveRequests.value(0).filter,
                   QStringLiteral("KLX-611 files (*.Txt)|*.Txt|All files (*.*)|*.*"));
         const QList<QByteArray> lines = readFile(QStringLiteral("list%1.Txt").arg(c.band)).split('\n');
-        ASSERT_EQ(lines.size(), 3 + c.rows + 1);  // each line ended by CR LF
+        ASSERT_EQ(lines.size(), 3 + c.rows + 1); // each line ended by CR LF
         EXPECT_TRUE(lines.last().isEmpty());
 
         services.printer.output.clear();

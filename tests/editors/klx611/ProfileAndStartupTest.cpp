@@ -49,8 +49,8 @@ TEST_F(Klx611Startup, EmptyFolderCreatesTheNinetyTwoByteDefaultsAndFillsBothBand
     EXPECT_EQ(cell(kVhf, 201, 2), QStringLiteral("GD1"));
     EXPECT_EQ(cell(kVhf, 202, 2), QStringLiteral("GD2"));
     // The created VLO default shows its seven characters and two blanks.
-    const QStringList vloRow = {"0", "", "LOCK  ", "", "w ", "75.0000  ", "Off   ", "000 ",
-                                "75.0000  ", "Off   ", "000 "};
+    const QStringList vloRow = {"0",      "",     "LOCK  ",    "",       "w ",  "75.0000  ",
+                                "Off   ", "000 ", "75.0000  ", "Off   ", "000 "};
     for (int row = 1; row <= 200; ++row) {
         for (int col : {1, 3, 5, 6, 7, 8, 9, 10, 11})
             ASSERT_EQ(cell(kVlo, row, col), vloRow[col - 1]) << "row " << row << " column " << col;

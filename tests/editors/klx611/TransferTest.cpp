@@ -11,9 +11,9 @@
 
 using klx611test::kVhf;
 using klx611test::kVlo;
-using testsupport::SimulatedRadio;
 using testsupport::answerInThePollThatPassesTheLimit;
 using testsupport::enqInThePollThatPassesTheLimit;
+using testsupport::SimulatedRadio;
 
 namespace {
 
@@ -26,8 +26,7 @@ TEST_F(Klx611Transfer, UploadOfTheVhfBandCompletesWithItsGd2Line) {
     radio.setBehaviour(SimulatedRadio::Behaviour().uploading(bandText(kVhf, "146.5200", 202)));
     trigger("mnuUpload");
     EXPECT_EQ(radio.received(), QByteArray("ul\r"));
-    EXPECT_EQ(services.messages.shown,
-              (QStringList{"Press ENTER on KLX-644\rto start Upload", "Transfer Complete"}));
+    EXPECT_EQ(services.messages.shown, (QStringList{"Press ENTER on KLX-644\rto start Upload", "Transfer Complete"}));
     EXPECT_EQ(editor->currentBand(), kVhf);
     EXPECT_TRUE(grid(kVhf).isVisible());
     EXPECT_EQ(cell(kVhf, 200, 4), QStringLiteral("UP 200"));

@@ -1,8 +1,8 @@
 // The KLX-644 window's start-up: its defaults file, bands, captions, menus
 // and toolbar.
 
-#include "editors/pattern/window/EditorFixture.h"
 #include "editors/klx644/Klx644Profile.h"
+#include "editors/pattern/window/EditorFixture.h"
 
 #include "editors/pattern/data/ChannelRecord.h"
 #include "editors/pattern/data/DefaultsFile.h"
@@ -24,14 +24,14 @@ TEST_F(Klx644Startup, EmptyFolderCreatesDefaultsAndFillsBothBands) {
 
     ASSERT_EQ(grid(0).Rows(), 202);
     ASSERT_EQ(grid(1).Rows(), 200);
-    const QStringList row2 = {"0", "002 ", "LOCK  ", "CHAN 2", "w ", "157.0000 ", "Off   ", "000 ",
-                              "157.0000 ", "Off   ", "000 "};
+    const QStringList row2 = {"0",      "002 ", "LOCK  ",    "CHAN 2", "w ",  "157.0000 ",
+                              "Off   ", "000 ", "157.0000 ", "Off   ", "000 "};
     for (int c = 1; c <= 11; ++c) EXPECT_EQ(cell(0, 2, c), row2[c - 1]) << "column " << c;
     EXPECT_EQ(cell(0, 1, 4), QStringLiteral("CHAN 1"));
     EXPECT_EQ(cell(0, 200, 2), QStringLiteral("200 "));
     EXPECT_EQ(cell(0, 200, 4), QStringLiteral("CHAN 200"));
-    const QStringList gd1 = {"0", "GD1", "LOCK  ", "CHAN 201", "w ", "157.0000 ", "", "          ",
-                             "157.0000 ", "Off   ", "000 "};
+    const QStringList gd1 = {"0", "GD1",        "LOCK  ",    "CHAN 201", "w ",  "157.0000 ",
+                             "",  "          ", "157.0000 ", "Off   ",   "000 "};
     for (int c = 1; c <= 11; ++c) EXPECT_EQ(cell(0, 201, c), gd1[c - 1]) << "column " << c;
     EXPECT_EQ(cell(0, 202, 2), QStringLiteral("GD2"));
     EXPECT_EQ(cell(0, 202, 4), QStringLiteral("CHAN 202"));
@@ -62,7 +62,7 @@ TEST_F(Klx644Startup, GivenDefaultsFileFillsTheBandFromIt) {
     uhf.scanBits = 3;
     pattern::ChannelRecord vhf = pattern::DefaultsFile::createdRecord(klx644::klx644Profile().bands[0]);
     vhf.portMenuIndex = 0;
-    vhf.txTone = 7;  // transmit differs from receive
+    vhf.txTone = 7; // transmit differs from receive
     ASSERT_TRUE(pattern::DefaultsFile::writeRecords(dir.file("VRK644b"), 1, {vhf, uhf}));
 
     openEditor();

@@ -6,9 +6,7 @@
 
 namespace {
 
-void WarmStartUpInProcess(benchmark::State& state) {
-    testsupport::WarmStartUpInProcess<klx661::klx661Editor>(state);
-}
+void WarmStartUpInProcess(benchmark::State& state) { testsupport::WarmStartUpInProcess<klx661::klx661Editor>(state); }
 BENCHMARK(WarmStartUpInProcess)->Unit(benchmark::kMillisecond);
 
 } // namespace

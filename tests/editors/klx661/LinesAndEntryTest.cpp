@@ -4,9 +4,9 @@
 
 #include "Klx661Fixture.h"
 
-#include "editors/pattern/data/FreqTextCases.h"
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/FreqCheck.h"
+#include "editors/pattern/data/FreqTextCases.h"
 
 using namespace klx661test;
 using pattern::LineTarget;
@@ -81,10 +81,16 @@ TEST(Klx661Lines, VloLineOfTheSixtySixToEightyEightBand) {
 
 TEST(Klx661FreqText, VloChecksWithTheBandsLimits) {
     testsupport::expectFreqTexts(profile(), {
-        {kVlo, "65.5", true, "65.5000"},      {kVlo, "88.5", true, "88.5000"},   {kVlo, "88.505", false, "88.505"},
-        {kVlo, "75", true, "75.0000"},        {kVlo, " 75.0125", true, "75.0125"}, {kVlo, "75.125", true, "75.1250"},
-        {kVlo, "75.1234", false, "75.1234"},  {kVlo, "88.6", false, "88.6"},     {kVlo, "41.0000", false, "41.0000"},
-    });
+                                                {kVlo, "65.5", true, "65.5000"},
+                                                {kVlo, "88.5", true, "88.5000"},
+                                                {kVlo, "88.505", false, "88.505"},
+                                                {kVlo, "75", true, "75.0000"},
+                                                {kVlo, " 75.0125", true, "75.0125"},
+                                                {kVlo, "75.125", true, "75.1250"},
+                                                {kVlo, "75.1234", false, "75.1234"},
+                                                {kVlo, "88.6", false, "88.6"},
+                                                {kVlo, "41.0000", false, "41.0000"},
+                                            });
 }
 
 using Klx661Entry = Klx661Fixture;
@@ -106,7 +112,7 @@ TEST_F(Klx661Entry, KeystrokeTablesOfTheThreeBands) {
         {kVlo, "", "6", "6", 0},
         {kVlo, "", "7", "7", 0},
         {kVlo, "", "8", "8", 0},
-        {kVlo, " ", "7", " 7", 0},       // a leading blank: positions count after it
+        {kVlo, " ", "7", " 7", 0}, // a leading blank: positions count after it
         {kVlo, " 75.00", "5", " 75.005", 0},
         {kVlo, " 75.002", "0", " 75.002", 1},
     });
@@ -123,8 +129,8 @@ TEST_F(Klx661Entry, VloChannelTypedInPlaceAndInTheSidePanel) {
     type(&marker(), QStringLiteral("70.125"));
     goTo(4, 6);
     EXPECT_EQ(cell(kVlo, 3, 6), QStringLiteral("70.1250"));
-    EXPECT_EQ(cell(kVlo, 3, 1), QStringLiteral("1"));  // a typed frequency marks its row
-    EXPECT_EQ(cell(kVlo, 4, 1), QStringLiteral("0"));  // a placement does not
+    EXPECT_EQ(cell(kVlo, 3, 1), QStringLiteral("1")); // a typed frequency marks its row
+    EXPECT_EQ(cell(kVlo, 4, 1), QStringLiteral("0")); // a placement does not
     EXPECT_EQ(record(kVlo, 3).rxFreq.trimmed(), QByteArray("70.1250"));
 
     enter(panel().boxes().RFrq);

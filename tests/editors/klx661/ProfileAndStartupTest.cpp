@@ -81,10 +81,10 @@ TEST_F(Klx661Startup, StoredDefaultsAreReadAndOnlyRecordOneIsEverWritten) {
     pattern::ChannelRecord vlo = pattern::DefaultsFile::createdRecord(profile().bands[kVlo]);
     vlo.rxFreq.assign(" 70.1250");
     vlo.txFreq.assign(" 80.0000");
-    ASSERT_TRUE(pattern::DefaultsFile::writeRecords(
-        dir.file("VRK661b"), 1,
-        {pattern::DefaultsFile::createdRecord(profile().bands[kVhf]),
-         pattern::DefaultsFile::createdRecord(profile().bands[kUhf]), vlo}));
+    ASSERT_TRUE(
+        pattern::DefaultsFile::writeRecords(dir.file("VRK661b"), 1,
+                                            {pattern::DefaultsFile::createdRecord(profile().bands[kVhf]),
+                                             pattern::DefaultsFile::createdRecord(profile().bands[kUhf]), vlo}));
     const QByteArray before = readFile("VRK661b");
     openEditor();
     EXPECT_EQ(cell(kVlo, 9, 6), QStringLiteral("70.1250"));

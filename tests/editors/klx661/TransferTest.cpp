@@ -19,8 +19,7 @@ using Klx661Transfer = testsupport::RadioEditorFixture<klx661::klx661Editor, kPo
 TEST_F(Klx661Transfer, UploadOfVloLinesChoosesTheVloBandAndADownloadSendsThemBack) {
     radio.setBehaviour(SimulatedRadio::Behaviour().uploading(bandText(kVlo, "70.1250", 200)));
     trigger("mnuUpload");
-    EXPECT_EQ(services.messages.shown,
-              (QStringList{"Press ENTER on KLX-664\rto start Upload", "Transfer Complete"}));
+    EXPECT_EQ(services.messages.shown, (QStringList{"Press ENTER on KLX-664\rto start Upload", "Transfer Complete"}));
     EXPECT_EQ(editor->currentBand(), kVlo);
     EXPECT_EQ(cell(kVlo, 200, 6), QStringLiteral("70.1250"));
     EXPECT_EQ(cell(kVhf, 1, 4), QStringLiteral("CHAN 1"));
@@ -30,8 +29,7 @@ TEST_F(Klx661Transfer, UploadOfVloLinesChoosesTheVloBandAndADownloadSendsThemBac
     trigger("mnuDownload");
     const QList<QByteArray> lines = radio.receivedLines();
     ASSERT_GE(lines.size(), 3);
-    EXPECT_EQ(lines[lines.size() - 2],
-              "002 UP 2       70.1250RX  70.1250TX CTCSS: 64RX 64TX DPL: 000RX 000TX L N");
+    EXPECT_EQ(lines[lines.size() - 2], "002 UP 2       70.1250RX  70.1250TX CTCSS: 64RX 64TX DPL: 000RX 000TX L N");
     EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
 }
 

@@ -4,8 +4,8 @@
 
 #include "Klx664Fixture.h"
 
-#include "editors/pattern/data/FreqTextCases.h"
 #include "editors/pattern/data/FreqCheck.h"
+#include "editors/pattern/data/FreqTextCases.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,22 +15,23 @@ using namespace klx664test;
 namespace {
 
 TEST(Klx664FreqText, ValueBoundsAndFormOfEachBand) {
-    testsupport::expectFreqTexts(klx664::klx664Profile(), {
-        {kVhf, "137.5", true, "137.5000"},     // rounds to 138
-        {kVhf, "174.5", true, "174.5000"},     // rounds to 174 (half to even)
-        {kVhf, "174.5025", false, "174.5025"},
-        {kVhf, "157.1", true, "157.1000"},
-        {kVhf, "157.0023", false, "157.0023"},  // off the raster
-        {kUhf, "512.5", true, "512.5000"},
-        {kUhf, "402.5", false, "402.5"},
-        {kUhf, "402.5025", true, "402.5025"},
-        {kVlo, "41", true, "41.0000"},
-        {kVlo, "50.5", true, "50.5000"},
-        {kVlo, "50.5025", false, "50.5025"},
-        {kVlo, " 41.0025", true, "41.0025"},    // trimmed before it is cut
-        {kVlo, "41.00259", true, "41.0025"},
-        {kVlo, "29.4975", false, "29.4975"},
-    });
+    testsupport::expectFreqTexts(klx664::klx664Profile(),
+                                 {
+                                     {kVhf, "137.5", true, "137.5000"}, // rounds to 138
+                                     {kVhf, "174.5", true, "174.5000"}, // rounds to 174 (half to even)
+                                     {kVhf, "174.5025", false, "174.5025"},
+                                     {kVhf, "157.1", true, "157.1000"},
+                                     {kVhf, "157.0023", false, "157.0023"}, // off the raster
+                                     {kUhf, "512.5", true, "512.5000"},
+                                     {kUhf, "402.5", false, "402.5"},
+                                     {kUhf, "402.5025", true, "402.5025"},
+                                     {kVlo, "41", true, "41.0000"},
+                                     {kVlo, "50.5", true, "50.5000"},
+                                     {kVlo, "50.5025", false, "50.5025"},
+                                     {kVlo, " 41.0025", true, "41.0025"}, // trimmed before it is cut
+                                     {kVlo, "41.00259", true, "41.0025"},
+                                     {kVlo, "29.4975", false, "29.4975"},
+                                 });
 }
 
 using Klx664Entry = Klx664Fixture;
@@ -41,7 +42,7 @@ TEST_F(Klx664Entry, KeystrokeTablesOfTheThreeBands) {
         {kVhf, "", "2", "", 1},
         {kVhf, "1", "8", "1", 1},
         {kVhf, "", "157.0025", "157.0025", 0},
-        {kVhf, "157.012", "0", "157.012", 1},   // after "2" only "5"
+        {kVhf, "157.012", "0", "157.012", 1}, // after "2" only "5"
         {kVhf, "157.012", "5", "157.0125", 0},
         {kUhf, "", "3", "", 1},
         {kUhf, "", "512.5", "512.5", 0},
@@ -53,7 +54,7 @@ TEST_F(Klx664Entry, KeystrokeTablesOfTheThreeBands) {
         {kVlo, " 41.002", "5", " 41.002", 0},
         {kVlo, " 41.002", "0", " 41.002", 1},
         {kVlo, " 41.00", "5", " 41.005", 0},
-        {kVlo, "41.0025", "9", "41.0025", 0},   // an eighth character passes the check, not the length
+        {kVlo, "41.0025", "9", "41.0025", 0}, // an eighth character passes the check, not the length
     });
     // Backspace is always taken; copy and paste keys are not.
     EXPECT_EQ(typed(panel().boxes().RFrq, QStringLiteral("41.00"), QStringLiteral("\b")), QStringLiteral("41.0"));
@@ -68,7 +69,7 @@ TEST_F(Klx664Entry, VloBoxTakesSevenCharactersAndLeavingFormatsIt) {
     EXPECT_EQ(typed(panel().boxes().RFrq, QString(), QStringLiteral("33.52509")), QStringLiteral("33.5250"));
     leave(panel().boxes().RFrq);
     EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("33.5250"));
-    EXPECT_EQ(panel().boxes().TFrq->text(), QStringLiteral("33.5250"));  // the row follows its receive side
+    EXPECT_EQ(panel().boxes().TFrq->text(), QStringLiteral("33.5250")); // the row follows its receive side
     EXPECT_EQ(cell(kVlo, 1, 6), QStringLiteral("33.5250"));
     EXPECT_EQ(cell(kVlo, 1, 9), QStringLiteral("33.5250"));
 
@@ -82,7 +83,7 @@ TEST_F(Klx664Entry, KeyInTheTransmitBoxEndsTheFollowingAndTheRowStoreShowsTheLin
     auto* indicator = editor->findChild<QLabel*>(QStringLiteral("Label13"));
     ASSERT_NE(indicator, nullptr);
     goTo(3, 4);
-    goTo(4, 4);  // a row store
+    goTo(4, 4); // a row store
     EXPECT_EQ(indicator->text(), QStringLiteral(" ="));
     ASSERT_TRUE(follows(kVhf, 4));
 
@@ -135,10 +136,15 @@ TEST_F(Klx664Entry, SetChannelsToDefaultNumbersTwoHundredRowsOfTheBandShown) {
         const char* row200;
     };
     const Case cases[] = {
-        {"CHAN 1", "CHAN 2", "CHAN 200"}, {"CH 007", "CH 8", "CH 206"}, {"CH  5", "CH  6", "CH  204"},
-        {"12", "13", "211"},              {"CH -2", "CH -1", "CH 197"}, {"CH5", "CH5", "CH5"},
-        {"CH 5A", "CH 5A", "CH 5A"},      {"MY CH 5", "MY CH 5", "MY CH 5"},
-        {"CHANNEL 9", "CHANNEL 10", "CHANNEL 208"},  // whole in the grid, ten characters in the record
+        {"CHAN 1", "CHAN 2", "CHAN 200"},
+        {"CH 007", "CH 8", "CH 206"},
+        {"CH  5", "CH  6", "CH  204"},
+        {"12", "13", "211"},
+        {"CH -2", "CH -1", "CH 197"},
+        {"CH5", "CH5", "CH5"},
+        {"CH 5A", "CH 5A", "CH 5A"},
+        {"MY CH 5", "MY CH 5", "MY CH 5"},
+        {"CHANNEL 9", "CHANNEL 10", "CHANNEL 208"}, // whole in the grid, ten characters in the record
     };
     for (const Case& c : cases) {
         goTo(1, 4);

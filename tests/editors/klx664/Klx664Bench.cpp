@@ -6,9 +6,7 @@
 
 namespace {
 
-void WarmStartUpInProcess(benchmark::State& state) {
-    testsupport::WarmStartUpInProcess<klx664::klx664Editor>(state);
-}
+void WarmStartUpInProcess(benchmark::State& state) { testsupport::WarmStartUpInProcess<klx664::klx664Editor>(state); }
 BENCHMARK(WarmStartUpInProcess)->Unit(benchmark::kMillisecond);
 
 } // namespace

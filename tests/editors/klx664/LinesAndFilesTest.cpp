@@ -78,7 +78,7 @@ TEST(Klx664Lines, VloLineCarriesNoScanListsAndKeepsItsModeAndBlank) {
     const pattern::ChannelRecord& stored = back.table.at(kVlo, 9);
     EXPECT_EQ(stored.scanBits, 0);
     EXPECT_EQ(stored.mode, 0);
-    EXPECT_EQ(stored.rxFreq.bytes(), QByteArray(" 33.5250  "));  // as read, blank included
+    EXPECT_EQ(stored.rxFreq.bytes(), QByteArray(" 33.5250  ")); // as read, blank included
     EXPECT_EQ(line(kVlo, stored, 9, LineTarget::File), written);
 }
 
@@ -90,8 +90,8 @@ TEST(Klx664Lines, TonesAndModeFlagAsRead) {
         int tone;
         int mode;
     };
-    for (const Case& c : {Case{"65", "N", 63, 0}, Case{"00", "n", -1, 1}, Case{"64", " ", 63, 1},
-                          Case{"01", "N", 0, 0}}) {
+    for (const Case& c :
+         {Case{"65", "N", 63, 0}, Case{"00", "n", -1, 1}, Case{"64", " ", 63, 1}, Case{"01", "N", 0, 0}}) {
         QByteArray text = base;
         text.replace(43, 2, c.rxTone);
         text += c.flag;
@@ -142,7 +142,7 @@ using Klx664Files = Klx664Fixture;
 TEST_F(Klx664Files, VloBandSavedIsTwoHundredLinesOfSeventyThreeCharacters) {
     openEditor();
     switchBand(kVlo);
-    writeFile("low.664", QByteArray(20000, 'x'));  // a longer file is replaced whole
+    writeFile("low.664", QByteArray(20000, 'x')); // a longer file is replaced whole
     services.fileDialogs.saveAnswers.push_back(dir.file("low.664"));
     trigger("mnuSave");
     const QByteArray saved = readFile("low.664");
@@ -170,7 +170,7 @@ TEST_F(Klx664Files, UhfFileOpenedWhileVhfIsShown) {
     for (int row = 1; row <= 3; ++row)
         text += QByteArray::number(row).rightJustified(3, '0') +
                 " UHF       450.1250RX 455.1250TX CTCSS: 05RX 64TX DPL: 000RX 000TX LOCK  \r\n";
-    text += "004 LAST      451.0000RX 451.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK  ";  // no LF
+    text += "004 LAST      451.0000RX 451.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK  "; // no LF
     writeFile("site.664", text);
     services.fileDialogs.openAnswers.push_back(dir.file("site.664"));
     trigger("mnuOpen");
@@ -179,7 +179,7 @@ TEST_F(Klx664Files, UhfFileOpenedWhileVhfIsShown) {
     EXPECT_TRUE(grid(kUhf).isVisible());
     EXPECT_EQ(cell(kUhf, 3, 6), QStringLiteral("450.1250 "));
     EXPECT_EQ(cell(kUhf, 3, 7), QStringLiteral("79.7  "));
-    EXPECT_EQ(cell(kUhf, 4, 4), QStringLiteral("CHAN 4"));  // a last line without LF is lost
+    EXPECT_EQ(cell(kUhf, 4, 4), QStringLiteral("CHAN 4")); // a last line without LF is lost
     EXPECT_FALSE(follows(kUhf, 3));
     EXPECT_TRUE(follows(kUhf, 4));
     EXPECT_EQ(cell(kVhf, 1, 4), QStringLiteral("CHAN 1"));
@@ -222,7 +222,7 @@ TEST_F(Klx664Files, CancelledDialogsEndTheirCommandAtOnce) {
     services.fileDialogs.saveAnswers.push_back(std::nullopt);
     trigger("mnuSave");
     EXPECT_FALSE(editor->sheet().dataSaved);
-    EXPECT_EQ(editor->commands().fileDialog().FileName, QStringLiteral("kept"));  // the preset survives the Cancel
+    EXPECT_EQ(editor->commands().fileDialog().FileName, QStringLiteral("kept")); // the preset survives the Cancel
 
     // A cancelled open recomputes nothing: a row edited in the table keeps its link.
     record(kVhf, 5).txFreq.assign("150.0000");
@@ -240,7 +240,7 @@ TEST_F(Klx664Files, ExportAndPrintoutOfTheVloBand) {
     EXPECT_EQ(services.fileDialogs.saveRequests.value(0).filter,
               QStringLiteral("KLX-664 files (*.Txt)|*.Txt|All files (*.*)|*.*"));
     const QList<QByteArray> lines = readFile("list.Txt").split('\n');
-    ASSERT_EQ(lines.size(), 204);  // 203 lines, each ended by CR LF
+    ASSERT_EQ(lines.size(), 204); // 203 lines, each ended by CR LF
     // Each cell exactly as the grid holds it, then a blank: VLO cells have none of their own.
     EXPECT_EQ(lines[3], " 001  LOCK   CHAN 1 w  41.0000 67.0   000  41.0000 67.0   000  \r");
     EXPECT_EQ(lines[202], " 200  LOCK   CHAN 200 w  41.0000 67.0   000  41.0000 67.0   000  \r");
@@ -251,9 +251,10 @@ TEST_F(Klx664Files, ExportAndPrintoutOfTheVloBand) {
     const QStringList& out = services.printer.output;
     // Four pages of 60, 60, 60 and 20 rows, each row under its page's head.
     for (const char* first : {"001", "061", "121", "181"}) {
-        const qsizetype at = out.indexOf(QStringLiteral("\t%1  LOCK  CHAN %2  \tw   41.0000  67.0  000  41.0000  67.0  000  ")
-                                             .arg(QLatin1String(first))
-                                             .arg(QString::number(QByteArray(first).toInt())));
+        const qsizetype at =
+            out.indexOf(QStringLiteral("\t%1  LOCK  CHAN %2  \tw   41.0000  67.0  000  41.0000  67.0  000  ")
+                            .arg(QLatin1String(first))
+                            .arg(QString::number(QByteArray(first).toInt())));
         ASSERT_GE(at, 4) << first;
         EXPECT_EQ(out[at - 4], QStringLiteral("\r\n\r\n")) << first;
         EXPECT_TRUE(out[at - 1].startsWith(QStringLiteral("\t____"))) << first;

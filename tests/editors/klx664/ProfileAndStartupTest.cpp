@@ -143,7 +143,7 @@ TEST_F(Klx664Startup, BandSwitchShowsEachBandsBoxesAndFileName) {
     EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("41.0000"));
     EXPECT_EQ(panel().boxes().TFrq->text(), QStringLiteral("41.0000"));
     EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("001"));
-    EXPECT_EQ(cell(kVlo, 1, 6), QStringLiteral("41.0000"));  // the boxes' refill writes nothing back
+    EXPECT_EQ(cell(kVlo, 1, 6), QStringLiteral("41.0000")); // the boxes' refill writes nothing back
 
     services.fileDialogs.saveAnswers.push_back(dir.file("low.664"));
     trigger("mnuSave");

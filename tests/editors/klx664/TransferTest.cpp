@@ -53,7 +53,7 @@ TEST_F(Klx664Transfer, RadioAnsweringOnlyTheFirstLineTimesOut) {
     toggleMark(kVhf, 2);
     trigger("mnuDownload");
     const QList<QByteArray> lines = radio.receivedLines();
-    ASSERT_EQ(lines.size(), 3);  // no EndLine
+    ASSERT_EQ(lines.size(), 3); // no EndLine
     EXPECT_EQ(lines[2].left(3), QByteArray("002"));
     EXPECT_EQ(services.messages.shown, QStringList{"Timeout Error"});
 }

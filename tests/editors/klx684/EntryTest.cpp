@@ -4,9 +4,9 @@
 
 #include "Klx684Fixture.h"
 
-#include "editors/pattern/data/FreqTextCases.h"
-#include "editors/pattern/data/FreqCheck.h"
 #include "editors/klx684/Klx684Profile.h"
+#include "editors/pattern/data/FreqCheck.h"
+#include "editors/pattern/data/FreqTextCases.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,21 +17,23 @@ using klx684test::kVlo;
 namespace {
 
 TEST(Klx684FreqText, VloValueBoundsFormAndLastDigit) {
-    testsupport::expectFreqTexts(klx684::klx684Profile(), {
-        {kVlo, "41.0025", true, "41.0025"},
-        {kVlo, "41", true, "41.0000"},
-        {kVlo, "41.00251", true, "41.0025"},   // an eighth character is dropped
-        {kVlo, "41.00259", true, "41.0025"},
-        {kVlo, " 41.0025", true, "41.0025"},   // trimmed before it is cut: nothing changes silently
-        {kVlo, "41.0023", false, "41.0023"},   // 100 Hz digit off the raster
-        {kVlo, "30.0000", true, "30.0000"},
-        {kVlo, "29.5000", true, "29.5000"},    // rounds to 30
-        {kVlo, "50.5000", true, "50.5000"},    // rounds to 50
-        {kVlo, "50.5025", false, "50.5025"},
-        {kVlo, "29.4975", false, "29.4975"},
-        {kVlo, "51.0000", false, "51.0000"},
-        {kVlo, "157.0000", false, "157.0000"},
-    });
+    testsupport::expectFreqTexts(
+        klx684::klx684Profile(),
+        {
+            {kVlo, "41.0025", true, "41.0025"},
+            {kVlo, "41", true, "41.0000"},
+            {kVlo, "41.00251", true, "41.0025"}, // an eighth character is dropped
+            {kVlo, "41.00259", true, "41.0025"},
+            {kVlo, " 41.0025", true, "41.0025"}, // trimmed before it is cut: nothing changes silently
+            {kVlo, "41.0023", false, "41.0023"}, // 100 Hz digit off the raster
+            {kVlo, "30.0000", true, "30.0000"},
+            {kVlo, "29.5000", true, "29.5000"}, // rounds to 30
+            {kVlo, "50.5000", true, "50.5000"}, // rounds to 50
+            {kVlo, "50.5025", false, "50.5025"},
+            {kVlo, "29.4975", false, "29.4975"},
+            {kVlo, "51.0000", false, "51.0000"},
+            {kVlo, "157.0000", false, "157.0000"},
+        });
 }
 
 using Klx684Entry = klx684test::Klx684Fixture;
@@ -50,16 +52,16 @@ TEST_F(Klx684Entry, VloKeystrokeRuleInTheSidePanel) {
         {"", "2", "", 1},
         {"", "6", "", 1},
         {"", "41.0025", "41.0025", 0},
-        {"", "41.0020", "41.002", 1},      // after "2" only "5"
+        {"", "41.0020", "41.002", 1}, // after "2" only "5"
         {"", "41.0050", "41.0050", 0},
-        {"", "41.0055", "41.005", 1},      // after "5" only "0"
-        {"41.0025", "9", "41.00259", 0},   // the eighth character is not checked
-        {" 41.002", "5", " 41.0025", 0},   // a leading blank: the rule reads one place on
+        {"", "41.0055", "41.005", 1},    // after "5" only "0"
+        {"41.0025", "9", "41.00259", 0}, // the eighth character is not checked
+        {" 41.002", "5", " 41.0025", 0}, // a leading blank: the rule reads one place on
         {" 41.002", "0", " 41.002", 1},
         {" 41.005", "0", " 41.0050", 0},
-        {" ", "2", " ", 1},                // the first digit, one place on
+        {" ", "2", " ", 1}, // the first digit, one place on
         {" ", "4", " 4", 0},
-        {"", " ", "", 1},                  // no blank before a text that has none
+        {"", " ", "", 1}, // no blank before a text that has none
     };
     for (const Case& c : cases) {
         const int before = services.sound.beeps;
@@ -113,7 +115,7 @@ TEST_F(Klx684Entry, InPlaceEditorTakesVloFrequenciesOnEveryRow) {
     marker->setFocus(Qt::MouseFocusReason);
     marker->selectAll();
     QTest::keyClicks(marker, QStringLiteral("33.5756"));
-    EXPECT_EQ(marker->text(), QStringLiteral("33.575"));  // the "6" beeps and is dropped
+    EXPECT_EQ(marker->text(), QStringLiteral("33.575")); // the "6" beeps and is dropped
     QTest::keyClicks(marker, QStringLiteral("0"));
     EXPECT_EQ(marker->text(), QStringLiteral("33.5750"));
     goTo(198, 6);
@@ -121,7 +123,7 @@ TEST_F(Klx684Entry, InPlaceEditorTakesVloFrequenciesOnEveryRow) {
     EXPECT_EQ(cell(kVlo, 199, 6).trimmed(), QStringLiteral("33.5750"));
     EXPECT_EQ(record(kVlo, 199).rxFreq.trimmed(), QByteArray("33.5750"));
     EXPECT_EQ(record(kVlo, 199).txFreq.trimmed(), QByteArray("33.5750"));
-    EXPECT_EQ(cell(kVlo, 200, 1), QStringLiteral("0"));  // band 1 has no guard rows to mark along
+    EXPECT_EQ(cell(kVlo, 200, 1), QStringLiteral("0")); // band 1 has no guard rows to mark along
     // ... and its last rows take receive codes.
     goTo(199, 8);
     EXPECT_TRUE(marker->isVisible());

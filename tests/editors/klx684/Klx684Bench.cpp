@@ -3,16 +3,16 @@
 // pseudo-terminal (virtual clock: the closing 5-second silence passes in a
 // few polls, so the figure is the cost of receiving and storing 200 lines).
 
-#include "editors/pattern/data/ChannelLine.h"
-#include "editors/klx684/Klx684Profile.h"
 #include "editors/klx684/Klx684Editor.h"
+#include "editors/klx684/Klx684Profile.h"
+#include "editors/pattern/data/ChannelLine.h"
 #include "platform/grid/CellGrid.h"
 #include "support/FakeServices.h"
 #include "support/TempDir.h"
 #include "support/radio/SimulatedRadio.h"
 
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QRadioButton>
 #include <benchmark/benchmark.h>
 

@@ -5,9 +5,9 @@
 #include "Klx684Fixture.h"
 #include "editors/klx644/Klx644Profile.h"
 
+#include "editors/klx684/Klx684Profile.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
-#include "editors/klx684/Klx684Profile.h"
 
 using klx684test::kVhf;
 using klx684test::kVlo;
@@ -54,16 +54,14 @@ TEST(Klx684Lines, VloLineCarriesOneBlankBeforeEachFrequencyAndReadsBackUnchanged
 
 TEST(Klx684Lines, VloFieldsLoseALeadingQuestionMarkOrZeroOnlyWhenLongerThanSeven) {
     struct Case {
-        const char* field;  // columns 15-22 (and 26-33)
+        const char* field; // columns 15-22 (and 26-33)
         const char* stored;
     };
     const Case cases[] = {
-        {"041.0000", "41.0000   "},
-        {"?41.0000", "41.0000   "},
-        {" 41.0000", " 41.0000  "},
-        {"  41.000", "  41.000  "},   // 6 characters once trimmed: as read
-        {"0041.000", "041.000   "},   // one character only
-        {"941.0000", "941.0000  "},   // no "?" or "0": as read
+        {"041.0000", "41.0000   "}, {"?41.0000", "41.0000   "},
+        {" 41.0000", " 41.0000  "}, {"  41.000", "  41.000  "}, // 6 characters once trimmed: as read
+        {"0041.000", "041.000   "},                             // one character only
+        {"941.0000", "941.0000  "},                             // no "?" or "0": as read
     };
     for (const Case& c : cases) {
         QByteArray line = kVloLine;
@@ -90,8 +88,8 @@ TEST(Klx684Lines, FirstLineChoosesTheBandAtFiftyMegahertz) {
         int band;
     };
     const Case cases[] = {
-        {" 50.0000", kVlo}, {"50.0000 ", kVlo}, {" 30.0000", kVlo}, {"  9.0000", kVlo},
-        {" 50.0125", kVhf}, {"50.00001", kVhf}, {"138.0000", kVhf}, {"100.0000", kVhf}, {"457.0000", kVhf},
+        {" 50.0000", kVlo}, {"50.0000 ", kVlo}, {" 30.0000", kVlo}, {"  9.0000", kVlo}, {" 50.0125", kVhf},
+        {"50.00001", kVhf}, {"138.0000", kVhf}, {"100.0000", kVhf}, {"457.0000", kVhf},
     };
     for (const Case& c : cases) {
         QByteArray line = kVloLine;
@@ -242,7 +240,7 @@ TEST_F(Klx684Files, KlxSixFortyFourUhfFileOpensIntoTheVhfBandWithItsTextsKept) {
     EXPECT_EQ(editor->currentBand(), kVhf);
     EXPECT_EQ(cell(kVhf, 200, 6), QStringLiteral("450.1250 "));
     EXPECT_EQ(cell(kVhf, 200, 4), QStringLiteral("UHF 200"));
-    EXPECT_EQ(cell(kVhf, 201, 4), QStringLiteral("CHAN 201"));  // the guard rows are not in the file
+    EXPECT_EQ(cell(kVhf, 201, 4), QStringLiteral("CHAN 201")); // the guard rows are not in the file
 }
 
 TEST_F(Klx684Files, ExportAndPrintoutOfTheVloBand) {
@@ -253,7 +251,7 @@ TEST_F(Klx684Files, ExportAndPrintoutOfTheVloBand) {
     EXPECT_EQ(services.fileDialogs.saveRequests.value(0).filter,
               QStringLiteral("KLX-684 files (*.Txt)|*.Txt|All files (*.*)|*.*"));
     const QList<QByteArray> lines = readFile("list.Txt").split('\n');
-    ASSERT_EQ(lines.size(), 204);  // 203 lines, each ended by CR LF
+    ASSERT_EQ(lines.size(), 204); // 203 lines, each ended by CR LF
     EXPECT_TRUE(lines.last().isEmpty());
     EXPECT_EQ(lines[3], " 001  LOCK   CHAN 1 w  41.0000   Off    000  41.0000   Off    000  \r");
     EXPECT_EQ(lines[202], " 200  LOCK   CHAN 200 w  41.0000   Off    000  41.0000   Off    000  \r");

@@ -2,9 +2,9 @@
 
 #include "Klx684Fixture.h"
 
-#include "editors/pattern/data/DefaultsFile.h"
 #include "editors/klx644/Klx644Editor.h"
 #include "editors/klx684/Klx684Profile.h"
+#include "editors/pattern/data/DefaultsFile.h"
 #include "shell/ScreenMetrics.h"
 
 #include <QComboBox>
@@ -38,8 +38,8 @@ TEST_F(Klx684Startup, EmptyFolderCreatesTheNinetyTwoByteDefaultsAndFillsBothBand
     EXPECT_EQ(cell(kVhf, 201, 2), QStringLiteral("GD1"));
     EXPECT_EQ(cell(kVhf, 202, 2), QStringLiteral("GD2"));
     EXPECT_EQ(cell(kVhf, 2, 6), QStringLiteral("157.0000 "));
-    const QStringList vloRow = {"0", "", "LOCK  ", "", "w ", "41.0000  ", "Off   ", "000 ",
-                                "41.0000  ", "Off   ", "000 "};
+    const QStringList vloRow = {"0",      "",     "LOCK  ",    "",       "w ",  "41.0000  ",
+                                "Off   ", "000 ", "41.0000  ", "Off   ", "000 "};
     for (int row = 1; row <= 200; ++row) {
         for (int col : {1, 3, 5, 6, 7, 8, 9, 10, 11})
             ASSERT_EQ(cell(kVlo, row, col), vloRow[col - 1]) << "row " << row << " column " << col;
@@ -56,11 +56,11 @@ TEST_F(Klx684Startup, EmptyFolderCreatesTheNinetyTwoByteDefaultsAndFillsBothBand
 TEST_F(Klx684Startup, StoredDefaultsFillTheVloBand) {
     const pattern::EditorProfile& profile = klx684::klx684Profile();
     pattern::ChannelRecord vlo = pattern::DefaultsFile::createdRecord(profile.bands[kVlo]);
-    vlo.rxFreq.assign(" 33.5250");  // stored with the leading blank of a line
+    vlo.rxFreq.assign(" 33.5250"); // stored with the leading blank of a line
     vlo.txFreq.assign("34.0000");
     vlo.scanBits = 5;
-    ASSERT_TRUE(pattern::DefaultsFile::writeRecords(
-        dir.file("VRK684b"), 1, {pattern::DefaultsFile::createdRecord(profile.bands[kVhf]), vlo}));
+    ASSERT_TRUE(pattern::DefaultsFile::writeRecords(dir.file("VRK684b"), 1,
+                                                    {pattern::DefaultsFile::createdRecord(profile.bands[kVhf]), vlo}));
     openEditor();
     EXPECT_EQ(cell(kVlo, 9, 6), QStringLiteral("33.5250  "));
     EXPECT_EQ(cell(kVlo, 9, 9), QStringLiteral("34.0000  "));

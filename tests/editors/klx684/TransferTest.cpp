@@ -47,8 +47,7 @@ TEST_F(Klx684Transfer, UploadWithVhfLinesWhileVloIsShownFillsTheVhfBand) {
     trigger("mnuUpload");
 
     EXPECT_EQ(radio.received(), QByteArray("ul\r"));
-    EXPECT_EQ(services.messages.shown,
-              (QStringList{"Press ENTER on KLX-644\rto start Upload", "Transfer Complete"}));
+    EXPECT_EQ(services.messages.shown, (QStringList{"Press ENTER on KLX-644\rto start Upload", "Transfer Complete"}));
     EXPECT_EQ(editor->currentBand(), kVhf);
     EXPECT_TRUE(editor->bandOption(kVhf)->isChecked());
     EXPECT_TRUE(grid(kVhf).isVisible());
@@ -56,7 +55,7 @@ TEST_F(Klx684Transfer, UploadWithVhfLinesWhileVloIsShownFillsTheVhfBand) {
     EXPECT_EQ(cell(kVhf, 1, 4), QStringLiteral("UP 1"));
     EXPECT_EQ(cell(kVhf, 200, 6), QStringLiteral("146.5200 "));
     EXPECT_EQ(cell(kVhf, 202, 4), QStringLiteral("UP 202"));
-    EXPECT_EQ(cell(kVlo, 1, 4), QStringLiteral("CHAN 1"));  // the VLO band is untouched
+    EXPECT_EQ(cell(kVlo, 1, 4), QStringLiteral("CHAN 1")); // the VLO band is untouched
     // The band chosen by the upload takes the pending file name, as a file would.
     EXPECT_EQ(editor->sheet().bandFileName.value(kVhf), QStringLiteral("last.684"));
 }
@@ -78,7 +77,7 @@ TEST_F(Klx684Transfer, ShortUploadChoosesTheBandButTimesOut) {
     EXPECT_EQ(services.messages.shown.value(1), QStringLiteral("Timeout Error"));
     EXPECT_EQ(editor->currentBand(), kVlo);
     EXPECT_EQ(cell(kVlo, 150, 6), QStringLiteral("35.0000  "));
-    EXPECT_EQ(cell(kVlo, 151, 6), QStringLiteral("41.0000  "));  // rows received before stay
+    EXPECT_EQ(cell(kVlo, 151, 6), QStringLiteral("41.0000  ")); // rows received before stay
 }
 
 TEST_F(Klx684Transfer, VhfUploadWithoutItsGuardRowsTimesOut) {
@@ -93,8 +92,7 @@ TEST_F(Klx684Transfer, VhfUploadWithoutItsGuardRowsTimesOut) {
 TEST_F(Klx684Transfer, SilentUploadRestoresTheBandInForce) {
     switchBand(kVlo);
     trigger("mnuUpload");
-    EXPECT_EQ(services.messages.shown,
-              (QStringList{"Press ENTER on KLX-644\rto start Upload", "Timeout Error"}));
+    EXPECT_EQ(services.messages.shown, (QStringList{"Press ENTER on KLX-644\rto start Upload", "Timeout Error"}));
     EXPECT_EQ(editor->currentBand(), kVlo);
     EXPECT_TRUE(grid(kVlo).isVisible());
     EXPECT_TRUE(editor->bandOption(kVlo)->isChecked());

@@ -57,9 +57,9 @@ TEST_F(Klx684RnqFiles, OpenedFileStoresEachLineInTheRowItNamesAndIgnoresRowsBeyo
         return QByteArray(head) + " " + QByteArray(description).leftJustified(9, ' ') + " " +
                "157.0000RX 157.0000TX CTCSS: 00RX 99TX DPL: 000RX 000TX LOCK  \r\n";
     };
-    writeFile("odd.68m", line("005", "FIFTH") +    // chooses VHF, stored in row 5
-                             line("201", "BEYOND") +  // a spare slot of the VHF band
-                             line("GD2", "GUARD") +   // on VHF: row 200, the regular layout
+    writeFile("odd.68m", line("005", "FIFTH") +      // chooses VHF, stored in row 5
+                             line("201", "BEYOND") + // a spare slot of the VHF band
+                             line("GD2", "GUARD") +  // on VHF: row 200, the regular layout
                              line("006", "SIXTH"));
     const QStringList before = [&] {
         QStringList cells;

@@ -22,15 +22,14 @@ TEST_F(Klx684RnqGuardRows, MarksOfGuardRowsTieToChannelTwoHundred) {
     openEditor();
     switchBand(kVlo);
     struct Step {
-        int row;             // the mark clicked
-        const char* marks;   // rows 199 to 202 afterwards
+        int row;           // the mark clicked
+        const char* marks; // rows 199 to 202 afterwards
     };
     const Step steps[] = {
-        {201, "0111"},  // GD1 ticked: channel 200, GD1 and GD2
-        {202, "0100"},  // GD2 unticked: both guard rows, channel 200 stays
-        {202, "0111"},
-        {200, "0000"},  // channel 200 unticked clears both guard rows
-        {200, "0100"},  // channel 200 alone stays alone
+        {201, "0111"},                // GD1 ticked: channel 200, GD1 and GD2
+        {202, "0100"},                // GD2 unticked: both guard rows, channel 200 stays
+        {202, "0111"}, {200, "0000"}, // channel 200 unticked clears both guard rows
+        {200, "0100"},                // channel 200 alone stays alone
     };
     for (const Step& s : steps) {
         toggleMark(kVlo, s.row);
@@ -162,7 +161,7 @@ TEST_F(Klx684RnqGuardRows, CopyNumbersTheDescriptionsAndLeavesGuardRowsTheirChan
     openEditor();
     switchBand(kVlo);
     struct Case {
-        const char* first;   // channel 1's description
+        const char* first; // channel 1's description
         const char* row2;
         const char* gd1;
         const char* gd2;
@@ -172,9 +171,9 @@ TEST_F(Klx684RnqGuardRows, CopyNumbersTheDescriptionsAndLeavesGuardRowsTheirChan
         {"CHAN 01", "CHAN 2", "CHAN 201", "CHAN 202"},
         {"AB  12", "AB  13", "AB  212", "AB  213"},
         {"123", "124", "323", "324"},
-        {"A B", "A B", "323", "324"},  // no number: the guard rows keep theirs
+        {"A B", "A B", "323", "324"}, // no number: the guard rows keep theirs
         {"12 AB", "12 AB", "323", "324"},
-        {"ABCDE 999", "ABCDE 1000", "ABCDE 1199", "ABCDE 1200"},  // whole in cell and record
+        {"ABCDE 999", "ABCDE 1000", "ABCDE 1199", "ABCDE 1200"}, // whole in cell and record
     };
     for (const Case& c : cases) {
         goTo(1, 4);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kVhf = 0;
 constexpr int kVlo = 1;
-constexpr int kGd1 = 200;  // 0-based rows of the VLO band
+constexpr int kGd1 = 200; // 0-based rows of the VLO band
 constexpr int kGd2 = 201;
 
 const pattern::EditorProfile& profile() { return klx684rnq::klx684RnqProfile(); }
@@ -132,7 +132,8 @@ TEST(Klx684RnqLines, FirstLineChoosesTheBandAndIsStoredInTheRowItNames) {
         const char* rx;
         int band;
     };
-    for (const Case c : {Case{" 50.0000", kVlo}, Case{" 50.0050", kVhf}, Case{"146.5200", kVhf}, Case{" 33.5000", kVlo}}) {
+    for (const Case c :
+         {Case{" 50.0000", kVlo}, Case{" 50.0050", kVhf}, Case{"146.5200", kVhf}, Case{" 33.5000", kVlo}}) {
         QByteArray text = line(record("FIFTH", "41.0000"), kVlo, 4);
         text.replace(14, 8, c.rx);
         ASSERT_TRUE(text.startsWith("005 "));

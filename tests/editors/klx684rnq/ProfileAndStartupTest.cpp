@@ -52,8 +52,8 @@ TEST_F(Klx684RnqStartup, EmptyFolderCreatesTheDefaultsAndFillsBothBandsWithGuard
         ASSERT_EQ(cell(kVhf, row, 7), QStringLiteral("Off   "));
         ASSERT_EQ(cell(kVhf, row, 1), QStringLiteral("0"));
     }
-    const QStringList vloRow = {"0", "", "LOCK  ", "", "w ", "41.0000  ", "Off   ", "000 ",
-                                "41.0000  ", "Off   ", "000 "};
+    const QStringList vloRow = {"0",      "",     "LOCK  ",    "",       "w ",  "41.0000  ",
+                                "Off   ", "000 ", "41.0000  ", "Off   ", "000 "};
     for (int row = 1; row <= 202; ++row) {
         const bool guard = row > 200;
         for (int col : {1, 3, 5, 6, 9, 10, 11})

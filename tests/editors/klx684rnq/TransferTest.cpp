@@ -58,14 +58,14 @@ TEST_F(Klx684RnqTransfer, AnAnswerReadFirstInThePollThatPassesTheLimitIsATimeout
     // The radio answers once the PC has waited 5 whole seconds (still in time)
     // or more (the poll that reads the answer also passes the limit).
     struct Case {
-        bool upload;  // the answer is the LF of the last guard line, else an ENQ
+        bool upload; // the answer is the LF of the last guard line, else an ENQ
         bool late;
         const char* message;
     };
     const Case cases[] = {
         {false, false, "Transfer Complete"},
         {false, true, "Timeout Error"},
-        {true, true, "Timeout Error"},  // before the upload in time, which fills GD2
+        {true, true, "Timeout Error"}, // before the upload in time, which fills GD2
         {true, false, "Transfer Complete"},
     };
     const QByteArray vlo = bandText(kVlo, "33.5000", 202);
@@ -77,8 +77,7 @@ TEST_F(Klx684RnqTransfer, AnAnswerReadFirstInThePollThatPassesTheLimitIsATimeout
         bool answered = false;
         // True once the PC waits for the answer the radio holds back.
         const auto waiting = [&] {
-            return c.upload ? editor->currentBand() == kVlo && editor->currentRow() == 200
-                            : radio.heldAnswers() > 0;
+            return c.upload ? editor->currentBand() == kVlo && editor->currentRow() == 200 : radio.heldAnswers() > 0;
         };
         services.clock.onPump = [&] {
             if (!radio.idle()) return;
@@ -88,8 +87,10 @@ TEST_F(Klx684RnqTransfer, AnAnswerReadFirstInThePollThatPassesTheLimitIsATimeout
             const qint64 waited = services.clock.nowSeconds() - waitedFrom;
             if (waited > 5 || (!c.late && waited == 5)) {
                 answered = true;
-                if (c.upload) radio.send(vlo.mid(gd2));
-                else radio.releaseAnswers();
+                if (c.upload)
+                    radio.send(vlo.mid(gd2));
+                else
+                    radio.releaseAnswers();
                 testsupport::waitUntilReadable(radio);
             }
         };

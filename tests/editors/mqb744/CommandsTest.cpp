@@ -25,8 +25,10 @@ TEST_F(Mqb744Commands, SelectAllAndClearAllLeaveTheGuardRowsMarked) {
         const char* item;
         char mark;
     };
-    const Case cases[] = {{kKlx780, "mnuSelAll", '1'}, {kKlx780, "mnuClearAll", '0'},
-                          {kKlx248, "mnuClearAll", '0'}, {kKlx248, "mnuSelAll", '1'}};
+    const Case cases[] = {{kKlx780, "mnuSelAll", '1'},
+                          {kKlx780, "mnuClearAll", '0'},
+                          {kKlx248, "mnuClearAll", '0'},
+                          {kKlx248, "mnuSelAll", '1'}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         if (editor->currentBand() != c.model) switchBand(c.model);
@@ -56,10 +58,10 @@ TEST_F(Mqb744Commands, SetChannelsToDefaultNumbersEveryRow) {
         {kKlx780, "CHAN  5", "CHAN  6", "CHAN  104", "CHAN  106"},
         {kKlx780, "25", "26", "124", "126"},
         {kKlx780, "CH -3", "CH -2", "CH 96", "CH 98"},
-        {kKlx780, "ALPHA", "ALPHA", "ALPHA", "ALPHA"},  // no number: every row takes channel 1's
+        {kKlx780, "ALPHA", "ALPHA", "ALPHA", "ALPHA"}, // no number: every row takes channel 1's
         {kKlx780, "A B 3", "A B 3", "A B 3", "A B 3"},
         {kKlx780, "ZONE 99", "ZONE 100", "ZONE 198", "ZONE 200"},
-        {kKlx248, "CHANNEL 9", "CHANNEL 10", "CHANNEL 108", "CHANNEL 110"},  // whole in the grid
+        {kKlx248, "CHANNEL 9", "CHANNEL 10", "CHANNEL 108", "CHANNEL 110"}, // whole in the grid
         {kKlx248, "", "", "", ""},
     };
     for (const Case& c : cases) {
@@ -90,8 +92,8 @@ TEST_F(Mqb744Commands, SetChannelsToDefaultGivesTheGuardRowsChannelOneButNotItsR
     enter(panel().boxes().RFrq);
     type(panel().boxes().RFrq, QStringLiteral("160.5"));
     leave(panel().boxes().RFrq);
-    grid(kKlx780B).pickListEntry(1, 10, 11);  // transmit tone 100.0
-    grid(kKlx780B).pickListEntry(1, 5, 1);    // narrow
+    grid(kKlx780B).pickListEntry(1, 10, 11); // transmit tone 100.0
+    grid(kKlx780B).pickListEntry(1, 5, 1);   // narrow
     editor->commands().toolbarButtonClick(QStringLiteral("copy"));
     for (int row : {2, 120}) {
         EXPECT_EQ(cell(kKlx780B, row, 6), QStringLiteral("160.5000 ")) << row;
@@ -173,12 +175,12 @@ TEST_F(Mqb744Commands, SelectRadioItems) {
 
 TEST_F(Mqb744Commands, HelpItemsAndToolbarDispatch) {
     openEditor();
-    services.shell.result = 2;  // the shell finds nothing to open
+    services.shell.result = 2; // the shell finds nothing to open
     trigger("mopenhelp");
     trigger("mpdf");
     editor->commands().toolbarButtonClick(QStringLiteral("help"));
-    EXPECT_EQ(services.messages.shown,
-              (QStringList{"Unable to start help file.", "Unable to shell Acrobat Reader. ", "Unable to start help file."}));
+    EXPECT_EQ(services.messages.shown, (QStringList{"Unable to start help file.", "Unable to shell Acrobat Reader. ",
+                                                    "Unable to start help file."}));
     ASSERT_EQ(services.shell.opened.size(), 3);
     EXPECT_TRUE(services.shell.opened[0].endsWith(QStringLiteral("Mqb744.hlp")));
     EXPECT_TRUE(services.shell.opened[1].endsWith(QStringLiteral("mqb744doc.pdf")));

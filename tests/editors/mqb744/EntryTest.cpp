@@ -5,8 +5,8 @@
 
 #include "Mqb744Fixture.h"
 
-#include "editors/pattern/data/FreqTextCases.h"
 #include "editors/pattern/data/FreqCheck.h"
+#include "editors/pattern/data/FreqTextCases.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,19 +16,21 @@ using namespace mqb744test;
 namespace {
 
 TEST(Mqb744FreqText, BoundsAndRewritesOfEachModel) {
-    testsupport::expectFreqTexts(mqb744::mqb744Profile(), {
-        {kKlx780, "137.5", true, "137.5000"},       {kKlx780, "174.5", true, "174.5000"},
-        {kKlx780, "137.4975", false, "137.4975"},   {kKlx780, "174.5025", false, "174.5025"},
-        {kKlx780B, "137.5000", true, "137.5000"},   {kKlx780B, "174.5025", false, "174.5025"},
-        {kKlx248, "402.5025", true, "402.5025"},    {kKlx248, "512.5", true, "512.5000"},
-        {kKlx248, "402.5", false, "402.5"},         {kKlx248, "512.5025", false, "512.5025"},
-        {kKlx11, "65.5", true, "65.5000"},          {kKlx11, "88.5", true, "88.5000"},
-        {kKlx11, "65.4975", false, "65.4975"},      {kKlx11, "88.5025", false, "88.5025"},
-        {kKlx780, "157.1", true, "157.1000"},       {kKlx780, "157", true, "157.0000"},
-        {kKlx84, "41.5", true, "41.5000"},          {kKlx84, "41.00259", true, "41.0025"},
-        {kKlx84, " 41.0025", true, "41.0025"},      {kKlx780, "150abc", false, "150abc"},
-        {kKlx780, "1 50", false, "1 50"},
-    });
+    testsupport::expectFreqTexts(
+        mqb744::mqb744Profile(),
+        {
+            {kKlx780, "137.5", true, "137.5000"},     {kKlx780, "174.5", true, "174.5000"},
+            {kKlx780, "137.4975", false, "137.4975"}, {kKlx780, "174.5025", false, "174.5025"},
+            {kKlx780B, "137.5000", true, "137.5000"}, {kKlx780B, "174.5025", false, "174.5025"},
+            {kKlx248, "402.5025", true, "402.5025"},  {kKlx248, "512.5", true, "512.5000"},
+            {kKlx248, "402.5", false, "402.5"},       {kKlx248, "512.5025", false, "512.5025"},
+            {kKlx11, "65.5", true, "65.5000"},        {kKlx11, "88.5", true, "88.5000"},
+            {kKlx11, "65.4975", false, "65.4975"},    {kKlx11, "88.5025", false, "88.5025"},
+            {kKlx780, "157.1", true, "157.1000"},     {kKlx780, "157", true, "157.0000"},
+            {kKlx84, "41.5", true, "41.5000"},        {kKlx84, "41.00259", true, "41.0025"},
+            {kKlx84, " 41.0025", true, "41.0025"},    {kKlx780, "150abc", false, "150abc"},
+            {kKlx780, "1 50", false, "1 50"},
+        });
 }
 
 using Mqb744Entry = Mqb744Fixture;
@@ -39,11 +41,11 @@ TEST_F(Mqb744Entry, KeystrokeTablesOfTheFiveModels) {
         {kKlx780, "", "157.1225", "157.1225", 0},
         {kKlx780, "", "2", "", 1},
         {kKlx780, "1", "8", "1", 1},
-        {kKlx780, "157.12", "3", "157.12", 1},    // the seventh: 0, 2, 5 or 7
-        {kKlx780, "157.122", "0", "157.122", 1},  // after "2" only "5"
-        {kKlx780, "157.125", "5", "157.125", 1},  // after "5" only "0"
+        {kKlx780, "157.12", "3", "157.12", 1},   // the seventh: 0, 2, 5 or 7
+        {kKlx780, "157.122", "0", "157.122", 1}, // after "2" only "5"
+        {kKlx780, "157.125", "5", "157.125", 1}, // after "5" only "0"
         {kKlx780, "157.125", "0", "157.1250", 0},
-        {kKlx780, "157.0025", "9", "157.0025", 0},  // past the table: the box's limit keeps it out
+        {kKlx780, "157.0025", "9", "157.0025", 0}, // past the table: the box's limit keeps it out
         {kKlx780B, "", "138.0075", "138.0075", 0},
         {kKlx780B, "", "18", "1", 1},
         {kKlx248, "", "3", "", 1},
@@ -95,7 +97,7 @@ TEST_F(Mqb744Entry, EnterValidatesBothBoxesTheTypedSideFirst) {
     EXPECT_TRUE(follows(kKlx248, 5));
 
     // Transmit first (and any key there ends the following): each side keeps its own.
-    enter(panel().boxes().TFrq);  // leaving RFrq validates it first
+    enter(panel().boxes().TFrq); // leaving RFrq validates it first
     panel().boxes().RFrq->setText(QStringLiteral("457.2"));
     panel().boxes().TFrq->setText(QStringLiteral("450.1"));
     panel().boxes().TFrq->end(false);
@@ -132,12 +134,9 @@ TEST_F(Mqb744Entry, ScanColumnOnAChannelRowAndOnAGuardRow) {
         qint16 bits;
     };
     const Step steps[] = {
-        {"\b", "LOCK  ", 0},  // Backspace on "LOCK " is dropped
-        {"1", "1____", 1},
-        {"3", "1_3__", 5},
-        {"3", "1_3__", 5},    // a list already set is dropped
-        {"x", "1_3__", 5},
-        {"\b", "1____", 1},   // Backspace right after the 3 removes list 3
+        {"\b", "LOCK  ", 0},                                        // Backspace on "LOCK " is dropped
+        {"1", "1____", 1},   {"3", "1_3__", 5},  {"3", "1_3__", 5}, // a list already set is dropped
+        {"x", "1_3__", 5},   {"\b", "1____", 1},                    // Backspace right after the 3 removes list 3
     };
     for (const Step& s : steps) {
         type(&marker(), QString::fromLatin1(s.keys));
@@ -193,7 +192,7 @@ TEST_F(Mqb744Entry, TheDownloadMarkFollowsATypedFrequencyOnly) {
     openEditor();
     switchBand(kKlx248);
     goTo(5, 6);
-    goTo(6, 6);  // placements alone
+    goTo(6, 6); // placements alone
     EXPECT_EQ(marks(kKlx248, 5, 6), QStringLiteral("00"));
     marker().selectAll();
     type(&marker(), QStringLiteral("457.125"));
@@ -201,7 +200,7 @@ TEST_F(Mqb744Entry, TheDownloadMarkFollowsATypedFrequencyOnly) {
     type(&marker(), QStringLiteral("\b\b\b000"));
     EXPECT_EQ(marker().text(), QStringLiteral("457.000"));
     type(&marker(), QStringLiteral("0"));
-    EXPECT_EQ(cell(kKlx248, 6, 1), QStringLiteral("0"));  // the stored frequency again
+    EXPECT_EQ(cell(kKlx248, 6, 1), QStringLiteral("0")); // the stored frequency again
 }
 
 TEST_F(Mqb744Entry, AHalfTypedFrequencyKeepsItsRow) {
@@ -249,7 +248,7 @@ TEST_F(Mqb744Entry, AFailedModeCheckHoldsTheRowUntilItsFrequencyPasses) {
     panel().boxes().Modes->setCurrentIndex(0);
     EXPECT_TRUE(editor->sheet().freqCheckFailed);
     goTo(5, 6);
-    EXPECT_EQ(record(kKlx248, 5).rxFreq.trimmed(), QByteArray("457.0000"));  // nothing stored
+    EXPECT_EQ(record(kKlx248, 5).rxFreq.trimmed(), QByteArray("457.0000")); // nothing stored
     panel().boxes().RFrq->setText(QStringLiteral("450.0000"));
     panel().validateRxFreq();
     EXPECT_FALSE(editor->sheet().freqCheckFailed);
@@ -272,7 +271,7 @@ TEST_F(Mqb744Entry, SidePanelInterlocksAndLinks) {
     enter(p.RDPL);
     type(p.RDPL, QStringLiteral("0"));
     EXPECT_EQ(p.RCTC->currentIndex(), 63);
-    type(p.RDPL, QStringLiteral("8"));  // refused with a beep
+    type(p.RDPL, QStringLiteral("8")); // refused with a beep
     EXPECT_EQ(p.RDPL->text(), QStringLiteral("0"));
     EXPECT_EQ(beeps(), 1);
 
@@ -301,7 +300,7 @@ TEST_F(Mqb744Entry, ChannelLabelsOfTheModels) {
         int row;
         const char* label;
     };
-    const Case cases[] = {{kKlx780, 1, "001"}, {kKlx780, 100, "100"}, {kKlx780, 101, "GD1"}, {kKlx780, 102, "GD2"},
+    const Case cases[] = {{kKlx780, 1, "001"},   {kKlx780, 100, "100"}, {kKlx780, 101, "GD1"}, {kKlx780, 102, "GD2"},
                           {kKlx248, 120, "120"}, {kKlx248, 121, "GD1"}, {kKlx11, 122, "GD2"}};
     for (const Case& c : cases) {
         if (editor->currentBand() != c.model) switchBand(c.model);

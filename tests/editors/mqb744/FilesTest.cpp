@@ -41,7 +41,7 @@ QByteArray vhfFile(int lines) {
     QByteArray text;
     for (int row = 0; row < lines; ++row)
         text += QByteArray::number(row + 1).rightJustified(3, '0') + " OPENED    146.5200RX 146.5200TX CTCSS: "
-                "64RX 64TX DPL: 000RX 000TX LOCK  \r\n";
+                                                                     "64RX 64TX DPL: 000RX 000TX LOCK  \r\n";
     return text;
 }
 
@@ -102,7 +102,7 @@ TEST_F(Mqb744Files, ANulEndsTheCountAndTheReading) {
     services.fileDialogs.openAnswers.push_back(dir.file("nul.744"));
     trigger("mnuOpen");
     EXPECT_EQ(editor->currentBand(), kKlx780);
-    EXPECT_EQ(record(kKlx780, 102).description.trimmed(), QByteArray("OPENED"));  // a spare slot
+    EXPECT_EQ(record(kKlx780, 102).description.trimmed(), QByteArray("OPENED")); // a spare slot
     EXPECT_EQ(record(kKlx780, 111).description.trimmed(), QByteArray(""));
     EXPECT_TRUE(mqb744::vhfToModel0(*editor));
 }
@@ -200,7 +200,7 @@ TEST_F(Mqb744Files, AnInterruptedSaveLeavesTheOldFileWhole) {
     writeFile("old.744", "OLD CONTENT\r\n");
     services.fileDialogs.saveAnswers.push_back(dir.file("old.744"));
     {
-        const FileSizeLimit limit(4096);  // the KLX-780's file is some 7.8 KB
+        const FileSizeLimit limit(4096); // the KLX-780's file is some 7.8 KB
         trigger("mnuSave");
     }
     EXPECT_EQ(readFile("old.744"), QByteArray("OLD CONTENT\r\n"));

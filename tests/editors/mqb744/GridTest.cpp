@@ -24,13 +24,33 @@ TEST_F(Mqb744Grid, CellTextsOfChannelAndGuardRows) {
         QStringList cells;
     };
     const Case cases[] = {
-        {kKlx780, 0, 5, 0, "157.0000", 1,
+        {kKlx780,
+         0,
+         5,
+         0,
+         "157.0000",
+         1,
          {"1", "001 ", "1_3__ ", "CHAN 1", "n ", "157.0000 ", "Off   ", "000 ", "157.0000 ", "Off   ", "000 "}},
-        {kKlx84, 0, 0, 1, " 41.0000", 0,
+        {kKlx84,
+         0,
+         0,
+         1,
+         " 41.0000",
+         0,
          {"0", "001 ", "LOCK  ", "CHAN 1", "w ", "41.0000", "Off   ", "000 ", "41.0000", "Off   ", "000 "}},
-        {kKlx780, 100, 0, 1, "157.0000", 0,
+        {kKlx780,
+         100,
+         0,
+         1,
+         "157.0000",
+         0,
          {"1", "GD1", "LOCK  ", "CHAN 101", "w ", "157.0000 ", "", "          ", "157.0000 ", "Off   ", "000 "}},
-        {kKlx248, 121, 0, 1, "457.0000", 0,
+        {kKlx248,
+         121,
+         0,
+         1,
+         "457.0000",
+         0,
          {"1", "GD2", "LOCK  ", "CHAN 122", "w ", "457.0000 ", "", "          ", "457.0000 ", "Off   ", "000 "}},
     };
     for (const Case& c : cases) {
@@ -80,7 +100,7 @@ TEST_F(Mqb744Grid, GuardMarksComeBackAndOtherMarksStayCleared) {
 TEST_F(Mqb744Grid, AChangedCellMarksItsRowAndAGuardRowTakesNoReceiveTone) {
     openEditor();
     switchBand(kKlx248);
-    grid(kKlx248).pickListEntry(3, 5, 1);  // narrow
+    grid(kKlx248).pickListEntry(3, 5, 1); // narrow
     EXPECT_EQ(cell(kKlx248, 3, 1), QStringLiteral("1"));
     EXPECT_EQ(panel().boxes().Modes->currentIndex(), 0);
     grid(kKlx248).pickListEntry(4, 10, 2);
@@ -99,12 +119,12 @@ TEST_F(Mqb744Grid, LeavingACodeCellWithinItsRowTurnsTheToneOff) {
     switchBand(kKlx248);
     struct Case {
         int codeCol;
-        int toRow;  // the row moved to from row 3
+        int toRow; // the row moved to from row 3
         const char* toneAfter;
     };
     const Case cases[] = {
-        {11, 3, "Off"},   // same row: the transmit tone is turned off
-        {11, 4, "88.5"},  // another row: it stays
+        {11, 3, "Off"},  // same row: the transmit tone is turned off
+        {11, 4, "88.5"}, // another row: it stays
         {8, 3, "Off"},
         {8, 4, "88.5"},
     };
@@ -157,17 +177,14 @@ TEST_F(Mqb744Grid, StoringARowDecidesItsLinkAndFollowsTheCursor) {
         bool follows;
     };
     const Case cases[] = {
-        {5, 9, "457.0000", true},
-        {7, 9, "457.1250", false},
-        {9, 11, "023", false},
-        {11, 8, "023", false},
-        {13, 4, "OTHER", true},
+        {5, 9, "457.0000", true}, {7, 9, "457.1250", false}, {9, 11, "023", false},
+        {11, 8, "023", false},    {13, 4, "OTHER", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         goTo(c.row, 4);
         grid(kKlx248).commitUserText(c.row, c.col, QString::fromLatin1(c.text));
-        goTo(c.row + 1, 4);  // stepping to the next row stores the row
+        goTo(c.row + 1, 4); // stepping to the next row stores the row
         EXPECT_EQ(editor->currentRow(), c.row);
         EXPECT_EQ(follows(kKlx248, c.row), c.follows);
         EXPECT_FALSE(editor->sheet().dataSaved);
@@ -194,8 +211,8 @@ TEST(Mqb744CellEditor, PlaceOverACellAndTheRowsItShowsOn) {
     grid.colWidth = [](int) { return 40; };
     grid.rowHeight = [](int) { return 16; };
     const pattern::CellEditorPlacement p = pattern::placeOverCell(grid, 4, 3);
-    EXPECT_EQ(p.left, 1920);  // 60 + the 15-twip border + 3 x 41 x 15
-    EXPECT_EQ(p.top, 3885);   // 3360 + 15 + 2 x 17 x 15
+    EXPECT_EQ(p.left, 1920); // 60 + the 15-twip border + 3 x 41 x 15
+    EXPECT_EQ(p.top, 3885);  // 3360 + 15 + 2 x 17 x 15
     EXPECT_EQ(p.width, 600);
     EXPECT_TRUE(pattern::rowInEditorView(1, 15));
     EXPECT_FALSE(pattern::rowInEditorView(1, 16));
@@ -210,7 +227,7 @@ TEST_F(Mqb744Grid, UpAndDownMoveTheEditorAndStopAtTheEnds) {
         int after;
     };
     const Case cases[] = {
-        {kKlx780, 1, Qt::Key_Up, 1},    {kKlx780, 102, Qt::Key_Down, 102}, {kKlx780, 5, Qt::Key_Down, 6},
+        {kKlx780, 1, Qt::Key_Up, 1},      {kKlx780, 102, Qt::Key_Down, 102}, {kKlx780, 5, Qt::Key_Down, 6},
         {kKlx11, 122, Qt::Key_Down, 122}, {kKlx11, 2, Qt::Key_Up, 1},
     };
     for (const Case& c : cases) {

@@ -123,14 +123,14 @@ TEST(Mqb744Lines, WhichRowALineNames) {
     using R = pattern::LineReadResult;
     const ReadCase cases[] = {
         {kKlx780, "005" + body, R::Stored, kKlx780, 4},
-        {kKlx780, "103" + body, R::Stored, kKlx780, 102},  // a spare slot no row shows
+        {kKlx780, "103" + body, R::Stored, kKlx780, 102}, // a spare slot no row shows
         {kKlx780, "123" + body, R::Stored, kKlx780, 122},
         {kKlx780, "124" + body, R::Rejected, kKlx780, 0},
         {kKlx780, "abc" + body, R::Rejected, kKlx780, 0},
         {kKlx248, "GD2" + guard, R::Stored, kKlx248, 121},
-        {-1, "GD1" + guard, R::Rejected, -1, 0},        // a guard line never chooses
-        {-1, "005" + body, R::Stored, kKlx780, 4},      // the first line is stored in the row it names
-        {-1, "000" + body, R::Rejected, kKlx780, 0},    // chooses the model and is dropped
+        {-1, "GD1" + guard, R::Rejected, -1, 0},     // a guard line never chooses
+        {-1, "005" + body, R::Stored, kKlx780, 4},   // the first line is stored in the row it names
+        {-1, "000" + body, R::Rejected, kKlx780, 0}, // chooses the model and is dropped
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.text.left(3).toStdString() + " on " + std::to_string(c.bandBefore));
@@ -155,8 +155,8 @@ TEST(Mqb744Lines, ModelChoiceOfAFirstLine) {
     const Case cases[] = {{"174.0000", kKlx780}, {"174.0001", kKlx248}, {"150.0000", kKlx780},
                           {"88.0000 ", kKlx11},  {"50.0000 ", kKlx84},  {"        ", kKlx84}};
     for (const Case& c : cases) {
-        const QByteArray l = "001 CHAN 1    " + QByteArray(c.freq) +
-                             "RX 157.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
+        const QByteArray l =
+            "001 CHAN 1    " + QByteArray(c.freq) + "RX 157.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
         pattern::ChannelTable table(5, 123);
         int band = -1, row = 0;
         pattern::ReadLine(profile(), l, table, band, row);

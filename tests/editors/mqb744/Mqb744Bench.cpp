@@ -20,9 +20,7 @@
 
 namespace {
 
-void WarmStartUpInProcess(benchmark::State& state) {
-    testsupport::WarmStartUpInProcess<mqb744::mqb744Editor>(state);
-}
+void WarmStartUpInProcess(benchmark::State& state) { testsupport::WarmStartUpInProcess<mqb744::mqb744Editor>(state); }
 BENCHMARK(WarmStartUpInProcess)->Unit(benchmark::kMillisecond);
 
 void DownloadOfAWholeTable(benchmark::State& state) {

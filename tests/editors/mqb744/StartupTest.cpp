@@ -21,10 +21,9 @@ TEST(Mqb744Profile, ModelChoiceFromTheReceiveFrequency) {
         int model;
     };
     const Case cases[] = {
-        {174.0001, true, kKlx248}, {174.0001, false, kKlx248}, {174.0, true, kKlx780},
-        {174.0, false, kKlx780B},  {150.0, true, kKlx780},     {150.0, false, kKlx780B},
-        {88.0001, false, kKlx780B}, {88.0, true, kKlx11},      {50.0001, true, kKlx11},
-        {50.0, true, kKlx84},      {0.0, false, kKlx84},
+        {174.0001, true, kKlx248}, {174.0001, false, kKlx248}, {174.0, true, kKlx780},     {174.0, false, kKlx780B},
+        {150.0, true, kKlx780},    {150.0, false, kKlx780B},   {88.0001, false, kKlx780B}, {88.0, true, kKlx11},
+        {50.0001, true, kKlx11},   {50.0, true, kKlx84},       {0.0, false, kKlx84},
     };
     for (const Case& c : cases)
         EXPECT_EQ(mqb744::chooseModel(c.mhz, c.vhfToModel0), c.model) << c.mhz << " " << c.vhfToModel0;
@@ -127,7 +126,7 @@ TEST_F(Mqb744Startup, ShortDefaultsFileIsRebuilt) {
 
 TEST_F(Mqb744Startup, ALaterStepThatFailsLeavesAValidDefaultsFileAlone) {
     std::vector<pattern::ChannelRecord> records = pattern::DefaultsFile::createdRecords(mqb744::mqb744Profile());
-    for (pattern::ChannelRecord& r : records) r.portMenuIndex = 4;  // no such port item: the port choice fails
+    for (pattern::ChannelRecord& r : records) r.portMenuIndex = 4; // no such port item: the port choice fails
     records[kKlx11].rxFreq.assign(" 70.0000");
     records[kKlx11].description.assign("KEEP ME");
     ASSERT_TRUE(pattern::DefaultsFile::writeRecords(dir.file("MQB744b"), 1, records));
@@ -154,8 +153,11 @@ TEST_F(Mqb744Startup, WindowOfTheDesign) {
         EXPECT_GT(option->y(), lastTop) << name.toStdString();
         lastTop = option->y();
     }
-    const char* labels[][2] = {{"LabelVHF", "KLX-780"}, {"LabelUHF", "KLX-248"}, {"LabelVLO", "KLX-84"},
-                               {"LabelVHF2", "KLX-780B"}, {"LabelVLO2", "KLX-11"}};
+    const char* labels[][2] = {{"LabelVHF", "KLX-780"},
+                               {"LabelUHF", "KLX-248"},
+                               {"LabelVLO", "KLX-84"},
+                               {"LabelVHF2", "KLX-780B"},
+                               {"LabelVLO2", "KLX-11"}};
     for (const auto& l : labels) {
         auto* label = editor->findChild<QLabel*>(QLatin1String(l[0]));
         ASSERT_NE(label, nullptr) << l[0];
@@ -200,12 +202,9 @@ TEST_F(Mqb744ModelSwitch, EachModelShowsItsGridFieldsAndLimits) {
     };
     const QString plain = QStringLiteral("Chanmira / MQB-744 [v.1.32]");
     const Case cases[] = {
-        {kKlx780B, "", true, true, 8, false},
-        {kKlx84, "  -  low.744", true, true, 7, false},
-        {kKlx780, "", false, false, 8, true},
-        {kKlx248, "", true, true, 8, true},
-        {kKlx11, "", true, true, 7, true},
-        {kKlx780B, "", true, true, 8, false},
+        {kKlx780B, "", true, true, 8, false}, {kKlx84, "  -  low.744", true, true, 7, false},
+        {kKlx780, "", false, false, 8, true}, {kKlx248, "", true, true, 8, true},
+        {kKlx11, "", true, true, 7, true},    {kKlx780B, "", true, true, 8, false},
         {kKlx248, "", true, true, 8, false},
     };
     for (const Case& c : cases) {

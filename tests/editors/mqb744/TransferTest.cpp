@@ -47,8 +47,11 @@ TEST_F(Mqb744Transfer, EveryModelSendsItsRadioTypeBeforeThePrompt) {
         const char* name;
         char digit;
     };
-    const Case cases[] = {{kKlx780, "KLX-780", '4'}, {kKlx248, "KLX-248", '3'}, {kKlx84, "KLX-84", '2'},
-                          {kKlx780B, "KLX-780B", '1'}, {kKlx11, "KLX-11", '2'}};
+    const Case cases[] = {{kKlx780, "KLX-780", '4'},
+                          {kKlx248, "KLX-248", '3'},
+                          {kKlx84, "KLX-84", '2'},
+                          {kKlx780B, "KLX-780B", '1'},
+                          {kKlx11, "KLX-11", '2'}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         switchBand(c.model);
@@ -200,7 +203,8 @@ TEST_F(Mqb744Transfer, AVhfUploadLandsInTheVhfModelChosenLast) {
         SCOPED_TRACE(chosen);
         switchBand(chosen);
         switchBand(kKlx248);
-        radio.setBehaviour(SimulatedRadio::Behaviour().uploading(bandText(chosen, "150.0000", chosen == kKlx780 ? 102 : 122)));
+        radio.setBehaviour(
+            SimulatedRadio::Behaviour().uploading(bandText(chosen, "150.0000", chosen == kKlx780 ? 102 : 122)));
         services.messages.shown.clear();
         trigger("mnuUpload");
         EXPECT_EQ(editor->currentBand(), chosen);

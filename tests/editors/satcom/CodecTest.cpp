@@ -57,9 +57,11 @@ SatcomLists sampleLists() {
 }
 
 TEST(SatcomImage, FramesGoInListOrderThenPositionOrder) {
-    const QByteArray expected = hex("C85001313233C9") + hex("C8500A2B3434C9") +
-                                hex("C84E01486F6D65C9") + QByteArray("\xC8M\x03Hi there\xC9") +
-                                QByteArray("\xC8" "A\x02\x2D" "a@b.c\xC9");
+    const QByteArray expected = hex("C85001313233C9") + hex("C8500A2B3434C9") + hex("C84E01486F6D65C9") +
+                                QByteArray("\xC8M\x03Hi there\xC9") +
+                                QByteArray("\xC8"
+                                           "A\x02\x2D"
+                                           "a@b.c\xC9");
     EXPECT_EQ(BuildSatcomImage(sampleLists()).toHex(' '), expected.toHex(' '));
 }
 
@@ -78,22 +80,50 @@ struct ReadCase {
 };
 
 TEST(SatcomReader, DecodesFramesAndSkipsWhatIsNoFrame) {
-    const QByteArray p1 = "\xC8P\x01" "111\xC9";
-    const QByteArray p2 = "\xC8P\x02" "222\xC9";
+    const QByteArray p1 = "\xC8P\x01"
+                          "111\xC9";
+    const QByteArray p2 = "\xC8P\x02"
+                          "222\xC9";
     const ReadCase cases[] = {
         {"bytes and a CR LF before a 0xC8 are skipped", "xy" + p1 + "\r\n" + p2, {"111", "222"}},
-        {"lower-case letter", "\xC8p\x01" "111\xC9" + p2, {"", "222"}},
+        {"lower-case letter",
+         "\xC8p\x01"
+         "111\xC9" +
+             p2,
+         {"", "222"}},
         {"index 0 is a zero byte, which ends the reading", hex("C85000313131C9") + p2, {}},
-        {"index 11", "\xC8P\x0B" "111\xC9" + p2, {"", "222"}},
+        {"index 11",
+         "\xC8P\x0B"
+         "111\xC9" +
+             p2,
+         {"", "222"}},
         {"header cut by the 0xC9", "\xC8P\xC9" + p2, {"", "222"}},
         {"letter cut by the 0xC9", "\xC8\xC9" + p2, {"", "222"}},
         {"a record without 0xC8", "junk\xC9" + p2, {"", "222"}},
-        {"control frames ignored", "\xC8" "D\xC9\xC8O\xC9\xC8U\xC9" + p2, {"", "222"}},
-        {"two frames for one row: the later wins", p1 + "\xC8P\x01" "999\xC9", {"999"}},
-        {"last frame without 0xC9 dropped", p1 + "\xC8P\x02" "222", {"111"}},
+        {"control frames ignored",
+         "\xC8"
+         "D\xC9\xC8O\xC9\xC8U\xC9" +
+             p2,
+         {"", "222"}},
+        {"two frames for one row: the later wins",
+         p1 + "\xC8P\x01"
+              "999\xC9",
+         {"999"}},
+        {"last frame without 0xC9 dropped",
+         p1 + "\xC8P\x02"
+              "222",
+         {"111"}},
         {"a NUL ends the reading", p1 + QByteArray(1, '\0') + p2, {"111"}},
-        {"a NUL inside a frame drops it", QByteArray("\xC8P\x01" "1") + QByteArray(1, '\0') + "1\xC9" + p2, {}},
-        {"0xC8 inside a text is a character", "\xC8P\x01" "1\xC8" "2\xC9", {QString("1") + QChar(0xC8) + "2"}},
+        {"a NUL inside a frame drops it",
+         QByteArray("\xC8P\x01"
+                    "1") +
+             QByteArray(1, '\0') + "1\xC9" + p2,
+         {}},
+        {"0xC8 inside a text is a character",
+         "\xC8P\x01"
+         "1\xC8"
+         "2\xC9",
+         {QString("1") + QChar(0xC8) + "2"}},
     };
     for (const ReadCase& c : cases) {
         SatcomLists lists;
@@ -111,19 +141,40 @@ struct RecordCase {
 
 TEST(SatcomReader, EachRecordGivesTheUploadItsResult) {
     const RecordCase cases[] = {
-        {"data frame", "\xC8P\x01" "1\xC9", 1, true},
-        {"data frame after CR LF", "\r\n\xC8P\x01" "1\xC9", 1, true},
+        {"data frame",
+         "\xC8P\x01"
+         "1\xC9",
+         1, true},
+        {"data frame after CR LF",
+         "\r\n\xC8P\x01"
+         "1\xC9",
+         1, true},
         {"index 0 stores nothing", hex("C8500031C9"), 1, false},
-        {"index 12 stores nothing", "\xC8P\x0C" "1\xC9", 1, false},
-        {"address cut before its flags", "\xC8" "A\x01\xC9", 1, false},
+        {"index 12 stores nothing",
+         "\xC8P\x0C"
+         "1\xC9",
+         1, false},
+        {"address cut before its flags",
+         "\xC8"
+         "A\x01\xC9",
+         1, false},
         {"zero byte in the text stores nothing", hex("C85001310032C9"), 1, false},
         {"address flags 0 are stored", hex("C841010061C9"), 1, true},
         {"address flags 0 and a zero byte in the text", hex("C84101006100C9"), 1, false},
         {"zero byte before the frame", hex("00C850013132C9"), 1, true},
         {"end frame", "\xC8O\xC9", -1, false},
-        {"other letter", "\xC8X\x01" "1\xC9", 0, false},
-        {"lower case", "\xC8p\x01" "1\xC9", 0, false},
-        {"no 0xC8", "P\x01" "1\xC9", 0, false},
+        {"other letter",
+         "\xC8X\x01"
+         "1\xC9",
+         0, false},
+        {"lower case",
+         "\xC8p\x01"
+         "1\xC9",
+         0, false},
+        {"no 0xC8",
+         "P\x01"
+         "1\xC9",
+         0, false},
     };
     for (const RecordCase& c : cases) {
         SatcomLists lists;
@@ -134,8 +185,16 @@ TEST(SatcomReader, EachRecordGivesTheUploadItsResult) {
 
 TEST(SatcomReader, OtherListsAndTheirLimits) {
     SatcomLists lists;
-    ReadSatcomImage(lists, QByteArray("\xC8N\x0B" "eleven\xC9" "\xC8" "A\x06\x21" "six\xC9"
-                                      "\xC8N\x0A" "ten\xC9" "\xC8" "A\x05\x01" "five\xC9"));
+    ReadSatcomImage(lists, QByteArray("\xC8N\x0B"
+                                      "eleven\xC9"
+                                      "\xC8"
+                                      "A\x06\x21"
+                                      "six\xC9"
+                                      "\xC8N\x0A"
+                                      "ten\xC9"
+                                      "\xC8"
+                                      "A\x05\x01"
+                                      "five\xC9"));
     SatcomLists expected;
     expected.descriptions[9] = "ten";
     expected.addresses[4] = AddressRow{"five", 1};
@@ -145,7 +204,8 @@ TEST(SatcomReader, OtherListsAndTheirLimits) {
 TEST(SatcomReader, AFileOfOnePhoneRowChangesOnlyThatRow) {
     SatcomLists lists = sampleLists();
     SatcomLists expected = lists;
-    ReadSatcomImage(lists, QByteArray("\xC8P\x03" "555\xC9"));
+    ReadSatcomImage(lists, QByteArray("\xC8P\x03"
+                                      "555\xC9"));
     expected.phoneNumbers[2] = "555";
     EXPECT_EQ(lists, expected);
 }
@@ -158,14 +218,18 @@ TEST(SatcomImage, AddressFlagsZeroAreWrittenAs33AndOtherFlagsAsTheyAre) {
     for (const auto& c : cases) {
         SatcomLists lists;
         lists.addresses[0] = AddressRow{"x", c.flags};
-        EXPECT_EQ(BuildSatcomImage(lists).toHex(' '), (QByteArray("\xC8" "A\x01") + c.written + "x\xC9").toHex(' '))
+        EXPECT_EQ(BuildSatcomImage(lists).toHex(' '), (QByteArray("\xC8"
+                                                                  "A\x01") +
+                                                       c.written + "x\xC9")
+                                                          .toHex(' '))
             << c.flags;
     }
 }
 
 TEST(SatcomFile, OnlyARegularFileOfAtMostOneMebibyteOpens) {
     testsupport::ScopedCurrentDir dir;
-    const QByteArray frame = "\xC8P\x01" "1\xC9";
+    const QByteArray frame = "\xC8P\x01"
+                             "1\xC9";
     for (const auto& [name, size] : {std::pair{"at-bound.944", kMaxFileBytes}, {"over-bound.944", kMaxFileBytes + 1}}) {
         QFile file(dir.file(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -213,7 +277,8 @@ TEST(SatcomFile, ATwoLineMessageIsSavedWithABlankAndReadBackIntoBothTexts) {
     SatcomLists lists;
     lists.storeMessage(1, "AB\r\nCD");
     ASSERT_TRUE(writeSatcomFile(dir.file("m.944"), lists));
-    EXPECT_EQ(fileBytes(dir.file("m.944")), QByteArray("\xC8M\x01" "AB CD\xC9"));
+    EXPECT_EQ(fileBytes(dir.file("m.944")), QByteArray("\xC8M\x01"
+                                                       "AB CD\xC9"));
     SatcomLists read;
     ASSERT_TRUE(readSatcomFile(dir.file("m.944"), read));
     EXPECT_EQ(read.messages[0].fullText, "AB CD");
@@ -255,7 +320,8 @@ TEST(SatcomFile, SavingOverALongerFileLeavesOnlyTheNewImage) {
     SatcomLists lists;
     lists.phoneNumbers[0] = "1";
     ASSERT_TRUE(writeSatcomFile(path, lists));
-    EXPECT_EQ(fileBytes(path), QByteArray("\xC8P\x01" "1\xC9"));
+    EXPECT_EQ(fileBytes(path), QByteArray("\xC8P\x01"
+                                          "1\xC9"));
 }
 
 TEST(SatcomFile, AFailedSaveKeepsTheOldFileAndAMissingFileChangesNothing) {

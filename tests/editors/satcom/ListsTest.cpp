@@ -77,9 +77,9 @@ struct FlagCase {
 
 TEST(SatcomLists, ForwardingValueBothWaysForTheEightValues) {
     const FlagCase cases[] = {
-        {{true, false, false}, 33},   {{true, true, false}, 37},   {{true, false, true}, 41},
-        {{true, true, true}, 45},     {{false, false, false}, -33}, {{false, true, false}, -37},
-        {{false, false, true}, -41},  {{false, true, true}, -45},
+        {{true, false, false}, 33},  {{true, true, false}, 37},    {{true, false, true}, 41},
+        {{true, true, true}, 45},    {{false, false, false}, -33}, {{false, true, false}, -37},
+        {{false, false, true}, -41}, {{false, true, true}, -45},
     };
     for (const FlagCase& c : cases) {
         EXPECT_EQ(forwardFlagsFromBoxes(c.boxes), c.flags);

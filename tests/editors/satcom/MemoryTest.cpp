@@ -32,8 +32,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     void click(const char* key) {
-        QTest::mouseClick(window->widgets().toolbar->widgetForAction(window->widgets().toolbarButton(QString::fromLatin1(key))),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            window->widgets().toolbar->widgetForAction(window->widgets().toolbarButton(QString::fromLatin1(key))),
+            Qt::LeftButton);
     }
     testsupport::ScopedFakeServices fakes;
     testsupport::ScopedCurrentDir dir;

@@ -7,12 +7,12 @@
 #include "editors/satcom/SatcomRecord.h"
 #include "editors/satcom/SatcomText.h"
 #include "editors/satcom/SatcomTransfer.h"
-#include "platform/serial/QtSerialControl.h"
 #include "platform/QtServices.h"
+#include "platform/serial/QtSerialControl.h"
 #include "support/FakeServices.h"
 #include "support/radio/FakeSerialControl.h"
-#include "support/radio/SimulatedSatcomUnit.h"
 #include "support/radio/RadioText.h"
+#include "support/radio/SimulatedSatcomUnit.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -71,8 +71,15 @@ SatcomLists knownContent() {
 
 // What a download of knownContent() sends, frame by frame.
 QByteArray knownContentFrames() {
-    return kD + QByteArray("\xC8P\x01" "123\xC9") + QByteArray("\xC8P\x04" " 555\xC9") +
-           QByteArray("\xC8N\x01" "abc\xC9") + QByteArray("\xC8M\x02" "Hello world\xC9") +
+    return kD +
+           QByteArray("\xC8P\x01"
+                      "123\xC9") +
+           QByteArray("\xC8P\x04"
+                      " 555\xC9") +
+           QByteArray("\xC8N\x01"
+                      "abc\xC9") +
+           QByteArray("\xC8M\x02"
+                      "Hello world\xC9") +
            QByteArray("\xC8M\x05") + QByteArray(61, 'a') + QByteArray("\xC9") +
            QByteArray::fromHex("C84103296140622E63C9") + kO;
 }
@@ -83,7 +90,7 @@ protected:
         ASSERT_TRUE(unit.isValid());
         unit.mapTo(kPort);
         services.clock.processQtEvents = false;
-        comm.setSettings(QStringLiteral("9600,N,8,1"));  // as another editor left it
+        comm.setSettings(QStringLiteral("9600,N,8,1")); // as another editor left it
         services.clock.onPump = [this] {
             if (comm.portOpen()) settingsWhileOpen = comm.settings();
             if (onPump) onPump();
@@ -150,7 +157,9 @@ TEST_F(SatcomOnLine, ARefusedFrameStopsTheDownloadWithoutTheEndFrame) {
     unit.setAnswer(Answer::Refuse);
     host.data = knownContent();
     DownloadToRadio(comm, host, kPort);
-    EXPECT_EQ(unit.received().toHex(' '), (kD + QByteArray("\xC8P\x01" "123\xC9")).toHex(' '));
+    EXPECT_EQ(unit.received().toHex(' '), (kD + QByteArray("\xC8P\x01"
+                                                           "123\xC9"))
+                                              .toHex(' '));
     EXPECT_EQ(unit.framesSeen(), 1);
     EXPECT_EQ(host.warnings, QStringList{"Communication Error"});
     expectPortClosedAndReusable();
@@ -165,7 +174,9 @@ TEST_F(SatcomOnLine, ASilentUnitStopsTheDownloadAfterMoreThanFiveSeconds) {
         if (waitStartMs < 0 && services.clock.sleeps.size() == 2) waitStartMs = services.clock.elapsedMs;
     };
     DownloadToRadio(comm, host, kPort);
-    EXPECT_EQ(unit.received().toHex(' '), (kD + QByteArray("\xC8P\x01" "123\xC9")).toHex(' '));
+    EXPECT_EQ(unit.received().toHex(' '), (kD + QByteArray("\xC8P\x01"
+                                                           "123\xC9"))
+                                              .toHex(' '));
     EXPECT_EQ(host.warnings, QStringList{"Timeout Error"});
     ASSERT_EQ(warningAtMs.size(), 1);
     EXPECT_GT(warningAtMs[0] - waitStartMs, 5000);
@@ -182,7 +193,9 @@ TEST_F(SatcomOnLine, AnAnswerAfterSevenSecondsIsTooLate) {
     DownloadToRadio(comm, host, kPort);
     EXPECT_EQ(host.warnings, QStringList{"Timeout Error"});
     unit.releaseAnswers();
-    EXPECT_EQ(unit.received().toHex(' '), (kD + QByteArray("\xC8P\x01" "1\xC9")).toHex(' '));
+    EXPECT_EQ(unit.received().toHex(' '), (kD + QByteArray("\xC8P\x01"
+                                                           "1\xC9"))
+                                              .toHex(' '));
 }
 
 TEST_F(SatcomOnLine, AnAnswerReadInThePollThatPassesTheLimitIsStillJudged) {
@@ -196,7 +209,11 @@ TEST_F(SatcomOnLine, AnAnswerReadInThePollThatPassesTheLimitIsStillJudged) {
     DownloadToRadio(comm, host, kPort);
     EXPECT_TRUE(released);
     EXPECT_EQ(host.warnings, QStringList{"Transfer Complete"});
-    EXPECT_EQ(unit.received().toHex(' '), (kD + QByteArray("\xC8P\x01" "1\xC9") + kO).toHex(' '));
+    EXPECT_EQ(unit.received().toHex(' '), (kD +
+                                           QByteArray("\xC8P\x01"
+                                                      "1\xC9") +
+                                           kO)
+                                              .toHex(' '));
 }
 
 TEST_F(SatcomOnLine, UploadSendsTheUploadFrameOnlyAfterThePromptIsClosed) {
@@ -213,9 +230,13 @@ TEST_F(SatcomOnLine, UploadSendsTheUploadFrameOnlyAfterThePromptIsClosed) {
 
 TEST_F(SatcomOnLine, ThreeFramesAndTheEndInOneBurst) {
     host.data = knownContent();
-    const QByteArray p = "\xC8P\x02" "777\xC9";
-    const QByteArray n = "\xC8N\x02" "Ann\xC9";
-    const QByteArray a = "\xC8" "A\x01\x25" "x@y.z\xC9";
+    const QByteArray p = "\xC8P\x02"
+                         "777\xC9";
+    const QByteArray n = "\xC8N\x02"
+                         "Ann\xC9";
+    const QByteArray a = "\xC8"
+                         "A\x01\x25"
+                         "x@y.z\xC9";
     unit.setUploadBytes(p + n + "\r\n" + a + kO);
     UploadFromRadio(comm, host, kPort);
 
@@ -226,15 +247,21 @@ TEST_F(SatcomOnLine, ThreeFramesAndTheEndInOneBurst) {
     EXPECT_EQ(host.data, expected);
     EXPECT_EQ(host.warnings, QStringList{"Transfer Complete"});
     const QString rule = QString(24, u'-');
-    EXPECT_EQ(host.log, "1\r\n" + textFromBytes(p) + "\r\n" + rule + "\r\n\r\n" +  //
-                            "2\r\n" + textFromBytes(n) + "\r\n" + rule + "\r\n\r\n" +
-                            "3\r\n" + textFromBytes("\r\n" + a) + "\r\n" + rule + "\r\n\r\n");
+    EXPECT_EQ(host.log, "1\r\n" + textFromBytes(p) + "\r\n" + rule + "\r\n\r\n" + //
+                            "2\r\n" + textFromBytes(n) + "\r\n" + rule + "\r\n\r\n" + "3\r\n" +
+                            textFromBytes("\r\n" + a) + "\r\n" + rule + "\r\n\r\n");
     expectPortClosedAndReusable();
 }
 
 TEST_F(SatcomOnLine, AnUnknownLetterAfterTwoGoodFramesKeepsThoseTwoRows) {
     host.data = knownContent();
-    unit.setUploadBytes(QByteArray("\xC8M\x01" "one\xC9" "\xC8M\x02" "two\xC9" "\xC8X\x01" "x\xC9") + kO);
+    unit.setUploadBytes(QByteArray("\xC8M\x01"
+                                   "one\xC9"
+                                   "\xC8M\x02"
+                                   "two\xC9"
+                                   "\xC8X\x01"
+                                   "x\xC9") +
+                        kO);
     UploadFromRadio(comm, host, kPort);
     SatcomLists expected;
     expected.storeMessage(1, "one");
@@ -245,8 +272,12 @@ TEST_F(SatcomOnLine, AnUnknownLetterAfterTwoGoodFramesKeepsThoseTwoRows) {
 }
 
 TEST_F(SatcomOnLine, AFrameOutsideItsListIsLoggedAndTheUploadGoesOn) {
-    const QByteArray p12 = "\xC8P\x0C" "12\xC9";
-    unit.setUploadBytes(p12 + "\xC8P\x01" "1\xC9" + kO);
+    const QByteArray p12 = "\xC8P\x0C"
+                           "12\xC9";
+    unit.setUploadBytes(p12 +
+                        "\xC8P\x01"
+                        "1\xC9" +
+                        kO);
     UploadFromRadio(comm, host, kPort);
     SatcomLists expected;
     expected.phoneNumbers[0] = "1";
@@ -282,8 +313,10 @@ TEST_F(SatcomOnLine, AFirstRecordThatIsNoFrameLeavesTheListsAsTheyWere) {
 // that repeats a frame without end.
 TEST_F(SatcomOnLine, AUnitThatSendsFramesWithoutEndIsCutOffAtTheBound) {
     host.data = knownContent();
-    const QByteArray repeated = "\xC8P\x01" "123\xC9";
-    unit.setUploadBytes("\xC8N\x02" "Ann\xC9");
+    const QByteArray repeated = "\xC8P\x01"
+                                "123\xC9";
+    unit.setUploadBytes("\xC8N\x02"
+                        "Ann\xC9");
     unit.setEndlessFrame(repeated);
     QElapsedTimer wall;
     wall.start();
@@ -307,7 +340,9 @@ TEST_F(SatcomOnLine, AUnitThatSendsFramesWithoutEndIsCutOffAtTheBound) {
 
 TEST_F(SatcomOnLine, AnEndFrameRightAfterTheBoundStillCompletes) {
     QByteArray frames;
-    for (int i = 0; i < kUploadRecordLimit; ++i) frames += "\xC8P\x01" "1\xC9";
+    for (int i = 0; i < kUploadRecordLimit; ++i)
+        frames += "\xC8P\x01"
+                  "1\xC9";
     unit.setUploadBytes(frames + kO);
     UploadFromRadio(comm, host, kPort);
     EXPECT_EQ(host.warnings, QStringList{"Transfer Complete"});
@@ -320,16 +355,30 @@ TEST_F(SatcomOnLine, AnEndFrameRightAfterTheBoundStillCompletes) {
 // refused, since no file can carry it.
 TEST_F(SatcomOnLine, AnAddressWithFlagsZeroIsStoredSavedAs33AndSentAsItCame) {
     const QByteArray zero(1, '\0');
-    const QByteArray flagsZero = "\xC8" "A\x02" + zero + "z@y.x\xC9";
-    unit.setUploadBytes(flagsZero + "\xC8" "A\x03\x21" "a" + zero + "b\xC9" + "\xC8" "A\x04" + zero + "c" + zero +
-                        "\xC9" + "\xC8P\x01" "1" + zero + "2\xC9" + kO);
+    const QByteArray flagsZero = "\xC8"
+                                 "A\x02" +
+                                 zero + "z@y.x\xC9";
+    unit.setUploadBytes(flagsZero +
+                        "\xC8"
+                        "A\x03\x21"
+                        "a" +
+                        zero + "b\xC9" +
+                        "\xC8"
+                        "A\x04" +
+                        zero + "c" + zero + "\xC9" +
+                        "\xC8P\x01"
+                        "1" +
+                        zero + "2\xC9" + kO);
     UploadFromRadio(comm, host, kPort);
     EXPECT_EQ(host.warnings, QStringList{"Transfer Complete"});
     SatcomLists expected;
     expected.addresses[1] = AddressRow{"z@y.x", 0};
     EXPECT_EQ(host.data, expected);
 
-    EXPECT_EQ(BuildSatcomImage(host.data).toHex(' '), QByteArray("\xC8" "A\x02\x21" "z@y.x\xC9").toHex(' '));
+    EXPECT_EQ(BuildSatcomImage(host.data).toHex(' '), QByteArray("\xC8"
+                                                                 "A\x02\x21"
+                                                                 "z@y.x\xC9")
+                                                          .toHex(' '));
     DownloadToRadio(comm, host, kPort);
     EXPECT_EQ(unit.received().toHex(' ').toStdString(), (kU + kD + flagsZero + kO).toHex(' ').toStdString());
     EXPECT_EQ(host.warnings, (QStringList{"Transfer Complete", "Transfer Complete"}));
@@ -341,7 +390,9 @@ TEST_F(SatcomOnLine, ARecordCompletedInThePollThatPassesTheLimitIsNotStored) {
         QString result;
     };
     const Case cases[] = {
-        {"\xC8P\x01" "1\xC9", "Timeout Error"},
+        {"\xC8P\x01"
+         "1\xC9",
+         "Timeout Error"},
         {kO, "Transfer Complete"},
     };
     for (const Case& c : cases) {
@@ -377,7 +428,7 @@ TEST(SatcomOnFakeLine, AWriteFailureDuringADownloadIsACommunicationError) {
     ScopedFakeServices services;
     testsupport::FakeSerialControl comm;
     comm.openablePorts = {kPort};
-    comm.failOutputAfter = 5;  // the "D" frame and two header bytes
+    comm.failOutputAfter = 5; // the "D" frame and two header bytes
     TestHost host;
     host.data.phoneNumbers[0] = "1";
     DownloadToRadio(comm, host, kPort);

@@ -76,12 +76,13 @@ protected:
         ASSERT_NE(editor, nullptr);
         editor->selectAll();
         QTest::keyClick(editor, Qt::Key_Delete);
-        editor->insert(text);  // also characters no key types
+        editor->insert(text); // also characters no key types
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
     }
     void clickButton(const char* key) {
-        QWidget* button = window->widgets().toolbar->widgetForAction(window->widgets().toolbarButton(QString::fromLatin1(key)));
+        QWidget* button =
+            window->widgets().toolbar->widgetForAction(window->widgets().toolbarButton(QString::fromLatin1(key)));
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
     }
@@ -97,7 +98,8 @@ TEST_F(SatcomWindow, OpensBesideTheWorvWindowEmptyWithTheMessagePanel) {
     if (shell::TwipsPerPixelX() == 15.0 && shell::TwipsPerPixelY() == 15.0) {
         EXPECT_EQ(window->pos(), QPoint(103, 227));
     }
-    EXPECT_EQ(window->pos(), QPoint(100 + qRound(40 / shell::TwipsPerPixelX()), 200 + qRound(400 / shell::TwipsPerPixelY())));
+    EXPECT_EQ(window->pos(),
+              QPoint(100 + qRound(40 / shell::TwipsPerPixelX()), 200 + qRound(400 / shell::TwipsPerPixelY())));
     EXPECT_EQ(window->windowTitle(), "Chanmira / WORV-3844");
     EXPECT_EQ(window->size(), QSize(shell::twipsToPixelsX(8640), shell::twipsToPixelsY(6870)));
     EXPECT_EQ(QApplication::focusWidget(), list(ListKind::Messages));
@@ -149,7 +151,7 @@ TEST_F(SatcomWindow, ShowsEveryTextWholeAndClearOfTheListsAlsoInAWiderFont) {
         const struct {
             QString title;
             QTreeWidget* list;
-            int right;  // where the title's room ends, in the window
+            int right; // where the title's room ends, in the window
         } titles[] = {{"PHONE NUMBER (max 20)", list(ListKind::PhoneNumbers), list(ListKind::Descriptions)->x()},
                       {"DESCRIPTION (max 11)", list(ListKind::Descriptions), window->width()}};
         for (const auto& t : titles) {
@@ -224,7 +226,7 @@ TEST_F(SatcomWindow, TheTextTurnsRedAbove63Characters) {
 TEST_F(SatcomWindow, CharactersThatWouldBreakAFrameAreDroppedFromTypedText) {
     open();
     QTest::keyClicks(window->widgets().messageEditor, "a");
-    window->widgets().messageEditor->insertPlainText(QString::fromUtf8("ÉbÈcЖ"));  // as a paste puts it
+    window->widgets().messageEditor->insertPlainText(QString::fromUtf8("ÉbÈcЖ")); // as a paste puts it
     QTest::keyClicks(window->widgets().messageEditor, "d");
     EXPECT_EQ(window->rows().data().messages[0].fullText, "abcd");
     EXPECT_EQ(window->widgets().messageEditor->toPlainText(), "abcd");
@@ -248,11 +250,16 @@ TEST_F(SatcomWindow, InPlaceEditsAreCheckedAfterTheEdit) {
         bool taken;
     };
     const Case cases[] = {
-        {ListKind::Addresses, QString(31, u'a'), true},  {ListKind::Addresses, QString(32, u'b'), false},
-        {ListKind::Addresses, "", true},                 {ListKind::Addresses, QString::fromUtf8("Éa"), false},
-        {ListKind::PhoneNumbers, QString(20, u'1'), true}, {ListKind::PhoneNumbers, QString(21, u'2'), false},
-        {ListKind::PhoneNumbers, "123A", false},         {ListKind::PhoneNumbers, "+4412", true},
-        {ListKind::PhoneNumbers, "", false},             {ListKind::Descriptions, QString(11, u'd'), true},
+        {ListKind::Addresses, QString(31, u'a'), true},
+        {ListKind::Addresses, QString(32, u'b'), false},
+        {ListKind::Addresses, "", true},
+        {ListKind::Addresses, QString::fromUtf8("Éa"), false},
+        {ListKind::PhoneNumbers, QString(20, u'1'), true},
+        {ListKind::PhoneNumbers, QString(21, u'2'), false},
+        {ListKind::PhoneNumbers, "123A", false},
+        {ListKind::PhoneNumbers, "+4412", true},
+        {ListKind::PhoneNumbers, "", false},
+        {ListKind::Descriptions, QString(11, u'd'), true},
         {ListKind::Descriptions, QString(12, u'e'), false},
     };
     for (const Case& c : cases) {
@@ -306,7 +313,7 @@ TEST_F(SatcomWindow, AWarningIsEmptiedTwoAndAHalfSecondsLater) {
     window->warning().show("Timeout Error");
     EXPECT_EQ(window->widgets().warning->text(), "Timeout Error");
     fakes.clock.tick(2000);
-    window->warning().show("Transfer Complete");  // a new warning stands its full time
+    window->warning().show("Transfer Complete"); // a new warning stands its full time
     fakes.clock.tick(2499);
     window->transfers().pumpEvents();
     EXPECT_EQ(window->widgets().warning->text(), "Transfer Complete");
@@ -322,12 +329,14 @@ TEST_F(SatcomWindow, SaveAndOpenGoThroughTheFileDialog) {
     const QString path = dir.file("unit1.944");
     fakes.fileDialogs.saveAnswers.push_back(path);
     clickButton("save");
-    EXPECT_EQ(fileBytes(path), QByteArray("\xC8P\x03" "555\xC9"));
+    EXPECT_EQ(fileBytes(path), QByteArray("\xC8P\x03"
+                                          "555\xC9"));
     ASSERT_EQ(fakes.fileDialogs.saveRequests.size(), 1);
     EXPECT_EQ(fakes.fileDialogs.saveRequests[0].title, "Enter filename to save data as");
     EXPECT_EQ(fakes.fileDialogs.saveRequests[0].filter, "SAT-944 files (*.944)|*.944|All files (*.*)|*.*");
 
-    writeFile(dir.file("other.944"), QByteArray("\xC8N\x01" "Ann\xC9"));
+    writeFile(dir.file("other.944"), QByteArray("\xC8N\x01"
+                                                "Ann\xC9"));
     fakes.fileDialogs.openAnswers.push_back(dir.file("other.944"));
     clickButton("open");
     ASSERT_EQ(fakes.fileDialogs.openRequests.size(), 1);
@@ -347,7 +356,7 @@ TEST_F(SatcomWindow, SaveAndOpenGoThroughTheFileDialog) {
 
 TEST_F(SatcomWindow, CommandsAndClosingAreRefusedWhileATransferRuns) {
     open();
-    fakes.clock.msPerPump = 100;  // the unit stays silent
+    fakes.clock.msPerPump = 100; // the unit stays silent
     editRow(ListKind::PhoneNumbers, 1, "123");
     bool closed = true;
     fakes.messages.onShow = [&](const QString&) {
@@ -377,7 +386,9 @@ TEST_F(SatcomWindow, ATransferOpensThePortChosenInTheWorvEditor) {
     open(std::make_unique<platform::QtSerialControl>(), 3);
     editRow(ListKind::PhoneNumbers, 1, "123");
     clickButton("down");
-    EXPECT_EQ(unit.received(), QByteArray::fromHex("C844C9") + QByteArray("\xC8P\x01" "123\xC9") +
+    EXPECT_EQ(unit.received(), QByteArray::fromHex("C844C9") +
+                                   QByteArray("\xC8P\x01"
+                                              "123\xC9") +
                                    QByteArray::fromHex("C84FC9"));
     EXPECT_EQ(window->widgets().warning->text(), "Transfer Complete");
     EXPECT_FALSE(window->serialPort().portOpen());
@@ -397,7 +408,7 @@ TEST_F(SatcomWindow, TheDoorShowsTheEditorModallyAndReturnsWhenItCloses) {
             satcomWindow->close();
         }
     });
-    QTimer guard;  // never hang the run should the window not be found
+    QTimer guard; // never hang the run should the window not be found
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] {
         if (QWidget* modalWindow = QApplication::activeModalWidget()) modalWindow->close();
@@ -419,9 +430,15 @@ TEST_F(SatcomWindow, EndToEndThroughTheSimulatedUnit) {
     fakes.clock.onPump = [&] {
         if (unit.idle()) fakes.clock.tick(100);
     };
-    const QByteArray script = QByteArray("\xC8P\x01" "+4412\xC9") + QByteArray("\xC8N\x01" "Base\xC9") +
-                              QByteArray("\xC8M\x02" "Position report\xC9") +
-                              QByteArray("\xC8" "A\x01\x29" "ops@example.org\xC9");
+    const QByteArray script = QByteArray("\xC8P\x01"
+                                         "+4412\xC9") +
+                              QByteArray("\xC8N\x01"
+                                         "Base\xC9") +
+                              QByteArray("\xC8M\x02"
+                                         "Position report\xC9") +
+                              QByteArray("\xC8"
+                                         "A\x01\x29"
+                                         "ops@example.org\xC9");
     writeFile(dir.file("script.944"), script);
     open(std::make_unique<platform::QtSerialControl>(), 5);
     fakes.fileDialogs.openAnswers.push_back(dir.file("script.944"));
@@ -432,9 +449,15 @@ TEST_F(SatcomWindow, EndToEndThroughTheSimulatedUnit) {
     EXPECT_EQ(window->widgets().warning->text(), "Transfer Complete");
 
     // The unit hands its content back in its own order.
-    const QByteArray unitOrder = QByteArray("\xC8" "A\x01\x29" "ops@example.org\xC9") +
-                                 QByteArray("\xC8M\x02" "Position report\xC9") +
-                                 QByteArray("\xC8P\x01" "+4412\xC9") + QByteArray("\xC8N\x01" "Base\xC9");
+    const QByteArray unitOrder = QByteArray("\xC8"
+                                            "A\x01\x29"
+                                            "ops@example.org\xC9") +
+                                 QByteArray("\xC8M\x02"
+                                            "Position report\xC9") +
+                                 QByteArray("\xC8P\x01"
+                                            "+4412\xC9") +
+                                 QByteArray("\xC8N\x01"
+                                            "Base\xC9");
     unit.setUploadBytes(unitOrder + QByteArray::fromHex("C84FC9"));
     clickButton("new");
     clickButton("up");

@@ -100,7 +100,10 @@ TEST_F(Worv3844EndToEnd, StartUpSwitchNineTypesSavesAndDownloadsThenOpensTheSatc
     services.clock.onPump = [&] {
         if (unit.idle()) services.clock.tick(100);
     };
-    const QByteArray script = QByteArray("\xC8P\x01" "+4412\xC9") + QByteArray("\xC8M\x02" "Position\xC9");
+    const QByteArray script = QByteArray("\xC8P\x01"
+                                         "+4412\xC9") +
+                              QByteArray("\xC8M\x02"
+                                         "Position\xC9");
     QFile scriptFile(dir.file("unit.944"));
     ASSERT_TRUE(scriptFile.open(QIODevice::WriteOnly));
     scriptFile.write(script);
@@ -127,7 +130,7 @@ TEST_F(Worv3844EndToEnd, StartUpSwitchNineTypesSavesAndDownloadsThenOpensTheSatc
         satcom->close();
     });
     visit.start();
-    QTimer guard;  // never hang the run should the window not come up
+    QTimer guard; // never hang the run should the window not come up
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] {
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();

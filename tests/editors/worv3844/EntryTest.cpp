@@ -39,14 +39,26 @@ TEST_F(Worv3844Entry, KeystrokesOfEveryBand) {
     // The AM bands' tables follow from their limits: VHF AM "1", "1"-"3", a
     // digit; UHF AM "2"-"4", a digit, a digit.
     expectFreqKeys({
-        {kVhf, "", "1", "1", 0},          {kVhf, "", "2", "", 1},          {kVhf, "1", "8", "1", 1},
-        {kVhf, "157.012", "0", "157.012", 1}, {kVhf, "157.012", "5", "157.0125", 0},
-        {kUhf, "", "4", "4", 0},          {kUhf, "", "3", "", 1},
-        {kVlo, "", "4", "4", 0},          {kVlo, "", "2", "", 1},          {kVlo, "", "6", "", 1},
-        {kVhfAm, "", "1", "1", 0},        {kVhfAm, "", "2", "", 1},        {kVhfAm, "1", "2", "12", 0},
-        {kVhfAm, "1", "4", "1", 1},       {kVhfAm, "12", "7", "127", 0},
-        {kUhfAm, "", "2", "2", 0},        {kUhfAm, "", "4", "4", 0},       {kUhfAm, "", "5", "", 1},
-        {kUhfAm, "", "1", "", 1},         {kUhfAm, "3", "9", "39", 0},
+        {kVhf, "", "1", "1", 0},
+        {kVhf, "", "2", "", 1},
+        {kVhf, "1", "8", "1", 1},
+        {kVhf, "157.012", "0", "157.012", 1},
+        {kVhf, "157.012", "5", "157.0125", 0},
+        {kUhf, "", "4", "4", 0},
+        {kUhf, "", "3", "", 1},
+        {kVlo, "", "4", "4", 0},
+        {kVlo, "", "2", "", 1},
+        {kVlo, "", "6", "", 1},
+        {kVhfAm, "", "1", "1", 0},
+        {kVhfAm, "", "2", "", 1},
+        {kVhfAm, "1", "2", "12", 0},
+        {kVhfAm, "1", "4", "1", 1},
+        {kVhfAm, "12", "7", "127", 0},
+        {kUhfAm, "", "2", "2", 0},
+        {kUhfAm, "", "4", "4", 0},
+        {kUhfAm, "", "5", "", 1},
+        {kUhfAm, "", "1", "", 1},
+        {kUhfAm, "3", "9", "39", 0},
     });
 }
 
@@ -58,11 +70,11 @@ TEST_F(Worv3844Entry, LeavingChecksEachBandsLimits) {
         bool accepted;
     };
     const Case cases[] = {
-        {kVhf, "174.5000", true},    {kVhf, "174.5025", false},
-        {kVhfAm, "117.5000", true},  {kVhfAm, "137.5000", false}, {kVhfAm, "118.0000", true},
-        {kUhfAm, "224.5000", false}, {kUhfAm, "400.5000", true},  {kUhfAm, "300.0125", true},
-        {kUhf, "402.5000", false},   {kUhf, "402.5025", true},
-        {kVlo, "50.5000", true},     {kVlo, "50.5025", false},    {kVlo, "41.0123", false},
+        {kVhf, "174.5000", true},    {kVhf, "174.5025", false},  {kVhfAm, "117.5000", true},
+        {kVhfAm, "137.5000", false}, {kVhfAm, "118.0000", true}, {kUhfAm, "224.5000", false},
+        {kUhfAm, "400.5000", true},  {kUhfAm, "300.0125", true}, {kUhf, "402.5000", false},
+        {kUhf, "402.5025", true},    {kVlo, "50.5000", true},    {kVlo, "50.5025", false},
+        {kVlo, "41.0123", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "band " << c.band << " " << c.text);
@@ -87,17 +99,25 @@ TEST_F(Worv3844Entry, SetChannelsToDefaultNumbersTheDescriptions) {
         const char* row200;
     };
     const Case cases[] = {
-        {"CHAN 1", "CHAN 2", "CHAN 200"}, {"CH 07", "CH 8", "CH 206"},     {"12", "13", "211"},
-        {"CH  5", "CH  6", "CH  204"},    {"CH -2", "CH -1", "CH 197"},    {"FIRE D 3", "FIRE D 3", "FIRE D 3"},
-        {"CHANNEL 9", "CHANNEL 10", "CHANNEL 208"}, {"ABCDE 999", "ABCDE 1000", "ABCDE 1198"}, {"", "", ""},
+        {"CHAN 1", "CHAN 2", "CHAN 200"},
+        {"CH 07", "CH 8", "CH 206"},
+        {"12", "13", "211"},
+        {"CH  5", "CH  6", "CH  204"},
+        {"CH -2", "CH -1", "CH 197"},
+        {"FIRE D 3", "FIRE D 3", "FIRE D 3"},
+        {"CHANNEL 9", "CHANNEL 10", "CHANNEL 208"},
+        {"ABCDE 999", "ABCDE 1000", "ABCDE 1198"},
+        {"", "", ""},
     };
     switchBand(kVhfAm);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
         goTo(1, pattern::kColDescription);
         marker().selectAll();
-        if (*c.first) type(&marker(), QString::fromLatin1(c.first));
-        else key(&marker(), Qt::Key_Delete);
+        if (*c.first)
+            type(&marker(), QString::fromLatin1(c.first));
+        else
+            key(&marker(), Qt::Key_Delete);
         trigger("tb_copy");
         EXPECT_EQ(cell(kVhfAm, 2, pattern::kColDescription), QString::fromLatin1(c.row2));
         // The cells show the numbers whole; the records keep ten characters.

@@ -66,7 +66,7 @@ TEST_F(Worv3844Files, ShortAndDamagedFilesKeepTheRowsTheyDoNotName) {
         const char* what;
         QByteArray bytes;
         int rowsRead;
-        int band;  // the band shown afterwards
+        int band; // the band shown afterwards
     };
     auto numbered = [](int row) {
         QByteArray line = kAmLine;
@@ -114,7 +114,8 @@ TEST_F(Worv3844Files, ExportAndPrintoutOfAnAmBand) {
               QStringLiteral("KLX-664 files (*.Txt)|*.Txt|All files (*.*)|*.*"));
     const QByteArray exported = readFile("list.Txt");
     EXPECT_EQ(exported.count("\r\n"), 203);
-    EXPECT_TRUE(exported.contains(" 200  LOCK   CHAN 200 w  118.0000            118.0000    ")) << exported.right(160).data();
+    EXPECT_TRUE(exported.contains(" 200  LOCK   CHAN 200 w  118.0000            118.0000    "))
+        << exported.right(160).data();
 
     services.fileDialogs.printerAnswers.push_back(true);
     trigger("mnuPrtList");
@@ -131,7 +132,7 @@ TEST_F(Worv3844Files, ExportAndPrintoutOfAnAmBand) {
 TEST_F(Worv3844Files, UnsavedDataQuestionOnClosing) {
     openEditor();
     goTo(2, pattern::kColDescription);
-    goTo(3, pattern::kColDescription);  // stores row 2: there is something to save
+    goTo(3, pattern::kColDescription); // stores row 2: there is something to save
     ASSERT_FALSE(editor->sheet().dataSaved);
 
     // Yes saves and stays.

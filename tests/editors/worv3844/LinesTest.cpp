@@ -66,10 +66,8 @@ TEST(Worv3844Lines, DefaultRowOfEveryBandInFileAndRadioForm) {
 }
 
 TEST(Worv3844Lines, ScanListsAndModeFlagDecideTheLength) {
-    const QByteArray wide =
-        "005 CHAN 5    157.0000RX 157.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX 1_3__  ";
-    const QByteArray narrow =
-        "005 CHAN 5    157.0000RX 157.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK N";
+    const QByteArray wide = "005 CHAN 5    157.0000RX 157.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX 1_3__  ";
+    const QByteArray narrow = "005 CHAN 5    157.0000RX 157.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK N";
     ASSERT_EQ(wide.size(), 77);
     ASSERT_EQ(narrow.size(), 76);
     EXPECT_EQ(pattern::MakeLine(profile(), channel("CHAN 5", "157.0000", "157.0000", 0b101, 1), kVhf, 4,
@@ -112,9 +110,8 @@ TEST(Worv3844Lines, FirstLineChoosesOneOfFiveBands) {
         int band;
     };
     const Case cases[] = {
-        {"174.0000", kVhf},   {"174.0001", kUhfAm}, {"402.9999", kUhfAm}, {"403.0000", kUhf},
-        {"138.0000", kVhf},   {"137.9999", kVhfAm}, {" 50.0000", kVlo},   {" 50.0001", kVhfAm},
-        {"        ", kVlo},   {"ABC.DEFG", kVlo},
+        {"174.0000", kVhf},   {"174.0001", kUhfAm}, {"402.9999", kUhfAm}, {"403.0000", kUhf}, {"138.0000", kVhf},
+        {"137.9999", kVhfAm}, {" 50.0000", kVlo},   {" 50.0001", kVhfAm}, {"        ", kVlo}, {"ABC.DEFG", kVlo},
     };
     for (const Case& c : cases) {
         QByteArray line = "001 CHAN 1    157.0000RX 157.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
@@ -164,16 +161,14 @@ TEST(Worv3844Lines, ToneNumbersAndRowNumbers) {
 
 TEST(Worv3844Lines, EveryBandWritesReadsAndWritesTheSameLine) {
     const pattern::ChannelRecord samples[] = {
-        channel("A", "157.0250", "158.0000", 0b10101, 1, 12),
-        channel("B", "457.1250", "512.0000", 0, 0, 63),
-        channel("C", " 33.5250", "34.0000", 0b1, 0, 5),
-        channel("D", "127.5000", "127.5000", 0b11111, 1, 63),
+        channel("A", "157.0250", "158.0000", 0b10101, 1, 12), channel("B", "457.1250", "512.0000", 0, 0, 63),
+        channel("C", " 33.5250", "34.0000", 0b1, 0, 5),       channel("D", "127.5000", "127.5000", 0b11111, 1, 63),
         channel("E", "300.0125", "301.0000", 0, 1, 63),
     };
     for (int band = 0; band < 5; ++band) {
         pattern::ChannelRecord rec = samples[band];
         rec.rxCode = band == kVhf ? 023 : 0;
-        if (band == kVlo) rec.scanBits = 0;  // VLO lines carry no scan lists
+        if (band == kVlo) rec.scanBits = 0; // VLO lines carry no scan lists
         const QByteArray line = pattern::MakeLine(profile(), rec, band, 9, pattern::LineTarget::File);
         Reading r;
         r.band = band;

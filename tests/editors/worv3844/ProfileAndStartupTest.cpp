@@ -45,11 +45,9 @@ TEST_F(Worv3844Startup, EmptyFolderCreatesTheFiveDefaultsAndFillsEveryBand) {
         const char* code;
     };
     const Shown shown[] = {
-        {"157.0000 ", "67.0  ", "000 "},
-        {"457.0000 ", "67.0  ", "000 "},
-        {"41.0000", "67.0  ", "000 "},  // trimmed: no blank before or after
-        {"118.0000 ", "      ", "  "},
-        {"300.0000 ", "      ", "  "},
+        {"157.0000 ", "67.0  ", "000 "}, {"457.0000 ", "67.0  ", "000 "},
+        {"41.0000", "67.0  ", "000 "}, // trimmed: no blank before or after
+        {"118.0000 ", "      ", "  "},   {"300.0000 ", "      ", "  "},
     };
     for (int b = 0; b < 5; ++b) {
         ASSERT_EQ(grid(b).Rows(), 200) << b;
@@ -92,7 +90,7 @@ TEST_F(Worv3844Startup, AnAmDefaultWithToneAndCodeStillStartsOffWithoutCode) {
 
 TEST_F(Worv3844Startup, ToolbarHelpItemsAndBandOptions) {
     openEditor();
-    const QStringList keys = {"blank1", "open", "save",  "up",     "down",   "copy",  "blank2",
+    const QStringList keys = {"blank1", "open",  "save", "up",     "down",   "copy",  "blank2",
                               "blank3", "print", "help", "blank4", "blank5", "satcom"};
     const QList<QAction*> buttons = editor->toolbar()->actions();
     ASSERT_EQ(buttons.size(), keys.size());
@@ -135,7 +133,7 @@ TEST_F(Worv3844Startup, EveryBandShowsEveryTextWholeInsideItsFrame) {
 
 TEST_F(Worv3844Startup, HelpButtonWithoutTheHelpFileSaysSo) {
     openEditor();
-    services.shell.result = 2;  // the shell found no such file
+    services.shell.result = 2; // the shell found no such file
     editor->commands().toolbarButtonClick(QStringLiteral("help"));
     EXPECT_EQ(services.messages.shown, QStringList{"Unable to start help file."});
 }

@@ -99,7 +99,7 @@ TEST_F(Worv3844SatcomDoor, ThisWindowIsUntouchedByTheVisit) {
 TEST_F(Worv3844SatcomDoor, RefusedWhileTheFocusedBoxHoldsAFailedFrequency) {
     openEditor();
     enter(panel().boxes().RFrq);
-    type(panel().boxes().RFrq, QStringLiteral("1"));  // 1 MHz: no VHF frequency
+    type(panel().boxes().RFrq, QStringLiteral("1")); // 1 MHz: no VHF frequency
     trigger("tb_satcom");
     EXPECT_TRUE(visits().empty());
     EXPECT_TRUE(focused(panel().boxes().RFrq));

@@ -96,14 +96,15 @@ TEST_F(Worv3844Transfer, UploadEndings) {
     };
     const QByteArray full = bandText(kVhf, "146.5200", 200);
     auto firstLines = [&full](int lines) {
-        qsizetype at = full.indexOf('\n');  // the banner
+        qsizetype at = full.indexOf('\n'); // the banner
         for (int i = 0; i < lines; ++i) at = full.indexOf('\n', at + 1);
         return full.left(at + 1);
     };
     QByteArray spare = full;
     spare += QByteArray(full.mid(full.lastIndexOf("200 UP 200"))).replace(0, 3, "201");
     QByteArray overlong = full;
-    for (int i = 0; i < 12; ++i) overlong += "201 EXTRA     146.5200RX 146.5200TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  \r\n";
+    for (int i = 0; i < 12; ++i)
+        overlong += "201 EXTRA     146.5200RX 146.5200TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  \r\n";
     const Case cases[] = {
         {"200 lines", full, "Transfer Complete", 200},
         {"a line 201", spare, "Transfer Complete", 200},

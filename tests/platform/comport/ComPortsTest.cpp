@@ -1,5 +1,5 @@
-#include "platform/comport/ComPortMenu.h"
 #include "platform/comport/ComPorts.h"
+#include "platform/comport/ComPortMenu.h"
 #include "platform/serial/QtSerialControl.h"
 #include "support/FakeServices.h"
 #include "support/radio/FakeSerialControl.h"
@@ -51,7 +51,7 @@ TEST(ListComPorts, NoOpenablePortGivesAnEmptyMenuAndPortOne) {
     menu.listPorts(comm);
     EXPECT_EQ(menu.itemCount(), 0);
     EXPECT_FALSE(menu.placeholderVisible());
-    menu.click(1);  // start-up with stored position 1
+    menu.click(1); // start-up with stored position 1
     EXPECT_EQ(menu.checkedItem(), 0);
     EXPECT_EQ(menu.portNumber(), 1);
     EXPECT_EQ(stored, 1);
@@ -125,7 +125,7 @@ TEST(ComPortMenu, ListsPortsAsCaptionsAndStoresThePositionNotThePort) {
     EXPECT_TRUE(menu.isChecked(2));
     EXPECT_FALSE(menu.isChecked(1));
 
-    menu.click(2);  // the ticked item again: stored again, same port
+    menu.click(2); // the ticked item again: stored again, same port
     EXPECT_EQ(stored, (QList<int>{2, 2}));
     EXPECT_EQ(menu.portNumber(), 7);
     EXPECT_EQ(menu.checkedItem(), 2);
@@ -134,7 +134,7 @@ TEST(ComPortMenu, ListsPortsAsCaptionsAndStoresThePositionNotThePort) {
     EXPECT_EQ(menu.portNumber(), 3);
     EXPECT_EQ(menu.checkedItem(), 1);
 
-    menu.click(0);  // the placeholder does nothing
+    menu.click(0); // the placeholder does nothing
     EXPECT_EQ(stored, (QList<int>{2, 2, 1}));
     EXPECT_EQ(menu.checkedItem(), 1);
 }
@@ -149,11 +149,9 @@ TEST(ComPortMenu, StartUpWithAStoredPosition) {
         int port;
     };
     const Case cases[] = {
-        {{3, 7}, 2, 2, 7},
-        {{7}, 2, 0, 1},       // position 2 no longer exists
-        {{3, 7}, 0, 0, 1},    // nothing chosen yet
-        {{1, 3, 4}, 2, 2, 3},
-        {{}, 1, 0, 1},
+        {{3, 7}, 2, 2, 7},    {{7}, 2, 0, 1}, // position 2 no longer exists
+        {{3, 7}, 0, 0, 1},                    // nothing chosen yet
+        {{1, 3, 4}, 2, 2, 3}, {{}, 1, 0, 1},
     };
     for (const Case& c : cases) {
         ComPortMenu menu;

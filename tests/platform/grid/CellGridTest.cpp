@@ -36,9 +36,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
     }
 
-    QPoint cellCentre(int row, int col) {
-        return grid.visualRect(grid.model()->index(row - 1, col - 1)).center();
-    }
+    QPoint cellCentre(int row, int col) { return grid.visualRect(grid.model()->index(row - 1, col - 1)).center(); }
 
     CellGrid grid;
 };
@@ -86,7 +84,7 @@ TEST_F(GridTest, CellChangeComesAfterTheMoveWithTheOldCell) {
     });
     grid.setCurrentCol(4);
     grid.setCurrentRow(7);
-    grid.setCurrentRow(7);  // no move, no event
+    grid.setCurrentRow(7); // no move, no event
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(2, 6));
     ASSERT_EQ(seen.size(), 3);
     EXPECT_EQ(seen[0], (QList<int>{1, 1, 1, 4}));
@@ -166,7 +164,8 @@ TEST_F(GridTest, TypingIntoATextColumnRaisesEditStartFirst) {
     grid.setCurrentCol(4);
     grid.setCurrentRow(2);
     grid.setCellText(2, 4, QStringLiteral("OLD"));
-    QObject::connect(&grid, &CellGrid::EditStart, &grid, [&] { grid.setCellText(grid.CurrentRow(), grid.CurrentCol(), QString()); });
+    QObject::connect(&grid, &CellGrid::EditStart, &grid,
+                     [&] { grid.setCellText(grid.CurrentRow(), grid.CurrentCol(), QString()); });
     QSignalSpy start(&grid, &CellGrid::EditStart), after(&grid, &CellGrid::AfterEdit);
     QTest::keyClick(grid.viewport(), Qt::Key_A);
     EXPECT_EQ(start.count(), 1);
@@ -174,7 +173,7 @@ TEST_F(GridTest, TypingIntoATextColumnRaisesEditStartFirst) {
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), QStringLiteral("a"));
     QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();  // the delegate commits on a queued call
+    QCoreApplication::processEvents(); // the delegate commits on a queued call
     ASSERT_EQ(after.count(), 1);
     EXPECT_EQ(grid.CellText(2, 4), QStringLiteral("a"));
 }

@@ -44,8 +44,8 @@ TEST(LineSettings, ParsesTheUsualTextsAndRefusesTheRest) {
     EXPECT_EQ(other->dataBits, QSerialPort::Data7);
     EXPECT_EQ(other->stopBits, QSerialPort::TwoStop);
 
-    for (const char* bad : {"", "9600", "9600,N,8", "fast,N,8,1", "0,N,8,1", "9600,X,8,1", "9600,N,9,1",
-                            "9600,N,4,1", "9600,N,8,3", "9600,N,8,1,1"})
+    for (const char* bad : {"", "9600", "9600,N,8", "fast,N,8,1", "0,N,8,1", "9600,X,8,1", "9600,N,9,1", "9600,N,4,1",
+                            "9600,N,8,3", "9600,N,8,1,1"})
         EXPECT_FALSE(platform::parseLineSettings(QString::fromLatin1(bad))) << bad;
 }
 
@@ -53,8 +53,8 @@ TEST(ComPortDevice, ComesFromTheSettingsStoreOrDefaultsToTtyS) {
     ScopedFakeServices services;
     EXPECT_EQ(platform::ComPortDevice(1), QStringLiteral("/dev/ttyS0"));
     EXPECT_EQ(platform::ComPortDevice(22), QStringLiteral("/dev/ttyS21"));
-    services.settings.setValue(QStringLiteral("vrk_mqb_global2"), QStringLiteral("comports"),
-                               QStringLiteral("COM3"), QStringLiteral(" /dev/ttyUSB0 "));
+    services.settings.setValue(QStringLiteral("vrk_mqb_global2"), QStringLiteral("comports"), QStringLiteral("COM3"),
+                               QStringLiteral(" /dev/ttyUSB0 "));
     EXPECT_EQ(platform::ComPortDevice(3), QStringLiteral("/dev/ttyUSB0"));
     EXPECT_EQ(platform::ComPortDevice(4), QStringLiteral("/dev/ttyS3"));
 }
@@ -230,7 +230,7 @@ TEST(QtSerialControl, WaitForInputReturnsAsSoonAsInputArrives) {
     QElapsedTimer timer;
     timer.start();
     comm.waitForInput(5000);
-    EXPECT_LT(timer.elapsed(), 4000);  // not the whole limit: the byte ended the wait
+    EXPECT_LT(timer.elapsed(), 4000); // not the whole limit: the byte ended the wait
     QByteArray got;
     EXPECT_TRUE(comm.input(got));
     EXPECT_EQ(got, QByteArray("x"));

@@ -46,7 +46,7 @@ TEST(TextBox, ChangeRunsForProgramSetsAndTypingAndHandlersNest) {
     };
     f.box->setText(QStringLiteral("ab"));
     EXPECT_EQ(seen, (QStringList{"ab", "AB"}));
-    f.box->setText(QStringLiteral("AB"));  // the text it already holds: no Change
+    f.box->setText(QStringLiteral("AB")); // the text it already holds: no Change
     EXPECT_EQ(seen.size(), 2);
     QTest::keyClick(f.box, Qt::Key_C);
     EXPECT_EQ(f.box->text(), QStringLiteral("ABC"));
@@ -62,8 +62,8 @@ TEST(TextBox, KeyDownAndKeyPressReportCodesAndCanConsumeOrReplaceKeys) {
     };
     f.box->onKeyPress = [&](int key) {
         presses << key;
-        if (key == '#') return 0;                          // dropped
-        return key >= 'a' && key <= 'z' ? key - 32 : key;  // typed upper case
+        if (key == '#') return 0;                         // dropped
+        return key >= 'a' && key <= 'z' ? key - 32 : key; // typed upper case
     };
     QTest::keyClicks(f.box, QStringLiteral("a#1"));
     EXPECT_EQ(f.box->text(), QStringLiteral("A1"));
@@ -110,9 +110,11 @@ TEST(TextBox, OnlySingleByteCharactersArrive) {
     QKeyEvent latin(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0xE9)));
     QApplication::sendEvent(f.box, &latin);
     EXPECT_EQ(presses, (QList<int>{0xE9}));
-    QGuiApplication::clipboard()->setText(QString::fromUtf8("a\xC5\x82" "b\n"));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("a\xC5\x82"
+                                                            "b\n"));
     f.box->pasteText();
-    EXPECT_EQ(f.box->text(), QString::fromUtf8("\xC3\xA9" "ab"));
+    EXPECT_EQ(f.box->text(), QString::fromUtf8("\xC3\xA9"
+                                               "ab"));
 }
 
 TEST(TextBox, InsertedTextCanPassTheKeyFilter) {
@@ -162,7 +164,7 @@ TEST(TextBox, ValidateCancelKeepsTheFocusOnTabAndOnClick) {
     EXPECT_TRUE(f.box->hasFocus());
     QTest::mouseClick(f.button, Qt::LeftButton);
     EXPECT_TRUE(f.box->hasFocus());
-    EXPECT_EQ(clicks, 0);  // the cancelled click never reaches the button
+    EXPECT_EQ(clicks, 0); // the cancelled click never reaches the button
     EXPECT_EQ(validations, 2);
     EXPECT_EQ(lost, 0);
 

@@ -21,7 +21,10 @@ public:
         return true;
     }
     int commPort() const override { return port_; }
-    bool setSettings(const QString& settings) override { settings_ = settings; return true; }
+    bool setSettings(const QString& settings) override {
+        settings_ = settings;
+        return true;
+    }
     QString settings() const override { return settings_; }
     bool setPortOpen(bool open) override {
         if (!open) {
@@ -60,7 +63,7 @@ public:
     QSet<int> openablePorts;
     QSet<int> busyPorts;
     bool failDiscard = false;
-    int failOutputAfter = -1;  // writes that succeed before every further one fails
+    int failOutputAfter = -1; // writes that succeed before every further one fails
     bool failInput = false;
     QByteArray incoming;
     QByteArray written;

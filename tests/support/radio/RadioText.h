@@ -14,9 +14,7 @@ namespace testsupport {
 inline const QByteArray kEndLine = QByteArray("300") + QByteArray(74, ' ');
 
 // The three-digit number of row `row` (0-based) at the head of its line: "001".
-inline QByteArray channelNumber(int row) {
-    return QByteArray::number(row + 1).rightJustified(3, '0');
-}
+inline QByteArray channelNumber(int row) { return QByteArray::number(row + 1).rightJustified(3, '0'); }
 
 // A radio's channel line from `line`, a line written out in full for another
 // channel: its first three characters become `label` ("001", "GD1") and the

@@ -48,8 +48,8 @@ SimulatedRadio::~SimulatedRadio() {
 
 void SimulatedRadio::mapTo(int port) const {
     platform::services().settings->setValue(QString::fromLatin1(platform::kComPortsApplication),
-                                            QString::fromLatin1(platform::kComPortsSection),
-                                            platform::comPortKey(port), devicePath_);
+                                            QString::fromLatin1(platform::kComPortsSection), platform::comPortKey(port),
+                                            devicePath_);
 }
 
 void SimulatedRadio::mapToNothing(int port) {
@@ -129,18 +129,18 @@ void SimulatedRadio::handle(const QByteArray& bytes) {
             queue(behaviour_.uploadText);
         } else if (mode_ == Mode::Download) {
             ++linesSeen_;
-            const bool answers = behaviour_.answerWithEnq &&
-                                 (behaviour_.answerLimit < 0 || linesSeen_ <= behaviour_.answerLimit);
+            const bool answers =
+                behaviour_.answerWithEnq && (behaviour_.answerLimit < 0 || linesSeen_ <= behaviour_.answerLimit);
             if (!answers) continue;
-            if (behaviour_.holdAnswers) ++held_;
-            else queue(QByteArray(1, '\x05') + behaviour_.chatterWithEnq);
+            if (behaviour_.holdAnswers)
+                ++held_;
+            else
+                queue(QByteArray(1, '\x05') + behaviour_.chatterWithEnq);
         }
     }
 }
 
-void SimulatedRadio::queue(const QByteArray& bytes) {
-    outgoing_ += bytes;
-}
+void SimulatedRadio::queue(const QByteArray& bytes) { outgoing_ += bytes; }
 
 void SimulatedRadio::flushOutgoing() {
     while (master_ >= 0) {

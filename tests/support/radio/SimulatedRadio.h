@@ -39,10 +39,22 @@ public:
         // more when it gives nothing.  Runs on the radio's thread.
         std::function<QByteArray()> moreToSend;
 
-        Behaviour& silent() { answerWithEnq = false; return *this; }
-        Behaviour& holding() { holdAnswers = true; return *this; }
-        Behaviour& chattering(const QByteArray& text) { chatterWithEnq = text; return *this; }
-        Behaviour& uploading(const QByteArray& text) { uploadText = text; return *this; }
+        Behaviour& silent() {
+            answerWithEnq = false;
+            return *this;
+        }
+        Behaviour& holding() {
+            holdAnswers = true;
+            return *this;
+        }
+        Behaviour& chattering(const QByteArray& text) {
+            chatterWithEnq = text;
+            return *this;
+        }
+        Behaviour& uploading(const QByteArray& text) {
+            uploadText = text;
+            return *this;
+        }
     };
 
     SimulatedRadio();
@@ -92,7 +104,7 @@ private:
     int unreadFromPc() const;
 
     int master_ = -1;
-    int slave_ = -1;  // kept open so the line stays up while the PC's port is closed
+    int slave_ = -1; // kept open so the line stays up while the PC's port is closed
     int wakeRead_ = -1;
     int wakeWrite_ = -1;
     QString devicePath_;

@@ -16,10 +16,10 @@ namespace testsupport {
 class SimulatedSatcomUnit {
 public:
     enum class Answer {
-        Accept,  // C8 4F C9
-        Refuse,  // C8 4E C9
-        Silent,  // no answer at all
-        Hold,    // the accepting answer, held until releaseAnswers()
+        Accept, // C8 4F C9
+        Refuse, // C8 4E C9
+        Silent, // no answer at all
+        Hold,   // the accepting answer, held until releaseAnswers()
     };
 
     SimulatedSatcomUnit();
@@ -60,7 +60,7 @@ private:
     bool downloading_ = false;
     int framesSeen_ = 0;
     int held_ = 0;
-    SimulatedRadio line_;  // last: its thread stops before the members above go
+    SimulatedRadio line_; // last: its thread stops before the members above go
 };
 
 } // namespace testsupport

@@ -14,13 +14,9 @@ namespace radiomenu {
 
 // ---- VirtualClock ---------------------------------------------------------------
 
-QDateTime VirtualClock::now() {
-    return QDateTime::fromMSecsSinceEpoch(nowMs());
-}
+QDateTime VirtualClock::now() { return QDateTime::fromMSecsSinceEpoch(nowMs()); }
 
-qint64 VirtualClock::nowSeconds() {
-    return nowMs() / 1000;
-}
+qint64 VirtualClock::nowSeconds() { return nowMs() / 1000; }
 
 void VirtualClock::sleepMs(int milliseconds) {
     if (milliseconds > 0) advance(milliseconds);

@@ -74,7 +74,7 @@ private:
 
     std::function<qint64()> clockMs_;
     int master_ = -1;
-    int slaveKeep_ = -1;  // keeps the line up between the editor's opens
+    int slaveKeep_ = -1; // keeps the line up between the editor's opens
     QString slavePath_;
     std::mutex mutex_;
     RadioMenuModel model_;

@@ -8,8 +8,7 @@ const QByteArray RadioMenuModel::kSaveQuestion =
     QByteArrayLiteral("\r\nSave the new channels or restore the old ones? (S or R): ");
 const QByteArray RadioMenuModel::kWriting = QByteArrayLiteral("\r\nWriting memory, please wait...\r\n");
 const QByteArray RadioMenuModel::kReady = QByteArrayLiteral("The radio is now ready for use.\r\n");
-const QByteArray RadioMenuModel::kBackToMenu =
-    QByteArrayLiteral("\r\n(Press ENTER to return to the main menu.)");
+const QByteArray RadioMenuModel::kBackToMenu = QByteArrayLiteral("\r\n(Press ENTER to return to the main menu.)");
 
 RadioMenuModel::RadioMenuModel() = default;
 
@@ -47,8 +46,7 @@ QByteArray RadioMenuModel::receive(char byte, qint64 nowMs) {
     case State::Main:
     case State::Done:
         if (byte == '6') {
-            if (behaviour == Behaviour::WrongReply)
-                return QByteArrayLiteral("\r\nUnknown key: 6\r\n> ");
+            if (behaviour == Behaviour::WrongReply) return QByteArrayLiteral("\r\nUnknown key: 6\r\n> ");
             state_ = State::EditQuestion;
             return QByteArrayLiteral("\r\n") + listingOverride.value_or(listing()) + kEditQuestion;
         }
@@ -108,8 +106,7 @@ QByteArray RadioMenuModel::receive(char byte, qint64 nowMs) {
             return QByteArray(1, byte) + kBackToMenu;
         }
         return {};
-    case State::Writing:
-        return {};
+    case State::Writing: return {};
     }
     return {};
 }

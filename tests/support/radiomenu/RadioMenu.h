@@ -25,10 +25,10 @@ namespace radiomenu {
 
 enum class Behaviour {
     Normal,
-    Silent,        // never answers
-    WrongReply,    // answers "6" with a text that holds no listing
-    NeverConfirm,  // writes its memory for ever after "S"
-    NoChannelPrompt,  // answers "Y" with nothing
+    Silent,          // never answers
+    WrongReply,      // answers "6" with a text that holds no listing
+    NeverConfirm,    // writes its memory for ever after "S"
+    NoChannelPrompt, // answers "Y" with nothing
 };
 
 struct ReceivedByte {

@@ -6,8 +6,7 @@
 
 namespace hvn54 {
 
-AirbandDialogue::AirbandDialogue(DialogueHost& host, QObject* parent)
-    : QObject(parent), host_(host), status_(host) {
+AirbandDialogue::AirbandDialogue(DialogueHost& host, QObject* parent) : QObject(parent), host_(host), status_(host) {
     pollTimer_.setSingleShot(true);
     connect(&pollTimer_, &QTimer::timeout, this, &AirbandDialogue::poll);
 }
@@ -16,13 +15,9 @@ AirbandDialogue::~AirbandDialogue() = default;
 
 // ---- clicks -------------------------------------------------------------------
 
-void AirbandDialogue::startDownload() {
-    begin(TransferKind::Download);
-}
+void AirbandDialogue::startDownload() { begin(TransferKind::Download); }
 
-void AirbandDialogue::startUpload() {
-    begin(TransferKind::Upload);
-}
+void AirbandDialogue::startUpload() { begin(TransferKind::Upload); }
 
 // The click's steps before its transfer, then the transfer's first steps.
 void AirbandDialogue::begin(TransferKind kind) {
@@ -47,12 +42,10 @@ void AirbandDialogue::begin(TransferKind kind) {
 
 // ---- running ------------------------------------------------------------------
 
-qint64 AirbandDialogue::nowMs() const {
-    return platform::services().clock->now().toMSecsSinceEpoch();
-}
+qint64 AirbandDialogue::nowMs() const { return platform::services().clock->now().toMSecsSinceEpoch(); }
 
 void AirbandDialogue::poll() {
-    if (inPoll_) return;  // a message box of this transfer is open
+    if (inPoll_) return; // a message box of this transfer is open
     inPoll_ = true;
     const qint64 now = nowMs();
     status_.fireDue(now);
@@ -217,9 +210,7 @@ void AirbandDialogue::finish(TransferOutcome outcome) {
 
 // ---- scheduling -----------------------------------------------------------------
 
-qint64 AirbandDialogue::msUntilDue() const {
-    return msUntilDue(nowMs());
-}
+qint64 AirbandDialogue::msUntilDue() const { return msUntilDue(nowMs()); }
 
 qint64 AirbandDialogue::msUntilDue(qint64 now) const {
     qint64 due = -1;
@@ -235,15 +226,17 @@ qint64 AirbandDialogue::msUntilDue(qint64 now) const {
         else if (step.kind == Step::Kind::StatusText && stepStarted_)
             consider(statusUntilMs_);
         else
-            consider(now + kPollMs);  // a wait reads the port every poll
+            consider(now + kPollMs); // a wait reads the port every poll
     }
     return due;
 }
 
 void AirbandDialogue::setAutoPoll(bool on) {
     autoPoll_ = on;
-    if (!on) pollTimer_.stop();
-    else schedule(nowMs());
+    if (!on)
+        pollTimer_.stop();
+    else
+        schedule(nowMs());
 }
 
 void AirbandDialogue::schedule(qint64 now) {

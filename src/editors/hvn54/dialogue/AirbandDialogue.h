@@ -31,10 +31,10 @@ enum class TransferOutcome { None, Completed, InvalidPort, CommunicationError, T
 class AirbandDialogue : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kPaceMs = 350;            // pause after every character sent
+    static constexpr int kPaceMs = 350; // pause after every character sent
     static constexpr int kWaitLimitSeconds = 3;
-    static constexpr int kStatusTextMs = 4000;      // completion text
-    static constexpr int kPollMs = 10;              // longest gap between polls while busy
+    static constexpr int kStatusTextMs = 4000; // completion text
+    static constexpr int kPollMs = 10;         // longest gap between polls while busy
 
     explicit AirbandDialogue(DialogueHost& host, QObject* parent = nullptr);
     ~AirbandDialogue() override;
@@ -88,7 +88,7 @@ private:
         bool failAtLimit = false;
         PassLog passLog = PassLog::None;
         bool captureListing = false;
-        std::function<void()> after;  // runs when the wait ends, before a failure
+        std::function<void()> after; // runs when the wait ends, before a failure
     };
     struct Step {
         enum class Kind { Action, Send, Wait, StatusText } kind = Kind::Action;
@@ -129,7 +129,7 @@ private:
 
     bool running_ = false;
     TransferOutcome outcome_ = TransferOutcome::None;
-    bool singleChannel_ = false;  // taken once when a transfer starts
+    bool singleChannel_ = false; // taken once when a transfer starts
 
     std::vector<Step> steps_;
     std::size_t index_ = 0;
@@ -143,9 +143,9 @@ private:
     // the current status text
     qint64 statusUntilMs_ = 0;
 
-    QByteArray buffer_;    // receive buffer of the transfer
-    QByteArray listing_;   // the upload's channel listing
-    RadioDigits typing_;   // digits of the channel being typed
+    QByteArray buffer_;  // receive buffer of the transfer
+    QByteArray listing_; // the upload's channel listing
+    RadioDigits typing_; // digits of the channel being typed
     qint64 charactersSent_ = 0;
 
     DialogueStatus status_;

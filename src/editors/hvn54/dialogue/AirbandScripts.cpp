@@ -91,9 +91,7 @@ void AirbandDialogue::addOpenPort() {
 }
 
 void AirbandDialogue::addDiscardInput() {
-    addAction([this] {
-        return host_.serialPort().setInBufferCount(0) ? Result::Ok : Result::CommunicationError;
-    });
+    addAction([this] { return host_.serialPort().setInBufferCount(0) ? Result::Ok : Result::CommunicationError; });
 }
 
 void AirbandDialogue::addClearBuffer() {
@@ -120,8 +118,14 @@ void AirbandDialogue::buildDownload() {
     addDo([this] { status_.startDots(); });
 
     // Wait 2: the question whether to edit the channels.
-    addWait(Wait{[] { return kEditQuestionMarker; }, Rule::CountFromMarker, kEditQuestionCount,
-                 false, false, PassLog::None, false, {}});
+    addWait(Wait{[] { return kEditQuestionMarker; },
+                 Rule::CountFromMarker,
+                 kEditQuestionCount,
+                 false,
+                 false,
+                 PassLog::None,
+                 false,
+                 {}});
     addDiscardInput();
     addSend(QByteArrayLiteral("Y"));
     addDo([this] {
@@ -133,14 +137,17 @@ void AirbandDialogue::buildDownload() {
         const int row = singleChannel_ ? 1 : k;
         // Wait 3: the radio's prompt for channel k (it types the leading "1").
         addWait(Wait{[k] { return QByteArrayLiteral("Channel ") + QByteArray::number(k); },
-                     Rule::CountFromMarker, kChannelPromptCount, false, /*failAtLimit=*/true,
-                     PassLog::SetAndScroll, false, {}});
+                     Rule::CountFromMarker,
+                     kChannelPromptCount,
+                     false,
+                     /*failAtLimit=*/true,
+                     PassLog::SetAndScroll,
+                     false,
+                     {}});
         addDo([this, k] { host_.selectRow(k); });
         addDiscardInput();
         addSendFn([this, row]() -> std::optional<QByteArray> {
-            const FrequencyCheck check = [this](const QString& text) {
-                return host_.checkFrequency(text);
-            };
+            const FrequencyCheck check = [this](const QString& text) { return host_.checkFrequency(text); };
             const std::optional<RadioDigits> digits = DigitsForRadio(host_.rowText(row), check);
             if (!digits) return std::nullopt;
             typing_ = *digits;
@@ -148,15 +155,14 @@ void AirbandDialogue::buildDownload() {
         });
         // Wait 4: the point the radio supplies itself.
         addClearBuffer();
-        addWait(Wait{[] { return kPointMarker; }, Rule::Position, 0, false, false, PassLog::None,
-                     false, {}});
+        addWait(Wait{[] { return kPointMarker; }, Rule::Position, 0, false, false, PassLog::None, false, {}});
         addSendFn([this] { return std::optional<QByteArray>(typing_.decimals); });
     }
     addDo([this] { host_.endRowSelection(); });
 
     // Wait 5: "S or R" (save or restore).
-    addWait(Wait{[] { return kSaveQuestionMarker; }, Rule::Position, 0, false, false,
-                 PassLog::None, false, [this] {
+    addWait(Wait{[] { return kSaveQuestionMarker; }, Rule::Position, 0, false, false, PassLog::None, false,
+                 [this] {
                      host_.setLogText(host_.logText() + fromRadio(buffer_));
                      host_.scrollLog(kScrollToEnd);
                  }});
@@ -171,15 +177,15 @@ void AirbandDialogue::buildDownload() {
     // Wait 6: the radio writes its memory and reports that it is ready.  A
     // radio that never says so has not been programmed: that is a time-out.
     addWait(Wait{[] { return kReadyMarker; }, Rule::Position, 0, /*eepromLimit=*/true,
-                 /*failAtLimit=*/true, PassLog::Set, false, [this] {
+                 /*failAtLimit=*/true, PassLog::Set, false,
+                 [this] {
                      host_.setLogText(host_.logText() + QStringLiteral("\r\n\r\n"));
                      host_.scrollLog(kScrollToEndLong);
                      status_.stopEepromCount();
                  }});
 
     // Wait 7: the way back to the main menu.
-    addWait(Wait{[] { return kMenuMarker; }, Rule::Position, 0, false, false, PassLog::None,
-                 false, {}});
+    addWait(Wait{[] { return kMenuMarker; }, Rule::Position, 0, false, false, PassLog::None, false, {}});
     addSend(kCarriageReturn);
     addDo([this] { status_.stopDots(); });
     addStatusText(DialogueTexts::downloadCompleted);
@@ -195,7 +201,8 @@ void AirbandDialogue::buildUpload() {
     // Wait 1: the listing of the six channels, in both modes.
     addClearBuffer();
     addWait(Wait{[] { return kListingMarker; }, Rule::CountFromMarker, kListingCountAll, false,
-                 /*failAtLimit=*/true, PassLog::None, /*captureListing=*/true, [this] {
+                 /*failAtLimit=*/true, PassLog::None, /*captureListing=*/true,
+                 [this] {
                      host_.setLogText(fromRadio(buffer_));
                      host_.scrollLog(kScrollToEnd);
                  }});
@@ -204,13 +211,11 @@ void AirbandDialogue::buildUpload() {
     addDo([this] { host_.setLogText(QStringLiteral("'")); });
 
     // Wait 2: the way back to the main menu.
-    addWait(Wait{[] { return kMenuMarker; }, Rule::Position, 0, false, false, PassLog::Set,
-                 false, [this] { host_.scrollLog(kScrollToEndLong); }});
+    addWait(Wait{[] { return kMenuMarker; }, Rule::Position, 0, false, false, PassLog::Set, false,
+                 [this] { host_.scrollLog(kScrollToEndLong); }});
     addSend(kCarriageReturn);
     addDo([this] {
-        const FrequencyCheck check = [this](const QString& text) {
-            return host_.checkFrequency(text);
-        };
+        const FrequencyCheck check = [this](const QString& text) { return host_.checkFrequency(text); };
         for (const RowWrite& write : ParseChannelListing(fromRadio(listing_), singleChannel_, check))
             host_.setRow(write.row, write.text, write.wide);
     });

@@ -17,17 +17,14 @@ int CountFromMarker(const QByteArray& trimmed, const QByteArray& marker) {
     return at < 0 ? 0 : int(trimmed.size() - at);
 }
 
-int MarkerPosition(const QByteArray& trimmed, const QByteArray& marker) {
-    return int(trimmed.indexOf(marker) + 1);
-}
+int MarkerPosition(const QByteArray& trimmed, const QByteArray& marker) { return int(trimmed.indexOf(marker) + 1); }
 
 QByteArray ListingFrom(const QByteArray& trimmed) {
     const qsizetype at = trimmed.indexOf('C');
     return at < 0 ? QByteArray() : trimmed.mid(at);
 }
 
-QList<RowWrite> ParseChannelListing(const QString& listing, bool singleChannel,
-                                    const FrequencyCheck& check) {
+QList<RowWrite> ParseChannelListing(const QString& listing, bool singleChannel, const FrequencyCheck& check) {
     QList<RowWrite> writes;
     for (int k = 1; k <= kRadioChannels; ++k) {
         if (singleChannel && k != kRadioChannels) continue;

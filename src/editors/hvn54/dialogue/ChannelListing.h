@@ -28,9 +28,9 @@ int MarkerPosition(const QByteArray& trimmed, const QByteArray& marker);
 // (empty when there is none).
 QByteArray ListingFrom(const QByteArray& trimmed);
 
-constexpr int kListingLineStride = 26;  // 24 characters, CR, LF
+constexpr int kListingLineStride = 26; // 24 characters, CR, LF
 constexpr int kListingLineLength = 24;
-constexpr int kListingFreqStart = 14;   // characters 14 to 20 of a line
+constexpr int kListingFreqStart = 14; // characters 14 to 20 of a line
 constexpr int kListingFreqLength = 7;
 constexpr int kRadioChannels = 6;
 
@@ -47,16 +47,15 @@ struct RowWrite {
 // characters at (k - 1) * 26 + 1 and its frequency characters 14 to 20; every
 // frequency is checked and a failing line leaves its row alone.  In 6-channel
 // mode line k writes row k; in 1-channel mode only line 6 is used, for row 1.
-QList<RowWrite> ParseChannelListing(const QString& listing, bool singleChannel,
-                                    const FrequencyCheck& check);
+QList<RowWrite> ParseChannelListing(const QString& listing, bool singleChannel, const FrequencyCheck& check);
 
 // The five digits the radio is typed for a row: the checked value written as
 // three digits, a point and three decimals, without the leading digit and the
 // point ("136.975" -> "36" and "975"; "+118.00" -> "18" and "000").  Nothing
 // when the text fails the check.
 struct RadioDigits {
-    QByteArray megahertz;  // the two digits after the leading "1"
-    QByteArray decimals;   // the three decimals
+    QByteArray megahertz; // the two digits after the leading "1"
+    QByteArray decimals;  // the three decimals
 };
 std::optional<RadioDigits> DigitsForRadio(const QString& rowText, const FrequencyCheck& check);
 

@@ -13,9 +13,7 @@ void DialogueStatus::start(Ticker& ticker) {
     ticker.nextMs = platform::services().clock->now().toMSecsSinceEpoch() + ticker.intervalMs;
 }
 
-void DialogueStatus::startDots() {
-    start(dots_);
-}
+void DialogueStatus::startDots() { start(dots_); }
 
 void DialogueStatus::startEepromCount() {
     start(eepromTicker_);

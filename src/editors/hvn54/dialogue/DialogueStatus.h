@@ -17,7 +17,7 @@ class DialogueStatus {
 public:
     static constexpr int kDotsIntervalMs = 444;
     static constexpr int kEepromIntervalMs = 1000;
-    static constexpr int kEepromLimitSeconds = 30;  // eepromWaitSeconds of a download
+    static constexpr int kEepromLimitSeconds = 30; // eepromWaitSeconds of a download
 
     explicit DialogueStatus(DialogueHost& host) : host_(host) {}
 
@@ -30,8 +30,8 @@ public:
     // Counts the seconds of the memory write up to kEepromLimitSeconds.
     void startEepromCount();
 
-    void tickDots();         // one step of the "UPLOADING..." animation
-    void tickEepromCount();  // one second more of the memory-write count
+    void tickDots();        // one step of the "UPLOADING..." animation
+    void tickEepromCount(); // one second more of the memory-write count
     void stopEepromCount();
 
     // Fires every tick that is due at `nowMs`, the memory-write count first.

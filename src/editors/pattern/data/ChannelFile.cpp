@@ -7,14 +7,12 @@ namespace pattern {
 
 namespace ChannelFile {
 
-QList<QByteArray> splitLines(QByteArrayView data)
-{
+QList<QByteArray> splitLines(QByteArrayView data) {
     QList<QByteArray> lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < data.size(); ++i) {
         const char c = data[i];
-        if (c == '\0')
-            break;
+        if (c == '\0') break;
         if (c == '\n') {
             lines.append(data.sliced(start, i + 1 - start).toByteArray());
             start = i + 1;
@@ -23,19 +21,15 @@ QList<QByteArray> splitLines(QByteArrayView data)
     return lines;
 }
 
-std::optional<QList<QByteArray>> readLines(const QString& path)
-{
+std::optional<QList<QByteArray>> readLines(const QString& path) {
     const std::optional<QByteArray> data = platform::readSmallFile(path, kMaxBytes);
-    if (!data)
-        return std::nullopt;
+    if (!data) return std::nullopt;
     return splitLines(*data);
 }
 
-QByteArray compose(const EditorProfile& profile, const ChannelTable& table, int band)
-{
+QByteArray compose(const EditorProfile& profile, const ChannelTable& table, int band) {
     QByteArray data;
-    if (!profile.hasBand(band))
-        return data;
+    if (!profile.hasBand(band)) return data;
     const int rows = std::min(profile.bands[static_cast<size_t>(band)].rows, table.recordsPerBand());
     data.reserve(static_cast<qsizetype>(rows) * 80);
     for (int row = 0; row < rows; ++row) {
@@ -45,20 +39,17 @@ QByteArray compose(const EditorProfile& profile, const ChannelTable& table, int 
     return data;
 }
 
-bool write(const QString& path, const EditorProfile& profile, const ChannelTable& table, int band)
-{
+bool write(const QString& path, const EditorProfile& profile, const ChannelTable& table, int band) {
     return platform::writeFileAtomically(path, compose(profile, table, band));
 }
 
-void readInto(const EditorProfile& profile, const QList<QByteArray>& lines, ChannelTable& table,
-              int& currentBand, int& currentRow, const std::function<void(int band)>& switchBand,
-              const std::function<void(LineReadResult)>& afterLine)
-{
+void readInto(const EditorProfile& profile, const QList<QByteArray>& lines, ChannelTable& table, int& currentBand,
+              int& currentRow, const std::function<void(int band)>& switchBand,
+              const std::function<void(LineReadResult)>& afterLine) {
     currentBand = -1;
     for (const QByteArray& line : lines) {
         const LineReadResult result = ReadLine(profile, line, table, currentBand, currentRow, switchBand);
-        if (afterLine)
-            afterLine(result);
+        if (afterLine) afterLine(result);
     }
 }
 

@@ -45,9 +45,8 @@ bool write(const QString& path, const EditorProfile& profile, const ChannelTable
 // when no line chose one, and in `currentRow` the row of the last line.
 // `afterLine` (when given) runs after each line with its result, as the
 // window renders the row.
-void readInto(const EditorProfile& profile, const QList<QByteArray>& lines, ChannelTable& table,
-              int& currentBand, int& currentRow,
-              const std::function<void(int band)>& switchBand = {},
+void readInto(const EditorProfile& profile, const QList<QByteArray>& lines, ChannelTable& table, int& currentBand,
+              int& currentRow, const std::function<void(int band)>& switchBand = {},
               const std::function<void(LineReadResult)>& afterLine = {});
 
 } // namespace ChannelFile

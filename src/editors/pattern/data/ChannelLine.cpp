@@ -12,51 +12,38 @@ namespace pattern {
 namespace {
 
 // Columns are 1-based; a range past the end of the line gives what exists.
-QByteArrayView columns(QByteArrayView line, int first, int count)
-{
+QByteArrayView columns(QByteArrayView line, int first, int count) {
     const qsizetype start = first - 1;
-    if (start >= line.size() || count <= 0)
-        return {};
+    if (start >= line.size() || count <= 0) return {};
     return line.sliced(start, std::min<qsizetype>(count, line.size() - start));
 }
 
-char column(QByteArrayView line, int at)
-{
-    return at >= 1 && at <= line.size() ? line[at - 1] : '\0';
-}
+char column(QByteArrayView line, int at) { return at >= 1 && at <= line.size() ? line[at - 1] : '\0'; }
 
-const BandProfile* bandOf(const EditorProfile& profile, int band)
-{
+const BandProfile* bandOf(const EditorProfile& profile, int band) {
     return profile.hasBand(band) ? &profile.bands[static_cast<size_t>(band)] : nullptr;
 }
 
 // The line without the CR or CR LF that ends it on the link or in a file.
-QByteArrayView withoutLineEnd(QByteArrayView line)
-{
-    while (!line.isEmpty() && (line.back() == '\r' || line.back() == '\n'))
-        line.chop(1);
+QByteArrayView withoutLineEnd(QByteArrayView line) {
+    while (!line.isEmpty() && (line.back() == '\r' || line.back() == '\n')) line.chop(1);
     return line;
 }
 
 // Tone field value minus 1, limited from above to Off.
-qint16 readTone(QByteArrayView field)
-{
+qint16 readTone(QByteArrayView field) {
     const double index = roundHalfEven(leadingNumber(field)) - 1;
-    if (index >= ToneList::kCount)
-        return ToneList::kOff;
-    if (index < std::numeric_limits<qint16>::min())
-        return std::numeric_limits<qint16>::min();
+    if (index >= ToneList::kCount) return ToneList::kOff;
+    if (index < std::numeric_limits<qint16>::min()) return std::numeric_limits<qint16>::min();
     return static_cast<qint16>(index);
 }
 
-qint16 readCode(QByteArrayView field)
-{
+qint16 readCode(QByteArrayView field) {
     // Three characters give at most 657, well inside 16 bits.
     return static_cast<qint16>(fromOctValue(field));
 }
 
-FieldText readFrequency(const EditorProfile& profile, const BandProfile* band, QByteArrayView field)
-{
+FieldText readFrequency(const EditorProfile& profile, const BandProfile* band, QByteArrayView field) {
     if (band && band->freqDigits == 7 && profile.lineRules.dropVloLeadingCharacter) {
         const QByteArray trimmed = trimSpaces(field);
         if (trimmed.size() > 7 && (trimmed[0] == '?' || trimmed[0] == '0'))
@@ -72,8 +59,7 @@ FieldText readFrequency(const EditorProfile& profile, const BandProfile* band, Q
 char lineCharacter(char c) { return c == '\n' || c == '\0' ? ' ' : c; }
 
 // A frequency text as its line shows it: without the blanks around it.
-QByteArray shownFrequency(const FieldText& field)
-{
+QByteArray shownFrequency(const FieldText& field) {
     QByteArray text(field.data(), FieldText::kSize);
     std::transform(text.begin(), text.end(), text.begin(), lineCharacter);
     return trimSpaces(text);
@@ -89,30 +75,24 @@ public:
     void add(char c) { line_.append(c); }
     void add(QByteArrayView text) { line_.append(text); }
     // Text from a record.
-    void addText(QByteArrayView text)
-    {
-        for (const char c : text)
-            line_.append(lineCharacter(c));
+    void addText(QByteArrayView text) {
+        for (const char c : text) line_.append(lineCharacter(c));
     }
     // Digits of a non-negative value, zero-padded to `width`.
-    void addNumber(qint64 value, int width, int base = 10)
-    {
+    void addNumber(qint64 value, int width, int base = 10) {
         char digits[24];
         int count = 0;
         do {
             digits[count++] = static_cast<char>('0' + value % base);
             value /= base;
         } while (value > 0);
-        for (int i = count; i < width; ++i)
-            line_.append('0');
-        while (count > 0)
-            line_.append(digits[--count]);
+        for (int i = count; i < width; ++i) line_.append('0');
+        while (count > 0) line_.append(digits[--count]);
     }
     // A tone's line code in its two columns: the index + 1, zero-padded, or a
     // sign and one digit when negative; a value that two columns cannot hold
     // (only a damaged record has one) is limited to -9 or 99.
-    void addToneCode(qint16 index)
-    {
+    void addToneCode(qint16 index) {
         const int value = std::clamp(index + 1, -9, 99);
         if (value < 0) {
             add('-');
@@ -128,8 +108,7 @@ public:
     // The frequency checks keep typed texts at the band's width; a text read
     // from elsewhere may be shorter (blanks go in front) or longer (cut after
     // `width` characters).
-    void addFrequency(const FieldText& field, int width)
-    {
+    void addFrequency(const FieldText& field, int width) {
         const QByteArray text = shownFrequency(field);
         const qsizetype used = std::min<qsizetype>(text.size(), width);
         line_.append(width - used, ' ');
@@ -146,16 +125,13 @@ private:
 
 } // namespace
 
-QByteArray MakeLine(const EditorProfile& profile, const ChannelRecord& record, int band, int row,
-                    LineTarget target)
-{
+QByteArray MakeLine(const EditorProfile& profile, const ChannelRecord& record, int band, int row, LineTarget target) {
     const BandProfile* b = bandOf(profile, band);
     const LineForm form = b ? b->lineForm : LineForm::Regular;
     const bool guard = profile.isGuardRow(band, row);
 
     LineBuilder line;
-    if (row + 1 < 0)
-        line.add('-');
+    if (row + 1 < 0) line.add('-');
     line.addNumber(row + 1 < 0 ? -static_cast<qint64>(row + 1) : row + 1, 3);
     line.add(' ');
     line.addText(QByteArrayView(record.description.data(), 9));
@@ -176,8 +152,7 @@ QByteArray MakeLine(const EditorProfile& profile, const ChannelRecord& record, i
         const qsizetype txAt = line.size();
         line.addFrequency(record.txFreq, 8);
         // To the radio the first characters of the two frequencies change places.
-        if (target == LineTarget::Radio && b && b->exchangeForRadio)
-            line.exchange(rxAt, txAt);
+        if (target == LineTarget::Radio && b && b->exchangeForRadio) line.exchange(rxAt, txAt);
     }
     line.add("TX CTCSS: ");
 
@@ -205,8 +180,7 @@ QByteArray MakeLine(const EditorProfile& profile, const ChannelRecord& record, i
         // list and then finds the mode flag a column early.
         const qint16 lists = record.scanBits & 0x1F;
         line.add(GetScanStr(lists));
-        if (lists != 0)
-            line.add(' ');
+        if (lists != 0) line.add(' ');
     }
     line.add(record.mode == Mode::kNarrow ? 'N' : ' ');
     return line.take();
@@ -214,35 +188,27 @@ QByteArray MakeLine(const EditorProfile& profile, const ChannelRecord& record, i
 
 QByteArray EndLine() { return QByteArray("300") + QByteArray(74, ' '); }
 
-std::optional<int> lineRow(const EditorProfile& profile, QByteArrayView line, int currentBand,
-                           int currentRow)
-{
+std::optional<int> lineRow(const EditorProfile& profile, QByteArrayView line, int currentBand, int currentRow) {
     line = withoutLineEnd(line);
     if (profile.readsGuardLetterLines() && column(line, 1) == 'G') {
         const char which = column(line, 3);
-        if (which != '1' && which != '2')
-            return currentRow;
+        if (which != '1' && which != '2') return currentRow;
         const BandProfile* b = bandOf(profile, currentBand);
-        if (!b)
-            return std::nullopt;
+        if (!b) return std::nullopt;
         return which == '1' ? b->rows - 2 : b->rows - 1;
     }
     const double row = roundHalfEven(leadingNumber(columns(line, 1, 3)) - 1);
-    if (row < std::numeric_limits<qint16>::min() || row > std::numeric_limits<qint16>::max())
-        return std::nullopt;
+    if (row < std::numeric_limits<qint16>::min() || row > std::numeric_limits<qint16>::max()) return std::nullopt;
     return static_cast<int>(row);
 }
 
-int lineBand(const EditorProfile& profile, QByteArrayView line, const std::any& editorState)
-{
+int lineBand(const EditorProfile& profile, QByteArrayView line, const std::any& editorState) {
     line = withoutLineEnd(line);
     const double mhz = leadingNumber(trimSpaces(columns(line, 15, 8)));
     return profile.chooseBand ? profile.chooseBand(mhz, editorState) : 0;
 }
 
-void readLineFields(const EditorProfile& profile, QByteArrayView line, int band, int row,
-                    ChannelRecord& record)
-{
+void readLineFields(const EditorProfile& profile, QByteArrayView line, int band, int row, ChannelRecord& record) {
     line = withoutLineEnd(line);
     const BandProfile* b = bandOf(profile, band);
     const bool guard = profile.isGuardRow(band, row);
@@ -276,11 +242,8 @@ void readLineFields(const EditorProfile& profile, QByteArrayView line, int band,
     record.mode = column(line, p) == 'N' ? Mode::kNarrow : Mode::kWide;
 }
 
-LineReadResult ReadLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table,
-                        int& currentBand, int& currentRow,
-                        const std::function<void(int band)>& switchBand,
-                        const std::any& editorState)
-{
+LineReadResult ReadLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table, int& currentBand,
+                        int& currentRow, const std::function<void(int band)>& switchBand, const std::any& editorState) {
     const std::optional<int> named = lineRow(profile, line, currentBand, currentRow);
     if (!named) {
         currentRow = 0;
@@ -290,8 +253,7 @@ LineReadResult ReadLine(const EditorProfile& profile, QByteArrayView line, Chann
 
     if (currentBand < 0) {
         const int band = lineBand(profile, line, editorState);
-        if (switchBand)
-            switchBand(band);
+        if (switchBand) switchBand(band);
         currentBand = band;
     }
 

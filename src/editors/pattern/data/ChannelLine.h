@@ -26,8 +26,7 @@ enum class LineTarget { File, Radio };
 // Every field stands at its fixed columns whatever the record holds: a
 // frequency text of another width than the band's is padded or cut, numbers
 // that do not fit their columns are limited to what they can show.
-QByteArray MakeLine(const EditorProfile& profile, const ChannelRecord& record, int band, int row,
-                    LineTarget target);
+QByteArray MakeLine(const EditorProfile& profile, const ChannelRecord& record, int band, int row, LineTarget target);
 
 // "300" followed by 74 blanks: closes every download.
 QByteArray EndLine();
@@ -37,8 +36,7 @@ QByteArray EndLine();
 // character "1", rows-1 for "2", and keeps `currentRow` for any other; it fails
 // while `currentBand` is -1.  Any other line names the number of columns 1-3
 // minus 1, rounded half to even (a failure when that does not fit 16 bits).
-std::optional<int> lineRow(const EditorProfile& profile, QByteArrayView line, int currentBand,
-                           int currentRow);
+std::optional<int> lineRow(const EditorProfile& profile, QByteArrayView line, int currentBand, int currentRow);
 
 // The band that a line chooses while none is chosen: profile.chooseBand of
 // the number in trimmed columns 15-22 and the window's `editorState`.
@@ -47,8 +45,7 @@ int lineBand(const EditorProfile& profile, QByteArrayView line, const std::any& 
 // Stores the fields the line carries into `record`, read as row `row` of
 // `band` (guard rows in the guard layout).  portMenuIndex and flags are never
 // touched; frequencies are stored as read, blanks included.
-void readLineFields(const EditorProfile& profile, QByteArrayView line, int band, int row,
-                    ChannelRecord& record);
+void readLineFields(const EditorProfile& profile, QByteArrayView line, int band, int row, ChannelRecord& record);
 
 enum class LineReadResult { Stored, Rejected };
 
@@ -60,9 +57,8 @@ enum class LineReadResult { Stored, Rejected };
 // (a band chosen before stays chosen).  A trailing CR or CR LF is no part of
 // any field, also on a short line.  `editorState` is what the profile's band
 // choice reads of the window's own state.
-LineReadResult ReadLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table,
-                        int& currentBand, int& currentRow,
-                        const std::function<void(int band)>& switchBand = {},
+LineReadResult ReadLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table, int& currentBand,
+                        int& currentRow, const std::function<void(int band)>& switchBand = {},
                         const std::any& editorState = {});
 
 } // namespace pattern

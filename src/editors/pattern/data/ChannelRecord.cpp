@@ -10,8 +10,7 @@ FieldText::FieldText() { chars_.fill(' '); }
 
 FieldText::FieldText(QByteArrayView text) { assign(text); }
 
-void FieldText::assign(QByteArrayView text)
-{
+void FieldText::assign(QByteArrayView text) {
     chars_.fill(' ');
     const qsizetype count = std::min<qsizetype>(text.size(), kSize);
     std::copy_n(text.data(), count, chars_.begin());
@@ -19,33 +18,23 @@ void FieldText::assign(QByteArrayView text)
 
 QByteArray FieldText::bytes() const { return QByteArray(chars_.data(), kSize); }
 
-QByteArray FieldText::trimmed() const
-{
+QByteArray FieldText::trimmed() const {
     int first = 0;
     int last = kSize;
-    while (first < last && chars_[first] == ' ')
-        ++first;
-    while (last > first && chars_[last - 1] == ' ')
-        --last;
+    while (first < last && chars_[first] == ' ') ++first;
+    while (last > first && chars_[last - 1] == ' ') --last;
     return QByteArray(chars_.data() + first, last - first);
 }
 
-QByteArray FieldText::left(int count) const
-{
-    return QByteArray(chars_.data(), std::clamp(count, 0, kSize));
-}
+QByteArray FieldText::left(int count) const { return QByteArray(chars_.data(), std::clamp(count, 0, kSize)); }
 
 // ---- ChannelRecord ---------------------------------------------------------------
 
-bool ChannelRecord::txMatchesRx() const
-{
-    return txFreq == rxFreq && txTone == rxTone && txCode == rxCode;
-}
+bool ChannelRecord::txMatchesRx() const { return txFreq == rxFreq && txTone == rxTone && txCode == rxCode; }
 
 namespace {
 
-void putInt(QByteArray& out, qint16 value)
-{
+void putInt(QByteArray& out, qint16 value) {
     const auto bits = static_cast<quint16>(value);
     out.append(static_cast<char>(bits & 0xff));
     out.append(static_cast<char>(bits >> 8));
@@ -53,8 +42,7 @@ void putInt(QByteArray& out, qint16 value)
 
 void putText(QByteArray& out, const FieldText& text) { out.append(text.data(), FieldText::kSize); }
 
-qint16 getInt(const char* at)
-{
+qint16 getInt(const char* at) {
     const auto low = static_cast<quint8>(at[0]);
     const auto high = static_cast<quint8>(at[1]);
     return static_cast<qint16>(static_cast<quint16>(low | (high << 8)));
@@ -64,8 +52,7 @@ FieldText getText(const char* at) { return FieldText(QByteArrayView(at, FieldTex
 
 } // namespace
 
-QByteArray ChannelRecord::toStored() const
-{
+QByteArray ChannelRecord::toStored() const {
     QByteArray out;
     out.reserve(kStoredSize);
     putInt(out, portMenuIndex);
@@ -82,10 +69,8 @@ QByteArray ChannelRecord::toStored() const
     return out;
 }
 
-std::optional<ChannelRecord> ChannelRecord::fromStored(QByteArrayView bytes)
-{
-    if (bytes.size() < kStoredSize)
-        return std::nullopt;
+std::optional<ChannelRecord> ChannelRecord::fromStored(QByteArrayView bytes) {
+    if (bytes.size() < kStoredSize) return std::nullopt;
     const char* p = bytes.data();
     ChannelRecord r;
     r.portMenuIndex = getInt(p + 0);
@@ -105,52 +90,38 @@ std::optional<ChannelRecord> ChannelRecord::fromStored(QByteArrayView bytes)
 // ---- ChannelTable ----------------------------------------------------------------
 
 ChannelTable::ChannelTable(int bands, int recordsPerBand)
-    : bands_(std::max(bands, 0)),
-      recordsPerBand_(std::max(recordsPerBand, 0)),
-      records_(static_cast<size_t>(bands_) * static_cast<size_t>(recordsPerBand_)),
-      txFollowsRx_(records_.size(), 0)
-{
-}
+    : bands_(std::max(bands, 0)), recordsPerBand_(std::max(recordsPerBand, 0)),
+      records_(static_cast<size_t>(bands_) * static_cast<size_t>(recordsPerBand_)), txFollowsRx_(records_.size(), 0) {}
 
-bool ChannelTable::contains(int band, int row) const
-{
+bool ChannelTable::contains(int band, int row) const {
     return band >= 0 && band < bands_ && row >= 0 && row < recordsPerBand_;
 }
 
-ChannelRecord& ChannelTable::at(int band, int row)
-{
+ChannelRecord& ChannelTable::at(int band, int row) {
     Q_ASSERT(contains(band, row));
     return records_[static_cast<size_t>(index(band, row))];
 }
 
-const ChannelRecord& ChannelTable::at(int band, int row) const
-{
+const ChannelRecord& ChannelTable::at(int band, int row) const {
     Q_ASSERT(contains(band, row));
     return records_[static_cast<size_t>(index(band, row))];
 }
 
-bool ChannelTable::txFollowsRx(int band, int row) const
-{
+bool ChannelTable::txFollowsRx(int band, int row) const {
     return contains(band, row) && txFollowsRx_[static_cast<size_t>(index(band, row))] != 0;
 }
 
-void ChannelTable::setTxFollowsRx(int band, int row, bool follows)
-{
-    if (contains(band, row))
-        txFollowsRx_[static_cast<size_t>(index(band, row))] = follows ? 1 : 0;
+void ChannelTable::setTxFollowsRx(int band, int row, bool follows) {
+    if (contains(band, row)) txFollowsRx_[static_cast<size_t>(index(band, row))] = follows ? 1 : 0;
 }
 
-void ChannelTable::updateTxFollowsRx(int band, int row)
-{
-    if (contains(band, row))
-        setTxFollowsRx(band, row, at(band, row).txMatchesRx());
+void ChannelTable::updateTxFollowsRx(int band, int row) {
+    if (contains(band, row)) setTxFollowsRx(band, row, at(band, row).txMatchesRx());
 }
 
-void ChannelTable::updateTxFollowsRxRows(int band, int rowsInUse)
-{
+void ChannelTable::updateTxFollowsRxRows(int band, int rowsInUse) {
     const int last = std::min(rowsInUse, recordsPerBand_);
-    for (int row = 0; row < last; ++row)
-        updateTxFollowsRx(band, row);
+    for (int row = 0; row < last; ++row) updateTxFollowsRx(band, row);
 }
 
 } // namespace pattern

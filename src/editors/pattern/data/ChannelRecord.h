@@ -18,13 +18,13 @@ class FieldText {
 public:
     static constexpr int kSize = 10;
 
-    FieldText();                              // ten spaces
-    explicit FieldText(QByteArrayView text);  // first ten characters, space-padded
+    FieldText();                             // ten spaces
+    explicit FieldText(QByteArrayView text); // first ten characters, space-padded
 
     void assign(QByteArrayView text);
-    QByteArray bytes() const;                 // all ten characters, trailing spaces included
-    QByteArray trimmed() const;               // leading and trailing spaces removed
-    QByteArray left(int count) const;         // the first `count` characters
+    QByteArray bytes() const;         // all ten characters, trailing spaces included
+    QByteArray trimmed() const;       // leading and trailing spaces removed
+    QByteArray left(int count) const; // the first `count` characters
     const char* data() const { return chars_.data(); }
 
     friend bool operator==(const FieldText&, const FieldText&) = default;
@@ -37,17 +37,17 @@ private:
 struct ChannelRecord {
     static constexpr int kStoredSize = 46;
 
-    qint16 portMenuIndex = 0;  // record 1 of a DefaultsFile: 1-based Com Port menu position
-    qint16 scanBits = 0;       // bit i-1 = scan list i (lists 1 to 5); 0 = in no list
-    FieldText description;     // at most 9 characters are ever entered
-    qint16 mode = 0;           // 0 narrow, 1 wide
-    FieldText rxFreq;          // MHz text, "157.0000" or "41.0000"
-    qint16 rxTone = 0;         // ToneList index, 63 = Off (-1 after a "00" tone field)
-    qint16 rxCode = 0;         // value of the three octal digits, 0 = none
+    qint16 portMenuIndex = 0; // record 1 of a DefaultsFile: 1-based Com Port menu position
+    qint16 scanBits = 0;      // bit i-1 = scan list i (lists 1 to 5); 0 = in no list
+    FieldText description;    // at most 9 characters are ever entered
+    qint16 mode = 0;          // 0 narrow, 1 wide
+    FieldText rxFreq;         // MHz text, "157.0000" or "41.0000"
+    qint16 rxTone = 0;        // ToneList index, 63 = Off (-1 after a "00" tone field)
+    qint16 rxCode = 0;        // value of the three octal digits, 0 = none
     FieldText txFreq;
     qint16 txTone = 0;
     qint16 txCode = 0;
-    qint16 flags = 0;          // always written 0
+    qint16 flags = 0; // always written 0
 
     // True when the transmit frequency (all ten characters), tone and code equal
     // the receive ones.

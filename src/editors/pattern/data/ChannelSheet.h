@@ -23,24 +23,28 @@ struct ChannelSheet {
     }
 
     ChannelTable table;
-    QStringList bandFileName;        // per band: the channel file last saved or opened
-    QString pendingFileName;         // the file being opened, until its first line chooses
-    int band = 0;                    // the band shown; -1 while a file or an upload chooses it
-    int row = 0;                     // the record being edited (0-based)
+    QStringList bandFileName; // per band: the channel file last saved or opened
+    QString pendingFileName;  // the file being opened, until its first line chooses
+    int band = 0;             // the band shown; -1 while a file or an upload chooses it
+    int row = 0;              // the record being edited (0-based)
     bool dataSaved = false;
-    bool bulkLoading = false;        // rows are rendered without repainting
-    bool freqMirrorOn = true;        // frequency box edits reach the grid
-    bool scanBoxFocused = false;     // a scan check box has the focus
-    bool txCodeTyped = false;        // a transmit code was typed since the window loaded
-    bool freqCheckFailed = false;    // the last Modes check failed: the row is not stored
-    ChannelRecord portRecord;        // in-memory copy of defaults record 1
-    std::any editorState;            // the editor's own state (EditorHooks::newState)
+    bool bulkLoading = false;     // rows are rendered without repainting
+    bool freqMirrorOn = true;     // frequency box edits reach the grid
+    bool scanBoxFocused = false;  // a scan check box has the focus
+    bool txCodeTyped = false;     // a transmit code was typed since the window loaded
+    bool freqCheckFailed = false; // the last Modes check failed: the row is not stored
+    ChannelRecord portRecord;     // in-memory copy of defaults record 1
+    std::any editorState;         // the editor's own state (EditorHooks::newState)
 
     // The editor's own state as a `State`, null when it holds none.
     template <class State>
-    State* editorStateAs() { return std::any_cast<State>(&editorState); }
+    State* editorStateAs() {
+        return std::any_cast<State>(&editorState);
+    }
     template <class State>
-    const State* editorStateAs() const { return std::any_cast<State>(&editorState); }
+    const State* editorStateAs() const {
+        return std::any_cast<State>(&editorState);
+    }
 
     // The record being edited, null while band or row lie outside the table.
     bool hasCurrentRecord() const { return profile_->hasBand(band) && table.contains(band, row); }

@@ -9,8 +9,7 @@ namespace pattern {
 
 namespace DefaultsFile {
 
-ChannelRecord createdRecord(const BandProfile& band)
-{
+ChannelRecord createdRecord(const BandProfile& band) {
     ChannelRecord r;
     r.portMenuIndex = 1;
     r.scanBits = 0;
@@ -26,50 +25,40 @@ ChannelRecord createdRecord(const BandProfile& band)
     return r;
 }
 
-std::vector<ChannelRecord> createdRecords(const EditorProfile& profile)
-{
+std::vector<ChannelRecord> createdRecords(const EditorProfile& profile) {
     std::vector<ChannelRecord> records;
     records.reserve(profile.bands.size());
-    for (const BandProfile& band : profile.bands)
-        records.push_back(createdRecord(band));
+    for (const BandProfile& band : profile.bands) records.push_back(createdRecord(band));
     return records;
 }
 
-std::optional<std::vector<ChannelRecord>> read(const QString& path, int count)
-{
+std::optional<std::vector<ChannelRecord>> read(const QString& path, int count) {
     QFile file(path);
-    if (count < 0 || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    if (count < 0 || !file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray data = file.read(static_cast<qint64>(count) * ChannelRecord::kStoredSize);
-    if (data.size() < static_cast<qsizetype>(count) * ChannelRecord::kStoredSize)
-        return std::nullopt;
+    if (data.size() < static_cast<qsizetype>(count) * ChannelRecord::kStoredSize) return std::nullopt;
     std::vector<ChannelRecord> records;
     records.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        const auto record = ChannelRecord::fromStored(
-            QByteArrayView(data).sliced(static_cast<qsizetype>(i) * ChannelRecord::kStoredSize,
-                                        ChannelRecord::kStoredSize));
+        const auto record = ChannelRecord::fromStored(QByteArrayView(data).sliced(
+            static_cast<qsizetype>(i) * ChannelRecord::kStoredSize, ChannelRecord::kStoredSize));
         records.push_back(*record);
     }
     return records;
 }
 
-bool writeRecords(const QString& path, int firstRecord, const std::vector<ChannelRecord>& records)
-{
-    if (firstRecord < 1)
-        return false;
+bool writeRecords(const QString& path, int firstRecord, const std::vector<ChannelRecord>& records) {
+    if (firstRecord < 1) return false;
     QByteArray data;
     QFile existing(path);
     if (existing.exists()) {
-        if (!existing.open(QIODevice::ReadOnly))
-            return false;
+        if (!existing.open(QIODevice::ReadOnly)) return false;
         data = existing.readAll();
         existing.close();
     }
     const qsizetype start = static_cast<qsizetype>(firstRecord - 1) * ChannelRecord::kStoredSize;
     const qsizetype end = start + static_cast<qsizetype>(records.size()) * ChannelRecord::kStoredSize;
-    if (data.size() < end)
-        data.append(end - data.size(), '\0');
+    if (data.size() < end) data.append(end - data.size(), '\0');
     qsizetype at = start;
     for (const ChannelRecord& record : records) {
         data.replace(at, ChannelRecord::kStoredSize, record.toStored());
@@ -78,26 +67,19 @@ bool writeRecords(const QString& path, int firstRecord, const std::vector<Channe
     return platform::writeFileAtomically(path, data);
 }
 
-bool writeRecord1(const QString& path, const ChannelRecord& record)
-{
-    return writeRecords(path, 1, {record});
-}
+bool writeRecord1(const QString& path, const ChannelRecord& record) { return writeRecords(path, 1, {record}); }
 
-bool rowsCanShow(const BandProfile& band, const ChannelRecord& record)
-{
-    if (record.mode != Mode::kNarrow && record.mode != Mode::kWide)
-        return false;
+bool rowsCanShow(const BandProfile& band, const ChannelRecord& record) {
+    if (record.mode != Mode::kNarrow && record.mode != Mode::kWide) return false;
     return !band.carriesTones || (ToneList::contains(record.rxTone) && ToneList::contains(record.txTone));
 }
 
-std::vector<ChannelRecord> loadOrCreate(const EditorProfile& profile, const QString& path)
-{
+std::vector<ChannelRecord> loadOrCreate(const EditorProfile& profile, const QString& path) {
     if (auto records = read(path, profile.bandCount())) {
         bool showable = true;
         for (int band = 0; band < profile.bandCount(); ++band)
             showable = showable && rowsCanShow(profile.band(band), (*records)[size_t(band)]);
-        if (showable)
-            return *records;
+        if (showable) return *records;
     }
     std::vector<ChannelRecord> created = createdRecords(profile);
     writeRecords(path, 1, created);

@@ -2,32 +2,26 @@
 
 namespace pattern {
 
-bool EditorProfile::isGuardRow(int band, int row) const
-{
-    if (!hasBand(band))
-        return false;
+bool EditorProfile::isGuardRow(int band, int row) const {
+    if (!hasBand(band)) return false;
     const BandProfile& b = bands[static_cast<size_t>(band)];
     return b.guardRows > 0 && row >= b.rows - 2;
 }
 
-QString EditorProfile::channelLabel(int band, int row) const
-{
+QString EditorProfile::channelLabel(int band, int row) const {
     if (isGuardRow(band, row))
         return row == bands[size_t(band)].rows - 2 ? QStringLiteral("GD1") : QStringLiteral("GD2");
     return QStringLiteral("%1").arg(row + 1, 3, 10, QLatin1Char('0'));
 }
 
-bool EditorProfile::readsGuardLetterLines() const
-{
+bool EditorProfile::readsGuardLetterLines() const {
     for (const BandProfile& b : bands) {
-        if (b.guardRows > 0)
-            return true;
+        if (b.guardRows > 0) return true;
     }
     return false;
 }
 
-BandChoice bandAbove(double boundMHz, int bandAbove, int bandAtOrBelow)
-{
+BandChoice bandAbove(double boundMHz, int bandAbove, int bandAtOrBelow) {
     return [=](double mhz, const std::any&) { return mhz > boundMHz ? bandAbove : bandAtOrBelow; };
 }
 

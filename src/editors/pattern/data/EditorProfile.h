@@ -23,9 +23,9 @@ using BandChoice = std::function<int(double rxMHz, const std::any& editorState)>
 
 // How a band's channel lines carry their frequencies and scan lists.
 enum class LineForm {
-    Regular,    // "157.0000" at 15-22 and 26-33, ScanText at 71-75
-    Vlo,        // " 41.0000": one blank and the 7-character text; ScanText as regular
-    VloLetterL  // as Vlo, with "L " at 71-72 instead of the scan field, mode flag at 73
+    Regular,   // "157.0000" at 15-22 and 26-33, ScanText at 71-75
+    Vlo,       // " 41.0000": one blank and the 7-character text; ScanText as regular
+    VloLetterL // as Vlo, with "L " at 71-72 instead of the scan field, mode flag at 73
 };
 
 // How a band's frequencies show in its grid cells: in the band's own form
@@ -66,18 +66,18 @@ struct GuardPolicy {
 };
 
 struct BandProfile {
-    QString optionName;           // the band's option button ("VHF", "UHF")
-    QString label;                // caption beside it ("VHF", "UHF", "VLO")
-    int rows = 0;                 // table and grid rows in use, guard rows included
-    int guardRows = 0;            // 2 when the band ends with GD1 and GD2, else 0
-    int lowMHz = 0;               // lowest whole MHz accepted
-    int highMHz = 0;              // highest whole MHz accepted
-    int defaultMHz = 0;           // frequency of the created default channel
-    QByteArray defaultFreqText;   // rxFreq and txFreq of the created default record
-    int freqDigits = 8;           // characters of a frequency text (7 on VLO bands)
-    int boxMaxLength = 8;         // MaxLength of the side panel's frequency boxes
-    int freqBoxWidthTwips = 0;    // their width while the band shows (0: the window design's)
-    qint16 defaultTone = 63;      // both tones of the created default record (Off)
+    QString optionName;         // the band's option button ("VHF", "UHF")
+    QString label;              // caption beside it ("VHF", "UHF", "VLO")
+    int rows = 0;               // table and grid rows in use, guard rows included
+    int guardRows = 0;          // 2 when the band ends with GD1 and GD2, else 0
+    int lowMHz = 0;             // lowest whole MHz accepted
+    int highMHz = 0;            // highest whole MHz accepted
+    int defaultMHz = 0;         // frequency of the created default channel
+    QByteArray defaultFreqText; // rxFreq and txFreq of the created default record
+    int freqDigits = 8;         // characters of a frequency text (7 on VLO bands)
+    int boxMaxLength = 8;       // MaxLength of the side panel's frequency boxes
+    int freqBoxWidthTwips = 0;  // their width while the band shows (0: the window design's)
+    qint16 defaultTone = 63;    // both tones of the created default record (Off)
     LineForm lineForm = LineForm::Regular;
     // Lines sent to the radio from this band exchange the first characters of
     // the receive and transmit frequencies.
@@ -132,25 +132,25 @@ struct EditRules {
 };
 
 struct EditorProfile {
-    QString windowName;           // the window's object name
-    QString designCaption;        // "Chanmira / <model> [v1.31]"
+    QString windowName;    // the window's object name
+    QString designCaption; // "Chanmira / <model> [v1.31]"
     std::vector<BandProfile> bands;
-    int recordsPerBand = 203;     // records of each band's table (rows beyond the grid are spare)
-    QString defaultsFileName;     // no extension, no folder: lies in the current directory
-    QString channelFileExt;       // "*.<ext>"
+    int recordsPerBand = 203; // records of each band's table (rows beyond the grid are spare)
+    QString defaultsFileName; // no extension, no folder: lies in the current directory
+    QString channelFileExt;   // "*.<ext>"
     QString saveFilter;
     QString openFilter;
     QString exportFilter;
     QString helpFile;
     QString manualFile;
     QString helpCaption;
-    QString settingValue;         // RadioTypeSetting value of this editor
+    QString settingValue; // RadioTypeSetting value of this editor
     LineRules lineRules;
     EditRules editRules;
     // A Cancel in the save and open dialogs ends the command at once (the
     // text export's dialog always does).
     bool fileDialogsCancelError = false;
-    TransferStyle transfer;       // the upload prompt, texts and rules of the transfers
+    TransferStyle transfer; // the upload prompt, texts and rules of the transfers
     WindowDesign design;
     // The band that a channel file's or an upload's first line belongs to,
     // from the numeric value of its trimmed receive frequency (columns 15-22).

@@ -38,8 +38,7 @@ FreqKeyTable freqKeyTableFor(const BandProfile& band) {
     return table;
 }
 
-FreqKey judgeFreqKey(const FreqKeyTable& table, int key, const QString& frq, int pos,
-                     const QString& boxText) {
+FreqKey judgeFreqKey(const FreqKeyTable& table, int key, const QString& frq, int pos, const QString& boxText) {
     if (key == 8) return FreqKey::Accept;
     if (key == 13) return FreqKey::Enter;
 
@@ -64,9 +63,8 @@ FreqKey judgeFreqKey(const FreqKeyTable& table, int key, const QString& frq, int
     } else {
         // The raster digit: 25 and 75 end in 5, 00 and 50 in 0.  The digit before
         // it is read from the box, counted from its start.
-        int before = table.digits - 2;  // 0-based index of the digit before
-        if (table.leadingBlankShifts && !boxText.isEmpty() && isBlank(boxText[0]))
-            ++before;
+        int before = table.digits - 2; // 0-based index of the digit before
+        if (table.leadingBlankShifts && !boxText.isEmpty() && isBlank(boxText[0])) ++before;
         const QChar prev = before < boxText.size() ? boxText[before] : QChar();
         allowed = (prev == QLatin1Char('2') || prev == QLatin1Char('7')) ? "5" : "0";
     }
@@ -75,16 +73,17 @@ FreqKey judgeFreqKey(const FreqKeyTable& table, int key, const QString& frq, int
     return FreqKey::Refuse;
 }
 
-double roundedMHz(const QString& text) {
-    return roundHalfEven(leadingNumber(text.toLatin1()));
-}
+double roundedMHz(const QString& text) { return roundHalfEven(leadingNumber(text.toLatin1())); }
 
 bool isPlainNumber(const QString& text) {
     int digits = 0, points = 0;
     for (QChar c : trimBlanks(text)) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ++digits;
-        else if (c == QLatin1Char('.')) ++points;
-        else return false;
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            ++digits;
+        else if (c == QLatin1Char('.'))
+            ++points;
+        else
+            return false;
     }
     return digits > 0 && points <= 1;
 }
@@ -141,8 +140,8 @@ FreqTextCheck checkFreqText(const BandProfile& band, const QString& text) {
     // that let shorter texts through unchanged never applies.
     result.text = formatted;
     const int last = band.freqDigits - 1;
-    result.accepted = result.text.size() > last &&
-                      (result.text[last] == QLatin1Char('0') || result.text[last] == QLatin1Char('5'));
+    result.accepted =
+        result.text.size() > last && (result.text[last] == QLatin1Char('0') || result.text[last] == QLatin1Char('5'));
     return result;
 }
 

@@ -44,17 +44,16 @@ struct FreqKeyTable {
 FreqKeyTable freqKeyTableFor(const BandProfile& band);
 
 enum class FreqKey {
-    Accept,  // the character goes in (Backspace, a rule met, or a position with no rule)
-    Refuse,  // beep and drop
-    Enter    // validate both boxes, drop the key
+    Accept, // the character goes in (Backspace, a rule met, or a position with no rule)
+    Refuse, // beep and drop
+    Enter   // validate both boxes, drop the key
 };
 
 // Judges one typed key.  `frq` is the text typed into before the key, `pos` the
 // position the character would take (caret + 1), and `boxText` the text of the
 // frequency box of the same side (receive or transmit) as the key arrives; the
 // raster digit is judged by the character before it in `boxText`.
-FreqKey judgeFreqKey(const FreqKeyTable& table, int key, const QString& frq, int pos,
-                     const QString& boxText);
+FreqKey judgeFreqKey(const FreqKeyTable& table, int key, const QString& frq, int pos, const QString& boxText);
 
 // The numeric value of a frequency text (the decimal number at its start,
 // blanks skipped wherever they stand), rounded to whole MHz with a half going
@@ -71,8 +70,8 @@ bool isPlainNumber(const QString& text);
 QString formatFreq(const QString& text, int intDigits);
 
 struct FreqTextCheck {
-    bool accepted = false;  // false: beep, and the focus stays in the box
-    QString text;           // the box's text afterwards
+    bool accepted = false; // false: beep, and the focus stays in the box
+    QString text;          // the box's text afterwards
 };
 
 // The check of a whole frequency text when its box is left:

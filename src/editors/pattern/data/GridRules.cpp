@@ -36,9 +36,7 @@ QString toneCell(qint16 tone) { return ToneList::text(tone).leftJustified(6, QLa
 
 } // namespace
 
-bool isTypedColumn(int col) {
-    return col == kColScan || col == kColDescription || isCheckedColumn(col);
-}
+bool isTypedColumn(int col) { return col == kColScan || col == kColDescription || isCheckedColumn(col); }
 
 bool isCheckedColumn(int col) {
     return col == kColRxFreq || col == kColRxCode || col == kColTxFreq || col == kColTxCode;
@@ -124,9 +122,7 @@ void copyChannelSettings(ChannelRecord& to, const ChannelRecord& from) {
     to.mode = from.mode;
 }
 
-QString DescriptionNumbering::numbered(int gridRow) const {
-    return prefix + QString::number(base + gridRow - 1);
-}
+QString DescriptionNumbering::numbered(int gridRow) const { return prefix + QString::number(base + gridRow - 1); }
 
 DescriptionNumbering numberingOf(const QString& d) {
     DescriptionNumbering n;

@@ -16,11 +16,11 @@ namespace pattern {
 
 // The grid's columns, counted from 1 as the grid control counts them.
 enum Column : int {
-    kColMark = 1,      // download mark, 1 or 0
-    kColChannel,       // "001" .. "200", "GD1", "GD2"
-    kColScan,          // scan lists ("LOCK ", "1_3__ ")
+    kColMark = 1, // download mark, 1 or 0
+    kColChannel,  // "001" .. "200", "GD1", "GD2"
+    kColScan,     // scan lists ("LOCK ", "1_3__ ")
     kColDescription,
-    kColMode,          // "n" or "w"
+    kColMode, // "n" or "w"
     kColRxFreq,
     kColRxTone,
     kColRxCode,
@@ -63,9 +63,9 @@ int toneCellIndex(const QString& text);
 
 // Stores cell texts into a record.
 enum class RowStore {
-    Stored,           // every field stored; `mark` holds the download mark read
-    ScanUnreadable,   // the scan cell holds more than "LOCK", "_" and digits: nothing stored
-    MarkUnreadable,   // every field stored, but the mark cell holds no number
+    Stored,         // every field stored; `mark` holds the download mark read
+    ScanUnreadable, // the scan cell holds more than "LOCK", "_" and digits: nothing stored
+    MarkUnreadable, // every field stored, but the mark cell holds no number
 };
 // With `readTones` false (a band without tones and codes) the tone and code
 // cells are not read and the record keeps its own.

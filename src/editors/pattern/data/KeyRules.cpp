@@ -8,10 +8,15 @@ int descriptionKey(int key) {
     if (upper >= 'A' && upper <= 'Z') return upper;
     if (upper >= '0' && upper <= '9') return upper;
     switch (upper) {
-    case '-': case '.': case '/': case ':': case '+': case '?': case '_': case ' ':
-        return upper;
-    default:
-        return 0;
+    case '-':
+    case '.':
+    case '/':
+    case ':':
+    case '+':
+    case '?':
+    case '_':
+    case ' ': return upper;
+    default: return 0;
     }
 }
 

@@ -1,15 +1,14 @@
 #include "editors/pattern/data/TextExport.h"
 
-#include "platform/AtomicWrite.h"
 #include "editors/pattern/data/ValueCodes.h"
+#include "platform/AtomicWrite.h"
 #include "platform/Services.h"
 
 namespace pattern {
 
 namespace TextExportFile {
 
-QList<QByteArray> lines(const std::vector<RowCells>& rows)
-{
+QList<QByteArray> lines(const std::vector<RowCells>& rows) {
     QList<QByteArray> out;
     out.reserve(static_cast<qsizetype>(rows.size()) + 3);
     out.append(QByteArrayLiteral("   Basic Information     Rx Information     Tx Information   "));
@@ -26,8 +25,7 @@ QList<QByteArray> lines(const std::vector<RowCells>& rows)
     return out;
 }
 
-QByteArray compose(const std::vector<RowCells>& rows)
-{
+QByteArray compose(const std::vector<RowCells>& rows) {
     QByteArray data;
     for (const QByteArray& line : lines(rows)) {
         data += line;
@@ -36,8 +34,7 @@ QByteArray compose(const std::vector<RowCells>& rows)
     return data;
 }
 
-bool write(const QString& path, const std::vector<RowCells>& rows)
-{
+bool write(const QString& path, const std::vector<RowCells>& rows) {
     return platform::writeFileAtomically(path, compose(rows));
 }
 
@@ -45,8 +42,7 @@ bool write(const QString& path, const std::vector<RowCells>& rows)
 
 namespace ChannelListPrintout {
 
-QList<QByteArray> pageHead()
-{
+QList<QByteArray> pageHead() {
     return {
         QByteArrayLiteral("\r\n\r\n"),
         QByteArrayLiteral("\t Basic Information           Rx Information       Tx Information"),
@@ -61,24 +57,23 @@ enum class After { TwoBlanks, PadToSix };
 
 // How each of the cells 2 to 11 is followed.
 constexpr After kAfter[10] = {
-    After::TwoBlanks,  // 2 channel
-    After::PadToSix,   // 3 scan list
-    After::TwoBlanks,  // 4 description
-    After::TwoBlanks,  // 5 mode: TAB before, three blanks after (below)
-    After::TwoBlanks,  // 6 rx freq
-    After::PadToSix,   // 7 rx tone
-    After::TwoBlanks,  // 8 rx code
-    After::TwoBlanks,  // 9 tx freq
-    After::PadToSix,   // 10 tx tone
-    After::TwoBlanks,  // 11 tx code
+    After::TwoBlanks, // 2 channel
+    After::PadToSix,  // 3 scan list
+    After::TwoBlanks, // 4 description
+    After::TwoBlanks, // 5 mode: TAB before, three blanks after (below)
+    After::TwoBlanks, // 6 rx freq
+    After::PadToSix,  // 7 rx tone
+    After::TwoBlanks, // 8 rx code
+    After::TwoBlanks, // 9 tx freq
+    After::PadToSix,  // 10 tx tone
+    After::TwoBlanks, // 11 tx code
 };
 
 constexpr int kModeCell = 3;
 
 } // namespace
 
-QByteArray rowLine(const RowCells& cells)
-{
+QByteArray rowLine(const RowCells& cells) {
     QByteArray line(1, '\t');
     for (int i = 0; i < 10; ++i) {
         const QByteArray text = trimSpaces(cells[static_cast<size_t>(i)]);
@@ -97,25 +92,21 @@ QByteArray rowLine(const RowCells& cells)
     return line;
 }
 
-std::vector<Item> items(const std::vector<RowCells>& rows)
-{
+std::vector<Item> items(const std::vector<RowCells>& rows) {
     std::vector<Item> out;
     out.reserve(rows.size() + rows.size() / kRowsPerPage * 5 + 5);
     for (size_t i = 0; i < rows.size(); ++i) {
         const size_t r = i + 1;
         if (r % kRowsPerPage == 1) {
-            if (r > 1)
-                out.push_back({Item::NewPage, {}});
-            for (const QByteArray& head : pageHead())
-                out.push_back({Item::Line, head});
+            if (r > 1) out.push_back({Item::NewPage, {}});
+            for (const QByteArray& head : pageHead()) out.push_back({Item::Line, head});
         }
         out.push_back({Item::Line, rowLine(rows[i])});
     }
     return out;
 }
 
-void print(platform::Printer& printer, const std::vector<RowCells>& rows)
-{
+void print(platform::Printer& printer, const std::vector<RowCells>& rows) {
     printer.setFontName(QString::fromLatin1(kFontName));
     printer.setFontSize(kFontSize);
     for (const Item& item : items(rows)) {

@@ -11,7 +11,9 @@
 #include <array>
 #include <vector>
 
-namespace platform { class Printer; }
+namespace platform {
+class Printer;
+}
 
 namespace pattern {
 

@@ -10,8 +10,8 @@ namespace {
 constexpr std::array<int, ToneList::kOff> kTones = {
     670,  719,  744,  770,  797,  825,  854,  885,  915,  948,  974,  1000, 1035, 1072, 1109, 1148,
     1188, 1230, 1273, 1318, 1365, 1413, 1462, 1514, 1567, 1622, 1679, 1738, 1799, 1862, 1928, 2035,
-    330,  354,  366,  379,  396,  444,  475,  492,  512,  530,  549,  568,  588,  630,  694,
-    1598, 1655, 1713, 1773, 1835, 1899, 1966, 1995, 2065, 2107, 2181, 2257, 2291, 2336, 2418, 2503,
+    330,  354,  366,  379,  396,  444,  475,  492,  512,  530,  549,  568,  588,  630,  694,  1598,
+    1655, 1713, 1773, 1835, 1899, 1966, 1995, 2065, 2107, 2181, 2257, 2291, 2336, 2418, 2503,
 };
 
 } // namespace
@@ -20,39 +20,30 @@ namespace ToneList {
 
 bool contains(int index) { return index >= 0 && index < kCount; }
 
-int tenthsOfHz(int index)
-{
-    if (index < 0 || index >= kOff)
-        return 0;
+int tenthsOfHz(int index) {
+    if (index < 0 || index >= kOff) return 0;
     return kTones[static_cast<size_t>(index)];
 }
 
-QString text(int index)
-{
-    if (!contains(index))
-        return QString();
-    if (index == kOff)
-        return QStringLiteral("Off");
+QString text(int index) {
+    if (!contains(index)) return QString();
+    if (index == kOff) return QStringLiteral("Off");
     const int tenths = kTones[static_cast<size_t>(index)];
     return QString::number(tenths / 10) + QLatin1Char('.') + QString::number(tenths % 10);
 }
 
-std::optional<int> indexOf(const QString& wanted)
-{
+std::optional<int> indexOf(const QString& wanted) {
     const QString key = wanted.trimmed();
     for (int i = 0; i < kCount; ++i) {
-        if (text(i) == key)
-            return i;
+        if (text(i) == key) return i;
     }
     return std::nullopt;
 }
 
-QByteArray lineCode(int index)
-{
+QByteArray lineCode(int index) {
     const int value = index + 1;
     QByteArray digits = QByteArray::number(value < 0 ? -static_cast<qint64>(value) : value);
-    while (digits.size() < 2)
-        digits.prepend('0');
+    while (digits.size() < 2) digits.prepend('0');
     return value < 0 ? QByteArray("-") + digits : digits;
 }
 
@@ -62,17 +53,11 @@ namespace Mode {
 
 char letter(qint16 mode) { return mode == kNarrow ? 'n' : 'w'; }
 
-QString itemText(qint16 mode)
-{
-    return mode == kNarrow ? QStringLiteral("Narrow") : QStringLiteral("Wide");
-}
+QString itemText(qint16 mode) { return mode == kNarrow ? QStringLiteral("Narrow") : QStringLiteral("Wide"); }
 
 int itemData(qint16 mode) { return letter(mode); }
 
-QString gridListText(int entry)
-{
-    return entry == 0 ? QStringLiteral("wide") : QStringLiteral("narrow");
-}
+QString gridListText(int entry) { return entry == 0 ? QStringLiteral("wide") : QStringLiteral("narrow"); }
 
 QString gridListValue(int entry) { return entry == 0 ? QStringLiteral("w") : QStringLiteral("n"); }
 

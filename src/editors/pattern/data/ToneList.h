@@ -12,7 +12,7 @@ namespace pattern {
 
 namespace ToneList {
 
-constexpr int kCount = 64;  // 63 tones and "Off"
+constexpr int kCount = 64; // 63 tones and "Off"
 constexpr qint16 kOff = 63;
 
 // True for the indexes 0 to 63 that the list holds.  A record can hold -1 (a

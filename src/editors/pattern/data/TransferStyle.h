@@ -10,8 +10,8 @@ namespace pattern {
 
 // The message texts of one direction.
 struct TransferTexts {
-    QString portRefused;         // the port number was refused
-    QString invalidPort;         // the port could not be opened
+    QString portRefused; // the port number was refused
+    QString invalidPort; // the port could not be opened
     QString timeout;
     QString complete;
     QString communicationError;
@@ -19,12 +19,12 @@ struct TransferTexts {
 
 // How one editor runs the protocol.  The defaults are the reference editor's.
 struct TransferStyle {
-    TransferTexts download{QStringLiteral("Download:\r\nOpening COM port Error"),
-                           QStringLiteral("Invalid COM Port"), QStringLiteral("Timeout Error"),
-                           QStringLiteral("Transfer Complete"), QStringLiteral("Communication Error")};
-    TransferTexts upload{QStringLiteral("Upload:\r\nOpening COM port Error"),
-                         QStringLiteral("Invalid COM Port"), QStringLiteral("Timeout Error"),
-                         QStringLiteral("Transfer Complete"), QStringLiteral("Communication Error")};
+    TransferTexts download{QStringLiteral("Download:\r\nOpening COM port Error"), QStringLiteral("Invalid COM Port"),
+                           QStringLiteral("Timeout Error"), QStringLiteral("Transfer Complete"),
+                           QStringLiteral("Communication Error")};
+    TransferTexts upload{QStringLiteral("Upload:\r\nOpening COM port Error"), QStringLiteral("Invalid COM Port"),
+                         QStringLiteral("Timeout Error"), QStringLiteral("Transfer Complete"),
+                         QStringLiteral("Communication Error")};
     QString noRowsSelected = QStringLiteral("No channels selected for Download!");
 
     // Shown after "ul" (or before it, see below).

@@ -16,8 +16,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 } // namespace
 
-double leadingNumber(QByteArrayView text)
-{
+double leadingNumber(QByteArrayView text) {
     double whole = 0;
     double fraction = 0;
     double scale = 1;
@@ -26,8 +25,7 @@ double leadingNumber(QByteArrayView text)
     bool inFraction = false;
 
     for (const char c : text) {
-        if (isSkippedBlank(c))
-            continue;
+        if (isSkippedBlank(c)) continue;
         if (signAllowed && (c == '-' || c == '+')) {
             negative = c == '-';
             signAllowed = false;
@@ -53,90 +51,70 @@ double leadingNumber(QByteArrayView text)
 
 double roundHalfEven(double value) { return std::nearbyint(value); }
 
-QByteArray trimSpaces(QByteArrayView text)
-{
+QByteArray trimSpaces(QByteArrayView text) {
     qsizetype first = 0;
     qsizetype last = text.size();
-    while (first < last && text[first] == ' ')
-        ++first;
-    while (last > first && text[last - 1] == ' ')
-        --last;
+    while (first < last && text[first] == ' ') ++first;
+    while (last > first && text[last - 1] == ' ') --last;
     return text.sliced(first, last - first).toByteArray();
 }
 
 // ---- octal codes -----------------------------------------------------------------
 
-qint32 fromOctValue(QByteArrayView text)
-{
+qint32 fromOctValue(QByteArrayView text) {
     for (const char c : text) {
-        if (!isDigit(c))
-            return 0;
+        if (!isDigit(c)) return 0;
     }
     qsizetype first = 0;
-    while (first < text.size() && text[first] == '0')
-        ++first;
+    while (first < text.size() && text[first] == '0') ++first;
     // Twelve significant digits already pass the 32-bit range.
-    if (text.size() - first > 11)
-        return 0;
+    if (text.size() - first > 11) return 0;
     qint64 total = 0;
-    for (qsizetype i = first; i < text.size(); ++i)
-        total = total * 8 + (text[i] - '0');
+    for (qsizetype i = first; i < text.size(); ++i) total = total * 8 + (text[i] - '0');
     return total > std::numeric_limits<qint32>::max() ? 0 : static_cast<qint32>(total);
 }
 
 QByteArray FromOct(QByteArrayView text) { return QByteArray::number(fromOctValue(text)); }
 
-QByteArray ToOct(qint16 value)
-{
+QByteArray ToOct(qint16 value) {
     QByteArray digits = QByteArray::number(static_cast<quint16>(value), 8);
-    while (digits.size() < 3)
-        digits.prepend('0');
+    while (digits.size() < 3) digits.prepend('0');
     return digits;
 }
 
 // ---- scan texts ------------------------------------------------------------------
 
-QByteArray GetScanStr(qint16 scanBits)
-{
-    if (scanBits == 0)
-        return QByteArrayLiteral("LOCK ");
+QByteArray GetScanStr(qint16 scanBits) {
+    if (scanBits == 0) return QByteArrayLiteral("LOCK ");
     QByteArray text(5, '_');
     for (int list = 1; list <= 5; ++list) {
-        if (scanBits & (1 << (list - 1)))
-            text[list - 1] = static_cast<char>('0' + list);
+        if (scanBits & (1 << (list - 1))) text[list - 1] = static_cast<char>('0' + list);
     }
     return text;
 }
 
 QByteArray GetScanStr(const ChannelRecord& record) { return GetScanStr(record.scanBits); }
 
-qint16 GetScan(QByteArrayView text)
-{
+qint16 GetScan(QByteArrayView text) {
     qint16 bits = 0;
     for (int i = 0; i < 5 && i < text.size(); ++i) {
         const char c = text[i];
-        if (c >= '1' && c <= '9')
-            bits = static_cast<qint16>(bits | (1 << i));
+        if (c >= '1' && c <= '9') bits = static_cast<qint16>(bits | (1 << i));
     }
     return bits;
 }
 
-qint16 ParseScanStr(QByteArrayView text)
-{
-    if (trimSpaces(text) == "LOCK")
-        return 0;
+qint16 ParseScanStr(QByteArrayView text) {
+    if (trimSpaces(text) == "LOCK") return 0;
     qint16 bits = 0;
     for (const char c : text) {
-        if (c >= '1' && c <= '5')
-            bits = static_cast<qint16>(bits | (1 << (c - '1')));
+        if (c >= '1' && c <= '5') bits = static_cast<qint16>(bits | (1 << (c - '1')));
     }
     return bits;
 }
 
-qint16 AddScanBit(qint16 scanBits, int keyCode)
-{
-    if (keyCode < '1' || keyCode > '5')
-        return scanBits;
+qint16 AddScanBit(qint16 scanBits, int keyCode) {
+    if (keyCode < '1' || keyCode > '5') return scanBits;
     return static_cast<qint16>(scanBits + (1 << (keyCode - '1')));
 }
 

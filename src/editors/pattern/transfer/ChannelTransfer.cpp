@@ -2,8 +2,8 @@
 
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/ValueCodes.h"
-#include "platform/comport/ComPorts.h"
 #include "platform/Services.h"
+#include "platform/comport/ComPorts.h"
 
 namespace pattern {
 
@@ -69,8 +69,7 @@ void TransferHost::pumpEvents() {
     if (platform::Clock* clock = platform::services().clock) clock->pumpEvents();
 }
 
-void DownloadToRadio(platform::SerialControl& comm, TransferHost& host, int portNumber,
-                     const TransferStyle& style) {
+void DownloadToRadio(platform::SerialControl& comm, TransferHost& host, int portNumber, const TransferStyle& style) {
     const TransferTexts& texts = style.download;
     if (style.minMarkedRows > 0) {
         // Editors whose radio needs a least number of channels say so before
@@ -135,7 +134,7 @@ void DownloadToRadio(platform::SerialControl& comm, TransferHost& host, int port
     for (int row = first; row < rows; ++row) {
         const std::optional<bool> mark = host.downloadMark(row);
         if (!mark) return communicationError();
-        if (!*mark) continue;  // unmarked rows are skipped without any exchange
+        if (!*mark) continue; // unmarked rows are skipped without any exchange
 
         host.setCurrentRow(row);
         const std::optional<QByteArray> line = host.channelLine(row);
@@ -144,9 +143,8 @@ void DownloadToRadio(platform::SerialControl& comm, TransferHost& host, int port
 
         // Only what arrives after this line counts; unread input stays in the port.
         QByteArray received;
-        const WaitResult wait = waitForRadio(comm, host, received, style, [](const QByteArray& text) {
-            return text.contains(kEnq);
-        });
+        const WaitResult wait =
+            waitForRadio(comm, host, received, style, [](const QByteArray& text) { return text.contains(kEnq); });
         if (wait == WaitResult::PortFailed) return communicationError();
         if (wait == WaitResult::TimedOut) return finish(texts.timeout, firstMarked);
     }
@@ -155,8 +153,7 @@ void DownloadToRadio(platform::SerialControl& comm, TransferHost& host, int port
     finish(texts.complete, firstMarked);
 }
 
-void UploadFromRadio(platform::SerialControl& comm, TransferHost& host, int portNumber,
-                     const TransferStyle& style) {
+void UploadFromRadio(platform::SerialControl& comm, TransferHost& host, int portNumber, const TransferStyle& style) {
     const TransferTexts& texts = style.upload;
     if (!comm.setCommPort(portNumber)) {
         host.showMessage(texts.portRefused);
@@ -193,12 +190,11 @@ void UploadFromRadio(platform::SerialControl& comm, TransferHost& host, int port
 
     QByteArray buffer;
     bool synchronised = false;
-    int chatter = 0;  // lines dropped while looking for "001"
-    int lines = 0;    // entries of the line table, from "001" on
+    int chatter = 0; // lines dropped while looking for "001"
+    int lines = 0;   // entries of the line table, from "001" on
     for (;;) {
-        const WaitResult wait = waitForRadio(comm, host, buffer, style, [](const QByteArray& text) {
-            return text.contains('\n');
-        });
+        const WaitResult wait =
+            waitForRadio(comm, host, buffer, style, [](const QByteArray& text) { return text.contains('\n'); });
         if (wait == WaitResult::PortFailed) return communicationError();
         if (wait == WaitResult::TimedOut) {
             const int band = host.currentBand();

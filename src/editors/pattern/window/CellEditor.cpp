@@ -40,8 +40,10 @@ int cellEditorMaxLength(int col) {
     switch (col) {
     case 3: return 5;
     case 4: return 9;
-    case 6: case 9: return 8;
-    case 8: case 11: return 3;
+    case 6:
+    case 9: return 8;
+    case 8:
+    case 11: return 3;
     default: return 0;
     }
 }
@@ -169,7 +171,7 @@ void CellEditor::PlaceCellEditor(bool force) {
     const CellEditorPlacement place = placeOverCell(input, c, r);
     const int height = heightPx_ > 0 ? heightPx_ : editBox_->height();
     editBox_->setGeometry(roundEven(place.left / tppX), roundEven(place.top / tppY), roundEven(place.width / tppX),
-                             height);
+                          height);
 
     // Loading the cell runs the Change handling; it leaves the download mark alone.
     placing_ = true;
@@ -295,8 +297,10 @@ void CellEditor::freqChange(int r, int c, const QString& old) {
         setCell(r, c, text);
         g->RepaintGrid();
     }
-    if (c == kColRxFreq) panel().setRxFreqText(text);
-    else panel().setTxFreqText(text);
+    if (c == kColRxFreq)
+        panel().setRxFreqText(text);
+    else
+        panel().setTxFreqText(text);
     // The download mark follows whether the typed frequency differs from the
     // one the row holds; merely placing the editor leaves it alone.
     if (placing_) return;
@@ -317,8 +321,10 @@ int CellEditor::onKeyDown(int keyCode) {
     if (!g) return keyCode;
     const int r = g->CurrentRow();
     int to = 0;
-    if (keyCode == platform::TextBox::kKeyDown && r < ed_.bandRows(ed_.currentBand())) to = r + 1;
-    else if (keyCode == platform::TextBox::kKeyUp && r > 1) to = r - 1;
+    if (keyCode == platform::TextBox::kKeyDown && r < ed_.bandRows(ed_.currentBand()))
+        to = r + 1;
+    else if (keyCode == platform::TextBox::kKeyUp && r > 1)
+        to = r - 1;
     if (to == 0) return keyCode;
     // Leaving the row leaves the cell: a frequency or code the cell may not
     // keep holds the editor where it is, as any other way out of the cell does.
@@ -356,16 +362,16 @@ int CellEditor::onKeyPress(int key) {
     SidePanelPart& p = panel();
 
     switch (c) {
-    case kColDescription:
-        return descriptionKey(key);
-    case kColScan:
-        return scanKey(r, key);
+    case kColDescription: return descriptionKey(key);
+    case kColScan: return scanKey(r, key);
     case kColRxFreq:
     case kColTxFreq: {
         const bool rx = c == kColRxFreq;
         const int kept = p.Check_Freq(key, editBox_->text(), editBox_->SelStart() + 1, rx);
-        if (rx) p.setRxFreqText(editBox_->text());
-        else p.setTxFreqText(editBox_->text());
+        if (rx)
+            p.setRxFreqText(editBox_->text());
+        else
+            p.setTxFreqText(editBox_->text());
         return kept;
     }
     case kColRxCode:
@@ -382,8 +388,7 @@ int CellEditor::onKeyPress(int key) {
         ed_.sheet().txCodeTyped = true;
         if (key == 13) p.codeEntered(false);
         return codeKey(key);
-    default:
-        return key;
+    default: return key;
     }
 }
 

@@ -13,7 +13,7 @@
 namespace platform {
 class TextBox;
 class CellGrid;
-}
+} // namespace platform
 
 namespace pattern {
 
@@ -32,9 +32,9 @@ struct CellEditorPlacementInput {
     double scrolledLeftTwips = 0;
     double twipsPerPixelX = 15;
     double twipsPerPixelY = 15;
-    int topRow = 1;                         // first visible grid row
-    std::function<int(int col)> colWidth;   // pixels, columns from 1
-    std::function<int(int row)> rowHeight;  // pixels, rows from 1
+    int topRow = 1;                        // first visible grid row
+    std::function<int(int col)> colWidth;  // pixels, columns from 1
+    std::function<int(int row)> rowHeight; // pixels, rows from 1
 };
 
 struct CellEditorPlacement {

@@ -19,11 +19,11 @@
 
 namespace pattern {
 
-ChannelGrid::ChannelGrid(PatternEditor& window)
-    : window_(window), profile_(window.profile()), sheet_(window.sheet()) {}
+ChannelGrid::ChannelGrid(PatternEditor& window) : window_(window), profile_(window.profile()), sheet_(window.sheet()) {}
 
 void ChannelGrid::connectGrid(platform::CellGrid* g, int b) {
-    QObject::connect(g, &platform::CellGrid::BeforeEdit, &window_, [this, b](int r, int c) { gridBeforeEdit(b, r, c); });
+    QObject::connect(g, &platform::CellGrid::BeforeEdit, &window_,
+                     [this, b](int r, int c) { gridBeforeEdit(b, r, c); });
     QObject::connect(g, &platform::CellGrid::AfterEdit, &window_,
                      [this, b](int r, int c, const QString&) { gridAfterEdit(b, r, c); });
     QObject::connect(g, &platform::CellGrid::EditStart, &window_, [this, b] { gridEditStart(b); });
@@ -140,7 +140,7 @@ std::vector<RowCells> ChannelGrid::shownRowCells() const {
     if (!window_.shownGrid()) return rows;
     for (int r = 1; r <= window_.bandRows(sheet_.band); ++r) {
         const RowTexts texts = shownRowTexts(r);
-        RowCells cells;  // columns 2 to 11: the download mark is in neither
+        RowCells cells; // columns 2 to 11: the download mark is in neither
         for (int c = kColChannel; c <= kColumnCount; ++c) cells[c - kColChannel] = texts[c - 1].toLatin1();
         rows.push_back(cells);
     }
@@ -171,11 +171,13 @@ void ChannelGrid::leaveCell(int oldRow, int oldCol) {
     const bool tones = profile_.band(sheet_.band).carriesTones;
 
     if (tones && oldCol == kColTxCode && moved) {
-        if (trimmedCell(oldRow, kColTxCode) != noCode && newRow == oldRow) window_.sidePanel().selectTxTone(ToneList::kOff);
+        if (trimmedCell(oldRow, kColTxCode) != noCode && newRow == oldRow)
+            window_.sidePanel().selectTxTone(ToneList::kOff);
         if (sheet_.txCodeTyped) sheet_.setTxFollows(false);
     }
     if (tones && oldCol == kColRxCode && moved) {
-        if (trimmedCell(oldRow, kColRxCode) != noCode && newRow == oldRow) window_.sidePanel().selectRxTone(ToneList::kOff);
+        if (trimmedCell(oldRow, kColRxCode) != noCode && newRow == oldRow)
+            window_.sidePanel().selectRxTone(ToneList::kOff);
         if (sheet_.txFollows() && g->CellText(oldRow, kColRxCode) != g->CellText(oldRow, kColTxCode))
             g->setCellText(oldRow, kColTxCode, g->CellText(oldRow, kColRxCode));
     }
@@ -238,7 +240,7 @@ void ChannelGrid::linkShownGuardMarks(int gridRow) {
     if (!g || !profile_.hasBand(sheet_.band)) return;
     const BandProfile& band = profile_.band(sheet_.band);
     if (band.guardRows == 0) return;
-    const int last = band.rows - 2, gd1 = band.rows - 1, gd2 = band.rows;  // grid rows
+    const int last = band.rows - 2, gd1 = band.rows - 1, gd2 = band.rows; // grid rows
     const MarkEdit edited = gridRow == last  ? MarkEdit::LastChannel
                             : gridRow == gd1 ? MarkEdit::Gd1
                             : gridRow == gd2 ? MarkEdit::Gd2

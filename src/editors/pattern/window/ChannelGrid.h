@@ -13,7 +13,9 @@
 #include <array>
 #include <vector>
 
-namespace platform { class CellGrid; }
+namespace platform {
+class CellGrid;
+}
 
 namespace pattern {
 
@@ -81,7 +83,7 @@ private:
     PatternEditor& window_;
     const EditorProfile& profile_;
     ChannelSheet& sheet_;
-    QString textBeforeEdit_;  // text of the cell named by the last BeforeEdit
+    QString textBeforeEdit_; // text of the cell named by the last BeforeEdit
     // While the band switch puts the cursor on channel 1 of the band it shows.
     bool placingBandCursor_ = false;
 };

@@ -154,13 +154,20 @@ void EditorCommands::toolbarButtonClick(const QString& key) {
         return;
     }
     if (!mayRunCommand()) return;
-    if (key == QLatin1String("save")) saveChannelFile();
-    else if (key == QLatin1String("open")) openChannelFile();
-    else if (key == QLatin1String("up")) uploadFromRadio();
-    else if (key == QLatin1String("down")) downloadToRadio();
-    else if (key == QLatin1String("print")) printChannelList();
-    else if (key == QLatin1String("copy")) window_.channelGrid().copyChannel1ToBand();
-    else if (window_.hooks().toolbarCommand) window_.hooks().toolbarCommand(window_, key);
+    if (key == QLatin1String("save"))
+        saveChannelFile();
+    else if (key == QLatin1String("open"))
+        openChannelFile();
+    else if (key == QLatin1String("up"))
+        uploadFromRadio();
+    else if (key == QLatin1String("down"))
+        downloadToRadio();
+    else if (key == QLatin1String("print"))
+        printChannelList();
+    else if (key == QLatin1String("copy"))
+        window_.channelGrid().copyChannel1ToBand();
+    else if (window_.hooks().toolbarCommand)
+        window_.hooks().toolbarCommand(window_, key);
 }
 
 // ---- model switching and closing ----------------------------------------------------

@@ -53,13 +53,13 @@ std::unique_ptr<SidePanelPart> makeQuietSidePanel() { return std::make_unique<Qu
 std::unique_ptr<CellEditorPart> makeQuietCellEditor() { return std::make_unique<QuietCellEditor>(); }
 
 EditorPartsFactory quietEditorParts() {
-    return {[](PatternEditor&) { return makeQuietSidePanel(); },
-            [](PatternEditor&) { return makeQuietCellEditor(); }};
+    return {[](PatternEditor&) { return makeQuietSidePanel(); }, [](PatternEditor&) { return makeQuietCellEditor(); }};
 }
 
 EditorPartsFactory defaultEditorParts() {
-    return {[](PatternEditor& editor) -> std::unique_ptr<SidePanelPart> { return std::make_unique<SidePanel>(editor); },
-            [](PatternEditor& editor) -> std::unique_ptr<CellEditorPart> { return std::make_unique<CellEditor>(editor); }};
+    return {
+        [](PatternEditor& editor) -> std::unique_ptr<SidePanelPart> { return std::make_unique<SidePanel>(editor); },
+        [](PatternEditor& editor) -> std::unique_ptr<CellEditorPart> { return std::make_unique<CellEditor>(editor); }};
 }
 
 } // namespace pattern

@@ -17,7 +17,9 @@
 
 class QWidget;
 
-namespace platform { class TextBox; }
+namespace platform {
+class TextBox;
+}
 
 namespace pattern {
 

@@ -40,13 +40,11 @@ void EditorTransfer::rebuildComPortMenu() {
     const EditorControls& controls = window_.controls();
     platform::showComPortMenu(comMenu_, controls.comPortMenu, controls.comPortPlaceholder, comItems_, [this](int i) {
         if (!running_) comMenu_.click(i);
-        rebuildComPortMenu();  // the tick is the menu model's, not the action's own
+        rebuildComPortMenu(); // the tick is the menu model's, not the action's own
     });
 }
 
-QString EditorTransfer::defaultsPath() const {
-    return QDir::current().filePath(profile_.defaultsFileName);
-}
+QString EditorTransfer::defaultsPath() const { return QDir::current().filePath(profile_.defaultsFileName); }
 
 // ---- the window's state ----------------------------------------------------------
 

@@ -6,8 +6,8 @@
 #include "editors/pattern/window/ChannelGrid.h"
 #include "editors/pattern/window/EditorCommands.h"
 #include "editors/pattern/window/PatternEditor.h"
-#include "platform/grid/ColumnTitles.h"
 #include "platform/grid/CellGrid.h"
+#include "platform/grid/ColumnTitles.h"
 #include "shell/ScreenMetrics.h"
 #include "shell/SelectRadio.h"
 
@@ -26,13 +26,13 @@
 
 namespace pattern {
 
-const QString kGridHeaderFormat = QStringLiteral(
-    "   |^Channel    |<Scan List       |<Description       |Mode  |<Rx Freq         |<Rx Tone    "
-    "|<Rx Code   |<Tx Freq         |Tx Tone    |<Tx Code ");
+const QString kGridHeaderFormat =
+    QStringLiteral("   |^Channel    |<Scan List       |<Description       |Mode  |<Rx Freq         |<Rx Tone    "
+                   "|<Rx Code   |<Tx Freq         |Tx Tone    |<Tx Code ");
 
-const QString kColumnTitles = QStringLiteral(
-    "        Channel       Scan               Description       Mode      Rx  Freq        Rx Tone      "
-    "Rx Code     Tx  Freq         Tx Tone      Tx Code  ");
+const QString kColumnTitles =
+    QStringLiteral("        Channel       Scan               Description       Mode      Rx  Freq        Rx Tone      "
+                   "Rx Code     Tx  Freq         Tx Tone      Tx Code  ");
 
 namespace {
 
@@ -46,20 +46,20 @@ QIcon paintedIcon(const QString& key) {
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(40, 40, 40), 1.2));
-    if (key == QLatin1String("copy")) {  // channel 1 copied down the list
+    if (key == QLatin1String("copy")) { // channel 1 copied down the list
         p.setBrush(QColor(235, 235, 235));
         p.drawRect(QRectF(3.5, 2.5, 11, 14));
         p.setBrush(Qt::white);
         p.drawRect(QRectF(9.5, 7.5, 11, 14));
         for (int y = 11; y <= 18; y += 3) p.drawLine(QPointF(12, y), QPointF(18, y));
-    } else if (key == QLatin1String("print")) {  // a printer with its sheet
+    } else if (key == QLatin1String("print")) { // a printer with its sheet
         p.setBrush(Qt::white);
         p.drawRect(QRectF(6.5, 2.5, 11, 8));
         p.setBrush(QColor(120, 120, 130));
         p.drawRoundedRect(QRectF(2.5, 9.5, 19, 9), 2, 2);
         p.setBrush(Qt::white);
         p.drawRect(QRectF(6.5, 15.5, 11, 6));
-    } else if (key == QLatin1String("help")) {  // a question mark in a circle
+    } else if (key == QLatin1String("help")) { // a question mark in a circle
         p.setBrush(QColor(40, 90, 180));
         p.drawEllipse(QRectF(2.5, 2.5, 19, 19));
         QFont f = p.font();
@@ -75,7 +75,11 @@ QIcon paintedIcon(const QString& key) {
 QIcon toolIcon(const QString& key, QStyle* style) {
     // An editor's own picture, by its resource path.
     if (key.startsWith(QLatin1Char(':'))) return QIcon(key);
-    struct Pick { const char* key; const char* theme; QStyle::StandardPixmap fallback; };
+    struct Pick {
+        const char* key;
+        const char* theme;
+        QStyle::StandardPixmap fallback;
+    };
     static const Pick picks[] = {
         {"open", "document-open", QStyle::SP_DialogOpenButton},
         {"save", "document-save", QStyle::SP_DialogSaveButton},
@@ -119,12 +123,12 @@ void applyWindowDesign(PatternEditor& window) {
         // A fixed single border without minimize and maximize buttons: the
         // window keeps the size of its design.
         window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
         window.layout()->setSizeConstraint(QLayout::SetFixedSize);
     } else if (!design.maximizeButton) {
         // A sizable border whose title bar offers no maximize button.
         window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     }
 }
 
@@ -199,7 +203,7 @@ EditorControls buildEditorControls(PatternEditor& window) {
     titleFont.setPointSizeF(7);
     controls.titleLabel->setFont(titleFont);
     controls.titleLabel->setGeometry(px(d.gridTwips.x()), pyBelowToolbar(d.titleTopTwips), px(d.gridTwips.width()),
-                             py(d.titleHeightTwips));
+                                     py(d.titleHeightTwips));
 
     for (int b = 0; b < profile.bandCount(); ++b) {
         auto* g = new platform::CellGrid(central);
@@ -217,7 +221,8 @@ EditorControls buildEditorControls(PatternEditor& window) {
         controls.progressBar = new QProgressBar(central);
         controls.progressBar->setObjectName(QStringLiteral("PBar1"));
         controls.progressBar->setTextVisible(false);
-        controls.progressBar->setGeometry(px(bar.x()), pyBelowToolbar(bar.y()), px(bar.width()), qMax(py(bar.height()), 3));
+        controls.progressBar->setGeometry(px(bar.x()), pyBelowToolbar(bar.y()), px(bar.width()),
+                                          qMax(py(bar.height()), 3));
         controls.progressBar->hide();
     }
 
@@ -260,14 +265,14 @@ void buildEditorMenus(PatternEditor& window, EditorControls& controls) {
     QMenu* mnuFile = bar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     QObject::connect(item(mnuFile, "mnuOpen", QStringLiteral("&Open")), &QAction::triggered, &window,
-            validated(&EditorCommands::openChannelFile));
+                     validated(&EditorCommands::openChannelFile));
     QObject::connect(item(mnuFile, "mnuSave", QStringLiteral("&Save")), &QAction::triggered, &window,
-            validated(&EditorCommands::saveChannelFile));
+                     validated(&EditorCommands::saveChannelFile));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mb1"));
     QObject::connect(item(mnuFile, "mnuPrtFile", QStringLiteral("&Print to Text File")), &QAction::triggered, &window,
-            validated(&EditorCommands::printToTextFile));
+                     validated(&EditorCommands::printToTextFile));
     QObject::connect(item(mnuFile, "mnuPrtList", QStringLiteral("Print &List")), &QAction::triggered, &window,
-            validated(&EditorCommands::printChannelList));
+                     validated(&EditorCommands::printChannelList));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mb2"));
     QMenu* radios = mnuFile->addMenu(QStringLiteral("Select &Radio"));
     radios->menuAction()->setObjectName(QStringLiteral("mnuSelectRadio"));
@@ -287,21 +292,23 @@ void buildEditorMenus(PatternEditor& window, EditorControls& controls) {
     }
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mb5"));
     QObject::connect(item(mnuFile, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, &window,
-            validated(&EditorCommands::exitEditor));
+                     validated(&EditorCommands::exitEditor));
 
     QMenu* mnuData = bar->addMenu(QStringLiteral("Data &Transfer"));
     mnuData->setObjectName(QStringLiteral("mnuDataxfer"));
     QObject::connect(item(mnuData, "mnuUpload", QStringLiteral("&Upload  (From Radio)")), &QAction::triggered, &window,
-            validated(&EditorCommands::uploadFromRadio));
-    QObject::connect(item(mnuData, "mnuDownload", QStringLiteral("&Download  (To Radio)")), &QAction::triggered, &window,
-            validated(&EditorCommands::downloadToRadio));
+                     validated(&EditorCommands::uploadFromRadio));
+    QObject::connect(item(mnuData, "mnuDownload", QStringLiteral("&Download  (To Radio)")), &QAction::triggered,
+                     &window, validated(&EditorCommands::downloadToRadio));
     mnuData->addSeparator()->setObjectName(QStringLiteral("mb3"));
-    QObject::connect(item(mnuData, "mnuSelAll", QStringLiteral("Select &All")), &QAction::triggered, &window, [&window] {
-        if (!window.busy()) window.channelGrid().setAllMarks(-1);
-    });
-    QObject::connect(item(mnuData, "mnuClearAll", QStringLiteral("Clea&r All")), &QAction::triggered, &window, [&window] {
-        if (!window.busy()) window.channelGrid().setAllMarks(0);
-    });
+    QObject::connect(item(mnuData, "mnuSelAll", QStringLiteral("Select &All")), &QAction::triggered, &window,
+                     [&window] {
+                         if (!window.busy()) window.channelGrid().setAllMarks(-1);
+                     });
+    QObject::connect(item(mnuData, "mnuClearAll", QStringLiteral("Clea&r All")), &QAction::triggered, &window,
+                     [&window] {
+                         if (!window.busy()) window.channelGrid().setAllMarks(0);
+                     });
 
     controls.comPortMenu = bar->addMenu(profile.design.comPortMenuCaption);
     controls.comPortMenu->setObjectName(profile.design.comPortMenuName);
@@ -316,10 +323,10 @@ void buildEditorMenus(PatternEditor& window, EditorControls& controls) {
     help->setEnabled(profile.design.helpItemsEnabled);
     manual->setEnabled(profile.design.helpItemsEnabled);
     QObject::connect(item(mh, "mweb", QStringLiteral("Orlavane on the &Web")), &QAction::triggered, &window,
-            guarded(&EditorCommands::openWebSite));
+                     guarded(&EditorCommands::openWebSite));
     mh->addSeparator()->setObjectName(QStringLiteral("mb4"));
     QObject::connect(item(mh, "mabout", QStringLiteral("A&bout Chanmira")), &QAction::triggered, &window,
-            guarded(&EditorCommands::showAbout));
+                     guarded(&EditorCommands::showAbout));
 }
 
 void buildToolbarButtons(PatternEditor& window, QToolBar* toolbar) {
@@ -334,7 +341,8 @@ void buildToolbarButtons(PatternEditor& window, QToolBar* toolbar) {
             a->setStatusTip(b.tip);
         }
         a->setEnabled(b.enabled);
-        QObject::connect(a, &QAction::triggered, &window, [&window, key] { window.commands().toolbarButtonClick(key); });
+        QObject::connect(a, &QAction::triggered, &window,
+                         [&window, key] { window.commands().toolbarButtonClick(key); });
     }
 }
 
@@ -348,8 +356,7 @@ void setUpGrids(PatternEditor& window, const EditorControls& controls) {
         platform::CellGrid* g = controls.grids[b];
         for (int col : {7, 10})
             for (int t = 0; t < ToneList::kCount; ++t) g->AddListItem(col, ToneList::text(t), ToneList::text(t));
-        for (int e = 0; e < Mode::kGridListCount; ++e)
-            g->AddListItem(5, Mode::gridListText(e), Mode::gridListValue(e));
+        for (int e = 0; e < Mode::kGridListCount; ++e) g->AddListItem(5, Mode::gridListText(e), Mode::gridListValue(e));
     }
     for (int b = 0; b < profile.bandCount(); ++b) {
         platform::CellGrid* g = controls.grids[b];

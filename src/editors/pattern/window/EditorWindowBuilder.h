@@ -17,7 +17,9 @@ class QRadioButton;
 class QToolBar;
 class QWidget;
 
-namespace platform { class CellGrid; }
+namespace platform {
+class CellGrid;
+}
 
 namespace pattern {
 

@@ -42,8 +42,8 @@ int wholeTextWidth(const QLineEdit* box, int chars) {
     const QMargins margins = box->textMargins();
     const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
     // The line edit keeps two pixels each side and a pixel for the caret.
-    return metrics.horizontalAdvance(QString(chars, QLatin1Char('0'))) + margins.left() + margins.right() +
-           2 * frame + 5;
+    return metrics.horizontalAdvance(QString(chars, QLatin1Char('0'))) + margins.left() + margins.right() + 2 * frame +
+           5;
 }
 
 // Boxes and lists keep their designed places but grow where their font needs
@@ -160,8 +160,7 @@ PanelBoxes::PanelBoxes(QWidget* area, const WindowDesign& design) {
 
     auto side = [&](const char* name, const QString& caption, const QRect& place, const PanelSideLayout& side,
                     platform::TextBox*& freq, const char* freqName, QComboBox*& tones, const char* tonesName,
-                    platform::TextBox*& code, const char* codeName, QLabel*& codeLabel,
-                    const char* codeLabelName) {
+                    platform::TextBox*& code, const char* codeName, QLabel*& codeLabel, const char* codeLabelName) {
         QGroupBox* f = frame(name, caption, place);
         label(f, QStringLiteral("Frequency :"), side.freqLabel);
         freq = box(f, freqName, QRect(side.freqBox, QSize(design.freqBoxWidthTwips, kBoxHeight)));

@@ -18,7 +18,9 @@ class QLabel;
 class QString;
 class QWidget;
 
-namespace platform { class TextBox; }
+namespace platform {
+class TextBox;
+}
 
 namespace pattern {
 
@@ -55,10 +57,10 @@ public:
     platform::TextBox* TDPL = nullptr;
     QGroupBox* FrameBasic = nullptr;
     QGroupBox* FrameRx = nullptr;
-    QLabel* linkIndicator = nullptr;  // on windows that have one
+    QLabel* linkIndicator = nullptr; // on windows that have one
     QGroupBox* FrameTx = nullptr;
-    QLabel* rxCodeLabel = nullptr;    // "Codes :" beside RDPL
-    QLabel* txCodeLabel = nullptr;    // "Codes :" beside TDPL
+    QLabel* rxCodeLabel = nullptr; // "Codes :" beside RDPL
+    QLabel* txCodeLabel = nullptr; // "Codes :" beside TDPL
 };
 
 } // namespace pattern

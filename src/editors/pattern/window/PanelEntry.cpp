@@ -68,8 +68,7 @@ int PanelEntry::Check_Freq(int key, const QString& frq, int pos, bool receive) {
     const platform::TextBox* box = receive ? boxes_.RFrq : boxes_.TFrq;
     const BandProfile* b = row_.band();
     switch (judgeFreqKey(b ? freqKeyTableFor(*b) : FreqKeyTable{}, key, frq, pos, box->text())) {
-    case FreqKey::Accept:
-        return key;
+    case FreqKey::Accept: return key;
     case FreqKey::Enter:
         // Both boxes are checked; the focus stays where it is either way.
         if (receive) {
@@ -80,8 +79,7 @@ int PanelEntry::Check_Freq(int key, const QString& frq, int pos, bool receive) {
             validateRxFreq();
         }
         return 0;
-    case FreqKey::Refuse:
-        break;
+    case FreqKey::Refuse: break;
     }
     beep();
     return 0;

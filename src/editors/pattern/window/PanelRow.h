@@ -13,7 +13,7 @@
 namespace platform {
 class TextBox;
 class CellGrid;
-}
+} // namespace platform
 
 namespace pattern {
 

@@ -31,14 +31,9 @@ int py(int twips) { return shell::twipsToPixelsY(twips); }
 } // namespace
 
 PatternEditor::PatternEditor(const EditorDefinition& editor, EditorPartsFactory parts, QWidget* parent)
-    : QMainWindow(parent),
-      profile_(*editor.profile),
-      hooks_(editor.hooks),
-      sheet_(profile_),
-      partsFactory_(std::move(parts)),
-      channelGrid_(std::make_unique<ChannelGrid>(*this)),
-      commands_(std::make_unique<EditorCommands>(*this)),
-      transfer_(std::make_unique<EditorTransfer>(*this)) {
+    : QMainWindow(parent), profile_(*editor.profile), hooks_(editor.hooks), sheet_(profile_),
+      partsFactory_(std::move(parts)), channelGrid_(std::make_unique<ChannelGrid>(*this)),
+      commands_(std::make_unique<EditorCommands>(*this)), transfer_(std::make_unique<EditorTransfer>(*this)) {
     if (hooks_.newState) sheet_.editorState = hooks_.newState();
     setObjectName(profile_.windowName.isEmpty() ? QStringLiteral("PatternEditor") : profile_.windowName);
     setWindowTitle(profile_.designCaption);
@@ -57,9 +52,7 @@ PatternEditor::~PatternEditor() = default;
 
 // ---- controls ----------------------------------------------------------------------
 
-QAction* PatternEditor::action(const QString& name) const {
-    return findChild<QAction*>(name);
-}
+QAction* PatternEditor::action(const QString& name) const { return findChild<QAction*>(name); }
 
 platform::CellGrid* PatternEditor::grid(int band) const {
     return band >= 0 && band < int(controls_.grids.size()) ? controls_.grids[band] : nullptr;
@@ -71,9 +64,7 @@ QRadioButton* PatternEditor::bandOption(int band) const {
     return band >= 0 && band < int(controls_.bandOptions.size()) ? controls_.bandOptions[band] : nullptr;
 }
 
-int PatternEditor::bandRows(int band) const {
-    return profile_.hasBand(band) ? profile_.bands[band].rows : 0;
-}
+int PatternEditor::bandRows(int band) const { return profile_.hasBand(band) ? profile_.bands[band].rows : 0; }
 
 bool PatternEditor::busy() const { return transfer_->running(); }
 
@@ -138,8 +129,10 @@ void PatternEditor::startUp() {
     sheet_.bulkLoading = false;
     // 17. The first band is shown.
     if (!controls_.bandOptions.empty()) {
-        if (controls_.bandOptions[0]->isChecked()) bandClick(0);
-        else controls_.bandOptions[0]->setChecked(true);
+        if (controls_.bandOptions[0]->isChecked())
+            bandClick(0);
+        else
+            controls_.bandOptions[0]->setChecked(true);
     }
     // 18. Every grid lies where the first one does.
     for (platform::CellGrid* g : controls_.grids) g->setGeometry(controls_.grids[0]->geometry());
@@ -164,8 +157,10 @@ QString PatternEditor::captionHead() const {
 }
 
 void PatternEditor::showFileInCaption(const QString& bareName) {
-    if (bareName.isEmpty()) setWindowTitle(captionHead());
-    else setWindowTitle(captionHead() + QStringLiteral("  -  ") + bareName);
+    if (bareName.isEmpty())
+        setWindowTitle(captionHead());
+    else
+        setWindowTitle(captionHead() + QStringLiteral("  -  ") + bareName);
 }
 
 void PatternEditor::bandClick(int band) {
@@ -197,8 +192,8 @@ void PatternEditor::showBandGrid() {
     if (!profile_.hasBand(sheet_.band)) return;
     if (partsReady()) {
         const BandProfile& band = profile_.bands[sheet_.band];
-        sidePanel_->setFreqBoxes(band.boxMaxLength,
-                                 band.freqBoxWidthTwips > 0 ? band.freqBoxWidthTwips : profile_.design.freqBoxWidthTwips);
+        sidePanel_->setFreqBoxes(band.boxMaxLength, band.freqBoxWidthTwips > 0 ? band.freqBoxWidthTwips
+                                                                               : profile_.design.freqBoxWidthTwips);
     }
     for (int b = 0; b < int(controls_.grids.size()); ++b) controls_.grids[b]->setVisible(b == sheet_.band);
     controls_.grids[sheet_.band]->setCurrentRow(1);

@@ -19,8 +19,8 @@
 #include "editors/pattern/window/EditorTransfer.h"
 #include "editors/pattern/window/EditorWindowBuilder.h"
 
-#include <QMainWindow>
 #include <QList>
+#include <QMainWindow>
 #include <any>
 #include <functional>
 #include <memory>
@@ -84,8 +84,8 @@ public:
 
     // ---- controls --------------------------------------------------------------
     const EditorControls& controls() const { return controls_; }
-    platform::CellGrid* grid(int band) const;   // the grid of band `band`
-    platform::CellGrid* shownGrid() const;      // the grid of currentBand
+    platform::CellGrid* grid(int band) const; // the grid of band `band`
+    platform::CellGrid* shownGrid() const;    // the grid of currentBand
     QRadioButton* bandOption(int band) const; // VHF, UHF, ...
     // The window area between the toolbar and the column-title label; the side
     // panel places its frames in it (coordinates in the window's client area).

@@ -23,10 +23,13 @@ public:
         watched->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) then_(true);
-        else if (event->type() == QEvent::FocusOut) then_(false);
+        if (event->type() == QEvent::FocusIn)
+            then_(true);
+        else if (event->type() == QEvent::FocusOut)
+            then_(false);
         return false;
     }
+
 private:
     std::function<void(bool)> then_;
 };
@@ -99,13 +102,13 @@ void SidePanel::selectMode(int index) { boxes_.Modes->setCurrentIndex(index); }
 
 void SidePanel::setDescriptionText(const QString& text) { boxes_.Desc->setText(text); }
 
-void SidePanel::setCodeText(bool receive, const QString& text) {
-    (receive ? boxes_.RDPL : boxes_.TDPL)->setText(text);
-}
+void SidePanel::setCodeText(bool receive, const QString& text) { (receive ? boxes_.RDPL : boxes_.TDPL)->setText(text); }
 
 void SidePanel::codeEntered(bool receive) {
-    if (receive) interlock_.onRxCodeLeft();
-    else interlock_.onTxCodeLeft();
+    if (receive)
+        interlock_.onRxCodeLeft();
+    else
+        interlock_.onTxCodeLeft();
 }
 
 int SidePanel::Check_Freq(int key, const QString& frq, int pos, bool receive) {

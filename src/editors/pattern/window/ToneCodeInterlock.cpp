@@ -1,7 +1,7 @@
 #include "editors/pattern/window/ToneCodeInterlock.h"
 
-#include "editors/pattern/data/KeyRules.h"
 #include "editors/pattern/data/ChannelSheet.h"
+#include "editors/pattern/data/KeyRules.h"
 #include "editors/pattern/data/ToneList.h"
 #include "editors/pattern/window/PanelBoxes.h"
 #include "editors/pattern/window/PanelRow.h"
@@ -27,7 +27,7 @@ void ToneCodeInterlock::codeTurnsToneOff(platform::TextBox* code, int toneCol, Q
                                          void (ToneCodeInterlock::*click)()) {
     if (code->text() == kNoCode || isOff(row_.cell(toneCol))) return;
     if (tones->currentIndex() == ToneList::kOff) return;
-    tones->setCurrentIndex(ToneList::kOff);  // runs the list's Click
+    tones->setCurrentIndex(ToneList::kOff); // runs the list's Click
     (this->*click)();
 }
 
@@ -51,7 +51,7 @@ void ToneCodeInterlock::onRxToneClicked() {
     if (toneOn) boxes_.RDPL->setText(kNoCode);
     if (row_.sheet().txFollows() && boxes_.TCTC->currentText() != boxes_.TCTC->itemText(boxes_.RCTC->currentIndex())) {
         const int same = boxes_.TCTC->findText(boxes_.TCTC->itemText(boxes_.RCTC->currentIndex()));
-        boxes_.TCTC->setCurrentIndex(same);  // runs TCTC's Click
+        boxes_.TCTC->setCurrentIndex(same); // runs TCTC's Click
     }
     if (boxes_.RCTC->currentText().trimmed() != row_.cell(7).trimmed()) row_.setCell(7, boxes_.RCTC->currentText());
     if (row_.sheet().txFollows() && boxes_.TCTC->currentText().trimmed() != row_.cell(10).trimmed())

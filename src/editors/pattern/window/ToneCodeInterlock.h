@@ -8,7 +8,9 @@
 
 class QComboBox;
 
-namespace platform { class TextBox; }
+namespace platform {
+class TextBox;
+}
 
 namespace pattern {
 
@@ -36,8 +38,7 @@ private:
     // Enter leaves the box; a key the code rules refuse beeps and is dropped.
     int filterCodeKey(int key, void (ToneCodeInterlock::*left)());
     // A code other than "000" turns the tone of its side off.
-    void codeTurnsToneOff(platform::TextBox* code, int toneCol, QComboBox* tones,
-                          void (ToneCodeInterlock::*click)());
+    void codeTurnsToneOff(platform::TextBox* code, int toneCol, QComboBox* tones, void (ToneCodeInterlock::*click)());
 
     const PanelBoxes& boxes_;
     PanelRow& row_;

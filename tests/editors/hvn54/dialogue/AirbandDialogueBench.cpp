@@ -41,14 +41,14 @@ double threadCpuSeconds() {
 }
 
 void BM_WaitPoll(benchmark::State& state) {
-    hvn54test::FakeHost host;  // the radio never answers: the first wait goes on
+    hvn54test::FakeHost host; // the radio never answers: the first wait goes on
     radiomenu::VirtualClock clock;
     platform::Clock* saved = platform::services().clock;
     platform::services().clock = &clock;
     hvn54::AirbandDialogue dialogue(host);
     dialogue.setAutoPoll(false);
     dialogue.startUpload();
-    clock.advance(2 * hvn54::AirbandDialogue::kPaceMs);  // past "\r" and "6"
+    clock.advance(2 * hvn54::AirbandDialogue::kPaceMs); // past "\r" and "6"
     dialogue.poll();
     dialogue.poll();
     for (auto _ : state) {

@@ -74,11 +74,16 @@ protected:
 // ---- text rules ------------------------------------------------------------------
 
 TEST(DialogueText, MarkersCompareOnTheBufferTrimmedOfBlanksOnly) {
-    struct Case { QByteArray buffer; QByteArray marker; int count; int position; };
+    struct Case {
+        QByteArray buffer;
+        QByteArray marker;
+        int count;
+        int position;
+    };
     const Case cases[] = {
         {"   Channel 2 - xx  ", "Channel 2", 14, 1},
-        {"\r\nCH1 ", "C", 3, 3},          // CR LF stay: the trimmed buffer is not blank
-        {"abc", "C", 0, 0},                // case-sensitive
+        {"\r\nCH1 ", "C", 3, 3}, // CR LF stay: the trimmed buffer is not blank
+        {"abc", "C", 0, 0},      // case-sensitive
         {"18.", ".", 1, 3},
         {"", ".", 0, 0},
     };
@@ -99,37 +104,50 @@ TEST(DialogueText, ParseChannelListingChecksEveryLine) {
     };
     const QString bad = QStringLiteral("118.020");
     using W = hvn54::RowWrite;
-    struct Case { const char* name; QString listing; bool single; QList<W> expected; };
+    struct Case {
+        const char* name;
+        QString listing;
+        bool single;
+        QList<W> expected;
+    };
     const Case cases[] = {
         {"only line 3 valid, 6 channels",
-         listingOf({bad, bad, "136.975", bad, bad, bad}), false, {W{3, "136.975", true}}},
+         listingOf({bad, bad, "136.975", bad, bad, bad}),
+         false,
+         {W{3, "136.975", true}}},
         {"all six, 6 channels",
-         listingOf({"118.000", "118.005", "121.500", "124.010", "130.025", "137.990"}), false,
-         {W{1, "118.000", true}, W{2, "118.005", false}, W{3, "121.500", true},
-          W{4, "124.010", false}, W{5, "130.025", true}, W{6, "137.990", false}}},
+         listingOf({"118.000", "118.005", "121.500", "124.010", "130.025", "137.990"}),
+         false,
+         {W{1, "118.000", true}, W{2, "118.005", false}, W{3, "121.500", true}, W{4, "124.010", false},
+          W{5, "130.025", true}, W{6, "137.990", false}}},
         {"1 channel: line 6 alone, to row 1",
-         listingOf({"118.000", "119.000", "120.000", "121.000", "122.000", "136.975"}), true,
+         listingOf({"118.000", "119.000", "120.000", "121.000", "122.000", "136.975"}),
+         true,
          {W{1, "136.975", true}}},
         {"1 channel: a bad line 6 writes nothing",
-         listingOf({"118.000", "119.000", "120.000", "121.000", "122.000", bad}), true, {}},
+         listingOf({"118.000", "119.000", "120.000", "121.000", "122.000", bad}),
+         true,
+         {}},
         {"short listing: line 6 cut inside its frequency",
          listingOf({"118.000", "119.000", "120.000", "121.000", "122.000", "123.000"}).left(5 * 26 + 16),
          false,
-         {W{1, "118.000", true}, W{2, "119.000", true}, W{3, "120.000", true},
-          W{4, "121.000", true}, W{5, "122.000", true}}},
+         {W{1, "118.000", true}, W{2, "119.000", true}, W{3, "120.000", true}, W{4, "121.000", true},
+          W{5, "122.000", true}}},
         {"empty listing", QString(), false, {}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(hvn54::ParseChannelListing(c.listing, c.single, check), c.expected) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(hvn54::ParseChannelListing(c.listing, c.single, check), c.expected) << c.name;
 }
 
 TEST(DialogueText, DigitsForTheRadioComeFromTheCheckedValue) {
     const hvn54::FrequencyCheck check = hvn54::CheckAirbandFrequency;
-    struct Case { QString row; QByteArray mhz; QByteArray decimals; };
+    struct Case {
+        QString row;
+        QByteArray mhz;
+        QByteArray decimals;
+    };
     const Case cases[] = {
-        {"136.975", "36", "975"}, {"118.025", "18", "025"}, {"0118.00", "18", "000"},
-        {"+118.00", "18", "000"}, {" 118.000", "18", "000"}, {"138.000", "38", "000"},
-        {"118.000 ", "18", "000"},
+        {"136.975", "36", "975"},  {"118.025", "18", "025"}, {"0118.00", "18", "000"},  {"+118.00", "18", "000"},
+        {" 118.000", "18", "000"}, {"138.000", "38", "000"}, {"118.000 ", "18", "000"},
     };
     for (const Case& c : cases) {
         const auto digits = hvn54::DigitsForRadio(c.row, check);
@@ -163,7 +181,7 @@ TEST_F(DialogueTest, SixChannelDownloadTypesEveryRowAndEndsWithTheCompletionText
     EXPECT_EQ(writeTime(4) - writeTime(3), AirbandDialogue::kPaceMs);
     EXPECT_EQ(host.selections, (QList<int>{1, 2, 3, 4, 5, 6, 0}));
     EXPECT_EQ(host.singleChannelReads, 1);
-    EXPECT_EQ(host.rowWrites, QList<int>{});  // a download changes no row
+    EXPECT_EQ(host.rowWrites, QList<int>{}); // a download changes no row
 
     // The completion text stands 4 s while the commands stay disabled.
     const qsizetype shown = host.captions.indexOf(kDownloadDone);
@@ -181,7 +199,7 @@ TEST_F(DialogueTest, OneChannelDownloadTypesRowOneToAllSixChannelsTakingTheCount
     host.single = true;
     host.rows = {"136.975", "120.000", "121.000", "122.000", "123.000", "124.000"};
     dialogue.startDownload();
-    host.single = false;  // a change of the choice during the transfer changes nothing
+    host.single = false; // a change of the choice during the transfer changes nothing
     run();
 
     EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed);
@@ -250,7 +268,7 @@ struct LimitCase {
     bool upload;
     std::function<void(RadioMenuModel&, hvn54test::FakePort&)> setup;
     TransferOutcome outcome;
-    QByteArray lastBytes;  // what the radio received last
+    QByteArray lastBytes; // what the radio received last
 };
 
 class DialogueLimits : public DialogueTest, public ::testing::WithParamInterface<LimitCase> {};
@@ -269,31 +287,24 @@ TEST_P(DialogueLimits, EachWaitEndsAtItsLimitAsTheScriptSays) {
     expectIdleAfterTransfer();
 }
 
-QByteArray replaced(QByteArray text, const QByteArray& from, const QByteArray& to) {
-    return text.replace(from, to);
-}
+QByteArray replaced(QByteArray text, const QByteArray& from, const QByteArray& to) { return text.replace(from, to); }
 
 INSTANTIATE_TEST_SUITE_P(
     Waits, DialogueLimits,
     ::testing::Values(
-        LimitCase{"download_wait1_silent", false,
-                  [](RadioMenuModel& r, auto&) { r.behaviour = Behaviour::Silent; },
+        LimitCase{"download_wait1_silent", false, [](RadioMenuModel& r, auto&) { r.behaviour = Behaviour::Silent; },
                   TransferOutcome::Timeout, "\r6"},
         LimitCase{"download_wait2_short_question_goes_on", false,
                   [](RadioMenuModel&, hvn54test::FakePort& p) {
-                      p.filter = [](QByteArray b) {
-                          return replaced(b, RadioMenuModel::kEditQuestion, "Edit? ");
-                      };
+                      p.filter = [](QByteArray b) { return replaced(b, RadioMenuModel::kEditQuestion, "Edit? "); };
                   },
                   TransferOutcome::Completed, "S\r"},
         LimitCase{"download_wait3_no_prompt", false,
-                  [](RadioMenuModel& r, auto&) { r.behaviour = Behaviour::NoChannelPrompt; },
-                  TransferOutcome::Timeout, "\r6Y"},
+                  [](RadioMenuModel& r, auto&) { r.behaviour = Behaviour::NoChannelPrompt; }, TransferOutcome::Timeout,
+                  "\r6Y"},
         LimitCase{"download_wait4_no_point_goes_on", false,
                   [](RadioMenuModel&, hvn54test::FakePort& p) {
-                      p.filter = [](QByteArray b) {
-                          return b.size() == 2 && b[1] == '.' ? b.left(1) : b;
-                      };
+                      p.filter = [](QByteArray b) { return b.size() == 2 && b[1] == '.' ? b.left(1) : b; };
                   },
                   TransferOutcome::Completed, "S\r"},
         LimitCase{"download_wait5_no_question_goes_on", false,
@@ -302,15 +313,14 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   TransferOutcome::Completed, "S\r"},
         LimitCase{"download_wait6_never_confirmed", false,
-                  [](RadioMenuModel& r, auto&) { r.behaviour = Behaviour::NeverConfirm; },
-                  TransferOutcome::Timeout, "000S"},
+                  [](RadioMenuModel& r, auto&) { r.behaviour = Behaviour::NeverConfirm; }, TransferOutcome::Timeout,
+                  "000S"},
         LimitCase{"download_wait7_no_menu_goes_on", false,
                   [](RadioMenuModel&, hvn54test::FakePort& p) {
                       p.filter = [](QByteArray b) { return replaced(b, "menu.)", "menu)"); };
                   },
                   TransferOutcome::Completed, "S\r"},
-        LimitCase{"upload_wait1_silent", true,
-                  [](RadioMenuModel& r, auto&) { r.behaviour = Behaviour::Silent; },
+        LimitCase{"upload_wait1_silent", true, [](RadioMenuModel& r, auto&) { r.behaviour = Behaviour::Silent; },
                   TransferOutcome::Timeout, "\r6"},
         LimitCase{"upload_wait2_no_menu_goes_on", true,
                   [](RadioMenuModel&, hvn54test::FakePort& p) {
@@ -347,7 +357,7 @@ TEST_F(DialogueTest, UnconfirmedDownloadCountsToThirtyAndEndsWithATimeout) {
     EXPECT_TRUE(host.captions.contains(QStringLiteral("WRITING EEPROM... 29 sec")));
     EXPECT_EQ(host.messages, QStringList{kTimeout});
     EXPECT_FALSE(host.captions.contains(kDownloadDone));
-    EXPECT_EQ(host.port.written.right(1), QByteArray("S"));  // nothing after "S"
+    EXPECT_EQ(host.port.written.right(1), QByteArray("S")); // nothing after "S"
     const qint64 sentS = host.port.writeTimes.last();
     EXPECT_GT(host.messageTimes[0] - sentS, 30000);
     EXPECT_EQ(host.eepromText, QString());
@@ -399,24 +409,21 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DialogueErrors,
     ::testing::Values(
         ErrorCase{"download_wrong_first_reply", false,
-                  [](RadioMenuModel& r, FakeHost&) { r.behaviour = Behaviour::WrongReply; },
-                  kCommError, "\r6", 1},
+                  [](RadioMenuModel& r, FakeHost&) { r.behaviour = Behaviour::WrongReply; }, kCommError, "\r6", 1},
         ErrorCase{"upload_wrong_first_reply", true,
-                  [](RadioMenuModel& r, FakeHost&) { r.behaviour = Behaviour::WrongReply; },
-                  kCommError, "\r6", 1},
-        ErrorCase{"port_does_not_open", false,
-                  [](RadioMenuModel&, FakeHost& h) { h.port.openablePorts.clear(); }, kInvalidPort, "", 0},
+                  [](RadioMenuModel& r, FakeHost&) { r.behaviour = Behaviour::WrongReply; }, kCommError, "\r6", 1},
+        ErrorCase{"port_does_not_open", false, [](RadioMenuModel&, FakeHost& h) { h.port.openablePorts.clear(); },
+                  kInvalidPort, "", 0},
         ErrorCase{"port_opens_but_input_cannot_be_discarded", true,
                   [](RadioMenuModel&, FakeHost& h) { h.port.failDiscard = true; }, kInvalidPort, "", 1},
-        ErrorCase{"port_refuses_the_port_number", false,
-                  [](RadioMenuModel&, FakeHost& h) { h.portNo = 0; }, kInvalidPort, "", 0},
-        ErrorCase{"reading_fails", true,
-                  [](RadioMenuModel&, FakeHost& h) { h.port.failInput = true; }, kCommError, "\r6", 1},
-        ErrorCase{"sending_the_menu_choice_fails", false,
-                  [](RadioMenuModel&, FakeHost& h) { h.port.failOutputAt = 1; }, kCommError, "\r", 1},
+        ErrorCase{"port_refuses_the_port_number", false, [](RadioMenuModel&, FakeHost& h) { h.portNo = 0; },
+                  kInvalidPort, "", 0},
+        ErrorCase{"reading_fails", true, [](RadioMenuModel&, FakeHost& h) { h.port.failInput = true; }, kCommError,
+                  "\r6", 1},
+        ErrorCase{"sending_the_menu_choice_fails", false, [](RadioMenuModel&, FakeHost& h) { h.port.failOutputAt = 1; },
+                  kCommError, "\r", 1},
         ErrorCase{"a_row_that_fails_the_check", false,
-                  [](RadioMenuModel&, FakeHost& h) { h.rows[0] = QStringLiteral("118.020"); },
-                  kCommError, "\r6Y", 1}),
+                  [](RadioMenuModel&, FakeHost& h) { h.rows[0] = QStringLiteral("118.020"); }, kCommError, "\r6Y", 1}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DialogueTest, TheFirstCarriageReturnMayFailWithoutStoppingTheDialogue) {
@@ -441,7 +448,10 @@ TEST_F(DialogueTest, ASecondClickWhileATransferRunsDoesNothing) {
 // ---- status line ---------------------------------------------------------------------
 
 TEST_F(DialogueTest, DotsRunThroughSevenPhases) {
-    struct Case { TransferKind kind; QString base; };
+    struct Case {
+        TransferKind kind;
+        QString base;
+    };
     for (const Case& c : {Case{TransferKind::Upload, "UPLOADING"}, Case{TransferKind::Download, "DOWNLOADING"}}) {
         host.captions.clear();
         dialogue.status().setTransferKind(c.kind);
@@ -465,12 +475,14 @@ TEST_F(DialogueTest, DotsAnimateEvery444MsFromTheFirstReply) {
     dialogue.startDownload();
     QList<qint64> ticks;
     QString last;
-    run([&] {
-        if (host.caption.startsWith(QStringLiteral("DOWNLOADING")) && host.caption != last) ticks << now();
-        last = host.caption;
-    }, /*stepMs=*/1);
+    run(
+        [&] {
+            if (host.caption.startsWith(QStringLiteral("DOWNLOADING")) && host.caption != last) ticks << now();
+            last = host.caption;
+        },
+        /*stepMs=*/1);
     ASSERT_GE(ticks.size(), 10);
-    for (int i = 1; i < ticks.size(); ++i)  // phases 3 to 5 show the same text
+    for (int i = 1; i < ticks.size(); ++i) // phases 3 to 5 show the same text
         EXPECT_EQ((ticks[i] - ticks[i - 1]) % DialogueStatus::kDotsIntervalMs, 0) << i;
 }
 

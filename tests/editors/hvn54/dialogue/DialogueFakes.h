@@ -49,14 +49,13 @@ public:
     radiomenu::RadioMenuModel* radio = nullptr;
     // Rewrites what the radio sends before it reaches the port.
     std::function<QByteArray(QByteArray)> filter = [](QByteArray b) { return b; };
-    int failOutputAt = -1;  // index of the one write (attempted) that fails
+    int failOutputAt = -1; // index of the one write (attempted) that fails
     int attempts = 0;
-    QList<qint64> writeTimes;  // clock time of each write
+    QList<qint64> writeTimes; // clock time of each write
 
 private:
     void pull() {
-        if (radio && portOpen())
-            incoming += filter(radio->due(platform::services().clock->now().toMSecsSinceEpoch()));
+        if (radio && portOpen()) incoming += filter(radio->due(platform::services().clock->now().toMSecsSinceEpoch()));
     }
 };
 
@@ -64,18 +63,25 @@ class FakeHost : public hvn54::DialogueHost {
 public:
     platform::SerialControl& serialPort() override { return realPort ? *realPort : port; }
     int portNumber() const override { return portNo; }
-    bool singleChannel() const override { ++singleChannelReads; return single; }
-    QString rowText(int row) const override { return rows.value(row - 1); }
-    hvn54::AirbandCheck checkFrequency(const QString& text) override {
-        return hvn54::CheckAirbandFrequency(text);
+    bool singleChannel() const override {
+        ++singleChannelReads;
+        return single;
     }
+    QString rowText(int row) const override { return rows.value(row - 1); }
+    hvn54::AirbandCheck checkFrequency(const QString& text) override { return hvn54::CheckAirbandFrequency(text); }
     void setRow(int row, const QString& text, bool wide) override {
         rows[row - 1] = text;
         bands[row - 1] = wide ? QStringLiteral("W") : QStringLiteral("N");
         rowWrites << row;
     }
-    void selectRow(int row) override { selections << row; selected = row; }
-    void endRowSelection() override { selected = 0; selections << 0; }
+    void selectRow(int row) override {
+        selections << row;
+        selected = row;
+    }
+    void endRowSelection() override {
+        selected = 0;
+        selections << 0;
+    }
     QString logText() const override { return log; }
     void setLogText(const QString& text) override { log = text; }
     void scrollLog(int selectionStart) override { scrolls << selectionStart; }
@@ -105,7 +111,7 @@ public:
     static qint64 now() { return platform::services().clock->now().toMSecsSinceEpoch(); }
 
     FakePort port;
-    platform::SerialControl* realPort = nullptr;  // a real control in place of `port`
+    platform::SerialControl* realPort = nullptr; // a real control in place of `port`
     int portNo = 3;
     bool single = false;
     mutable int singleChannelReads = 0;
@@ -117,7 +123,7 @@ public:
     QString log;
     QList<int> scrolls;
     QString caption;
-    QStringList captions;  // every caption shown, without repeats in a row
+    QStringList captions; // every caption shown, without repeats in a row
     QList<qint64> captionTimes;
     QList<qint64> enableTimes;
     QList<qint64> messageTimes;

@@ -6,14 +6,13 @@
 #include "PtyHarness.h"
 
 #include "editors/hvn54/dialogue/AirbandDialogue.h"
-#include "platform/serial/QtSerialControl.h"
 #include "platform/QtServices.h"
+#include "platform/serial/QtSerialControl.h"
 #include "support/FakeServices.h"
 #include "support/radiomenu/PtyRadioMenu.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
-
 
 namespace {
 
@@ -37,9 +36,7 @@ protected:
         radio.withModel([](RadioMenuModel& m) { m.memoryWriteMs = 3000; });
     }
 
-    void run(const std::function<void()>& eachPoll = {}) {
-        ASSERT_TRUE(stepper.run(eachPoll));
-    }
+    void run(const std::function<void()>& eachPoll = {}) { ASSERT_TRUE(stepper.run(eachPoll)); }
 
     QList<radiomenu::ReceivedByte> received() {
         return radio.withModel([](RadioMenuModel& m) { return m.received; });
@@ -75,12 +72,10 @@ TEST_F(PtyDialogueTest, OneChannelDownloadSendsThirtyFiveBytesPacedAndEndsClean)
     for (int i = 1; i < bytes.size(); ++i)
         EXPECT_GE(bytes[i].atMs - bytes[i - 1].atMs, AirbandDialogue::kPaceMs) << "byte " << i;
     EXPECT_EQ(bytes[4].atMs - bytes[3].atMs, AirbandDialogue::kPaceMs);
-    EXPECT_EQ(radio.withModel([](RadioMenuModel& m) { return m.channels; }),
-              QStringList(6, QStringLiteral("136.975")));
+    EXPECT_EQ(radio.withModel([](RadioMenuModel& m) { return m.channels; }), QStringList(6, QStringLiteral("136.975")));
     EXPECT_EQ(host.selections, (QList<int>{1, 2, 3, 4, 5, 6, 0}));
 
-    const qsizetype done = host.captions.indexOf(
-        QStringLiteral("Download Completed. Power Radio OFF / ON."));
+    const qsizetype done = host.captions.indexOf(QStringLiteral("Download Completed. Power Radio OFF / ON."));
     ASSERT_GE(done, 0);
     EXPECT_GE(host.enableTimes.last() - host.captionTimes[done], AirbandDialogue::kStatusTextMs);
     EXPECT_FALSE(serial.portOpen());
@@ -135,11 +130,10 @@ TEST_P(PtyDialogueFailures, EndWithTheirMessageAndTheLineClosed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Radios, PtyDialogueFailures,
-    ::testing::Values(
-        FailureCase{"download_silent", false, Behaviour::Silent, "Serial portTimeout Error"},
-        FailureCase{"upload_silent", true, Behaviour::Silent, "Serial portTimeout Error"},
-        FailureCase{"download_wrong_reply", false, Behaviour::WrongReply, "Communication Error"},
-        FailureCase{"upload_wrong_reply", true, Behaviour::WrongReply, "Communication Error"}),
+    ::testing::Values(FailureCase{"download_silent", false, Behaviour::Silent, "Serial portTimeout Error"},
+                      FailureCase{"upload_silent", true, Behaviour::Silent, "Serial portTimeout Error"},
+                      FailureCase{"download_wrong_reply", false, Behaviour::WrongReply, "Communication Error"},
+                      FailureCase{"upload_wrong_reply", true, Behaviour::WrongReply, "Communication Error"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PtyDialogueTest, AnUnopenablePortIsAnInvalidComPort) {
@@ -154,9 +148,8 @@ TEST_F(PtyDialogueTest, AnUnopenablePortIsAnInvalidComPort) {
 }
 
 TEST_F(PtyDialogueTest, UploadsInBothModes) {
-    radio.withModel([](RadioMenuModel& m) {
-        m.channels = {"119.000", "120.005", "121.000", "122.000", "123.000", "136.975"};
-    });
+    radio.withModel(
+        [](RadioMenuModel& m) { m.channels = {"119.000", "120.005", "121.000", "122.000", "123.000", "136.975"}; });
     dialogue.startUpload();
     run();
     EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed);

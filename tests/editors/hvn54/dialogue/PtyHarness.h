@@ -18,8 +18,8 @@ namespace hvn54test {
 
 class PtyStepper {
 public:
-    PtyStepper(radiomenu::PtyRadioMenu& radio, platform::SerialControl& port,
-               hvn54::AirbandDialogue& dialogue, radiomenu::VirtualClock& clock)
+    PtyStepper(radiomenu::PtyRadioMenu& radio, platform::SerialControl& port, hvn54::AirbandDialogue& dialogue,
+               radiomenu::VirtualClock& clock)
         : radio_(radio), port_(port), dialogue_(dialogue), clock_(clock) {}
 
     void settle() {

@@ -4,8 +4,8 @@
 
 #include "PtyHarness.h"
 
-#include "editors/hvn54/AirbandEditor.h"
 #include "RegisterEditors.h"
+#include "editors/hvn54/AirbandEditor.h"
 #include "shell/Startup.h"
 #include "support/FakeServices.h"
 #include "support/TempDir.h"
@@ -69,8 +69,7 @@ protected:
     void run(const std::function<void()>& each = {}) { ASSERT_TRUE(stepper->run(each)); }
     // Steps until `done` holds (or the transfer ends).
     void runUntil(const std::function<bool()>& done) {
-        for (int guard = 0; !done() && dialogue->running() && guard < 100000; ++guard)
-            stepper->step();
+        for (int guard = 0; !done() && dialogue->running() && guard < 100000; ++guard) stepper->step();
     }
 
     testsupport::ScopedCurrentDir dir;
@@ -132,9 +131,8 @@ TEST_F(WindowTransfer, SixChannelUploadFromTheToolbar) {
     openWindow();
     window->widgets().channelCountBox->setCurrentIndex(1);
     ASSERT_FALSE(window->channels().singleChannel());
-    radio.withModel([](RadioMenuModel& m) {
-        m.channels = {"119.000", "120.005", "121.000", "122.000", "123.000", "136.975"};
-    });
+    radio.withModel(
+        [](RadioMenuModel& m) { m.channels = {"119.000", "120.005", "121.000", "122.000", "123.000", "136.975"}; });
     window->widgets().toolbarButton(QStringLiteral("upload"))->trigger();
     bool sawDots = false;
     run([&] { sawDots = sawDots || window->widgets().statusLine->text().startsWith(QStringLiteral("UPLOADING")); });
@@ -164,7 +162,7 @@ TEST_F(WindowTransfer, ExitAndTheCloseBoxDuringATransferLeaveItRunning) {
     runUntil([&] { return received().size() >= 3; });
     ASSERT_TRUE(dialogue->running());
 
-    item("mexit")->trigger();   // the busy notice for 1.5 s, the transfer going on meanwhile
+    item("mexit")->trigger(); // the busy notice for 1.5 s, the transfer going on meanwhile
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
@@ -180,7 +178,7 @@ TEST_F(WindowTransfer, TheAboutPanelDuringATransferDoesNotLetTheWindowClose) {
     openWindow();
     item("mdownload")->trigger();
     runUntil([&] { return received().size() >= 3; });
-    item("mabout")->trigger();  // 4 s panel; it clears only its own reason of busy
+    item("mabout")->trigger(); // 4 s panel; it clears only its own reason of busy
     EXPECT_FALSE(window->widgets().aboutPanel->isVisible());
     ASSERT_TRUE(dialogue->running());
     EXPECT_TRUE(window->busy().any());
@@ -221,8 +219,7 @@ TEST_F(WindowTransfer, RowsOpenAndTheChannelCountAreRefusedDuringATransfer) {
     EXPECT_TRUE(window->widgets().rowsCover->isVisibleTo(window.get()));
 
     run();
-    EXPECT_EQ(radio.withModel([](RadioMenuModel& m) { return m.channels; }),
-              QStringList(6, QStringLiteral("121.500")));
+    EXPECT_EQ(radio.withModel([](RadioMenuModel& m) { return m.channels; }), QStringList(6, QStringLiteral("121.500")));
 
     // Afterwards all three work again.
     window->widgets().channelCountBox->setCurrentIndex(1);

@@ -15,8 +15,8 @@ struct BandValues {
     const char* defaultText;
     int digits, maxLength;
     pattern::LineForm form;
-    int tone = 63;          // both tones of the created default record
-    bool exchange = false;  // lines to the radio exchange the first characters
+    int tone = 63;         // both tones of the created default record
+    bool exchange = false; // lines to the radio exchange the first characters
 };
 
 inline void expectBandValues(const pattern::BandProfile& band, const BandValues& e) {

@@ -1,6 +1,6 @@
 #include "editors/pattern/data/ChannelLine.h"
-#include "editors/pattern/data/ChannelFile.h"
 #include "editors/klx644/Klx644Profile.h"
+#include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ToneList.h"
 
 #include "TestProfiles.h"
@@ -13,10 +13,8 @@ using namespace pattern;
 
 namespace {
 
-ChannelRecord channel(const char* description, const char* rx, const char* tx, qint16 scanBits,
-                      qint16 mode, qint16 rxTone = 63, qint16 txTone = 63, qint16 rxCode = 0,
-                      qint16 txCode = 0)
-{
+ChannelRecord channel(const char* description, const char* rx, const char* tx, qint16 scanBits, qint16 mode,
+                      qint16 rxTone = 63, qint16 txTone = 63, qint16 rxCode = 0, qint16 txCode = 0) {
     ChannelRecord r;
     r.description = FieldText(description);
     r.rxFreq = FieldText(rx);
@@ -39,8 +37,7 @@ const EditorProfile& k644() { return klx644::klx644Profile(); }
 
 // ---- the writer ---------------------------------------------------------------------
 
-TEST(MakeLine, ChannelFiveInListsOneAndThreeNarrow)
-{
+TEST(MakeLine, ChannelFiveInListsOneAndThreeNarrow) {
     const ChannelRecord r = channel("CHAN 5", "157.0000", "157.0000", 5, 0);
     const QByteArray line = MakeLine(k644(), r, 0, 4, LineTarget::File);
     EXPECT_EQ(line, "005 CHAN 5    157.0000RX 157.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX 1_3__ N");
@@ -53,23 +50,20 @@ TEST(MakeLine, ChannelFiveInListsOneAndThreeNarrow)
     EXPECT_EQ(cols(line, 76, 77), " N");
 }
 
-TEST(MakeLine, ChannelInNoListAndWideHasSeventySixCharacters)
-{
+TEST(MakeLine, ChannelInNoListAndWideHasSeventySixCharacters) {
     const ChannelRecord r = channel("CHAN 5", "157.0000", "157.0000", 0, 1);
     const QByteArray line = MakeLine(k644(), r, 0, 4, LineTarget::File);
     EXPECT_EQ(line.size(), 76);
     EXPECT_EQ(cols(line, 71, 76), "LOCK  ");
 }
 
-TEST(MakeLine, TonesCodesAndTrimmedFrequencies)
-{
+TEST(MakeLine, TonesCodesAndTrimmedFrequencies) {
     const ChannelRecord r = channel("ABCDEFGHIJ", " 146.5200 ", "147.1200", 31, 1, 0, 12, 19, 511);
     const QByteArray line = MakeLine(k644(), r, 0, 199, LineTarget::File);
     EXPECT_EQ(line, "200 ABCDEFGHI 146.5200RX 147.1200TX CTCSS: 01RX 13TX DPL: 023RX 777TX 12345  ");
 }
 
-TEST(MakeLine, GuardRowLeavesOutTheReceiveToneCodeAndScanText)
-{
+TEST(MakeLine, GuardRowLeavesOutTheReceiveToneCodeAndScanText) {
     const ChannelRecord r = channel("CHAN 201", "157.0000", "157.0000", 0, 0, 5, 7, 8, 9);
     const QByteArray line = MakeLine(k644(), r, 0, 200, LineTarget::File);
     EXPECT_EQ(line, "201 CHAN 201  157.0000RX 157.0000TX CTCSS: 08TX DPL: 011TX N");
@@ -81,8 +75,7 @@ TEST(MakeLine, GuardRowLeavesOutTheReceiveToneCodeAndScanText)
     EXPECT_EQ(MakeLine(k644(), r, 1, 199, LineTarget::File).size(), 76);
 }
 
-TEST(MakeLine, GuardRowWithScanBitsKeepsItsModeFlagAtColumnSixty)
-{
+TEST(MakeLine, GuardRowWithScanBitsKeepsItsModeFlagAtColumnSixty) {
     // A guard row can hold scan bits (copied from channel 1); its line carries
     // no scan text, so nothing may push the mode flag past column 60.
     const ChannelRecord r = channel("CHAN 202", "157.0000", "157.0000", 5, 0);
@@ -97,8 +90,7 @@ TEST(MakeLine, GuardRowWithScanBitsKeepsItsModeFlagAtColumnSixty)
     EXPECT_EQ(table.at(0, 201).mode, 0);
 }
 
-TEST(MakeLine, UhfLinesToTheRadioExchangeTheFirstCharacters)
-{
+TEST(MakeLine, UhfLinesToTheRadioExchangeTheFirstCharacters) {
     const ChannelRecord r = channel("CHAN 1", "450.0000", "512.0000", 0, 1);
     const QByteArray radio = MakeLine(k644(), r, 1, 0, LineTarget::Radio);
     EXPECT_EQ(cols(radio, 15, 22), "550.0000");
@@ -110,8 +102,7 @@ TEST(MakeLine, UhfLinesToTheRadioExchangeTheFirstCharacters)
     EXPECT_EQ(MakeLine(k644(), r, 0, 0, LineTarget::Radio), MakeLine(k644(), r, 0, 0, LineTarget::File));
 }
 
-TEST(MakeLine, VloFormsOfTheOtherEditors)
-{
+TEST(MakeLine, VloFormsOfTheOtherEditors) {
     // V1: one blank before each 7-character frequency, scan field as usual.
     const ChannelRecord vlo = channel("CHAN 5", "41.0000", " 41.0000", 5, 0, 0, 0);
     EXPECT_EQ(MakeLine(patterntest::klx684(), vlo, 1, 4, LineTarget::File),
@@ -136,18 +127,16 @@ TEST(MakeLine, VloFormsOfTheOtherEditors)
 
     // MQB-744 guard rows carry their own numbers in every model.
     EXPECT_EQ(MakeLine(patterntest::mqb744(), guard, 0, 100, LineTarget::File).left(3), "101");
-    EXPECT_EQ(MakeLine(patterntest::mqb744(), channel("G", "157.0000", "157.0000", 0, 0), 3, 121,
-                       LineTarget::File).size(), 60);
+    EXPECT_EQ(
+        MakeLine(patterntest::mqb744(), channel("G", "157.0000", "157.0000", 0, 0), 3, 121, LineTarget::File).size(),
+        60);
     // WORV-3844 exchanges on UHF only, not on UHF AM.
     const ChannelRecord uhf = channel("X", "457.1250", "512.0000", 0, 1);
-    EXPECT_EQ(cols(MakeLine(patterntest::worv3844(), uhf, 1, 0, LineTarget::Radio), 15, 33),
-              "557.1250RX 412.0000");
-    EXPECT_EQ(cols(MakeLine(patterntest::worv3844(), uhf, 4, 0, LineTarget::Radio), 15, 33),
-              "457.1250RX 512.0000");
+    EXPECT_EQ(cols(MakeLine(patterntest::worv3844(), uhf, 1, 0, LineTarget::Radio), 15, 33), "557.1250RX 412.0000");
+    EXPECT_EQ(cols(MakeLine(patterntest::worv3844(), uhf, 4, 0, LineTarget::Radio), 15, 33), "457.1250RX 512.0000");
 }
 
-TEST(MakeLine, ToneIndexOutsideTheListIsWrittenAsItsNumber)
-{
+TEST(MakeLine, ToneIndexOutsideTheListIsWrittenAsItsNumber) {
     const ChannelRecord r = channel("X", "157.0000", "157.0000", 0, 1, -1, -1);
     const QByteArray line = MakeLine(k644(), r, 0, 0, LineTarget::File);
     EXPECT_EQ(cols(line, 44, 45), "00");
@@ -164,11 +153,11 @@ struct Label {
 };
 
 // The fixed texts of a line variant, at their columns.
-const std::vector<Label> kRegularLabels = {{23, "RX "}, {34, "TX CTCSS: "}, {46, "RX "},
-                                           {51, "TX DPL: "}, {62, "RX "}, {68, "TX "}};
-const std::vector<Label> kVloLabels = {{15, " "}, {23, "RX "}, {26, " "}, {34, "TX CTCSS: "}, {46, "RX "},
-                                       {51, "TX DPL: "}, {62, "RX "}, {68, "TX "}};
-const std::vector<Label> kLetterLLabels = {{15, " "}, {23, "RX "}, {26, " "}, {34, "TX CTCSS: "}, {46, "RX "},
+const std::vector<Label> kRegularLabels = {{23, "RX "},      {34, "TX CTCSS: "}, {46, "RX "},
+                                           {51, "TX DPL: "}, {62, "RX "},        {68, "TX "}};
+const std::vector<Label> kVloLabels = {{15, " "},   {23, "RX "},      {26, " "},   {34, "TX CTCSS: "},
+                                       {46, "RX "}, {51, "TX DPL: "}, {62, "RX "}, {68, "TX "}};
+const std::vector<Label> kLetterLLabels = {{15, " "},        {23, "RX "}, {26, " "},   {34, "TX CTCSS: "}, {46, "RX "},
                                            {51, "TX DPL: "}, {62, "RX "}, {68, "TX "}, {71, "L "}};
 const std::vector<Label> kGuardLabels = {{23, "RX "}, {34, "TX CTCSS: "}, {46, "TX DPL: "}, {57, "TX "}};
 
@@ -181,8 +170,7 @@ struct Variant {
     std::vector<Label> labels;
 };
 
-std::vector<Variant> everyVariant()
-{
+std::vector<Variant> everyVariant() {
     using namespace patterntest;
     return {
         {"regular", klx644::klx644Profile(), 0, 4, LineTarget::File, kRegularLabels},
@@ -197,8 +185,7 @@ std::vector<Variant> everyVariant()
 
 } // namespace
 
-TEST(MakeLine, EveryVariantKeepsItsLengthAndColumnsWhateverTheRecordHolds)
-{
+TEST(MakeLine, EveryVariantKeepsItsLengthAndColumnsWhateverTheRecordHolds) {
     std::vector<ChannelRecord> odd;
     for (const char* freq : {"", "7.0", "  41.0000 ", "1234.56789", "157.0000X"}) {
         odd.push_back(channel("X", freq, freq, 5, 0));
@@ -234,8 +221,7 @@ TEST(MakeLine, EveryVariantKeepsItsLengthAndColumnsWhateverTheRecordHolds)
     }
 }
 
-TEST(MakeLine, LineFeedsAndNulsOfARecordAreWrittenAsBlanks)
-{
+TEST(MakeLine, LineFeedsAndNulsOfARecordAreWrittenAsBlanks) {
     // A damaged defaults record or a garbled radio line can put either into a
     // record; the saved file must still open with every channel.
     ChannelRecord r = channel("", "", "", 0, 1);
@@ -257,8 +243,7 @@ TEST(MakeLine, LineFeedsAndNulsOfARecordAreWrittenAsBlanks)
     EXPECT_EQ(lines.size(), k644().band(0).rows);
 }
 
-TEST(MakeLine, ScanBitsAboveTheFiveListsAreNotWritten)
-{
+TEST(MakeLine, ScanBitsAboveTheFiveListsAreNotWritten) {
     // A damaged defaults record can hold them; the line must still read back
     // with its mode flag where the reader looks for it.
     for (const qint16 bits : {qint16(0x20), qint16(0x7FE0)}) {
@@ -275,8 +260,7 @@ TEST(MakeLine, ScanBitsAboveTheFiveListsAreNotWritten)
               "1____  ");
 }
 
-TEST(MakeLine, FrequencyOfAnotherWidthIsPaddedInFrontOrCut)
-{
+TEST(MakeLine, FrequencyOfAnotherWidthIsPaddedInFrontOrCut) {
     struct Case {
         const char* name;
         EditorProfile profile;
@@ -295,15 +279,14 @@ TEST(MakeLine, FrequencyOfAnotherWidthIsPaddedInFrontOrCut)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray line = MakeLine(c.profile, channel("X", c.stored, c.stored, 0, 1), c.band, 4,
-                                         LineTarget::File);
+        const QByteArray line =
+            MakeLine(c.profile, channel("X", c.stored, c.stored, 0, 1), c.band, 4, LineTarget::File);
         EXPECT_EQ(cols(line, 15, 22), c.columns15to22);
         EXPECT_EQ(cols(line, 26, 33), c.columns15to22);
     }
 }
 
-TEST(ChannelLineRoundTrip, FrequencyFieldsOfAnyWidthKeepEveryLaterColumn)
-{
+TEST(ChannelLineRoundTrip, FrequencyFieldsOfAnyWidthKeepEveryLaterColumn) {
     // A line whose frequency fields are not in its band's form (short, blank,
     // a VLO text in a regular band, eight characters in a VLO band) is read as
     // it stands; written again, every column after the fields is unchanged.
@@ -313,8 +296,8 @@ TEST(ChannelLineRoundTrip, FrequencyFieldsOfAnyWidthKeepEveryLaterColumn)
         EditorProfile profile;
         int band;
         int row;
-        const char* field;     // columns 15-22 and 26-33 as read
-        const char* written;   // the same columns as written again
+        const char* field;   // columns 15-22 and 26-33 as read
+        const char* written; // the same columns as written again
     };
     const std::vector<Case> cases = {
         {"short, left", klx644::klx644Profile(), 0, 0, "7.0000  ", "  7.0000"},
@@ -331,8 +314,7 @@ TEST(ChannelLineRoundTrip, FrequencyFieldsOfAnyWidthKeepEveryLaterColumn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ChannelRecord original =
-            channel("CHAN 1", "146.5200", "146.5200", 0b10101, 0, 5, 9, 023, 0154);
+        const ChannelRecord original = channel("CHAN 1", "146.5200", "146.5200", 0b10101, 0, 5, 9, 023, 0154);
         QByteArray line = MakeLine(c.profile, original, c.band, c.row, LineTarget::File);
         line.replace(14, 8, c.field);
         line.replace(25, 8, c.field);
@@ -358,8 +340,7 @@ TEST(ChannelLineRoundTrip, FrequencyFieldsOfAnyWidthKeepEveryLaterColumn)
     }
 }
 
-TEST(EndLine, IsThreeHundredAndSeventyFourBlanks)
-{
+TEST(EndLine, IsThreeHundredAndSeventyFourBlanks) {
     EXPECT_EQ(EndLine(), QByteArray("300") + QByteArray(74, ' '));
     EXPECT_EQ(EndLine().size(), 77);
 }
@@ -379,8 +360,7 @@ struct RoundTrip {
 
 // A record holding the original's fields that the line does not carry and
 // other values in every field it does.
-ChannelRecord withCarriedFieldsChanged(const EditorProfile& p, int band, int row, ChannelRecord r)
-{
+ChannelRecord withCarriedFieldsChanged(const EditorProfile& p, int band, int row, ChannelRecord r) {
     const bool guard = p.isGuardRow(band, row);
     r.description = FieldText("OLD");
     r.rxFreq = r.txFreq = FieldText("1.0");
@@ -392,25 +372,25 @@ ChannelRecord withCarriedFieldsChanged(const EditorProfile& p, int band, int row
         r.rxCode = 100;
     }
     const bool letterL = p.bands[static_cast<size_t>(band)].lineForm == LineForm::VloLetterL;
-    if ((!guard || p.lineRules.guardLineKeepsScan) && !letterL)
-        r.scanBits = static_cast<qint16>(r.scanBits ^ 0x1f);
-    r.portMenuIndex = 9;  // never touched by a line
+    if ((!guard || p.lineRules.guardLineKeepsScan) && !letterL) r.scanBits = static_cast<qint16>(r.scanBits ^ 0x1f);
+    r.portMenuIndex = 9; // never touched by a line
     r.flags = 7;
     return r;
 }
 
 } // namespace
 
-TEST(ChannelLineRoundTrip, EveryVariantReadsBackIntoTheSameRecordAndLine)
-{
+TEST(ChannelLineRoundTrip, EveryVariantReadsBackIntoTheSameRecordAndLine) {
     using namespace patterntest;
     const std::vector<RoundTrip> cases = {
         {"regular, lists", klx644::klx644Profile(), 0, 4, channel("CHAN 5", "157.0000", "157.0000", 5, 0), 77},
-        {"regular, lock", klx644::klx644Profile(), 1, 199, channel("CHAN 200", "450.1250", "455.1250", 0, 1, 3, 7, 8, 63), 76},
+        {"regular, lock", klx644::klx644Profile(), 1, 199,
+         channel("CHAN 200", "450.1250", "455.1250", 0, 1, 3, 7, 8, 63), 76},
         {"V1 vlo", klx684(), 1, 17, channel("RIVER", " 41.0025", " 42.5000", 18, 0, 0, 62, 511, 1), 77},
         {"V1 vlo, lock", klx611(), 1, 0, channel("", " 75.0000", " 75.0000", 0, 1), 76},
         {"V2 letter L", klx664(), 2, 4, channel("CHAN 5", " 41.0000", " 41.0000", 0, 0, 0, 1, 2, 3), 73},
-        {"V3 guard", klx644::klx644Profile(), 0, 200, channel("CHAN 201", "157.0000", "158.0000", 0, 0, 2, 9, 4, 77), 60},
+        {"V3 guard", klx644::klx644Profile(), 0, 200, channel("CHAN 201", "157.0000", "158.0000", 0, 0, 2, 9, 4, 77),
+         60},
         {"V3 guard, scan bits", klx684(), 0, 201, channel("GD2", "157.0000", "157.0000", 5, 0), 60},
         {"V3 guard, vlo model", mqb744(), 2, 121, channel("CHAN 122", " 41.0000", " 41.0000", 0, 1), 60},
         {"V4 guard, lists", klx684rnq(), 1, 200, channel("CHAN 201", " 41.0000", " 41.0000", 5, 0, 1, 2, 3, 4), 66},
@@ -440,8 +420,7 @@ TEST(ChannelLineRoundTrip, EveryVariantReadsBackIntoTheSameRecordAndLine)
     }
 }
 
-TEST(ChannelLineRoundTrip, RadioExchangeUndoesItself)
-{
+TEST(ChannelLineRoundTrip, RadioExchangeUndoesItself) {
     const ChannelRecord r = channel("CHAN 3", "453.1000", "512.5000", 0, 1);
     const QByteArray radio = MakeLine(k644(), r, 1, 2, LineTarget::Radio);
     ChannelTable table(2, 203);
@@ -449,14 +428,12 @@ TEST(ChannelLineRoundTrip, RadioExchangeUndoesItself)
     ASSERT_EQ(ReadLine(k644(), radio, table, band, row), LineReadResult::Stored);
     // The reader stores the texts as read; sending them again exchanges back.
     EXPECT_EQ(table.at(1, 2).rxFreq.trimmed(), "553.1000");
-    EXPECT_EQ(MakeLine(k644(), table.at(1, 2), 1, 2, LineTarget::Radio),
-              MakeLine(k644(), r, 1, 2, LineTarget::File));
+    EXPECT_EQ(MakeLine(k644(), table.at(1, 2), 1, 2, LineTarget::Radio), MakeLine(k644(), r, 1, 2, LineTarget::File));
 }
 
 // ---- the reader ----------------------------------------------------------------------
 
-TEST(ReadLine, GuardLetterLinesNameTheLastRowsOfTheCurrentBand)
-{
+TEST(ReadLine, GuardLetterLinesNameTheLastRowsOfTheCurrentBand) {
     const QByteArray gd1 = "GD1 CHAN 201  157.0000RX 157.0000TX CTCSS: 12TX DPL: 023TX N";
     ChannelTable table(2, 203);
     table.at(0, 200).rxTone = 5;
@@ -467,7 +444,7 @@ TEST(ReadLine, GuardLetterLinesNameTheLastRowsOfTheCurrentBand)
     EXPECT_EQ(g.txTone, 11);
     EXPECT_EQ(g.txCode, 19);
     EXPECT_EQ(g.mode, 0);
-    EXPECT_EQ(g.rxTone, 5);  // not carried by a guard line
+    EXPECT_EQ(g.rxTone, 5); // not carried by a guard line
 
     ASSERT_EQ(ReadLine(k644(), "GD2" + gd1.mid(3), table, band, row), LineReadResult::Stored);
     EXPECT_EQ(row, 201);
@@ -483,8 +460,7 @@ TEST(ReadLine, GuardLetterLinesNameTheLastRowsOfTheCurrentBand)
     EXPECT_EQ(row, 198);
 }
 
-TEST(ReadLine, GuardLetterLineBeforeTheBandIsChosenIsDropped)
-{
+TEST(ReadLine, GuardLetterLineBeforeTheBandIsChosenIsDropped) {
     const ChannelRecord r = channel("CHAN 1", "450.0000", "450.0000", 0, 1);
     ChannelTable table(2, 203);
     int band = -1, row = 7;
@@ -501,9 +477,13 @@ TEST(ReadLine, GuardLetterLineBeforeTheBandIsChosenIsDropped)
     EXPECT_EQ(switches, 1);
 }
 
-TEST(ReadLine, FirstLineChoosesTheBandByItsReceiveFrequency)
-{
-    struct Case { const char* name; EditorProfile profile; const char* rx; int band; };
+TEST(ReadLine, FirstLineChoosesTheBandByItsReceiveFrequency) {
+    struct Case {
+        const char* name;
+        EditorProfile profile;
+        const char* rx;
+        int band;
+    };
     using namespace patterntest;
     const std::vector<Case> cases = {
         {"644 top of VHF", klx644::klx644Profile(), "174.0000", 0},
@@ -538,8 +518,7 @@ TEST(ReadLine, FirstLineChoosesTheBandByItsReceiveFrequency)
     }
 }
 
-TEST(ReadLine, BandChoosingLineGoesToItsOwnRow)
-{
+TEST(ReadLine, BandChoosingLineGoesToItsOwnRow) {
     const ChannelRecord r = channel("CHAN 5", "157.0000", "157.0000", 0, 1);
     const QByteArray line = MakeLine(k644(), r, 0, 4, LineTarget::File);
 
@@ -551,19 +530,19 @@ TEST(ReadLine, BandChoosingLineGoesToItsOwnRow)
     EXPECT_EQ(t644.at(0, 4).description.trimmed(), "CHAN 5");
 }
 
-TEST(ReadLine, RowsOutsideTheTableAreRejectedButStillChooseTheBand)
-{
+TEST(ReadLine, RowsOutsideTheTableAreRejectedButStillChooseTheBand) {
     ChannelTable table(2, 203);
     const QByteArray tail = " CHAN X    450.0000RX 450.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
-    struct Case { const char* number; LineReadResult result; int row; };
+    struct Case {
+        const char* number;
+        LineReadResult result;
+        int row;
+    };
     const Case cases[] = {
-        {"203", LineReadResult::Stored, 202},  // the spare record
-        {"204", LineReadResult::Rejected, 0},
-        {"000", LineReadResult::Rejected, 0},
-        {"300", LineReadResult::Rejected, 0},
-        {"abc", LineReadResult::Rejected, 0},
-        {"-01", LineReadResult::Rejected, 0},
-        {" 7 ", LineReadResult::Stored, 6},
+        {"203", LineReadResult::Stored, 202}, // the spare record
+        {"204", LineReadResult::Rejected, 0}, {"000", LineReadResult::Rejected, 0},
+        {"300", LineReadResult::Rejected, 0}, {"abc", LineReadResult::Rejected, 0},
+        {"-01", LineReadResult::Rejected, 0}, {" 7 ", LineReadResult::Stored, 6},
     };
     for (const Case& c : cases) {
         int band = 1, row = 50;
@@ -582,8 +561,7 @@ TEST(ReadLine, RowsOutsideTheTableAreRejectedButStillChooseTheBand)
     EXPECT_EQ(row, 0);
 }
 
-TEST(ReadLine, LenientFieldsAndShortLines)
-{
+TEST(ReadLine, LenientFieldsAndShortLines) {
     ChannelTable table(2, 203);
     int band = 0, row = 0;
 
@@ -618,18 +596,19 @@ TEST(ReadLine, LenientFieldsAndShortLines)
     EXPECT_EQ(s.mode, 1);
 }
 
-TEST(ReadLine, FrequenciesAreStoredAsReadUnlessTheEditorDropsAVloPrefix)
-{
+TEST(ReadLine, FrequenciesAreStoredAsReadUnlessTheEditorDropsAVloPrefix) {
     const QByteArray rest = "RX  41.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
-    struct Case { const char* name; EditorProfile profile; const char* rx; const char* stored; };
+    struct Case {
+        const char* name;
+        EditorProfile profile;
+        const char* rx;
+        const char* stored;
+    };
     using namespace patterntest;
     const std::vector<Case> cases = {
-        {"684 zero", klx684(), "041.0000", "41.0000   "},
-        {"684 question", klx684(), "?41.0000", "41.0000   "},
-        {"684 blank", klx684(), " 41.0000", " 41.0000  "},
-        {"684 too high", klx684(), "141.0000", "141.0000  "},
-        {"611 zero", klx611(), "075.0000", "075.0000  "},
-        {"684 VHF band", klx684(), "041.0000", "041.0000  "},
+        {"684 zero", klx684(), "041.0000", "41.0000   "},  {"684 question", klx684(), "?41.0000", "41.0000   "},
+        {"684 blank", klx684(), " 41.0000", " 41.0000  "}, {"684 too high", klx684(), "141.0000", "141.0000  "},
+        {"611 zero", klx611(), "075.0000", "075.0000  "},  {"684 VHF band", klx684(), "041.0000", "041.0000  "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -642,22 +621,20 @@ TEST(ReadLine, FrequenciesAreStoredAsReadUnlessTheEditorDropsAVloPrefix)
     }
 }
 
-TEST(ReadLine, EditorRulesOfTheOtherEditors)
-{
+TEST(ReadLine, EditorRulesOfTheOtherEditors) {
     using namespace patterntest;
     // Editors without guard rows read "GD1" as a line without a number.
     const EditorProfile k664 = klx664();
     ChannelTable t664(3, 201);
     int band = -1, row = 5;
     EXPECT_EQ(ReadLine(k664, "GD1 x", t664, band, row), LineReadResult::Rejected);
-    EXPECT_EQ(band, 2);  // the blank receive field still chose VLO
+    EXPECT_EQ(band, 2); // the blank receive field still chose VLO
     EXPECT_EQ(row, 0);
 
     // "L " lines read with no scan lists and the mode flag at 73.
     band = 2;
     t664.at(2, 4).scanBits = 31;
-    ReadLine(k664, MakeLine(k664, channel("B", "41.0000", "41.0000", 7, 0), 2, 4, LineTarget::File), t664,
-             band, row);
+    ReadLine(k664, MakeLine(k664, channel("B", "41.0000", "41.0000", 7, 0), 2, 4, LineTarget::File), t664, band, row);
     EXPECT_EQ(t664.at(2, 4).scanBits, 0);
     EXPECT_EQ(t664.at(2, 4).mode, 0);
 
@@ -665,8 +642,8 @@ TEST(ReadLine, EditorRulesOfTheOtherEditors)
     const EditorProfile mqb = mqb744();
     ChannelTable tm(5, 123);
     band = 1;
-    const QByteArray guard = MakeLine(mqb, channel("G", "457.0000", "457.0000", 0, 0, 63, 8, 0, 9), 1, 121,
-                                      LineTarget::File);
+    const QByteArray guard =
+        MakeLine(mqb, channel("G", "457.0000", "457.0000", 0, 0, 63, 8, 0, 9), 1, 121, LineTarget::File);
     ASSERT_EQ(ReadLine(mqb, "GD2" + guard.mid(3), tm, band, row), LineReadResult::Stored);
     EXPECT_EQ(row, 121);
     EXPECT_EQ(tm.at(1, 121).txTone, 8);

@@ -6,8 +6,7 @@
 
 using namespace pattern;
 
-TEST(FieldText, KeepsTenCharactersSpacePadded)
-{
+TEST(FieldText, KeepsTenCharactersSpacePadded) {
     EXPECT_EQ(FieldText().bytes(), "          ");
     EXPECT_EQ(FieldText("CHAN 12").bytes(), "CHAN 12   ");
     EXPECT_EQ(FieldText("ABCDEFGHIJK").bytes(), "ABCDEFGHIJ");
@@ -19,8 +18,7 @@ TEST(FieldText, KeepsTenCharactersSpacePadded)
     EXPECT_EQ(FieldText("41.0000"), FieldText("41.0000   "));
 }
 
-TEST(ChannelRecord, StoredFormRoundTripsEveryField)
-{
+TEST(ChannelRecord, StoredFormRoundTripsEveryField) {
     ChannelRecord r;
     r.portMenuIndex = 3;
     r.scanBits = 31;
@@ -36,15 +34,14 @@ TEST(ChannelRecord, StoredFormRoundTripsEveryField)
 
     const QByteArray stored = r.toStored();
     ASSERT_EQ(stored.size(), ChannelRecord::kStoredSize);
-    EXPECT_EQ(stored.mid(26, 2), QByteArray::fromHex("ffff"));  // -1, little-endian
-    EXPECT_EQ(stored.mid(28, 2), QByteArray::fromHex("ff01"));  // 511
+    EXPECT_EQ(stored.mid(26, 2), QByteArray::fromHex("ffff")); // -1, little-endian
+    EXPECT_EQ(stored.mid(28, 2), QByteArray::fromHex("ff01")); // 511
     EXPECT_EQ(ChannelRecord::fromStored(stored), r);
     EXPECT_EQ(ChannelRecord::fromStored(stored + "tail"), r);
     EXPECT_FALSE(ChannelRecord::fromStored(stored.left(45)).has_value());
 }
 
-TEST(ChannelTable, TxFollowsRxComparesTheTransmitSideWithTheReceiveSide)
-{
+TEST(ChannelTable, TxFollowsRxComparesTheTransmitSideWithTheReceiveSide) {
     ChannelTable table(2, 203);
     EXPECT_TRUE(table.contains(1, 202));
     EXPECT_FALSE(table.contains(1, 203));
@@ -62,7 +59,7 @@ TEST(ChannelTable, TxFollowsRxComparesTheTransmitSideWithTheReceiveSide)
     EXPECT_FALSE(table.txFollowsRx(0, 4));
 
     r.txTone = 63;
-    r.txFreq = FieldText("157.0000 ");  // blanks count: same ten characters
+    r.txFreq = FieldText("157.0000 "); // blanks count: same ten characters
     table.updateTxFollowsRxRows(0, 202);
     EXPECT_TRUE(table.txFollowsRx(0, 4));
     r.txFreq = FieldText(" 157.0000");

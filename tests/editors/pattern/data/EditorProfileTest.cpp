@@ -7,13 +7,12 @@
 
 using namespace pattern;
 
-TEST(EditorProfile, GuardRowsAreTheLastTwoRowsOfAGuardBand)
-{
+TEST(EditorProfile, GuardRowsAreTheLastTwoRowsOfAGuardBand) {
     const EditorProfile& p = klx644::klx644Profile();
     EXPECT_FALSE(p.isGuardRow(0, 199));
     EXPECT_TRUE(p.isGuardRow(0, 200));
     EXPECT_TRUE(p.isGuardRow(0, 201));
-    EXPECT_TRUE(p.isGuardRow(0, 202));  // the spare record beyond the grid
+    EXPECT_TRUE(p.isGuardRow(0, 202)); // the spare record beyond the grid
     EXPECT_FALSE(p.isGuardRow(1, 199));
     EXPECT_FALSE(p.isGuardRow(-1, 200));
     EXPECT_FALSE(p.isGuardRow(2, 200));

@@ -1,5 +1,5 @@
-#include "editors/pattern/data/ChannelFile.h"
 #include "editors/klx644/Klx644Profile.h"
+#include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/data/TextExport.h"
 
@@ -27,14 +27,12 @@ using namespace pattern;
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
+QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void writeAll(const QString& path, const QByteArray& data)
-{
+void writeAll(const QString& path, const QByteArray& data) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(data);
@@ -44,16 +42,14 @@ void writeAll(const QString& path, const QByteArray& data)
 // fails (EFBIG) as on a full disk.  It works for every user, root included.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
+    explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &saved_);
         previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = saved_;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit()
-    {
+    ~FileSizeLimit() {
         setrlimit(RLIMIT_FSIZE, &saved_);
         std::signal(SIGXFSZ, previousHandler_);
     }
@@ -65,14 +61,12 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
-QStringList entries(const QString& folder)
-{
+QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 // A KLX-644 table filled as the editor's start-up fills it.
-ChannelTable startupTable()
-{
+ChannelTable startupTable() {
     const EditorProfile& p = klx644::klx644Profile();
     ChannelTable table(p.bandCount(), p.recordsPerBand);
     const auto defaults = DefaultsFile::createdRecords(p);
@@ -95,8 +89,7 @@ ChannelTable startupTable()
 
 // ---- defaults file ------------------------------------------------------------------
 
-TEST(DefaultsFile, ExistingRecordsAreReadAndShortOrMissingFilesRebuilt)
-{
+TEST(DefaultsFile, ExistingRecordsAreReadAndShortOrMissingFilesRebuilt) {
     testsupport::ScopedCurrentDir dir;
     const EditorProfile& p = klx644::klx644Profile();
 
@@ -123,8 +116,7 @@ TEST(DefaultsFile, ExistingRecordsAreReadAndShortOrMissingFilesRebuilt)
     EXPECT_FALSE(DefaultsFile::read("missing", 2).has_value());
 }
 
-TEST(DefaultsFile, RecordsTheRowsCannotShowAreRebuilt)
-{
+TEST(DefaultsFile, RecordsTheRowsCannotShowAreRebuilt) {
     testsupport::ScopedCurrentDir dir;
     EditorProfile p = klx644::klx644Profile();
     struct Case {
@@ -139,7 +131,13 @@ TEST(DefaultsFile, RecordsTheRowsCannotShowAreRebuilt)
         {"receive tone 98 (line code 99)", [](ChannelRecord& r) { r.rxTone = 98; }, true, true},
         {"transmit tone 64", [](ChannelRecord& r) { r.txTone = 64; }, true, true},
         {"receive tone -1", [](ChannelRecord& r) { r.rxTone = -1; }, true, true},
-        {"narrow, tones 0 and Off", [](ChannelRecord& r) { r.mode = 0; r.rxTone = 0; r.txTone = 63; }, true, false},
+        {"narrow, tones 0 and Off",
+         [](ChannelRecord& r) {
+             r.mode = 0;
+             r.rxTone = 0;
+             r.txTone = 63;
+         },
+         true, false},
         // A band without tones shows Off whatever its default record holds.
         {"tone 98 on a band without tones", [](ChannelRecord& r) { r.rxTone = r.txTone = 98; }, false, false},
     };
@@ -167,8 +165,7 @@ TEST(DefaultsFile, RecordsTheRowsCannotShowAreRebuilt)
     }
 }
 
-TEST(DefaultsFile, RecordOneIsRewrittenAndTheRestKept)
-{
+TEST(DefaultsFile, RecordOneIsRewrittenAndTheRestKept) {
     testsupport::ScopedCurrentDir dir;
     const EditorProfile& p = klx644::klx644Profile();
     DefaultsFile::loadOrCreate(p, "VRK644b");
@@ -189,8 +186,7 @@ TEST(DefaultsFile, RecordOneIsRewrittenAndTheRestKept)
     EXPECT_FALSE(DefaultsFile::writeRecords("other", 0, {r1}));
 }
 
-TEST(DefaultsFile, FailedWriteLeavesTheFileThatWasThere)
-{
+TEST(DefaultsFile, FailedWriteLeavesTheFileThatWasThere) {
     testsupport::ScopedCurrentDir dir;
     DefaultsFile::loadOrCreate(klx644::klx644Profile(), "VRK644b");
     const QByteArray before = readAll(dir.file("VRK644b"));
@@ -210,10 +206,9 @@ TEST(DefaultsFile, FailedWriteLeavesTheFileThatWasThere)
 
 // ---- channel files ------------------------------------------------------------------
 
-TEST(ChannelFile, SplitLinesFollowsTheByteRules)
-{
+TEST(ChannelFile, SplitLinesFollowsTheByteRules) {
     EXPECT_EQ(ChannelFile::splitLines("a\r\nb\r\n"), (QList<QByteArray>{"a\r\n", "b\r\n"}));
-    EXPECT_EQ(ChannelFile::splitLines("a\r\nlast"), QList<QByteArray>{"a\r\n"});  // no LF: dropped
+    EXPECT_EQ(ChannelFile::splitLines("a\r\nlast"), QList<QByteArray>{"a\r\n"}); // no LF: dropped
     EXPECT_EQ(ChannelFile::splitLines("a\nb"), QList<QByteArray>{"a\n"});
     EXPECT_EQ(ChannelFile::splitLines(QByteArray("a\r\nb\0c\r\n", 8)), QList<QByteArray>{"a\r\n"});
     EXPECT_EQ(ChannelFile::splitLines(QByteArray("\0a\n", 3)), QList<QByteArray>{});
@@ -221,15 +216,13 @@ TEST(ChannelFile, SplitLinesFollowsTheByteRules)
     EXPECT_EQ(ChannelFile::splitLines("\n\n"), (QList<QByteArray>{"\n", "\n"}));
 }
 
-TEST(ChannelFile, SavedBandsHaveOneCrLfLinePerRowWithTheGuardRowsLast)
-{
+TEST(ChannelFile, SavedBandsHaveOneCrLfLinePerRowWithTheGuardRowsLast) {
     const EditorProfile& p = klx644::klx644Profile();
     const ChannelTable table = startupTable();
 
     const QList<QByteArray> vhf = ChannelFile::splitLines(ChannelFile::compose(p, table, 0));
     ASSERT_EQ(vhf.size(), 202);
-    for (const QByteArray& line : vhf)
-        EXPECT_TRUE(line.endsWith("\r\n")) << line.constData();
+    for (const QByteArray& line : vhf) EXPECT_TRUE(line.endsWith("\r\n")) << line.constData();
     EXPECT_TRUE(vhf[0].startsWith("001 CHAN 1    157.0000"));
     EXPECT_TRUE(vhf[200].startsWith("201 "));
     EXPECT_EQ(vhf[200].size(), 62);
@@ -238,11 +231,10 @@ TEST(ChannelFile, SavedBandsHaveOneCrLfLinePerRowWithTheGuardRowsLast)
     const QByteArray uhf = ChannelFile::compose(p, table, 1);
     EXPECT_EQ(ChannelFile::splitLines(uhf).size(), 200);
     EXPECT_TRUE(uhf.endsWith("\r\n"));
-    EXPECT_FALSE(uhf.contains("553.0000"));  // files never carry the radio exchange
+    EXPECT_FALSE(uhf.contains("553.0000")); // files never carry the radio exchange
 }
 
-TEST(ChannelFile, WrittenFileReadsBackIntoTheSameRows)
-{
+TEST(ChannelFile, WrittenFileReadsBackIntoTheSameRows) {
     testsupport::ScopedCurrentDir dir;
     const EditorProfile& p = klx644::klx644Profile();
     const ChannelTable table = startupTable();
@@ -257,9 +249,9 @@ TEST(ChannelFile, WrittenFileReadsBackIntoTheSameRows)
         int currentBand = 1 - band, currentRow = 0;
         std::vector<int> switches;
         int stored = 0;
-        ChannelFile::readInto(p, *lines, fresh, currentBand, currentRow,
-                              [&](int b) { switches.push_back(b); },
-                              [&](LineReadResult r) { stored += r == LineReadResult::Stored; });
+        ChannelFile::readInto(
+            p, *lines, fresh, currentBand, currentRow, [&](int b) { switches.push_back(b); },
+            [&](LineReadResult r) { stored += r == LineReadResult::Stored; });
         EXPECT_EQ(currentBand, band);
         EXPECT_EQ(switches, std::vector<int>{band});
         EXPECT_EQ(stored, p.bands[static_cast<size_t>(band)].rows);
@@ -279,8 +271,7 @@ TEST(ChannelFile, WrittenFileReadsBackIntoTheSameRows)
     }
 }
 
-TEST(ChannelFile, SavingReplacesTheFileWholeAndAFailedSaveKeepsTheOldOne)
-{
+TEST(ChannelFile, SavingReplacesTheFileWholeAndAFailedSaveKeepsTheOldOne) {
     testsupport::ScopedCurrentDir dir;
     const EditorProfile& p = klx644::klx644Profile();
     const ChannelTable table = startupTable();
@@ -300,8 +291,7 @@ TEST(ChannelFile, SavingReplacesTheFileWholeAndAFailedSaveKeepsTheOldOne)
     EXPECT_FALSE(ChannelFile::readLines(dir.file("missing.644")).has_value());
 }
 
-TEST(ChannelFile, OnlyARegularFileOfAtMostTheBoundOpens)
-{
+TEST(ChannelFile, OnlyARegularFileOfAtMostTheBoundOpens) {
     testsupport::ScopedCurrentDir dir;
     const EditorProfile& p = klx644::klx644Profile();
     const QByteArray band0 = ChannelFile::compose(p, startupTable(), 0);
@@ -314,7 +304,7 @@ TEST(ChannelFile, OnlyARegularFileOfAtMostTheBoundOpens)
     struct Case {
         const char* name;
         QString path;
-        qsizetype lines;  // -1: the file does not open
+        qsizetype lines; // -1: the file does not open
     };
     const Case cases[] = {
         {"a valid file", dir.file("valid.644"), 202},
@@ -331,8 +321,7 @@ TEST(ChannelFile, OnlyARegularFileOfAtMostTheBoundOpens)
     }
 }
 
-TEST(ChannelFile, AFifoDoesNotOpenAndDoesNotBlock)
-{
+TEST(ChannelFile, AFifoDoesNotOpenAndDoesNotBlock) {
     testsupport::ScopedCurrentDir dir;
     const QByteArray fifo = QFile::encodeName(dir.file("pipe.644"));
     ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
@@ -341,15 +330,13 @@ TEST(ChannelFile, AFifoDoesNotOpenAndDoesNotBlock)
     if (!returned) {
         // Let the blocked opening through: a writer comes and goes.
         const int fd = ::open(fifo.constData(), O_WRONLY);
-        if (fd >= 0)
-            ::close(fd);
+        if (fd >= 0) ::close(fd);
     }
     EXPECT_TRUE(returned) << "opening a FIFO waits for a writer";
     EXPECT_FALSE(reading.get().has_value());
 }
 
-TEST(ChannelFile, OpeningLeavesUnnamedRowsAndAnEmptyFileChoosesNoBand)
-{
+TEST(ChannelFile, OpeningLeavesUnnamedRowsAndAnEmptyFileChoosesNoBand) {
     const EditorProfile& p = klx644::klx644Profile();
     ChannelTable table = startupTable();
     const ChannelTable before = table;
@@ -374,13 +361,11 @@ TEST(ChannelFile, OpeningLeavesUnnamedRowsAndAnEmptyFileChoosesNoBand)
 
 namespace {
 
-RowCells cells(const char* channel, const char* description, const char* rxTone, const char* rxCode)
-{
+RowCells cells(const char* channel, const char* description, const char* rxTone, const char* rxCode) {
     return {channel, "1_3__ ", description, "w ", "157.0000 ", rxTone, rxCode, "157.0000 ", "Off   ", "000 "};
 }
 
-std::vector<RowCells> gridRows(int count)
-{
+std::vector<RowCells> gridRows(int count) {
     std::vector<RowCells> rows;
     for (int r = 1; r <= count; ++r) {
         QByteArray number = QByteArray::number(r).rightJustified(3, '0') + ' ';
@@ -391,8 +376,7 @@ std::vector<RowCells> gridRows(int count)
 
 } // namespace
 
-TEST(TextExportFile, HeadLinesAndOneLinePerRowEachLedByABlank)
-{
+TEST(TextExportFile, HeadLinesAndOneLinePerRowEachLedByABlank) {
     std::vector<RowCells> rows = gridRows(200);
     rows.push_back(cells("GD1", "CHAN 201", "", "          "));
     rows.push_back(cells("GD2", "CHAN 202", "", "          "));
@@ -402,8 +386,7 @@ TEST(TextExportFile, HeadLinesAndOneLinePerRowEachLedByABlank)
     EXPECT_EQ(lines[0], "   Basic Information     Rx Information     Tx Information   ");
     EXPECT_EQ(lines[1], " Ch# Scan  Desc     Md   Freq   Tone  Cod   Freq   Tone  Cod ");
     EXPECT_EQ(lines[2], " --------------------- ------------------ ------------------ ");
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(lines[i].size(), 61);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(lines[i].size(), 61);
     EXPECT_EQ(lines[3], " 001  1_3__  CHAN w  157.0000  67.0   023  157.0000  Off    000  ");
     EXPECT_EQ(lines[204], " GD2 1_3__  CHAN 202 w  157.0000   "
                           "           157.0000  Off    000  ");
@@ -413,8 +396,7 @@ TEST(TextExportFile, HeadLinesAndOneLinePerRowEachLedByABlank)
     EXPECT_TRUE(data.endsWith("000  \r\n"));
 }
 
-TEST(TextExportFile, WriteReplacesTheFileAndAFailedWriteKeepsIt)
-{
+TEST(TextExportFile, WriteReplacesTheFileAndAFailedWriteKeepsIt) {
     testsupport::ScopedCurrentDir dir;
     writeAll(dir.file("list.Txt"), QByteArray(50000, 'x'));
     ASSERT_TRUE(TextExportFile::write("list.Txt", gridRows(200)));
@@ -426,16 +408,14 @@ TEST(TextExportFile, WriteReplacesTheFileAndAFailedWriteKeepsIt)
     EXPECT_EQ(readAll(dir.file("list.Txt")), TextExportFile::compose(gridRows(200)));
 }
 
-TEST(ChannelListPrintout, PageHeadsAndRowLines)
-{
+TEST(ChannelListPrintout, PageHeadsAndRowLines) {
     const QList<QByteArray> head = ChannelListPrintout::pageHead();
     ASSERT_EQ(head.size(), 4);
     EXPECT_EQ(head[0], "\r\n\r\n");
     EXPECT_EQ(head[1].size(), 1 + 64);
     EXPECT_EQ(head[2].size(), 1 + 69);
     EXPECT_EQ(head[3].size(), 1 + 67);
-    for (int i = 1; i < 4; ++i)
-        EXPECT_EQ(head[i][0], '\t');
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(head[i][0], '\t');
 
     EXPECT_EQ(ChannelListPrintout::rowLine(cells("001 ", "CHAN 1", "Off   ", "000 ")),
               "\t001  1_3__ CHAN 1  \tw   157.0000  Off   000  157.0000  Off   000  ");
@@ -447,8 +427,7 @@ TEST(ChannelListPrintout, PageHeadsAndRowLines)
     EXPECT_TRUE(ChannelListPrintout::rowLine(wide).contains("  1234567000  "));
 }
 
-TEST(ChannelListPrintout, SixtyRowsAPageWithANewPageBeforeEveryHeadButTheFirst)
-{
+TEST(ChannelListPrintout, SixtyRowsAPageWithANewPageBeforeEveryHeadButTheFirst) {
     const auto items = ChannelListPrintout::items(gridRows(202));
     const QList<QByteArray> head = ChannelListPrintout::pageHead();
     std::vector<size_t> newPages;
@@ -479,12 +458,10 @@ TEST(ChannelListPrintout, SixtyRowsAPageWithANewPageBeforeEveryHeadButTheFirst)
 
 // The page head's first line, CR LF CR LF, is three empty lines on paper: on
 // every page the first header line stands in the fourth line.
-TEST(ChannelListPrintout, EveryPageOpensWithThreeEmptyLinesOnThePrintersPage)
-{
-    if (testsupport::printerInstalled())
-        GTEST_SKIP() << "a printer is installed";
+TEST(ChannelListPrintout, EveryPageOpensWithThreeEmptyLinesOnThePrintersPage) {
+    if (testsupport::printerInstalled()) GTEST_SKIP() << "a printer is installed";
     testsupport::ScopedPrintoutFolder printouts;
-    testsupport::ScopedFakeServices fakes;  // the clock, and the notice's message box
+    testsupport::ScopedFakeServices fakes; // the clock, and the notice's message box
     platform::Printer& printer = *platform::qtServices().printer;
     ChannelListPrintout::print(printer, gridRows(61));
     printer.endDoc();

@@ -29,8 +29,10 @@ QString refusedWhileTyping(const FreqKeyTable& table, const QString& text) {
     QStringList refused;
     for (QChar c : text) {
         const FreqKey k = judgeFreqKey(table, c.unicode(), box, int(box.size()) + 1, box);
-        if (k == FreqKey::Accept) box += c;
-        else refused << QStringLiteral("%1:%2").arg(box.size() + 1).arg(c);
+        if (k == FreqKey::Accept)
+            box += c;
+        else
+            refused << QStringLiteral("%1:%2").arg(box.size() + 1).arg(c);
     }
     return refused.join(QLatin1Char(' '));
 }
@@ -55,26 +57,19 @@ TEST(FreqCheck, TypingFollowsThePositionRulesOfEachBand) {
     const FreqKeyTable v = freqKeyTableFor(vhf());
     const FreqKeyTable u = freqKeyTableFor(uhf());
     const FreqKeyTable l = freqKeyTableFor(vlo());
-    struct Case { const FreqKeyTable* table; const char* typed; const char* refused; };
+    struct Case {
+        const FreqKeyTable* table;
+        const char* typed;
+        const char* refused;
+    };
     const Case cases[] = {
-        {&v, "157.0025", ""},
-        {&v, "157.00205", "8:0"},      // after ...2 the raster digit must be 5
-        {&v, "157.00550", "8:5"},      // after ...5 it must be 0
-        {&v, "157.0037", "7:3"},       // 3 is no raster digit, 7 is
-        {&v, "21", "1:2"},
-        {&v, "18", "2:8"},
-        {&v, "13", ""},
-        {&v, "1x57,", "2:x 4:,"},
-        {&u, "3", "1:3"},
-        {&u, "6", "1:6"},
-        {&u, "512.5075", ""},
-        {&u, "450.1250", ""},
-        {&l, "41.0025", ""},
-        {&l, "41.0050", ""},
-        {&l, "41.0020", "7:0"},
-        {&l, "2", "1:2"},
-        {&l, "6", "1:6"},
-        {&l, " ", "1: "},              // a blank cannot start a text
+        {&v, "157.0025", ""},     {&v, "157.00205", "8:0"}, // after ...2 the raster digit must be 5
+        {&v, "157.00550", "8:5"},                           // after ...5 it must be 0
+        {&v, "157.0037", "7:3"},                            // 3 is no raster digit, 7 is
+        {&v, "21", "1:2"},        {&v, "18", "2:8"},        {&v, "13", ""},         {&v, "1x57,", "2:x 4:,"},
+        {&u, "3", "1:3"},         {&u, "6", "1:6"},         {&u, "512.5075", ""},   {&u, "450.1250", ""},
+        {&l, "41.0025", ""},      {&l, "41.0050", ""},      {&l, "41.0020", "7:0"}, {&l, "2", "1:2"},
+        {&l, "6", "1:6"},         {&l, " ", "1: "}, // a blank cannot start a text
     };
     for (const Case& c : cases)
         EXPECT_EQ(refusedWhileTyping(*c.table, QString::fromLatin1(c.typed)), QString::fromLatin1(c.refused))
@@ -112,7 +107,12 @@ TEST(FreqCheck, VloLeadingBlankMovesTheRulesOnePlace) {
 
 TEST(FreqCheck, WholeTextChecks) {
     const BandProfile l = vlo();
-    struct Case { const BandProfile* band; const char* text; bool accepted; const char* after; };
+    struct Case {
+        const BandProfile* band;
+        const char* text;
+        bool accepted;
+        const char* after;
+    };
     const Case cases[] = {
         // value test, rounded half to even
         {&vhf(), "137.5000", true, "137.5000"},

@@ -35,7 +35,7 @@ QStringList asList(const RowTexts& texts) { return QStringList(texts.begin(), te
 } // namespace
 
 TEST(GridRules, CellsOfEachRowKindAndFrequencyForm) {
-    EditorProfile p = patterntest::klx684();  // VHF with guard rows, VLO of seven characters
+    EditorProfile p = patterntest::klx684(); // VHF with guard rows, VLO of seven characters
     BandProfile plain = p.bands[1];
     plain.cellForm = FreqCellForm::Plain8;
     p.bands.push_back(plain);
@@ -50,15 +50,30 @@ TEST(GridRules, CellsOfEachRowKindAndFrequencyForm) {
         QStringList cells;
     };
     const Case cases[] = {
-        {"regular", 0, 4, sample("157.0250", "157.6250"),
+        {"regular",
+         0,
+         4,
+         sample("157.0250", "157.6250"),
          {"1", "005 ", "1_3__ ", "HOME", "n ", "157.0250 ", tone12, "000 ", "157.6250 ", "Off   ", "023 "}},
-        {"guard row", 0, 201, sample("157.0250", "157.0250"),
+        {"guard row",
+         0,
+         201,
+         sample("157.0250", "157.0250"),
          {"1", "GD2", "1_3__ ", "HOME", "n ", "157.0250 ", "", "          ", "157.0250 ", "Off   ", "023 "}},
-        {"seven characters", 1, 0, sample(" 41.0025", "41.0050"),
+        {"seven characters",
+         1,
+         0,
+         sample(" 41.0025", "41.0050"),
          {"1", "001 ", "1_3__ ", "HOME", "n ", "41.0025  ", tone12, "000 ", "41.0050  ", "Off   ", "023 "}},
-        {"plain cell on seven", 2, 0, sample(" 41.0025", "41.0050"),
+        {"plain cell on seven",
+         2,
+         0,
+         sample(" 41.0025", "41.0050"),
          {"1", "001 ", "1_3__ ", "HOME", "n ", " 41.0025 ", tone12, "000 ", "41.0050  ", "Off   ", "023 "}},
-        {"trimmed cell on seven", 3, 0, sample(" 41.0025", "41.0050 "),
+        {"trimmed cell on seven",
+         3,
+         0,
+         sample(" 41.0025", "41.0050 "),
          {"1", "001 ", "1_3__ ", "HOME", "n ", "41.0025", tone12, "000 ", "41.0050", "Off   ", "023 "}},
     };
     for (const Case& c : cases) {
@@ -89,11 +104,11 @@ TEST(GridRules, CellsOfEachRowKindAndFrequencyForm) {
 }
 
 TEST(GridRules, ABandWithoutTonesShowsBlanksAndKeepsItsRecordsTonesAndCodes) {
-    const EditorProfile p = patterntest::worv3844();  // bands 3 and 4 carry no tones
-    const ChannelRecord rec = sample("127.5000", "127.5000");  // tone 12, code 023, as a file may bring
+    const EditorProfile p = patterntest::worv3844();          // bands 3 and 4 carry no tones
+    const ChannelRecord rec = sample("127.5000", "127.5000"); // tone 12, code 023, as a file may bring
     const RowTexts cells = rowTexts(p, 3, 9, rec, 0);
-    EXPECT_EQ(asList(cells), (QStringList{"0", "010 ", "1_3__ ", "HOME", "n ", "127.5000 ", "      ", "  ",
-                                          "127.5000 ", "      ", "  "}));
+    EXPECT_EQ(asList(cells), (QStringList{"0", "010 ", "1_3__ ", "HOME", "n ", "127.5000 ", "      ", "  ", "127.5000 ",
+                                          "      ", "  "}));
 
     RowTexts typed = cells;
     typed[kColDescription - 1] = QStringLiteral("TOWER");
@@ -119,7 +134,7 @@ TEST(GridRules, UnreadableCellsAreReported) {
     const ChannelRecord before = sample("157.0250", "157.6250");
     RowTexts cells = rowTexts(p, 0, 4, before, 0);
 
-    cells[kColScan - 1] = QStringLiteral("1 3");  // a blank inside the lists
+    cells[kColScan - 1] = QStringLiteral("1 3"); // a blank inside the lists
     ChannelRecord rec = before;
     int mark = 0;
     EXPECT_EQ(storeRowTexts(cells, rec, mark), RowStore::ScanUnreadable);
@@ -144,8 +159,8 @@ TEST(GridRules, NumberedDescriptions) {
         {"CHAN 1", true, "CHAN 1", "CHAN 12"},
         {"CHAN  7", true, "CHAN  7", "CHAN  18"},
         {"7", true, "7", "18"},
-        {"PORT 2.5", true, "PORT 2", "PORT 13"},   // rounded half to even
-        {"ABCDE 999", true, "ABCDE 999", "ABCDE 1010"},  // a number that grows a digit stays whole
+        {"PORT 2.5", true, "PORT 2", "PORT 13"},        // rounded half to even
+        {"ABCDE 999", true, "ABCDE 999", "ABCDE 1010"}, // a number that grows a digit stays whole
         {"AB 12345678", true, "AB 12345678", "AB 12345689"},
         {"HOME", false, "", ""},
         {"CH 1A", false, "", ""},
@@ -169,10 +184,10 @@ TEST(GridRules, GuardMarkPolicies) {
         GuardMarks after;
     };
     const Case cases[] = {
-        {M::LinkedToLastChannel, {0, 0, 1}, MarkEdit::Gd2, {1, 1, 1}},     // a guard row marks all three
-        {M::LinkedToLastChannel, {1, 0, 1}, MarkEdit::Gd1, {1, 0, 0}},     // one off clears both
+        {M::LinkedToLastChannel, {0, 0, 1}, MarkEdit::Gd2, {1, 1, 1}}, // a guard row marks all three
+        {M::LinkedToLastChannel, {1, 0, 1}, MarkEdit::Gd1, {1, 0, 0}}, // one off clears both
         {M::LinkedToLastChannel, {0, 1, 1}, MarkEdit::LastChannel, {0, 0, 0}},
-        {M::LinkedToLastChannel, {1, 0, 0}, MarkEdit::LastChannel, {1, 0, 0}},  // the channel alone
+        {M::LinkedToLastChannel, {1, 0, 0}, MarkEdit::LastChannel, {1, 0, 0}}, // the channel alone
         {M::LinkedToLastChannel, {0, 1, 0}, MarkEdit::None, {1, 1, 1}},
         {M::LinkedToLastChannel, {0, 0, 0}, MarkEdit::OtherRow, {0, 0, 0}},
         {M::AlwaysOn, {0, 0, 0}, MarkEdit::OtherRow, {0, 1, 1}},
@@ -193,7 +208,7 @@ TEST(KeyRules, DescriptionAndCodeKeys) {
     EXPECT_EQ(descriptionKey('z'), 'Z');
     EXPECT_EQ(descriptionKey(8), 8);
     for (char c : QByteArray("*#,;!\"@(")) EXPECT_EQ(descriptionKey(c), 0) << c;
-    EXPECT_EQ(descriptionKey(0xE9), 0);  // é
+    EXPECT_EQ(descriptionKey(0xE9), 0); // é
 
     for (char c : QByteArray("01234567")) EXPECT_EQ(codeKey(c), c);
     EXPECT_EQ(codeKey(8), 8);

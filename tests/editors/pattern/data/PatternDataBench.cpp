@@ -1,8 +1,8 @@
 // Reading a 202-line channel file into the table and writing it back, as the
 // editor's Open and Save do (the file itself in memory and on disk).
 
-#include "editors/pattern/data/ChannelFile.h"
 #include "editors/klx644/Klx644Profile.h"
+#include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/DefaultsFile.h"
 
 #include <QDir>
@@ -14,8 +14,7 @@ using namespace pattern;
 
 namespace {
 
-ChannelTable filledTable()
-{
+ChannelTable filledTable() {
     const EditorProfile& p = klx644::klx644Profile();
     ChannelTable table(p.bandCount(), p.recordsPerBand);
     const auto defaults = DefaultsFile::createdRecords(p);
@@ -29,8 +28,7 @@ ChannelTable filledTable()
     return table;
 }
 
-void BM_ReadChannelFileBytes(benchmark::State& state)
-{
+void BM_ReadChannelFileBytes(benchmark::State& state) {
     const EditorProfile& p = klx644::klx644Profile();
     const QByteArray data = ChannelFile::compose(p, filledTable(), 0);
     ChannelTable table(p.bandCount(), p.recordsPerBand);
@@ -42,17 +40,14 @@ void BM_ReadChannelFileBytes(benchmark::State& state)
 }
 BENCHMARK(BM_ReadChannelFileBytes)->Unit(benchmark::kMicrosecond);
 
-void BM_WriteChannelFileBytes(benchmark::State& state)
-{
+void BM_WriteChannelFileBytes(benchmark::State& state) {
     const EditorProfile& p = klx644::klx644Profile();
     const ChannelTable table = filledTable();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ChannelFile::compose(p, table, 0));
+    for (auto _ : state) benchmark::DoNotOptimize(ChannelFile::compose(p, table, 0));
 }
 BENCHMARK(BM_WriteChannelFileBytes)->Unit(benchmark::kMicrosecond);
 
-void BM_OpenChannelFileFromDisk(benchmark::State& state)
-{
+void BM_OpenChannelFileFromDisk(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("bench.644");
     const EditorProfile& p = klx644::klx644Profile();
@@ -67,14 +62,12 @@ void BM_OpenChannelFileFromDisk(benchmark::State& state)
 }
 BENCHMARK(BM_OpenChannelFileFromDisk)->Unit(benchmark::kMicrosecond);
 
-void BM_SaveChannelFileToDisk(benchmark::State& state)
-{
+void BM_SaveChannelFileToDisk(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("bench.644");
     const EditorProfile& p = klx644::klx644Profile();
     const ChannelTable table = filledTable();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ChannelFile::write(path, p, table, 0));
+    for (auto _ : state) benchmark::DoNotOptimize(ChannelFile::write(path, p, table, 0));
 }
 BENCHMARK(BM_SaveChannelFileToDisk)->Unit(benchmark::kMicrosecond);
 

@@ -1,18 +1,29 @@
-#include "editors/pattern/data/ToneList.h"
 #include "editors/pattern/data/ValueCodes.h"
+#include "editors/pattern/data/ToneList.h"
 
 #include <gtest/gtest.h>
 
 using namespace pattern;
 
-TEST(FromOct, ReadsOctalDigitsAndGivesZeroForAnythingElse)
-{
-    struct Case { const char* text; qint32 value; };
+TEST(FromOct, ReadsOctalDigitsAndGivesZeroForAnythingElse) {
+    struct Case {
+        const char* text;
+        qint32 value;
+    };
     const Case cases[] = {
-        {"", 0},     {"017", 15}, {"777", 511}, {"7a", 0},  {" 12", 0},   {"18", 16},
-        {"019", 17}, {"000", 0},  {"-1", 0},    {"12 ", 0}, {"0000000000000017", 15},
-        {"17777777777", 2147483647},  // the largest value that fits
-        {"20000000000", 0},           // one past the signed 32-bit range
+        {"", 0},
+        {"017", 15},
+        {"777", 511},
+        {"7a", 0},
+        {" 12", 0},
+        {"18", 16},
+        {"019", 17},
+        {"000", 0},
+        {"-1", 0},
+        {"12 ", 0},
+        {"0000000000000017", 15},
+        {"17777777777", 2147483647}, // the largest value that fits
+        {"20000000000", 0},          // one past the signed 32-bit range
         {"777777777777777777777", 0},
     };
     for (const Case& c : cases) {
@@ -21,8 +32,7 @@ TEST(FromOct, ReadsOctalDigitsAndGivesZeroForAnythingElse)
     }
 }
 
-TEST(ToOct, WritesAtLeastThreeOctalDigits)
-{
+TEST(ToOct, WritesAtLeastThreeOctalDigits) {
     EXPECT_EQ(ToOct(0), "000");
     EXPECT_EQ(ToOct(8), "010");
     EXPECT_EQ(ToOct(19), "023");
@@ -31,45 +41,54 @@ TEST(ToOct, WritesAtLeastThreeOctalDigits)
     EXPECT_EQ(ToOct(-1), "177777");
 }
 
-TEST(GetScan, CountsPositionsHoldingANonZeroDigit)
-{
-    struct Case { const char* text; qint16 bits; };
+TEST(GetScan, CountsPositionsHoldingANonZeroDigit) {
+    struct Case {
+        const char* text;
+        qint16 bits;
+    };
     const Case cases[] = {
-        {"LOCK ", 0}, {"1_3__", 5}, {"12345", 31}, {"9____", 1}, {"_____", 0},
+        {"LOCK ", 0}, {"1_3__", 5}, {"12345", 31}, {"9____", 1},  {"_____", 0},
         {"", 0},      {"12", 3},    {"0_0_0", 0},  {"__3__5", 4}, {"L ", 0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(GetScan(c.text), c.bits) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(GetScan(c.text), c.bits) << c.text;
 }
 
-TEST(GetScanStr, ShowsListDigitsOrLock)
-{
+TEST(GetScanStr, ShowsListDigitsOrLock) {
     EXPECT_EQ(GetScanStr(0), "LOCK ");
     EXPECT_EQ(GetScanStr(5), "1_3__");
     EXPECT_EQ(GetScanStr(16), "____5");
     EXPECT_EQ(GetScanStr(31), "12345");
     EXPECT_EQ(GetScanStr(18), "_2__5");
-    EXPECT_EQ(GetScanStr(32), "_____");  // bits above list 5 are not shown
+    EXPECT_EQ(GetScanStr(32), "_____"); // bits above list 5 are not shown
 }
 
-TEST(ParseScanStr, ReadsTheListsNamedAndIgnoresOtherCharacters)
-{
-    struct Case { const char* text; qint16 bits; };
+TEST(ParseScanStr, ReadsTheListsNamedAndIgnoresOtherCharacters) {
+    struct Case {
+        const char* text;
+        qint16 bits;
+    };
     const Case cases[] = {
-        {"LOCK ", 0}, {"  LOCK", 0}, {"1_3__", 5}, {"_____", 0}, {"", 0}, {"_2", 2},
+        {"LOCK ", 0},
+        {"  LOCK", 0},
+        {"1_3__", 5},
+        {"_____", 0},
+        {"", 0},
+        {"_2", 2},
         {"12345 ", 31},
         // Characters that name no list are ignored instead of shifting by
         // their code: a blank, a letter, 0 and digits above 5.
-        {"1 3", 5}, {"1x3", 5}, {"0", 0}, {"9_2", 2}, {"LOCKED", 0},
+        {"1 3", 5},
+        {"1x3", 5},
+        {"0", 0},
+        {"9_2", 2},
+        {"LOCKED", 0},
         // A list named twice counts once.
         {"11", 1},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ParseScanStr(c.text), c.bits) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(ParseScanStr(c.text), c.bits) << c.text;
 }
 
-TEST(AddScanBit, AddsTheTypedListWithoutStoring)
-{
+TEST(AddScanBit, AddsTheTypedListWithoutStoring) {
     EXPECT_EQ(AddScanBit(1, '3'), 5);
     EXPECT_EQ(AddScanBit(0, '5'), 16);
     EXPECT_EQ(AddScanBit(6, '1'), 7);
@@ -78,21 +97,19 @@ TEST(AddScanBit, AddsTheTypedListWithoutStoring)
     EXPECT_EQ(AddScanBit(6, 'a'), 6);
 }
 
-TEST(LeadingNumber, ReadsTheNumberATextBeginsWith)
-{
-    struct Case { const char* text; double value; };
-    const Case cases[] = {
-        {"", 0},           {"abc", 0},          {"005", 5},        {" 41.0000", 41},
-        {"174.0125", 174.0125}, {"1 2", 12},    {"64RX", 64},      {"3.5.1", 3.5},
-        {"-5", -5},        {"+7", 7},           {"\t12\n3", 123},  {"12\r", 12},
-        {"GD1", 0},        {".5", 0.5},
+TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
+    struct Case {
+        const char* text;
+        double value;
     };
-    for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << c.text;
+    const Case cases[] = {
+        {"", 0},        {"abc", 0}, {"005", 5}, {" 41.0000", 41}, {"174.0125", 174.0125}, {"1 2", 12}, {"64RX", 64},
+        {"3.5.1", 3.5}, {"-5", -5}, {"+7", 7},  {"\t12\n3", 123}, {"12\r", 12},           {"GD1", 0},  {".5", 0.5},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << c.text;
 }
 
-TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour)
-{
+TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour) {
     EXPECT_EQ(roundHalfEven(0.5), 0);
     EXPECT_EQ(roundHalfEven(1.5), 2);
     EXPECT_EQ(roundHalfEven(2.5), 2);
@@ -100,8 +117,7 @@ TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour)
     EXPECT_EQ(roundHalfEven(2.6), 3);
 }
 
-TEST(ToneList, HoldsThreeRunsOfTonesAndOff)
-{
+TEST(ToneList, HoldsThreeRunsOfTonesAndOff) {
     EXPECT_EQ(ToneList::text(0), "67.0");
     EXPECT_EQ(ToneList::text(11), "100.0");
     EXPECT_EQ(ToneList::text(31), "203.5");
@@ -114,15 +130,12 @@ TEST(ToneList, HoldsThreeRunsOfTonesAndOff)
 
     // Within each run the tones ascend.
     for (const auto& [first, last] : {std::pair{0, 31}, {32, 46}, {47, 62}}) {
-        for (int i = first; i < last; ++i)
-            EXPECT_LT(ToneList::tenthsOfHz(i), ToneList::tenthsOfHz(i + 1)) << i;
+        for (int i = first; i < last; ++i) EXPECT_LT(ToneList::tenthsOfHz(i), ToneList::tenthsOfHz(i + 1)) << i;
     }
-    for (int i = 0; i < ToneList::kCount; ++i)
-        EXPECT_EQ(ToneList::indexOf(ToneList::text(i) + "  "), i);
+    for (int i = 0; i < ToneList::kCount; ++i) EXPECT_EQ(ToneList::indexOf(ToneList::text(i) + "  "), i);
 }
 
-TEST(ToneList, IndexesOutsideTheListAreHandledSafely)
-{
+TEST(ToneList, IndexesOutsideTheListAreHandledSafely) {
     for (int index : {-1, -100, 64, 1000}) {
         EXPECT_FALSE(ToneList::contains(index));
         EXPECT_EQ(ToneList::text(index), QString());
@@ -132,8 +145,7 @@ TEST(ToneList, IndexesOutsideTheListAreHandledSafely)
     EXPECT_FALSE(ToneList::indexOf("68.0").has_value());
 }
 
-TEST(ToneList, LineCodeIsTheIndexPlusOneInTwoDigits)
-{
+TEST(ToneList, LineCodeIsTheIndexPlusOneInTwoDigits) {
     EXPECT_EQ(ToneList::lineCode(0), "01");
     EXPECT_EQ(ToneList::lineCode(8), "09");
     EXPECT_EQ(ToneList::lineCode(63), "64");
@@ -141,8 +153,7 @@ TEST(ToneList, LineCodeIsTheIndexPlusOneInTwoDigits)
     EXPECT_EQ(ToneList::lineCode(-6), "-05");
 }
 
-TEST(Mode, VocabularyOfTheModeField)
-{
+TEST(Mode, VocabularyOfTheModeField) {
     EXPECT_EQ(Mode::letter(0), 'n');
     EXPECT_EQ(Mode::letter(1), 'w');
     EXPECT_EQ(Mode::letter(7), 'w');

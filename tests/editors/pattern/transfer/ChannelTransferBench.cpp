@@ -88,7 +88,7 @@ BENCHMARK(BM_DownloadLines)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->U
 
 void BM_WaitProcessorLoad(benchmark::State& state) {
     testsupport::ScopedFakeServices services;
-    FastClock clock(200);  // the 5-6 s limit passes in about 1.2 s
+    FastClock clock(200); // the 5-6 s limit passes in about 1.2 s
     platform::services().clock = &clock;
     testsupport::SimulatedRadio radio;
     radio.mapTo(kPort);

@@ -6,12 +6,12 @@
 #include "editors/klx644/Klx644Profile.h"
 
 #include "editors/pattern/transfer/ChannelTransfer.h"
-#include "platform/serial/QtSerialControl.h"
 #include "platform/QtServices.h"
+#include "platform/serial/QtSerialControl.h"
 #include "support/FakeServices.h"
 #include "support/radio/FakeSerialControl.h"
-#include "support/radio/SimulatedRadio.h"
 #include "support/radio/RadioText.h"
+#include "support/radio/SimulatedRadio.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -28,17 +28,15 @@ namespace {
 
 constexpr int kPort = 4;
 using testsupport::kEndLine;
-const QByteArray kPacedTime = "dl\r";  // 3 characters, 350 ms each
+const QByteArray kPacedTime = "dl\r"; // 3 characters, 350 ms each
 
 // The line a radio would send for row `row` (0-based) of band 0: from the
 // guard rows GD1 and GD2 on, in the guard rows' shorter form.
 QByteArray radioLine(int row) {
-    static const QByteArray channel =
-        "001 RADIO 1   147.0000RX 147.6000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK N";
+    static const QByteArray channel = "001 RADIO 1   147.0000RX 147.6000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK N";
     static const QByteArray guard = "201 RADIO 201 147.0000RX 147.6000TX CTCSS: 64TX DPL: 000TX N";
     const QByteArray label = row == 200 ? "GD1" : row == 201 ? "GD2" : testsupport::channelNumber(row);
-    return testsupport::channelLine(row >= 200 ? guard : channel, label,
-                                    "RADIO " + QByteArray::number(row + 1));
+    return testsupport::channelLine(row >= 200 ? guard : channel, label, "RADIO " + QByteArray::number(row + 1));
 }
 
 // A whole band 0 as the radio sends it: rows "001" to "200", then GD1 and GD2.
@@ -137,11 +135,11 @@ TEST_F(TransferOnLine, SilentRadioTimesOutAfterFiveToSixSecondsWithoutTheEndLine
 
 TEST_F(TransferOnLine, AnAnswerCountsUntilTheWholeSecondLimitPasses) {
     struct Case {
-        qint64 answerAfterMs;  // after the line went out
+        qint64 answerAfterMs; // after the line went out
         const char* message;
     };
-    for (const Case c : {Case{4000, "Transfer Complete"}, Case{5500, "Transfer Complete"},
-                         Case{6500, "Timeout Error"}}) {
+    for (const Case c :
+         {Case{4000, "Transfer Complete"}, Case{5500, "Transfer Complete"}, Case{6500, "Timeout Error"}}) {
         SCOPED_TRACE(c.answerAfterMs);
         services.messages.shown.clear();
         services.clock.elapsedMs = 0;

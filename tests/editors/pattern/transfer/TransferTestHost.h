@@ -3,8 +3,8 @@
 // out through the data core's writer and come back through its reader, as they
 // do in the editor window; download marks are the texts of column 1.
 
-#include "editors/pattern/data/ChannelLine.h"
 #include "editors/klx644/Klx644Profile.h"
+#include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/EditorProfile.h"
 #include "editors/pattern/transfer/ChannelTransfer.h"
 
@@ -42,7 +42,10 @@ public:
     void mark(int row, int band = -2) { marks[band == -2 ? currentBandValue : band][row] = QStringLiteral("1"); }
 
     int currentBand() const override { return currentBandValue; }
-    void setCurrentBand(int band) override { currentBandValue = band; bandSets << band; }
+    void setCurrentBand(int band) override {
+        currentBandValue = band;
+        bandSets << band;
+    }
     int bandRows(int band) const override { return profile.hasBand(band) ? profile.bands[band].rows : 0; }
     int currentRow() const override { return currentRowValue; }
     void setCurrentRow(int row) override { currentRowValue = row; }

@@ -22,8 +22,8 @@ TEST(CellEditorPlacement, AddsEachColumnAndRowPassedWithItsGridLine) {
     grid.colWidth = [](int col) { return col == 6 ? 80 : 50; };
     grid.rowHeight = [](int) { return 15; };
     const pattern::CellEditorPlacement p = pattern::placeOverCell(grid, 6, 12);
-    EXPECT_EQ(p.left, 3905);                 // 80 + 5 x 15 x 51
-    EXPECT_EQ(p.top, 3410 + 2 * 16 * 15);    // rows 10 and 11 lie above row 12
+    EXPECT_EQ(p.left, 3905);              // 80 + 5 x 15 x 51
+    EXPECT_EQ(p.top, 3410 + 2 * 16 * 15); // rows 10 and 11 lie above row 12
     EXPECT_EQ(p.width, 1200);
 
     // The factor is rounded before it multiplies the passed columns, not for
@@ -42,8 +42,10 @@ TEST(CellEditorPlacement, AddsEachColumnAndRowPassedWithItsGridLine) {
 
 TEST_F(CellEditorTest, LiesOverTypedCellsOnlyWithTheCellsText) {
     for (int col = 11; col >= 1; --col) {
-        if (col == 1) grid(0).setCurrentCol(1);  // (a click there would toggle the mark)
-        else goTo(4, col);
+        if (col == 1)
+            grid(0).setCurrentCol(1); // (a click there would toggle the mark)
+        else
+            goTo(4, col);
         const bool typed = pattern::isTypedColumn(col);
         EXPECT_EQ(marker().isVisible(), typed) << "column " << col;
         if (!typed) continue;
@@ -57,7 +59,7 @@ TEST_F(CellEditorTest, LiesOverTypedCellsOnlyWithTheCellsText) {
     goTo(4, 4);
     EXPECT_EQ(marker().text(), QStringLiteral("CHAN 4"));
     goTo(4, 6);
-    EXPECT_EQ(marker().text(), QStringLiteral("157.0000"));  // trimmed
+    EXPECT_EQ(marker().text(), QStringLiteral("157.0000")); // trimmed
     EXPECT_EQ(cell(0, 4, 1), QStringLiteral("0"));          // placing marks nothing
     goTo(4, 3);
     EXPECT_EQ(marker().text(), QStringLiteral("LOCK  "));
@@ -67,9 +69,9 @@ TEST_F(CellEditorTest, LiesOverTypedCellsOnlyWithTheCellsText) {
 TEST_F(CellEditorTest, OnlyTheFifteenRowsFromTheTopShowIt) {
     auto& g = grid(0);
     goTo(3, 4);
-    g.verticalScrollBar()->setValue(20);  // row 3 scrolls out of view
+    g.verticalScrollBar()->setValue(20); // row 3 scrolls out of view
     EXPECT_FALSE(marker().isVisible());
-    g.verticalScrollBar()->setValue(0);   // a forced placement shows it again
+    g.verticalScrollBar()->setValue(0); // a forced placement shows it again
     EXPECT_TRUE(marker().isVisible());
 
     // A row more than 14 below the first visible one keeps it hidden.
@@ -88,23 +90,22 @@ TEST_F(CellEditorTest, APlacementOnTheSameCellLeavesTheEditorAlone) {
     EXPECT_EQ(marker().text(), QStringLiteral("CHAN 5X"));
     EXPECT_EQ(marker().SelStart(), 2);
     cellEditor().PlaceCellEditor(true);
-    EXPECT_EQ(marker().text(), QStringLiteral("CHAN 5X"));  // the cell already holds it
+    EXPECT_EQ(marker().text(), QStringLiteral("CHAN 5X")); // the cell already holds it
     EXPECT_EQ(marker().SelStart(), 7);
 }
 
 TEST_F(CellEditorTest, ScanListsAreTypedAsListDigits) {
     goTo(6, 3);
-    struct Step { Qt::Key key; const char* text; int caret; int bits; };
+    struct Step {
+        Qt::Key key;
+        const char* text;
+        int caret;
+        int bits;
+    };
     const Step steps[] = {
-        {Qt::Key_3, "__3__", 3, 4},
-        {Qt::Key_1, "1_3__", 3, 5},
-        {Qt::Key_3, "1_3__", 3, 5},
-        {Qt::Key_Backspace, "1____", 1, 1},
-        {Qt::Key_Backspace, "LOCK ", 5, 0},
-        {Qt::Key_Backspace, "LOCK ", 5, 0},
-        {Qt::Key_6, "LOCK ", 5, 0},
-        {Qt::Key_0, "LOCK ", 5, 0},
-        {Qt::Key_A, "LOCK ", 5, 0},
+        {Qt::Key_3, "__3__", 3, 4},         {Qt::Key_1, "1_3__", 3, 5},         {Qt::Key_3, "1_3__", 3, 5},
+        {Qt::Key_Backspace, "1____", 1, 1}, {Qt::Key_Backspace, "LOCK ", 5, 0}, {Qt::Key_Backspace, "LOCK ", 5, 0},
+        {Qt::Key_6, "LOCK ", 5, 0},         {Qt::Key_0, "LOCK ", 5, 0},         {Qt::Key_A, "LOCK ", 5, 0},
         {Qt::Key_5, "____5", 5, 16},
     };
     for (const Step& s : steps) {
@@ -115,9 +116,9 @@ TEST_F(CellEditorTest, ScanListsAreTypedAsListDigits) {
         EXPECT_EQ(cell(0, 6, 3).trimmed(), QLatin1String(s.text).trimmed()) << s.text;
         for (int i = 0; i < 5; ++i) EXPECT_EQ(panel().boxes().SM[i]->isChecked(), bool(s.bits & (1 << i))) << s.text;
     }
-    key(&marker(), Qt::Key_V, Qt::ControlModifier);  // no pasting into the scan lists
+    key(&marker(), Qt::Key_V, Qt::ControlModifier); // no pasting into the scan lists
     EXPECT_EQ(marker().text(), QStringLiteral("____5"));
-    EXPECT_EQ(cell(0, 6, 1), QStringLiteral("0"));   // scan lists do not mark the row
+    EXPECT_EQ(cell(0, 6, 1), QStringLiteral("0")); // scan lists do not mark the row
     goTo(6, 2);
     EXPECT_EQ(record(0, 6).scanBits, 16);
 
@@ -159,11 +160,11 @@ TEST_F(CellEditorTest, DescriptionsAreUpperCasedAndFiltered) {
 TEST_F(CellEditorTest, CodesTakeOctalDigitsAndTurnTheToneOff) {
     auto& p = panel().boxes();
     goTo(8, 7);
-    grid(0).pickListEntry(8, 7, 11);  // 100.0
+    grid(0).pickListEntry(8, 7, 11); // 100.0
     goTo(8, 8);
     marker().selectAll();
     type(&marker(), QStringLiteral("0"));
-    EXPECT_EQ(p.RCTC->currentText(), QStringLiteral("Off"));  // the first key already
+    EXPECT_EQ(p.RCTC->currentText(), QStringLiteral("Off")); // the first key already
     EXPECT_EQ(cell(0, 8, 7).trimmed(), QStringLiteral("Off"));
     type(&marker(), QStringLiteral("892"));
     EXPECT_EQ(marker().text(), QStringLiteral("02"));
@@ -180,7 +181,7 @@ TEST_F(CellEditorTest, CodesTakeOctalDigitsAndTurnTheToneOff) {
     EXPECT_EQ(grid(0).CurrentCol(), 8);
     EXPECT_EQ(beeps(), 0);
     type(&marker(), QStringLiteral("17"));
-    key(&marker(), Qt::Key_Return);  // Enter leaves the code: the tone stays off
+    key(&marker(), Qt::Key_Return); // Enter leaves the code: the tone stays off
     EXPECT_EQ(p.RCTC->currentText(), QStringLiteral("Off"));
     goTo(9, 2);
     EXPECT_EQ(record(0, 8).rxCode, 017);
@@ -196,20 +197,23 @@ TEST_F(CellEditorTest, PastedFrequenciesAndCodesMeetTheCheckOnLeavingAsPasted) {
         int row;
         int col;
         const char* pasted;
-        const char* shown;  // in the editor and the cell once pasted
+        const char* shown; // in the editor and the cell once pasted
         bool leaves;
     };
     const Case cases[] = {
-        {20, kColRxFreq, "157.0123", "157.0123", false}, {21, kColRxFreq, "157.0125", "157.0125", true},
-        {22, kColTxFreq, "157.0123", "157.0123", false}, {23, kColTxFreq, "157.0125", "157.0125", true},
-        {24, kColRxCode, "12x", "000", true},             {25, kColTxCode, "12x", "000", true},
+        {20, kColRxFreq, "157.0123", "157.0123", false},
+        {21, kColRxFreq, "157.0125", "157.0125", true},
+        {22, kColTxFreq, "157.0123", "157.0123", false},
+        {23, kColTxFreq, "157.0125", "157.0125", true},
+        {24, kColRxCode, "12x", "000", true},
+        {25, kColTxCode, "12x", "000", true},
         {26, kColRxCode, "123", "123", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << " column " << c.col << " " << c.pasted);
         goTo(c.row, c.col);
-        ASSERT_EQ(cell(0, c.row, c.col).trimmed(), QString::fromLatin1(c.col == kColRxFreq || c.col == kColTxFreq
-                                                                             ? "157.0000" : "000"));
+        ASSERT_EQ(cell(0, c.row, c.col).trimmed(),
+                  QString::fromLatin1(c.col == kColRxFreq || c.col == kColTxFreq ? "157.0000" : "000"));
         const int before = beeps();
         marker().selectAll();
         QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
@@ -222,17 +226,18 @@ TEST_F(CellEditorTest, PastedFrequenciesAndCodesMeetTheCheckOnLeavingAsPasted) {
         EXPECT_EQ(focused(&marker()), !c.leaves);
         EXPECT_EQ(beeps() - before, c.leaves ? 0 : 1);
         if (!c.leaves) {
-            marker().setText(QStringLiteral("157.0000"));  // to go on with the next case
+            marker().setText(QStringLiteral("157.0000")); // to go on with the next case
             key(&marker(), Qt::Key_Tab);
             ASSERT_FALSE(focused(&marker()));
             continue;
         }
-        goTo(c.row + 40, 2);  // the row is stored as it was left
+        goTo(c.row + 40, 2); // the row is stored as it was left
         const ChannelRecord& rec = record(0, c.row);
-        const QString stored = c.col == kColRxFreq   ? QString::fromLatin1(rec.rxFreq.trimmed())
-                               : c.col == kColTxFreq ? QString::fromLatin1(rec.txFreq.trimmed())
-                               : QString::number(c.col == kColRxCode ? rec.rxCode : rec.txCode, 8)
-                                     .rightJustified(3, QLatin1Char('0'));
+        const QString stored =
+            c.col == kColRxFreq ? QString::fromLatin1(rec.rxFreq.trimmed())
+            : c.col == kColTxFreq
+                ? QString::fromLatin1(rec.txFreq.trimmed())
+                : QString::number(c.col == kColRxCode ? rec.rxCode : rec.txCode, 8).rightJustified(3, QLatin1Char('0'));
         EXPECT_EQ(stored, QString::fromLatin1(c.shown));
     }
 }
@@ -243,8 +248,10 @@ TEST_F(CellEditorTest, ReceiveCodesOfGuardRowsCannotBeTypedOrPasted) {
         SCOPED_TRACE(paste ? "pasted" : "typed");
         goTo(paste ? 202 : 201, 8);
         ASSERT_TRUE(marker().isVisible());
-        if (paste) key(&marker(), Qt::Key_V, Qt::ControlModifier);
-        else type(&marker(), QStringLiteral("1"));
+        if (paste)
+            key(&marker(), Qt::Key_V, Qt::ControlModifier);
+        else
+            type(&marker(), QStringLiteral("1"));
         EXPECT_FALSE(marker().isVisible());
         EXPECT_EQ(cell(0, paste ? 202 : 201, 8).trimmed(), QString());
         EXPECT_TRUE(focused(&grid(0)));
@@ -256,13 +263,19 @@ TEST_F(CellEditorTest, ReceiveCodesOfGuardRowsCannotBeTypedOrPasted) {
 
 TEST_F(CellEditorTest, TypedFrequenciesMarkTheRowWhileTheyDifferFromTheStoredOne) {
     goTo(10, 6);
-    struct Step { const char* keys; const char* text; const char* mark; };
+    struct Step {
+        const char* keys;
+        const char* text;
+        const char* mark;
+    };
     marker().selectAll();
     const Step steps[] = {{"1", "1", "1"}, {"57.0000", "157.0000", "0"}, {"\b\b25", "157.0025", "1"}};
     for (const Step& s : steps) {
         for (const char* k = s.keys; *k; ++k) {
-            if (*k == '\b') key(&marker(), Qt::Key_Backspace);
-            else type(&marker(), QString(QLatin1Char(*k)));
+            if (*k == '\b')
+                key(&marker(), Qt::Key_Backspace);
+            else
+                type(&marker(), QString(QLatin1Char(*k)));
         }
         EXPECT_EQ(marker().text(), QLatin1String(s.text));
         EXPECT_EQ(cell(0, 10, 6), QLatin1String(s.text));
@@ -275,7 +288,7 @@ TEST_F(CellEditorTest, TypedFrequenciesMarkTheRowWhileTheyDifferFromTheStoredOne
     ASSERT_EQ(record(0, 10).rxFreq.trimmed(), QByteArray("157.0025"));
     ASSERT_EQ(cell(0, 10, 1), QStringLiteral("1"));
     goTo(10, 6);
-    EXPECT_EQ(cell(0, 10, 1), QStringLiteral("1"));  // placing leaves the mark alone
+    EXPECT_EQ(cell(0, 10, 1), QStringLiteral("1")); // placing leaves the mark alone
     marker().selectAll();
     type(&marker(), QStringLiteral("157.0025"));
     EXPECT_EQ(cell(0, 10, 1), QStringLiteral("0"));
@@ -322,13 +335,18 @@ TEST_F(CellEditorTest, LeavingTheTransmitFrequencyOnlyEverEndsTheFollowing) {
     marker().selectAll();
     type(&marker(), QStringLiteral("157.0000"));
     key(&marker(), Qt::Key_Tab);
-    EXPECT_FALSE(follows(0, 13));  // equal again: the flag keeps its value
+    EXPECT_FALSE(follows(0, 13)); // equal again: the flag keeps its value
     EXPECT_EQ(beeps(), 0);
 }
 
 TEST_F(CellEditorTest, UpAndDownMoveTheEditorWithinTheBand) {
-    struct Case { int band; int row; Qt::Key key; int to; };
-    const Case cases[] = {{0, 202, Qt::Key_Down, 202}, {0, 1, Qt::Key_Up, 1}, {0, 5, Qt::Key_Down, 6},
+    struct Case {
+        int band;
+        int row;
+        Qt::Key key;
+        int to;
+    };
+    const Case cases[] = {{0, 202, Qt::Key_Down, 202}, {0, 1, Qt::Key_Up, 1},       {0, 5, Qt::Key_Down, 6},
                           {0, 5, Qt::Key_Up, 4},       {1, 200, Qt::Key_Down, 200}, {1, 199, Qt::Key_Down, 200}};
     for (const Case& c : cases) {
         if (editor->currentBand() != c.band) switchBand(c.band);
@@ -350,7 +368,7 @@ TEST_F(CellEditorTest, UpAndDownMoveTheEditorWithinTheBand) {
 }
 
 TEST_F(CellEditorTest, AMarkedGuardRowKeepsChannel200AndBothGuardRowsMarked) {
-    goTo(201, 1);  // the click on the check cell marks GD1 (and with it 200 and GD2)
+    goTo(201, 1); // the click on the check cell marks GD1 (and with it 200 and GD2)
     ASSERT_EQ(cell(0, 201, 1), QStringLiteral("1"));
     grid(0).setCellText(200, 1, QStringLiteral("0"));
     grid(0).setCellText(202, 1, QStringLiteral("0"));

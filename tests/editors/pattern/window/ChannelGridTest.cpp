@@ -17,15 +17,15 @@ protected:
 };
 
 TEST_F(ChannelGridTest, GuardRowsMarkTogetherWithChannel200) {
-    toggleMark(0, 202);  // GD2 on: channel 200, GD1 and GD2
+    toggleMark(0, 202); // GD2 on: channel 200, GD1 and GD2
     EXPECT_EQ(marks(0, 199, 202), QStringLiteral("0111"));
-    toggleMark(0, 201);  // GD1 off: both guard rows off, channel 200 stays
+    toggleMark(0, 201); // GD1 off: both guard rows off, channel 200 stays
     EXPECT_EQ(marks(0, 199, 202), QStringLiteral("0100"));
     toggleMark(0, 201);
     EXPECT_EQ(marks(0, 199, 202), QStringLiteral("0111"));
-    toggleMark(0, 200);  // channel 200 off clears the guard rows
+    toggleMark(0, 200); // channel 200 off clears the guard rows
     EXPECT_EQ(marks(0, 199, 202), QStringLiteral("0000"));
-    toggleMark(0, 200);  // channel 200 can be marked alone
+    toggleMark(0, 200); // channel 200 can be marked alone
     EXPECT_EQ(marks(0, 199, 202), QStringLiteral("0100"));
 }
 
@@ -33,7 +33,7 @@ TEST_F(ChannelGridTest, ToneOnAGuardRowIsBlankedAndMarksTheRow) {
     grid(0).pickListEntry(201, 7, 0);
     EXPECT_EQ(cell(0, 201, 7), QString());
     EXPECT_EQ(marks(0, 200, 202), QStringLiteral("010"));
-    grid(0).pickListEntry(3, 5, 1);  // "narrow" on an ordinary row marks it
+    grid(0).pickListEntry(3, 5, 1); // "narrow" on an ordinary row marks it
     EXPECT_EQ(cell(0, 3, 5), QStringLiteral("n"));
     EXPECT_EQ(cell(0, 3, 1), QStringLiteral("1"));
     // The next edit in the guard band's grid brings channel 200 and GD2 along.
@@ -53,12 +53,12 @@ TEST_F(ChannelGridTest, MovingTheCursorStoresTheRowAndMarksDataUnsaved) {
     grid(0).setCellText(2, 6, QStringLiteral("150.5000"));
     EXPECT_TRUE(editor->sheet().dataSaved);
     clickCell(0, 2, 5);
-    clickCell(0, 3, 5);  // leaving row 2 stores it
+    clickCell(0, 3, 5); // leaving row 2 stores it
     EXPECT_FALSE(editor->sheet().dataSaved);
     EXPECT_EQ(description(0, 2), QStringLiteral("HOME      "));
     EXPECT_EQ(editor->sheet().table.at(0, 1).rxFreq.bytes(), QByteArray("150.5000  "));
     EXPECT_FALSE(editor->sheet().table.txFollowsRx(0, 1));
-    EXPECT_EQ(cell(0, 2, 6), QStringLiteral("150.5000 "));  // shown again in its form
+    EXPECT_EQ(cell(0, 2, 6), QStringLiteral("150.5000 ")); // shown again in its form
     EXPECT_EQ(editor->currentRow(), 2);
 }
 
@@ -78,11 +78,20 @@ struct NumberingCase {
 
 TEST_F(ChannelGridTest, SetChannelsToDefaultNumbersTheDescriptions) {
     const NumberingCase cases[] = {
-        {"CHAN 1", 1, "CHAN 1"},    {"CHAN 1", 202, "CHAN 202"}, {"CHAN 1", 201, "CHAN 201"},
-        {"CH 007", 1, "CH 7"},      {"CH 007", 2, "CH 8"},       {"CHAN  5", 2, "CHAN  6"},
-        {"12", 1, "12"},            {"12", 100, "111"},          {"A1", 50, "A1"},
-        {"CH 1A", 50, "CH 1A"},     {"", 50, ""},                {"CHANNEL 9", 2, "CHANNEL 10"},
-        {"A1", 201, "CHAN 201"},    {"CH 1.5", 3, "CH 4"},
+        {"CHAN 1", 1, "CHAN 1"},
+        {"CHAN 1", 202, "CHAN 202"},
+        {"CHAN 1", 201, "CHAN 201"},
+        {"CH 007", 1, "CH 7"},
+        {"CH 007", 2, "CH 8"},
+        {"CHAN  5", 2, "CHAN  6"},
+        {"12", 1, "12"},
+        {"12", 100, "111"},
+        {"A1", 50, "A1"},
+        {"CH 1A", 50, "CH 1A"},
+        {"", 50, ""},
+        {"CHANNEL 9", 2, "CHANNEL 10"},
+        {"A1", 201, "CHAN 201"},
+        {"CH 1.5", 3, "CH 4"},
     };
     for (const NumberingCase& c : cases) {
         SCOPED_TRACE(c.first);

@@ -150,14 +150,12 @@ TEST_F(ClosingAfterAnEdit, EveryWayOfClosingAsksFirst) {
         {"a description typed into its cell",
          [this](int n) {
              goTo(1, pattern::kColDescription);
-             editor->sheet().dataSaved = true;  // the move itself is not the edit here
+             editor->sheet().dataSaved = true; // the move itself is not the edit here
              marker().selectAll();
              type(&marker(), QStringLiteral("SITE%1").arg(n));
          }},
-        {"a receive tone chosen in the panel",
-         [this](int n) { panel().boxes().RCTC->setCurrentIndex(10 + n); }},
-        {"a scan list ticked in the panel",
-         [this](int) { QTest::mouseClick(panel().boxes().SM[1], Qt::LeftButton); }},
+        {"a receive tone chosen in the panel", [this](int n) { panel().boxes().RCTC->setCurrentIndex(10 + n); }},
+        {"a scan list ticked in the panel", [this](int) { QTest::mouseClick(panel().boxes().SM[1], Qt::LeftButton); }},
     };
     int n = 0;
     for (const Close& close : closes) {
@@ -198,8 +196,8 @@ TEST_F(ClosingTest, HelpItemsReportAFailedShell) {
     trigger("tb_help");
     trigger("mpdf");
     trigger("mweb");
-    EXPECT_EQ(services.messages.shown,
-              (QStringList{"Unable to start help file.", "Unable to start help file.", "Unable to shell Acrobat Reader. "}));
+    EXPECT_EQ(services.messages.shown, (QStringList{"Unable to start help file.", "Unable to start help file.",
+                                                    "Unable to shell Acrobat Reader. "}));
     ASSERT_EQ(services.shell.opened.size(), 4);
     EXPECT_EQ(services.shell.opened[0], platform::programFile("Vrk644.hlp"));
     EXPECT_EQ(services.shell.opened[2], platform::programFile("vrk644doc.pdf"));

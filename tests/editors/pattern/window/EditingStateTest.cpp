@@ -35,7 +35,7 @@ TYPED_TEST_SUITE(CloseBoxTest, CloseBoxEditors);
 
 TYPED_TEST(CloseBoxTest, ValidatesTheFocusedBoxBeforeAskingAboutUnsavedData) {
     this->openEditor();
-    this->goTo(1, pattern::kColDescription);  // leaves the data unsaved
+    this->goTo(1, pattern::kColDescription); // leaves the data unsaved
     this->goTo(2, pattern::kColDescription);
     ASSERT_FALSE(this->editor->sheet().dataSaved);
 
@@ -150,7 +150,7 @@ TEST_F(EditingStateTest, UploadedRowsFollowTheirOwnLinksAndAreUnsaved) {
     radio.setBehaviour(SimulatedRadio::Behaviour().uploading(text));
     ASSERT_TRUE(editor->sheet().dataSaved);
     trigger("mnuUpload");
-    ASSERT_EQ(services.messages.shown.value(1), QStringLiteral("Timeout Error"));  // no guard lines came
+    ASSERT_EQ(services.messages.shown.value(1), QStringLiteral("Timeout Error")); // no guard lines came
     EXPECT_FALSE(editor->sheet().dataSaved) << "received rows are not in any file yet";
     EXPECT_FALSE(follows(0, 5));
     EXPECT_TRUE(follows(0, 6));

@@ -146,7 +146,7 @@ TEST_F(ThreeBands, EditSaveReopenAndDownloadOnTheSevenCharacterBand) {
     switchBand(2);
     ASSERT_EQ(editor->currentBand(), 2);
     editRow(3, QStringLiteral("LOW"), QStringLiteral("33.5"));
-    goTo(4, pattern::kColDescription);  // leaving row 3 stores it
+    goTo(4, pattern::kColDescription); // leaving row 3 stores it
     EXPECT_EQ(record(2, 3).description.trimmed(), QByteArray("LOW"));
     EXPECT_EQ(record(2, 3).rxFreq.trimmed(), QByteArray("33.5000"));
     EXPECT_EQ(cell(2, 3, pattern::kColRxFreq), QStringLiteral("33.5000  "));
@@ -245,8 +245,12 @@ TEST(EngineHooks, StartUpBandSwitchAndToolbarHooksRunWithTheirArguments) {
     profile.design.toolbar.at(6) = {QStringLiteral("extra"), QStringLiteral("blank"), QStringLiteral("Extra"), true};
     profile.bands.at(2).uploadAllowed = false;
     pattern::EditorDefinition definition{&profile, {}};
-    definition.hooks.afterStartUp = [&](pattern::PatternEditor& e) { calls << "start " + QString::number(e.currentBand()); };
-    definition.hooks.bandSwitched = [&](pattern::PatternEditor&, int band) { calls << "band " + QString::number(band); };
+    definition.hooks.afterStartUp = [&](pattern::PatternEditor& e) {
+        calls << "start " + QString::number(e.currentBand());
+    };
+    definition.hooks.bandSwitched = [&](pattern::PatternEditor&, int band) {
+        calls << "band " + QString::number(band);
+    };
     definition.hooks.toolbarCommand = [&](pattern::PatternEditor&, const QString& key) { calls << "tool " + key; };
 
     pattern::PatternEditor editor(definition, pattern::quietEditorParts());

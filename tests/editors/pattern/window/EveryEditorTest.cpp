@@ -70,7 +70,7 @@ protected:
     // A channel of an older file or of the radio: a receive tone and a
     // receive code together, narrow.
     static void toneAndCode(pattern::ChannelRecord& r) {
-        r.rxTone = 4;  // 82.5, "05" in a line
+        r.rxTone = 4; // 82.5, "05" in a line
         r.rxCode = 023;
         r.mode = 0;
     }
@@ -103,7 +103,7 @@ TYPED_TEST_SUITE(EveryEditor, Editors);
 
 TYPED_TEST(EveryEditor, ABandSwitchChangesNoRecordAndNoCell) {
     const int bands = this->profile().bandCount();
-    int tone = 62;  // 250.3
+    int tone = 62; // 250.3
     for (int band = 0; band < bands; ++band) {
         for (int other = 0; other < bands; ++other) {
             if (other == band) continue;

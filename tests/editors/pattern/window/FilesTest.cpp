@@ -21,7 +21,7 @@ protected:
 
 TEST_F(FilesTest, SaveWritesTheBandAndNamesTheFileInTheCaption) {
     grid(0).setCellText(5, 4, QStringLiteral("HOME"));
-    grid(0).setCurrentRow(5);  // the row being edited is stored by the save
+    grid(0).setCurrentRow(5); // the row being edited is stored by the save
     services.fileDialogs.saveAnswers.push_back(dir.file("site.644"));
     trigger("mnuSave");
 
@@ -76,9 +76,9 @@ TEST_F(FilesTest, OpenChoosesTheBandByTheFirstLine) {
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-644 [v.1.32]  -  uhf.644"));
     EXPECT_EQ(editor->sheet().table.at(1, 6).description.bytes(), QByteArray("REPEATER  "));
     EXPECT_EQ(cell(1, 7, 4), QStringLiteral("REPEATER"));
-    EXPECT_EQ(cell(1, 7, 1), QStringLiteral("0"));  // rows read show no download mark
-    EXPECT_FALSE(editor->sheet().dataSaved);                 // opening does not change it
-    EXPECT_EQ(grid(1).repaintCount(), repaints + 1);  // one repaint for the whole file
+    EXPECT_EQ(cell(1, 7, 1), QStringLiteral("0"));   // rows read show no download mark
+    EXPECT_FALSE(editor->sheet().dataSaved);         // opening does not change it
+    EXPECT_EQ(grid(1).repaintCount(), repaints + 1); // one repaint for the whole file
     EXPECT_EQ(services.fileDialogs.openRequests.at(0).title, QStringLiteral("Enter filename to open"));
 }
 

@@ -15,8 +15,8 @@ namespace testsupport {
 // Time passes only once `waitBegun` holds; in the poll in which five whole
 // seconds have passed since, `answer` runs and its bytes reach the port before
 // that poll reads it.
-inline void answerInThePollThatPassesTheLimit(FakeClock& clock, SimulatedRadio& radio,
-                                              std::function<bool()> waitBegun, std::function<void()> answer) {
+inline void answerInThePollThatPassesTheLimit(FakeClock& clock, SimulatedRadio& radio, std::function<bool()> waitBegun,
+                                              std::function<void()> answer) {
     constexpr qint64 kAnswered = -2;
     auto started = std::make_shared<qint64>(-1);
     clock.onPump = [&clock, &radio, started, waitBegun, answer] {

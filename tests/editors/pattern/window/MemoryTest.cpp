@@ -48,8 +48,9 @@ TEST_F(MemoryTest, QtsOwnFileDialogsHoldNothingOverAHundredRounds) {
     EXPECT_TRUE(saved.flat(kSlackPerRound)) << "rounds 21-60: " << saved.early << " bytes, 61-100: " << saved.late;
     ASSERT_TRUE(QFileInfo::exists(file));
 
-    answers.answer.clear();  // Open, then Cancel
-    const testsupport::HeapGrowth cancelled = testsupport::heapGrowthOver100([&] { editor->commands().openChannelFile(); });
+    answers.answer.clear(); // Open, then Cancel
+    const testsupport::HeapGrowth cancelled =
+        testsupport::heapGrowthOver100([&] { editor->commands().openChannelFile(); });
     EXPECT_TRUE(cancelled.flat(kSlackPerRound))
         << "rounds 21-60: " << cancelled.early << " bytes, 61-100: " << cancelled.late;
 }

@@ -73,7 +73,8 @@ protected:
             // The shown row shows its record too, or the upload would store what its cells still show.
             this->editor->channelGrid().showCurrentRecord(0);
             QByteArray text;
-            for (int i = 1; i <= c.chatterLines; ++i) text += QByteArrayLiteral("RADIO READY ") + QByteArray::number(i) + "\r\n";
+            for (int i = 1; i <= c.chatterLines; ++i)
+                text += QByteArrayLiteral("RADIO READY ") + QByteArray::number(i) + "\r\n";
             radio.setBehaviour(SimulatedRadio::Behaviour().uploading(text + channels));
             this->services.messages.shown.clear();
             this->trigger("mnuUpload");

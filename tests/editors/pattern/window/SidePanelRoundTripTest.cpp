@@ -45,7 +45,7 @@ TEST_F(SidePanelRoundTripTest, TypedChannelIsSavedOpenedAndDownloadedAsTyped) {
     marker().selectAll();
     type(&marker(), QStringLiteral("151.625"));
     key(&marker(), Qt::Key_Tab);
-    ASSERT_EQ(p.TFrq->text(), QStringLiteral("151.6250"));  // the row followed RX
+    ASSERT_EQ(p.TFrq->text(), QStringLiteral("151.6250")); // the row followed RX
     // Side panel: description, transmit frequency, receive code, transmit tone.
     enter(p.Desc);
     type(p.Desc, QStringLiteral("pump 5"));
@@ -55,10 +55,10 @@ TEST_F(SidePanelRoundTripTest, TypedChannelIsSavedOpenedAndDownloadedAsTyped) {
     enter(p.RDPL);
     type(p.RDPL, QStringLiteral("023"));
     leave(p.RDPL);
-    p.TCTC->setCurrentIndex(11);  // 100.0
+    p.TCTC->setCurrentIndex(11); // 100.0
     // The mode from the grid's own list.
     goTo(5, 5);
-    grid(0).pickListEntry(5, 5, 1);  // narrow
+    grid(0).pickListEntry(5, 5, 1); // narrow
     goTo(6, 2);
     EXPECT_EQ(services.sound.beeps, 0);
 
@@ -91,10 +91,9 @@ TEST_F(SidePanelRoundTripTest, TypedChannelIsSavedOpenedAndDownloadedAsTyped) {
 
     ASSERT_EQ(editor->transfer().comPortMenu().captions(), QStringList{QStringLiteral("COM%1").arg(kPort)});
     trigger("mnuCOMList1");
-    goTo(5, 1);  // mark channel 5 for the download
+    goTo(5, 1); // mark channel 5 for the download
     trigger("mnuDownload");
-    const QByteArray line =
-        pattern::MakeLine(klx644::klx644Profile(), expected, 0, 4, pattern::LineTarget::Radio);
+    const QByteArray line = pattern::MakeLine(klx644::klx644Profile(), expected, 0, 4, pattern::LineTarget::Radio);
     EXPECT_EQ(radio.receivedLines(), (QList<QByteArray>{"dl", line, "300" + QByteArray(74, ' ')}));
     EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
 }

@@ -23,7 +23,11 @@ TEST_F(SidePanelTest, ToneListsOpenTenRowsHigh) {
 }
 
 TEST_F(SidePanelTest, ShowsTheChannelLabelOfEveryRowAndTakesNoKeys) {
-    struct Case { int band; int row; const char* label; };
+    struct Case {
+        int band;
+        int row;
+        const char* label;
+    };
     const Case cases[] = {{0, 1, "001"}, {0, 200, "200"}, {0, 201, "GD1"}, {0, 202, "GD2"},
                           {1, 1, "001"}, {1, 199, "199"}, {1, 200, "200"}};
     for (const Case& c : cases) {
@@ -44,7 +48,7 @@ TEST_F(SidePanelTest, DescriptionIsUpperCasedFilteredAndMirroredIntoTheGrid) {
     type(panel().boxes().Desc, QStringLiteral("ab*c-1 "));
     typeChar(panel().boxes().Desc, QChar(0xE9));
     type(panel().boxes().Desc, QStringLiteral("/xyzw"));
-    EXPECT_EQ(panel().boxes().Desc->text(), QStringLiteral("ABC-1 /XY"));  // nine characters at most
+    EXPECT_EQ(panel().boxes().Desc->text(), QStringLiteral("ABC-1 /XY")); // nine characters at most
     EXPECT_EQ(cell(0, 3, 4), QStringLiteral("ABC-1 /XY"));
     EXPECT_EQ(beeps(), 0);
 
@@ -58,24 +62,32 @@ TEST_F(SidePanelTest, DescriptionIsUpperCasedFilteredAndMirroredIntoTheGrid) {
     // The record takes it when the row is stored.
     goTo(4, 2);
     EXPECT_EQ(record(0, 3).description.trimmed(), QByteArray("ABZ"));
-    EXPECT_EQ(cell(0, 3, 1), QStringLiteral("0"));  // a description does not mark the row
+    EXPECT_EQ(cell(0, 3, 1), QStringLiteral("0")); // a description does not mark the row
 }
 
 TEST_F(SidePanelTest, CodesAndTonesExcludeEachOther) {
     goTo(5, 2);
     auto& p = panel().boxes();
     // A code, even partly typed or emptied, turns the tone off.
-    struct Case { const char* typed; bool selectAll; const char* code; };
+    struct Case {
+        const char* typed;
+        bool selectAll;
+        const char* code;
+    };
     const Case cases[] = {{"1", true, "1"}, {"", false, "00"}};
     for (const Case& c : cases) {
-        p.RCTC->setCurrentIndex(0);  // 67.0
+        p.RCTC->setCurrentIndex(0); // 67.0
         ASSERT_EQ(p.RDPL->text(), QStringLiteral("000"));
         ASSERT_EQ(cell(0, 5, 7).trimmed(), QStringLiteral("67.0"));
         p.RDPL->setFocus();
-        if (c.selectAll) p.RDPL->selectAll();
-        else p.RDPL->setSelStart(3);
-        if (*c.typed) type(p.RDPL, QLatin1String(c.typed));
-        else key(p.RDPL, Qt::Key_Backspace);
+        if (c.selectAll)
+            p.RDPL->selectAll();
+        else
+            p.RDPL->setSelStart(3);
+        if (*c.typed)
+            type(p.RDPL, QLatin1String(c.typed));
+        else
+            key(p.RDPL, Qt::Key_Backspace);
         EXPECT_EQ(p.RCTC->currentText(), QStringLiteral("Off")) << c.typed;
         EXPECT_EQ(cell(0, 5, 7).trimmed(), QStringLiteral("Off"));
         EXPECT_EQ(record(0, 5).rxTone, kOff);
@@ -99,7 +111,7 @@ TEST_F(SidePanelTest, CodesAndTonesExcludeEachOther) {
     EXPECT_EQ(beeps(), 4);
 
     // The transmit side alike.
-    p.TCTC->setCurrentIndex(11);  // 100.0
+    p.TCTC->setCurrentIndex(11); // 100.0
     p.TDPL->setFocus();
     p.TDPL->selectAll();
     type(p.TDPL, QStringLiteral("7"));
@@ -161,7 +173,7 @@ TEST_F(SidePanelTest, OnceATransmitCodeWasTypedLeavingItEndsTheFollowing) {
     goTo(14, 2);
     ASSERT_TRUE(follows(0, 14));
     p.TDPL->setFocus();
-    leave(p.TDPL);  // nothing typed on this row
+    leave(p.TDPL); // nothing typed on this row
     EXPECT_FALSE(follows(0, 14));
 }
 
@@ -212,13 +224,17 @@ TEST_F(SidePanelTest, FrequencyBoxesCheckKeysAndValuesOnBothBands) {
     enter(p.RFrq);
     type(p.RFrq, QStringLiteral("2157.00205"));
     EXPECT_EQ(p.RFrq->text(), QStringLiteral("157.0025"));
-    EXPECT_EQ(beeps(), 2);  // "2" at position 1 and "0" at position 8
+    EXPECT_EQ(beeps(), 2); // "2" at position 1 and "0" at position 8
 
-    struct Bound { int band; const char* text; bool accepted; const char* after; };
+    struct Bound {
+        int band;
+        const char* text;
+        bool accepted;
+        const char* after;
+    };
     const Bound bounds[] = {
-        {0, "137.5000", true, "137.5000"}, {0, "137.4999", false, "137.4999"},
-        {0, "157.1", true, "157.1000"},    {0, "137.0000", false, "137.0000"},
-        {1, "402.5025", true, "402.5025"}, {1, "512.5025", false, "512.5025"},
+        {0, "137.5000", true, "137.5000"},  {0, "137.4999", false, "137.4999"}, {0, "157.1", true, "157.1000"},
+        {0, "137.0000", false, "137.0000"}, {1, "402.5025", true, "402.5025"},  {1, "512.5025", false, "512.5025"},
         {1, "402.5000", false, "402.5000"}, {1, "512.5", true, "512.5000"},
     };
     for (const Bound& b : bounds) {
@@ -290,7 +306,7 @@ TEST_F(SidePanelTest, EnterValidatesTheTypedSideFirst) {
 TEST_F(SidePanelTest, FailedModeCheckHoldsStoringOnlyWhileTheFrequencyShows) {
     auto& p = panel().boxes();
     goTo(20, 2);
-    p.RFrq->setText(QStringLiteral("180.0000"));  // out of band, as a box can hold it
+    p.RFrq->setText(QStringLiteral("180.0000")); // out of band, as a box can hold it
     p.Modes->setCurrentIndex(0);
     EXPECT_TRUE(editor->sheet().freqCheckFailed);
     EXPECT_EQ(beeps(), 1);
@@ -320,7 +336,7 @@ TEST_F(SidePanelTest, FailedModeCheckHoldsStoringOnlyWhileTheFrequencyShows) {
 TEST_F(SidePanelTest, MovingToARowOfAnotherModeChecksTheFrequenciesAgain) {
     auto& p = panel().boxes();
     goTo(30, 5);
-    grid(0).pickListEntry(30, 5, 1);  // narrow
+    grid(0).pickListEntry(30, 5, 1); // narrow
     EXPECT_EQ(p.Modes->currentIndex(), 0);
     goTo(31, 2);
     EXPECT_EQ(record(0, 30).mode, 0);

@@ -22,7 +22,7 @@ void WarmStartUpInProcess(benchmark::State& state) {
     for (auto _ : state) {
         pattern::PatternEditor editor(Editor());
         editor.show();
-        const QPixmap shot = editor.grab();  // paints the window with the shown grid
+        const QPixmap shot = editor.grab(); // paints the window with the shown grid
         benchmark::DoNotOptimize(shot.cacheKey());
         state.PauseTiming();
         editor.sheet().dataSaved = true;

@@ -8,8 +8,8 @@
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/data/EditorProfile.h"
-#include "support/radio/SimulatedRadio.h"
 #include "support/radio/RadioText.h"
+#include "support/radio/SimulatedRadio.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -98,8 +98,9 @@ TEST_F(TransferTest, UploadFillsTheShownBand) {
     const QByteArray channel = "001 UP 1      450.1250RX 455.1250TX CTCSS: 64RX 64TX DPL: 000RX 000TX _2___  ";
     QByteArray text = "BANNER\r\n";
     for (int row = 0; row < 200; ++row) {
-        text += testsupport::channelLine(channel, testsupport::channelNumber(row), "UP " + QByteArray::number(row + 1)) +
-                "\r\n";
+        text +=
+            testsupport::channelLine(channel, testsupport::channelNumber(row), "UP " + QByteArray::number(row + 1)) +
+            "\r\n";
     }
     radio.setBehaviour(SimulatedRadio::Behaviour().uploading(text));
     trigger("mnuUpload");
@@ -113,7 +114,7 @@ TEST_F(TransferTest, UploadFillsTheShownBand) {
     EXPECT_EQ(editor->sheet().table.at(1, 99).rxFreq.bytes(), QByteArray("450.1250  "));
     EXPECT_EQ(editor->currentBand(), 1);
     EXPECT_EQ(editor->currentRow(), grid(1).CurrentRow() - 1);
-    EXPECT_EQ(cell(0, 1, 4), QStringLiteral("CHAN 1"));  // the other band is untouched
+    EXPECT_EQ(cell(0, 1, 4), QStringLiteral("CHAN 1")); // the other band is untouched
 }
 
 } // namespace

@@ -12,9 +12,7 @@
 
 namespace {
 
-void WarmStartUpInProcess(benchmark::State& state) {
-    testsupport::WarmStartUpInProcess<klx644::klx644Editor>(state);
-}
+void WarmStartUpInProcess(benchmark::State& state) { testsupport::WarmStartUpInProcess<klx644::klx644Editor>(state); }
 BENCHMARK(WarmStartUpInProcess)->Unit(benchmark::kMillisecond);
 
 void OpenChannelFileOf202Lines(benchmark::State& state) {

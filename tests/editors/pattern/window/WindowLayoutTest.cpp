@@ -21,8 +21,8 @@ TEST_F(WindowLayoutTest, ColumnTitlesStandOverTheirColumns) {
     const platform::CellGrid& g = grid(0);
     const QRect inside = label->contentsRect();
     const QPoint origin = label->mapFromGlobal(g.viewport()->mapToGlobal(QPoint(0, 0)));
-    const char* titles[] = {"Channel", "Scan", "Description", "Mode", "Rx  Freq",
-                            "Rx Tone", "Rx Code", "Tx  Freq", "Tx Tone", "Tx Code"};
+    const char* titles[] = {"Channel", "Scan",    "Description", "Mode",    "Rx  Freq",
+                            "Rx Tone", "Rx Code", "Tx  Freq",    "Tx Tone", "Tx Code"};
     for (int col = 2; col <= 11; ++col) {
         const QString title = QLatin1String(titles[col - 2]);
         SCOPED_TRACE(title.toStdString());
