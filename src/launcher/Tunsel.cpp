@@ -28,7 +28,7 @@ void StartChanmira() {
 
 Tunsel::Tunsel() : ModelPickerWindow(kTunselLayout) {}
 
-bool Tunsel::Load() {
+bool Tunsel::startUp() {
     FillModelList();
     setVisible(false);
     if (IsRadioStored()) {
@@ -48,7 +48,7 @@ void Tunsel::chooseEntry(const shell::ModelEntry& entry) {
 
 int runTunsel() {
     QPointer<Tunsel> window = new Tunsel;
-    if (!window->Load()) {
+    if (!window->startUp()) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return 0;
     }

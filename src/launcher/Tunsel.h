@@ -20,7 +20,7 @@ public:
     // The start sequence: the list is filled while hidden; with a model recorded
     // Chanmira is started and the window closes unseen, else it shows itself.
     // True when the window is shown.
-    bool Load();
+    bool startUp();
 
 protected:
     // Records the entry's value, starts Chanmira and closes.

@@ -120,15 +120,15 @@ Dialog::Dialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     addLabel("Label4", makerNotice(), 210, 2550, 2025, 495)->setFont(smallFont);
     // The web address keeps its place and height but may run to the frame, so
     // that a long address stays readable.
-    label2_ = addLabel("Label2", makerWebAddress(), 210, 3090, 2580, 345);
+    closeLabel_ = addLabel("Label2", makerWebAddress(), 210, 3090, 2580, 345);
     QFont webFont(QStringLiteral("MS Sans Serif"));
     webFont.setPointSizeF(7.5);
     webFont.setBold(true);
-    label2_->setFont(webFont);
-    label2_->setWordWrap(false);
-    label2_->setFixedWidth(std::min(label2_->sizeHint().width(), twipsToPixelsX(2580)));
-    label2_->setCursor(Qt::PointingHandCursor);
-    for (QLabel* label : {name, label2_}) label->raise();
+    closeLabel_->setFont(webFont);
+    closeLabel_->setWordWrap(false);
+    closeLabel_->setFixedWidth(std::min(closeLabel_->sizeHint().width(), twipsToPixelsX(2580)));
+    closeLabel_->setCursor(Qt::PointingHandCursor);
+    for (QLabel* label : {name, closeLabel_}) label->raise();
 }
 
 QLabel* Dialog::addLabel(const char* objectName, const QString& text, int left, int top, int width, int height) {
@@ -146,7 +146,7 @@ QLabel* Dialog::addLabel(const char* objectName, const QString& text, int left, 
 // A click (press and release of the left button) on the picture or a label.
 bool Dialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == label2_)
+        if (watched == closeLabel_)
             openMakerWebsite(this);
         else
             accept();

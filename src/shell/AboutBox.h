@@ -23,7 +23,7 @@ inline constexpr const char* kDefaultMakerWebAddress = "https://chanmira.example
 class Dialog : public QDialog {
 public:
     explicit Dialog(QWidget* parent = nullptr);
-    QLabel* webLabel() const { return label2_; }
+    QLabel* webLabel() const { return closeLabel_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,7 +32,7 @@ protected:
 
 private:
     QLabel* addLabel(const char* name, const QString& text, int left, int top, int width, int height);
-    QLabel* label2_ = nullptr;
+    QLabel* closeLabel_ = nullptr;
 };
 
 // Opens the box modally and returns when it has closed.

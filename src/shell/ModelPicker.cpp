@@ -58,23 +58,23 @@ ModelPickerWindow::ModelPickerWindow(const PickerLayout& layout)
     QPalette navyText;
     navyText.setColor(QPalette::WindowText, kNavy);
 
-    label1_ = new QLabel(QStringLiteral("SELECT HVN RADIO:"), this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setFont(panelFont("Small Fonts", 6.75, true));
-    label1_->setPalette(navyText);
-    label1_->setGeometry(twipsToPixels(layout.label1));
+    titleLabel_ = new QLabel(QStringLiteral("SELECT HVN RADIO:"), this);
+    titleLabel_->setObjectName(QStringLiteral("Label1"));
+    titleLabel_->setFont(panelFont("Small Fonts", 6.75, true));
+    titleLabel_->setPalette(navyText);
+    titleLabel_->setGeometry(twipsToPixels(layout.title));
 
-    label2_ = new QLabel(QStringLiteral("X"), this);
-    label2_->setObjectName(QStringLiteral("Label2"));
-    label2_->setFont(panelFont("Verdana", 8.25, false));
-    label2_->setPalette(navyText);
-    label2_->setGeometry(twipsToPixels(layout.label2));
-    label2_->installEventFilter(this);
+    closeLabel_ = new QLabel(QStringLiteral("X"), this);
+    closeLabel_->setObjectName(QStringLiteral("Label2"));
+    closeLabel_->setFont(panelFont("Verdana", 8.25, false));
+    closeLabel_->setPalette(navyText);
+    closeLabel_->setGeometry(twipsToPixels(layout.close));
+    closeLabel_->installEventFilter(this);
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("ListView1"));
     list_->setFont(panelFont("Arial", 8.25, false));
-    list_->setGeometry(twipsToPixels(layout.listView1));
+    list_->setGeometry(twipsToPixels(layout.list));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -84,7 +84,7 @@ ModelPickerWindow::ModelPickerWindow(const PickerLayout& layout)
     list_->viewport()->installEventFilter(this);
 
     // The window's body and its title drag it; it owns the drag.
-    new MovingWindow(this, {label1_});
+    new MovingWindow(this, {titleLabel_});
 }
 
 void ModelPickerWindow::FillModelList() {
@@ -111,30 +111,30 @@ void ModelPickerWindow::FillModelList() {
         new QTreeWidgetItem(list_, QStringList{modelNames()[i].text});
 }
 
-void ModelPickerWindow::ListView1Click() {
+void ModelPickerWindow::onModelListClicked() {
     const QList<QTreeWidgetItem*> selected = list_->selectedItems();
     if (selected.isEmpty()) return;
     if (const ModelEntry* entry = findModel(selected.first()->text(0))) chooseEntry(*entry);
 }
 
-void ModelPickerWindow::Label2Click() { close(); }
+void ModelPickerWindow::onCloseClicked() { close(); }
 
 // A click is a left-button release; the list takes its selection on the press.
 // Presses on the "X" are kept from the window so that they drag nothing.
 bool ModelPickerWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool onList = watched == list_->viewport();
-    const bool onClose = watched == label2_;
+    const bool onClose = watched == closeLabel_;
     if ((onList || onClose) &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
         auto* e = static_cast<QMouseEvent*>(event);
         if (onClose) {
             if (event->type() == QEvent::MouseButtonRelease && e->button() == Qt::LeftButton &&
-                label2_->rect().contains(e->position().toPoint()))
-                Label2Click();
+                closeLabel_->rect().contains(e->position().toPoint()))
+                onCloseClicked();
             return true;
         }
         // The window closes later (deleted on close), so the list finishes the click.
-        if (event->type() == QEvent::MouseButtonRelease && e->button() == Qt::LeftButton) ListView1Click();
+        if (event->type() == QEvent::MouseButtonRelease && e->button() == Qt::LeftButton) onModelListClicked();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -143,7 +143,7 @@ void ModelPickerWindow::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter p(this);
     p.setPen(kNavy);
-    const QRect frame = twipsToPixels(layout_.shape1);
+    const QRect frame = twipsToPixels(layout_.frame);
     p.drawRect(frame.adjusted(0, 0, -1, -1));
 }
 

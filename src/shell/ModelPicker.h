@@ -34,10 +34,10 @@ const ModelEntry* findModel(const QString& text);
 // Places and sizes of the panel's parts, in twips.
 struct PickerLayout {
     QRect window; // left, top, width, height of the client area
-    QRect shape1; // the navy frame
-    QRect label1; // the title
-    QRect label2; // the "X"
-    QRect listView1;
+    QRect frame;  // the navy frame
+    QRect title;  // the title
+    QRect close;  // the "X"
+    QRect list;
 };
 
 class ModelPickerWindow : public QWidget {
@@ -50,13 +50,13 @@ public:
 
     // The list's click: the selected entry, looked up by its exact text, goes to
     // chooseEntry; with no entry selected nothing happens.
-    void ListView1Click();
+    void onModelListClicked();
     // The "X": closes the window.
-    void Label2Click();
+    void onCloseClicked();
 
     QTreeWidget* listView() const { return list_; }
-    QLabel* titleLabel() const { return label1_; }
-    QLabel* closeLabel() const { return label2_; }
+    QLabel* titleLabel() const { return titleLabel_; }
+    QLabel* closeLabel() const { return closeLabel_; }
 
 protected:
     virtual void chooseEntry(const ModelEntry& entry) = 0;
@@ -65,8 +65,8 @@ protected:
 
 private:
     PickerLayout layout_;
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
+    QLabel* titleLabel_ = nullptr;
+    QLabel* closeLabel_ = nullptr;
     QTreeWidget* list_ = nullptr;
 };
 

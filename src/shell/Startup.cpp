@@ -36,7 +36,7 @@ bool ShowStoredRadio() {
 
 StartupPicker::StartupPicker() : ModelPickerWindow(kStartupPickerLayout) {}
 
-bool StartupPicker::Load() {
+bool StartupPicker::startUp() {
     FillModelList();
     // Hidden while the switch runs, so that it never flashes up before an editor.
     setVisible(false);
@@ -59,7 +59,7 @@ int runChanmira() {
     // switch runs first, and the picker is made only when it is to be shown.
     if (!ShowStoredRadio()) {
         auto* picker = new StartupPicker;
-        picker->Load();
+        picker->startUp();
     }
     if (!anyWindowShown()) {
         // Nothing to show (an unknown value, or an editor that did not open): the

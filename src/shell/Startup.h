@@ -18,7 +18,7 @@ public:
     // The start-up sequence: fills the list while hidden, runs the start-up
     // switch and either closes unseen (a value other than "0" is stored) or
     // shows itself and waits for a choice.  True when the picker is shown.
-    bool Load();
+    bool startUp();
 
 protected:
     // Records the entry's value, opens its editor and closes the picker.

@@ -25,7 +25,7 @@ TEST_F(TunselTest, WithNoModelRecordedTheListShows) {
         fakes.settings.values.clear();
         if (value) store(QString::fromLatin1(value));
         QPointer<launcher::Tunsel> window = new launcher::Tunsel;
-        ASSERT_TRUE(window->Load());
+        ASSERT_TRUE(window->startUp());
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->listView()->headerItem()->text(0), QStringLiteral("ER(s)"));
         EXPECT_EQ(testsupport::entryTexts(window->listView()),
@@ -39,7 +39,7 @@ TEST_F(TunselTest, WithNoModelRecordedTheListShows) {
 
 TEST_F(TunselTest, ShowsEveryTextWholeInTheProgramsFonts) {
     QPointer<launcher::Tunsel> window = new launcher::Tunsel;
-    ASSERT_TRUE(window->Load());
+    ASSERT_TRUE(window->startUp());
     EXPECT_EQ(testsupport::clippedTexts(window), "");
     EXPECT_EQ(testsupport::hiddenEntries(window->listView()), "");
 }
@@ -51,7 +51,7 @@ TEST_F(TunselTest, ListScrollsDownButNeverSideways) {
     QFont large = list->font();
     large.setPixelSize(list->height() / 8);
     list->setFont(large);
-    ASSERT_TRUE(window->Load());
+    ASSERT_TRUE(window->startUp());
     EXPECT_TRUE(QTest::qWaitFor([list] { return list->verticalScrollBar()->isVisible(); }));
     EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
     EXPECT_EQ(list->header()->sectionSize(0), list->viewport()->width());
@@ -63,7 +63,7 @@ TEST_F(TunselTest, AnyOtherValueStartsChanmiraAtOnceUnseen) {
         store(QString::fromLatin1(value));
         fakes.shell.opened.clear();
         QPointer<launcher::Tunsel> window = new launcher::Tunsel;
-        EXPECT_FALSE(window->Load());
+        EXPECT_FALSE(window->startUp());
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(fakes.shell.opened, QStringList{chanmira()});
         testsupport::runDeferredDeletes();
@@ -86,7 +86,7 @@ TEST_F(TunselTest, ClickRecordsTheModelStartsChanmiraAndEnds) {
         fakes.settings.values.clear();
         fakes.shell.opened.clear();
         QPointer<launcher::Tunsel> window = new launcher::Tunsel;
-        ASSERT_TRUE(window->Load());
+        ASSERT_TRUE(window->startUp());
         ASSERT_TRUE(testsupport::clickEntry(window->listView(), QString::fromLatin1(text)));
         EXPECT_EQ(stored(), QString::fromLatin1(value));
         EXPECT_EQ(fakes.shell.opened, QStringList{chanmira()});
@@ -97,8 +97,8 @@ TEST_F(TunselTest, ClickRecordsTheModelStartsChanmiraAndEnds) {
 
 TEST_F(TunselTest, CloseMarkEndsWithoutRecordingOrStarting) {
     QPointer<launcher::Tunsel> window = new launcher::Tunsel;
-    ASSERT_TRUE(window->Load());
-    window->ListView1Click(); // nothing selected: nothing happens
+    ASSERT_TRUE(window->startUp());
+    window->onModelListClicked(); // nothing selected: nothing happens
     EXPECT_FALSE(window.isNull());
     QTest::mouseClick(window->closeLabel(), Qt::LeftButton);
     testsupport::runDeferredDeletes();
@@ -107,12 +107,12 @@ TEST_F(TunselTest, CloseMarkEndsWithoutRecordingOrStarting) {
     EXPECT_TRUE(fakes.shell.opened.isEmpty());
     // The next start shows the list again.
     auto* again = new launcher::Tunsel;
-    EXPECT_TRUE(again->Load());
+    EXPECT_TRUE(again->startUp());
 }
 
 TEST_F(TunselTest, TitleDragsTheWindowAndTheListDoesNot) {
     QPointer<launcher::Tunsel> window = new launcher::Tunsel;
-    ASSERT_TRUE(window->Load());
+    ASSERT_TRUE(window->startUp());
     const QPoint start = window->pos();
     QLabel* title = window->titleLabel();
     const QPoint global = title->mapToGlobal(QPoint(2, 2));

@@ -122,7 +122,7 @@ class WindowDragTest : public ::testing::Test {
 protected:
     void SetUp() override {
         picker = new shell::StartupPicker;
-        ASSERT_TRUE(picker->Load());
+        ASSERT_TRUE(picker->startUp());
         start = picker->pos();
     }
     void TearDown() override { testsupport::closeAllWindows(); }

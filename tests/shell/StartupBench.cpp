@@ -27,7 +27,7 @@ void BM_PickerLoadWithModelRecorded(benchmark::State& state) {
     shell::SaveRadioTypeSetting(QStringLiteral("10"));
     for (auto _ : state) {
         auto* picker = new shell::StartupPicker;
-        picker->Load();
+        picker->startUp();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -38,7 +38,7 @@ void BM_PickerLoadAndShow(benchmark::State& state) {
     shell::SaveRadioTypeSetting(QStringLiteral("0"));
     for (auto _ : state) {
         auto* picker = new shell::StartupPicker;
-        picker->Load();
+        picker->startUp();
         picker->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -83,7 +83,7 @@ TEST_F(StartupTest, ValueWithoutARegisteredEditorOpensNothing) {
 
 TEST_F(StartupTest, FirstRunShowsThePickerWithTwelveEntriesUnderOneColumn) {
     QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
-    EXPECT_TRUE(picker->Load());
+    EXPECT_TRUE(picker->startUp());
     EXPECT_TRUE(picker->isVisible());
     EXPECT_TRUE(editors.opened.isEmpty());
     QTreeWidget* list = picker->listView();
@@ -105,7 +105,7 @@ TEST_F(StartupTest, FirstRunShowsThePickerWithTwelveEntriesUnderOneColumn) {
 
 TEST_F(StartupTest, PickerShowsEveryTextWholeInTheProgramsFonts) {
     QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
-    ASSERT_TRUE(picker->Load());
+    ASSERT_TRUE(picker->startUp());
     EXPECT_EQ(testsupport::clippedTexts(picker), "");
     EXPECT_EQ(testsupport::hiddenEntries(picker->listView()), "");
 }
@@ -118,7 +118,7 @@ TEST_F(StartupTest, StoredModelOpensItsEditorAndThePickerNeverShows) {
         QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
         ShowCounter shows;
         picker->installEventFilter(&shows);
-        EXPECT_FALSE(picker->Load());
+        EXPECT_FALSE(picker->startUp());
         EXPECT_EQ(shows.shows, 0);
         testsupport::runDeferredDeletes();
         EXPECT_TRUE(picker.isNull());
@@ -131,7 +131,7 @@ TEST_F(StartupTest, StoredModelOpensItsEditorAndThePickerNeverShows) {
 TEST_F(StartupTest, StoredZeroShowsThePicker) {
     store(QStringLiteral("0"));
     auto* picker = new shell::StartupPicker;
-    EXPECT_TRUE(picker->Load());
+    EXPECT_TRUE(picker->startUp());
     EXPECT_TRUE(picker->isVisible());
 }
 
@@ -145,7 +145,7 @@ TEST_F(StartupTest, ClickOnAnEntryRecordsItsValueOpensItsEditorAndClosesThePicke
         fakes.settings.values.clear();
         editors.opened.clear();
         QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
-        ASSERT_TRUE(picker->Load());
+        ASSERT_TRUE(picker->startUp());
         ASSERT_TRUE(testsupport::clickEntry(picker->listView(), QString::fromLatin1(text)));
         EXPECT_EQ(stored(), QString::fromLatin1(value));
         EXPECT_EQ(editors.opened, QStringList{QString::fromLatin1(value)});
@@ -166,7 +166,7 @@ TEST_F(StartupTest, ClickOnAnEntryRecordsItsValueOpensItsEditorAndClosesThePicke
 
 TEST_F(StartupTest, ClickWithNoEntrySelectedChangesNothing) {
     QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
-    ASSERT_TRUE(picker->Load());
+    ASSERT_TRUE(picker->startUp());
     QTreeWidget* list = picker->listView();
     // A click below the last entry: entries come off the end until there is room
     // for it, whatever the height of a row in this machine's fonts.
@@ -178,7 +178,7 @@ TEST_F(StartupTest, ClickWithNoEntrySelectedChangesNothing) {
         delete list->takeTopLevelItem(list->topLevelItemCount() - 1);
     ASSERT_EQ(list->itemAt(below()), nullptr);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, below());
-    picker->ListView1Click();
+    picker->onModelListClicked();
     testsupport::runDeferredDeletes();
     ASSERT_FALSE(picker.isNull());
     EXPECT_TRUE(picker->isVisible());
@@ -189,7 +189,7 @@ TEST_F(StartupTest, ClickWithNoEntrySelectedChangesNothing) {
 TEST_F(StartupTest, CloseMarkEndsThePickerAndKeepsTheSetting) {
     store(QStringLiteral("0"));
     QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
-    ASSERT_TRUE(picker->Load());
+    ASSERT_TRUE(picker->startUp());
     QTest::mouseClick(picker->closeLabel(), Qt::LeftButton);
     testsupport::runDeferredDeletes();
     EXPECT_TRUE(picker.isNull());

@@ -34,7 +34,7 @@ protected:
         services.settings.values.insert(QStringLiteral("vrk_mqb_global2/radiotype/radio"), radioType);
         registerEditors();
         auto* picker = new shell::StartupPicker;
-        EXPECT_FALSE(picker->Load()) << "the picker never shows while a model is recorded";
+        EXPECT_FALSE(picker->startUp()) << "the picker never shows while a model is recorded";
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* found = qobject_cast<pattern::PatternEditor*>(w); found && found->objectName() == windowName)
                 editor = found;
