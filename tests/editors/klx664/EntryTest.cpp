@@ -122,7 +122,7 @@ TEST_F(Klx664Entry, HeldRowStoreStillShowsTheLink) {
     indicator->setText(QStringLiteral("<>"));
     editor->sheet().freqCheckFailed = true;
     editor->sheet().dataSaved = true;
-    editor->channelGrid().storeGridRow();
+    editor->channelGrid().StoreGridRow();
     EXPECT_EQ(indicator->text(), QStringLiteral(" ="));
     EXPECT_TRUE(editor->sheet().dataSaved);
 }

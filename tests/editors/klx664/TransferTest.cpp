@@ -23,7 +23,7 @@ TEST_F(Klx664Transfer, DownloadOfTwoUhfRowsSendsTheirExchangedLines) {
     record(kUhf, 3).rxFreq.assign("453.1000");
     record(kUhf, 3).txFreq.assign("512.5000");
     editor->transfer().setCurrentRow(2);
-    editor->channelGrid().showCurrentRecord(0);
+    editor->channelGrid().SetUSummary(0);
     toggleMark(kUhf, 3);
     toggleMark(kUhf, 7);
     trigger("mnuDownload");

@@ -46,9 +46,9 @@ void VloBandSaveAndOpen(benchmark::State& state) {
     const QString file = dir.file("band.684");
     for (auto _ : state) {
         services.fileDialogs.saveAnswers.push_back(file);
-        editor.commands().saveChannelFile();
+        editor.commands().SaveChannelFile();
         services.fileDialogs.openAnswers.push_back(file);
-        editor.commands().openChannelFile();
+        editor.commands().OpenChannelFile();
         QCoreApplication::processEvents();
     }
     editor.sheet().dataSaved = true;
@@ -76,7 +76,7 @@ void VloBandUploadFromTheRadio(benchmark::State& state) {
     }
     for (auto _ : state) {
         radio.setBehaviour(testsupport::SimulatedRadio::Behaviour().uploading(text));
-        editor.transfer().upload();
+        editor.transfer().UploadFromRadio();
     }
     state.counters["complete"] = services.messages.shown.count(QStringLiteral("Transfer Complete"));
     editor.sheet().dataSaved = true;

@@ -140,7 +140,7 @@ TEST_F(Klx684Startup, GuardRowRulesBelongToTheVhfBandOnly) {
     record(kVlo, 1).rxFreq.assign(" 33.5250");
     record(kVlo, 1).txFreq.assign("33.5250");
     editor->transfer().setCurrentRow(0);
-    editor->channelGrid().showCurrentRecord(0);
+    editor->channelGrid().SetUSummary(0);
     editor->commands().toolbarButtonClick(QStringLiteral("copy"));
     for (int row : {2, 199, 200}) {
         EXPECT_EQ(cell(kVlo, row, 6), QStringLiteral("33.5250  ")) << row;

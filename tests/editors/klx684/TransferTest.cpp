@@ -22,7 +22,7 @@ TEST_F(Klx684Transfer, DownloadSendsVloLinesAsTheyStandInAFile) {
     switchBand(kVlo);
     record(kVlo, 2).rxFreq.assign("33.5250");
     record(kVlo, 2).txFreq.assign("34.5250");
-    editor->channelGrid().setAllMarks(0);
+    editor->channelGrid().SetAllSelected(0);
     grid(kVlo).setCellText(2, 1, 1);
     grid(kVlo).setCellText(200, 1, 1);
     trigger("mnuDownload");
@@ -36,8 +36,8 @@ TEST_F(Klx684Transfer, DownloadSendsVloLinesAsTheyStandInAFile) {
     EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
     editor->transfer().setCurrentRow(1);
     // The line for the radio is the file's line.
-    EXPECT_EQ(editor->channelGrid().makeLine(pattern::LineTarget::Radio), lines[1]);
-    EXPECT_EQ(editor->channelGrid().makeLine(pattern::LineTarget::File), lines[1]);
+    EXPECT_EQ(editor->channelGrid().MakeBuf(pattern::LineTarget::Radio), lines[1]);
+    EXPECT_EQ(editor->channelGrid().MakeBuf(pattern::LineTarget::File), lines[1]);
 }
 
 TEST_F(Klx684Transfer, UploadWithVhfLinesWhileVloIsShownFillsTheVhfBand) {

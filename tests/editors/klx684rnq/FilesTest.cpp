@@ -85,7 +85,7 @@ TEST_F(Klx684RnqFiles, OpenedFileStoresEachLineInTheRowItNamesAndIgnoresRowsBeyo
     EXPECT_EQ(cell(kVhf, 5, 7).trimmed(), QString());
     EXPECT_EQ(cell(kVhf, 5, 10).trimmed(), QStringLiteral("Off"));
     editor->transfer().setCurrentRow(4);
-    EXPECT_EQ(editor->channelGrid().makeLine(pattern::LineTarget::File).mid(43, 2), QByteArray("00"));
+    EXPECT_EQ(editor->channelGrid().MakeBuf(pattern::LineTarget::File).mid(43, 2), QByteArray("00"));
 }
 
 TEST_F(Klx684RnqFiles, ANumberTheCopyGrowsIsExportedWholeAndFilesTakeItsNineCharacters) {

@@ -100,7 +100,7 @@ TEST_F(Klx684RnqTransfer, AnAnswerReadFirstInThePollThatPassesTheLimitIsATimeout
             EXPECT_EQ(cell(kVlo, 202, 4), c.late ? QStringLiteral("CHAN 202") : QStringLiteral("UP 202"));
         } else {
             radio.setBehaviour(SimulatedRadio::Behaviour().holding());
-            editor->channelGrid().setAllMarks(0);
+            editor->channelGrid().SetAllSelected(0);
             grid(kVhf).setCellText(4, 1, 1);
             trigger("mnuDownload");
         }

@@ -62,7 +62,7 @@ TEST_F(Mqb744Grid, CellTextsOfChannelAndGuardRows) {
         r.rxFreq.assign(c.freq);
         r.txFreq.assign(c.freq);
         editor->transfer().setCurrentRow(c.record);
-        editor->channelGrid().showCurrentRecord(c.mark);
+        editor->channelGrid().SetUSummary(c.mark);
         for (int col = 1; col <= 11; ++col)
             EXPECT_EQ(cell(c.model, c.record + 1, col), c.cells[col - 1]) << "column " << col;
     }
@@ -72,10 +72,10 @@ TEST_F(Mqb744Grid, AnUnchangedRecordWritesNoCellAndPaintsNothing) {
     openEditor();
     editor->transfer().setCurrentRow(4);
     const int before = grid(kKlx780).repaintCount();
-    editor->channelGrid().showCurrentRecord(0);
+    editor->channelGrid().SetUSummary(0);
     EXPECT_EQ(grid(kKlx780).repaintCount(), before);
     record(kKlx780, 5).description.assign("NEW");
-    editor->channelGrid().showCurrentRecord(0);
+    editor->channelGrid().SetUSummary(0);
     EXPECT_EQ(grid(kKlx780).repaintCount(), before + 1);
     EXPECT_EQ(cell(kKlx780, 5, 4), QStringLiteral("NEW"));
 }
@@ -136,7 +136,7 @@ TEST_F(Mqb744Grid, LeavingACodeCellWithinItsRowTurnsTheToneOff) {
         record(kKlx248, 3).rxTone = record(kKlx248, 3).txTone = tone;
         record(kKlx248, 3).rxCode = record(kKlx248, 3).txCode = 0;
         editor->transfer().setCurrentRow(2);
-        editor->channelGrid().showCurrentRecord(0);
+        editor->channelGrid().SetUSummary(0);
         editor->transfer().setCurrentRow(1);
         goTo(3, c.codeCol);
         grid(kKlx248).setCellText(3, c.codeCol, QStringLiteral("023"));

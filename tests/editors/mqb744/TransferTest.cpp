@@ -73,7 +73,7 @@ TEST_F(Mqb744Transfer, DownloadOfOneMarkedChannelSendsItAndBothGuardLines) {
     switchBand(kKlx84);
     record(kKlx84, 5).rxFreq.assign(" 33.5250");
     editor->transfer().setCurrentRow(4);
-    editor->channelGrid().showCurrentRecord(0);
+    editor->channelGrid().SetUSummary(0);
     markOnly(5);
     int barMaximum = -1;
     services.messages.onShow = [&](const QString& text) {

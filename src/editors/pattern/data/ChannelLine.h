@@ -3,7 +3,7 @@
 // files.  The writer builds the line of one record (every variant, from the
 // band's LineForm, the guard rows and the target); the reader parses a received
 // or stored line into the table, choosing the band first when none is chosen.
-// The editor windows' channel grids (makeLine, readChannelLine) are thin
+// The editor windows' channel grids (MakeBuf, ConvBuf) are thin
 // wrappers over these.
 
 #include "editors/pattern/data/ChannelRecord.h"
@@ -49,7 +49,7 @@ void readLineFields(const EditorProfile& profile, QByteArrayView line, int band,
 
 enum class LineReadResult { Stored, Rejected };
 
-// The reader (readChannelLine without the grid): the row of the line; while
+// The reader (ConvBuf without the grid): the row of the line; while
 // `currentBand` is -1 the band choice, which calls `switchBand` (the window's
 // band switch: option Click, caption, grid) and sets `currentBand`; the
 // bounds of the table; the fields.  Stored: `currentRow` names the row

@@ -53,11 +53,11 @@ public:
     // cell does not read as a number (the download then fails).
     virtual std::optional<bool> downloadMark(int rowIndex) = 0;
     // The channel line of record `rowIndex` of the current band as sent to the
-    // radio (makeLine for the radio; the engine has set currentRow to rowIndex),
+    // radio (MakeBuf for the radio; the engine has set currentRow to rowIndex),
     // without CR.  Nothing when the line cannot be built.
     virtual std::optional<QByteArray> channelLine(int rowIndex) = 0;
     // One received line (without its LF; a CR before it may remain) for the
-    // line reader (readChannelLine): it sets currentRow, may choose the band, stores the
+    // line reader (ConvBuf): it sets currentRow, may choose the band, stores the
     // row and shows it with download mark 0.
     virtual void storeReceivedLine(const QByteArray& line) = 0;
 

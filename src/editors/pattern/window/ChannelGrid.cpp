@@ -44,13 +44,13 @@ int ChannelGrid::cellNumber(int gridRow, int col) const {
     return static_cast<int>(leadingNumber(g->CellText(gridRow, col).toLatin1()));
 }
 
-void ChannelGrid::repaintShownGrid() {
+void ChannelGrid::RepaintGrid() {
     if (platform::CellGrid* g = window_.shownGrid()) g->RepaintGrid();
 }
 
 // ---- rendering and storing ---------------------------------------------------------
 
-bool ChannelGrid::showCurrentRecord(int mark) {
+bool ChannelGrid::SetUSummary(int mark) {
     if (!sheet_.hasCurrentRecord() || sheet_.row >= window_.bandRows(sheet_.band)) return false;
     platform::CellGrid* g = window_.grid(sheet_.band);
     const RowTexts texts = rowTexts(profile_, sheet_.band, sheet_.row, *sheet_.currentRecord(), mark);
@@ -73,7 +73,7 @@ RowTexts ChannelGrid::shownRowTexts(int gridRow) const {
     return texts;
 }
 
-void ChannelGrid::storeGridRow() {
+void ChannelGrid::StoreGridRow() {
     // Every attempt shows the link indicator's "=", also one the check holds.
     if (window_.partsReady()) window_.sidePanel().showLinkIndicator(QStringLiteral(" ="));
     if (sheet_.freqCheckFailed) return;
@@ -94,7 +94,7 @@ void ChannelGrid::storeGridRow() {
         fail();
         return;
     }
-    showCurrentRecord(mark);
+    SetUSummary(mark);
     sheet_.dataSaved = false;
 }
 
@@ -118,7 +118,7 @@ void ChannelGrid::storeEditedShownRow() {
     int mark = 0;
     const RowStore read = storeRowTexts(shown, stored, mark, profile_.band(sheet_.band).carriesTones);
     if (!showsOther || (read != RowStore::ScanUnreadable && stored == record)) return;
-    storeGridRow();
+    StoreGridRow();
     // A row the frequency check holds back is not stored, but it is not given
     // up unasked either.
     if (sheet_.freqCheckFailed) sheet_.dataSaved = false;
@@ -153,13 +153,13 @@ void ChannelGrid::commitFirstRow() {
     // grid's cursor is on.
     for (int c = 1; c <= kColumnCount; ++c) {
         sheet_.row = 0;
-        leaveCell(1, c);
+        LeaveCell(1, c);
     }
 }
 
 // ---- moving the current cell ---------------------------------------------------
 
-void ChannelGrid::leaveCell(int oldRow, int oldCol) {
+void ChannelGrid::LeaveCell(int oldRow, int oldCol) {
     platform::CellGrid* g = window_.shownGrid();
     if (!g) return;
     const int newRow = g->CurrentRow();
@@ -194,10 +194,10 @@ void ChannelGrid::leaveCell(int oldRow, int oldCol) {
         }
         if (newRow == oldRow) {
             sheet_.row = newRow - 1;
-            storeGridRow();
+            StoreGridRow();
         } else {
             sheet_.row = oldRow - 1;
-            storeGridRow();
+            StoreGridRow();
             sheet_.row = newRow - 1;
         }
     }
@@ -210,7 +210,7 @@ bool ChannelGrid::rowTakesRxTone(int row) const {
 
 // ---- edits made in the grid itself -----------------------------------------------
 
-void ChannelGrid::afterCellEdit(int row, int col) {
+void ChannelGrid::AfterCellEdit(int row, int col) {
     platform::CellGrid* g = window_.shownGrid();
     if (!g) return;
     const QString after = g->CellText(row, col);
@@ -255,7 +255,7 @@ void ChannelGrid::linkShownGuardMarks(int gridRow) {
     g->RepaintGrid();
 }
 
-void ChannelGrid::setAllMarks(int mark) {
+void ChannelGrid::SetAllSelected(int mark) {
     platform::CellGrid* g = window_.shownGrid();
     if (!g) return;
     const int v = mark != 0 ? 1 : 0;
@@ -267,10 +267,10 @@ void ChannelGrid::setAllMarks(int mark) {
     g->RepaintGrid();
 }
 
-void ChannelGrid::copyChannel1ToBand() {
+void ChannelGrid::SetChannelsToDefault() {
     platform::CellGrid* g = window_.shownGrid();
     if (!g) return;
-    storeGridRow();
+    StoreGridRow();
     // A refused frequency on channel 1 copies nothing.
     commitFirstRow();
     if (sheet_.freqCheckFailed) {
@@ -300,7 +300,7 @@ void ChannelGrid::copyChannel1ToBand() {
             rec.mode = first.mode;
             sheet_.table.setTxFollowsRx(sheet_.band, r - 1, firstFollows);
             sheet_.row = r - 1;
-            showCurrentRecord(cellNumber(r, kColMark) == 1 ? 1 : 0);
+            SetUSummary(cellNumber(r, kColMark) == 1 ? 1 : 0);
             continue;
         }
         if (window_.isGuardRow(sheet_.band, r - 1)) {
@@ -341,7 +341,7 @@ void ChannelGrid::gridAfterEdit(int band, int row, int col) {
         return;
     }
     if (!bandUsesColumn(profile_.band(band), col)) return;
-    afterCellEdit(row, col);
+    AfterCellEdit(row, col);
 }
 
 void ChannelGrid::gridEditStart(int band) {
@@ -353,7 +353,7 @@ void ChannelGrid::gridEditStart(int band) {
 void ChannelGrid::gridCellChange(int oldRow, int oldCol) {
     if (placingBandCursor_) return;
     if (window_.partsReady()) window_.cellEditor().PlaceCellEditor(false);
-    leaveCell(oldRow, oldCol);
+    LeaveCell(oldRow, oldCol);
 }
 
 void ChannelGrid::gridReposition() {
@@ -362,12 +362,12 @@ void ChannelGrid::gridReposition() {
 
 // ---- lines ---------------------------------------------------------------------------
 
-QByteArray ChannelGrid::makeLine(LineTarget target) {
+QByteArray ChannelGrid::MakeBuf(LineTarget target) {
     if (!sheet_.hasCurrentRecord()) return {};
     return MakeLine(profile_, *sheet_.currentRecord(), sheet_.band, sheet_.row, target);
 }
 
-bool ChannelGrid::readChannelLine(const QByteArray& line) {
+bool ChannelGrid::ConvBuf(const QByteArray& line) {
     const auto switchBand = [this](int band) {
         sheet_.bandFileName[band] = sheet_.pendingFileName;
         window_.bandClick(band);
@@ -380,7 +380,7 @@ bool ChannelGrid::readChannelLine(const QByteArray& line) {
         LineReadResult::Stored)
         return false;
     // A spare slot beyond the grid's rows keeps the line without showing it.
-    showCurrentRecord(0);
+    SetUSummary(0);
     return true;
 }
 

@@ -42,8 +42,8 @@ public:
     // ---- rows ------------------------------------------------------------------
     // Renders the current record into its grid row with the download mark given.
     // False (nothing written) when the band or row has no grid cell.
-    bool showCurrentRecord(int mark);
-    void storeGridRow();
+    bool SetUSummary(int mark);
+    void StoreGridRow();
     // Stores the grid's current row when its cells no longer show what its
     // record holds: an edit that no move of the cursor has stored yet.
     void storeEditedShownRow();
@@ -53,23 +53,23 @@ public:
     void returnToShownRow();
     // Stores grid row 1 into channel 1, whichever row is being edited.
     void commitFirstRow();
-    void leaveCell(int oldRow, int oldCol);
-    void afterCellEdit(int row, int col);
-    void setAllMarks(int mark);
+    void LeaveCell(int oldRow, int oldCol);
+    void AfterCellEdit(int row, int col);
+    void SetAllSelected(int mark);
     // Brings the guard rows' download marks in line with the band's guard
     // policy after an edit of grid row `gridRow` (0: no row in particular).
     void linkShownGuardMarks(int gridRow);
-    void copyChannel1ToBand();
-    void repaintShownGrid();
+    void SetChannelsToDefault();
+    void RepaintGrid();
     // Puts the cursor of `grid` on channel 1 without leaving the row it stood
     // on: no rule of the row being left acts (the band switch).
     void placeCursorOnChannel1(platform::CellGrid* grid);
 
     // ---- lines ---------------------------------------------------------------------
     // The current record's channel line for the radio or for a channel file.
-    QByteArray makeLine(LineTarget target);
+    QByteArray MakeBuf(LineTarget target);
     // The line reader on the window: true when the line was stored.
-    bool readChannelLine(const QByteArray& line);
+    bool ConvBuf(const QByteArray& line);
 
 private:
     // True when row `row` of the shown band takes a receive tone.

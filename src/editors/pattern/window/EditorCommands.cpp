@@ -53,9 +53,9 @@ QString EditorCommands::shownBandFilter(const QString& editorFilter) const {
     return editorFilter;
 }
 
-void EditorCommands::saveChannelFile() {
+void EditorCommands::SaveChannelFile() {
     if (platform::CellGrid* g = window_.shownGrid()) sheet_.row = g->CurrentRow() - 1;
-    window_.channelGrid().storeGridRow();
+    window_.channelGrid().StoreGridRow();
     prepareFileDialog(shownBandFilter(profile_.saveFilter), QStringLiteral("Enter filename to save data as"));
     if (profile_.fileDialogsCancelError) fileDialog_.CancelError = true;
     if (!fileDialog_.ShowSave() || fileDialog_.FileName.isEmpty()) return;
@@ -71,7 +71,7 @@ void EditorCommands::saveChannelFile() {
     sheet_.dataSaved = true;
 }
 
-void EditorCommands::openChannelFile() {
+void EditorCommands::OpenChannelFile() {
     // The file may fill another band: an edit on the shown row is stored
     // first, so that it reaches its record before its band is left.
     window_.channelGrid().storeEditedShownRow();
@@ -86,26 +86,26 @@ void EditorCommands::openChannelFile() {
         const int remembered = sheet_.band;
         sheet_.band = -1;
         sheet_.bulkLoading = true;
-        for (const QByteArray& line : *lines) window_.channelGrid().readChannelLine(line);
+        for (const QByteArray& line : *lines) window_.channelGrid().ConvBuf(line);
         sheet_.bulkLoading = false;
         if (sheet_.band == -1) sheet_.band = remembered;
         window_.showFileInCaption(sheet_.pendingFileName);
     }
     for (int b = 0; b < profile_.bandCount(); ++b) sheet_.table.updateTxFollowsRxRows(b, window_.bandRows(b));
-    window_.channelGrid().repaintShownGrid();
+    window_.channelGrid().RepaintGrid();
     window_.channelGrid().returnToShownRow();
 }
 
 // ---- text export and printout ------------------------------------------------------
 
-void EditorCommands::printToTextFile() {
+void EditorCommands::PrintToTextFile() {
     prepareFileDialog(profile_.exportFilter, QStringLiteral("Enter filename to save data as text"));
     fileDialog_.CancelError = true;
     if (!fileDialog_.ShowSave() || fileDialog_.FileName.isEmpty()) return;
     TextExportFile::write(fileDialog_.FileName, window_.channelGrid().shownRowCells());
 }
 
-void EditorCommands::printChannelList() {
+void EditorCommands::PrintChannelList() {
     platform::Printer& printer = *platform::services().printer;
     fileDialog_.CancelError = true;
     if (!fileDialog_.ShowPrinter()) {
@@ -118,9 +118,9 @@ void EditorCommands::printChannelList() {
 
 // ---- transfers -------------------------------------------------------------------------
 
-void EditorCommands::downloadToRadio() { window_.transfer().download(); }
+void EditorCommands::downloadToRadio() { window_.transfer().DownloadToRadio(); }
 
-void EditorCommands::uploadFromRadio() { window_.transfer().upload(); }
+void EditorCommands::uploadFromRadio() { window_.transfer().UploadFromRadio(); }
 
 // ---- help, About and the maker's site -------------------------------------------------
 
@@ -155,17 +155,17 @@ void EditorCommands::toolbarButtonClick(const QString& key) {
     }
     if (!mayRunCommand()) return;
     if (key == QLatin1String("save"))
-        saveChannelFile();
+        SaveChannelFile();
     else if (key == QLatin1String("open"))
-        openChannelFile();
+        OpenChannelFile();
     else if (key == QLatin1String("up"))
         uploadFromRadio();
     else if (key == QLatin1String("down"))
         downloadToRadio();
     else if (key == QLatin1String("print"))
-        printChannelList();
+        PrintChannelList();
     else if (key == QLatin1String("copy"))
-        window_.channelGrid().copyChannel1ToBand();
+        window_.channelGrid().SetChannelsToDefault();
     else if (window_.hooks().toolbarCommand)
         window_.hooks().toolbarCommand(window_, key);
 }
@@ -177,7 +177,7 @@ void EditorCommands::selectRadio(const QString& value) {
     // Unsaved edits are never given up without the question: No switches,
     // Yes saves and stays, Cancel stays.  An edit on the shown row counts.
     window_.channelGrid().storeEditedShownRow();
-    if (confirmUnsaved()) return;
+    if (ConfirmUnsaved()) return;
     // Without the new model recorded the launcher would bring this editor back:
     // the window stays as it is.
     if (!shell::SaveRadioTypeSetting(value)) return;
@@ -186,18 +186,18 @@ void EditorCommands::selectRadio(const QString& value) {
     window_.close();
 }
 
-bool EditorCommands::confirmUnsaved() {
+bool EditorCommands::ConfirmUnsaved() {
     if (sheet_.dataSaved) return false;
     const platform::Answer answer = platform::services().messages->askYesNoCancel(
         QStringLiteral("The Current Data is not saved.\r           Save changes?"));
     if (answer == platform::Answer::No) return false;
-    if (answer == platform::Answer::Yes) saveChannelFile();
+    if (answer == platform::Answer::Yes) SaveChannelFile();
     return true;
 }
 
 void EditorCommands::exitEditor() {
     window_.channelGrid().storeEditedShownRow();
-    if (confirmUnsaved()) return;
+    if (ConfirmUnsaved()) return;
     window_.close();
 }
 

@@ -24,10 +24,10 @@ public:
     // running and the focused box's Validate did not cancel.
     bool mayRunCommand();
 
-    void saveChannelFile();
-    void openChannelFile();
-    void printToTextFile();
-    void printChannelList();
+    void SaveChannelFile();
+    void OpenChannelFile();
+    void PrintToTextFile();
+    void PrintChannelList();
     void downloadToRadio();
     void uploadFromRadio();
     void openHelpFile();
@@ -37,7 +37,7 @@ public:
     // A Select Radio item: `value` is the RadioTypeSetting value it stands for.
     void selectRadio(const QString& value);
     // True when the editor is to stay open.
-    bool confirmUnsaved();
+    bool ConfirmUnsaved();
     void exitEditor();
     void toolbarButtonClick(const QString& key);
 

@@ -73,7 +73,7 @@ TransferStyle EditorTransfer::shownBandTransfer() const {
     return style;
 }
 
-void EditorTransfer::download() {
+void EditorTransfer::DownloadToRadio() {
     if (running_) return;
     setBusy(true);
     pattern::DownloadToRadio(*comm_, *this, comMenu_.portNumber(), shownBandTransfer());
@@ -81,7 +81,7 @@ void EditorTransfer::download() {
     window_.channelGrid().returnToShownRow();
 }
 
-void EditorTransfer::upload() {
+void EditorTransfer::UploadFromRadio() {
     if (running_) return;
     // As for a file: the radio's channels may fill another band.
     window_.channelGrid().storeEditedShownRow();
@@ -95,14 +95,14 @@ void EditorTransfer::upload() {
         sheet_.dataSaved = false;
         for (int b = 0; b < profile_.bandCount(); ++b) sheet_.table.updateTxFollowsRxRows(b, window_.bandRows(b));
     }
-    window_.channelGrid().repaintShownGrid();
+    window_.channelGrid().RepaintGrid();
     window_.channelGrid().returnToShownRow();
 }
 
 void EditorTransfer::commitShownRow() {
     if (platform::CellGrid* g = window_.shownGrid()) {
         sheet_.row = g->CurrentRow() - 1;
-        window_.channelGrid().storeGridRow();
+        window_.channelGrid().StoreGridRow();
     }
 }
 
@@ -120,11 +120,11 @@ std::optional<bool> EditorTransfer::downloadMark(int rowIndex) {
 std::optional<QByteArray> EditorTransfer::channelLine(int rowIndex) {
     sheet_.row = rowIndex;
     if (!sheet_.hasCurrentRecord()) return std::nullopt;
-    return window_.channelGrid().makeLine(LineTarget::Radio);
+    return window_.channelGrid().MakeBuf(LineTarget::Radio);
 }
 
 void EditorTransfer::storeReceivedLine(const QByteArray& line) {
-    if (window_.channelGrid().readChannelLine(line)) uploadStoredRows_ = true;
+    if (window_.channelGrid().ConvBuf(line)) uploadStoredRows_ = true;
 }
 
 QByteArray EditorTransfer::radioTypeCommand() {

@@ -33,8 +33,8 @@ public:
     bool running() const { return running_; }
 
     // The Download and the Upload, each waiting for the radio.
-    void download();
-    void upload();
+    void DownloadToRadio();
+    void UploadFromRadio();
 
     // ---- TransferHost ------------------------------------------------------------
     int currentBand() const override;

@@ -265,14 +265,14 @@ void buildEditorMenus(PatternEditor& window, EditorControls& controls) {
     QMenu* mnuFile = bar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     QObject::connect(item(mnuFile, "mnuOpen", QStringLiteral("&Open")), &QAction::triggered, &window,
-                     validated(&EditorCommands::openChannelFile));
+                     validated(&EditorCommands::OpenChannelFile));
     QObject::connect(item(mnuFile, "mnuSave", QStringLiteral("&Save")), &QAction::triggered, &window,
-                     validated(&EditorCommands::saveChannelFile));
+                     validated(&EditorCommands::SaveChannelFile));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mb1"));
     QObject::connect(item(mnuFile, "mnuPrtFile", QStringLiteral("&Print to Text File")), &QAction::triggered, &window,
-                     validated(&EditorCommands::printToTextFile));
+                     validated(&EditorCommands::PrintToTextFile));
     QObject::connect(item(mnuFile, "mnuPrtList", QStringLiteral("Print &List")), &QAction::triggered, &window,
-                     validated(&EditorCommands::printChannelList));
+                     validated(&EditorCommands::PrintChannelList));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mb2"));
     QMenu* radios = mnuFile->addMenu(QStringLiteral("Select &Radio"));
     radios->menuAction()->setObjectName(QStringLiteral("mnuSelectRadio"));
@@ -303,11 +303,11 @@ void buildEditorMenus(PatternEditor& window, EditorControls& controls) {
     mnuData->addSeparator()->setObjectName(QStringLiteral("mb3"));
     QObject::connect(item(mnuData, "mnuSelAll", QStringLiteral("Select &All")), &QAction::triggered, &window,
                      [&window] {
-                         if (!window.busy()) window.channelGrid().setAllMarks(-1);
+                         if (!window.busy()) window.channelGrid().SetAllSelected(-1);
                      });
     QObject::connect(item(mnuData, "mnuClearAll", QStringLiteral("Clea&r All")), &QAction::triggered, &window,
                      [&window] {
-                         if (!window.busy()) window.channelGrid().setAllMarks(0);
+                         if (!window.busy()) window.channelGrid().SetAllSelected(0);
                      });
 
     controls.comPortMenu = bar->addMenu(profile.design.comPortMenuCaption);

@@ -114,7 +114,7 @@ void PatternEditor::startUp() {
             if (isGuardRow(b, r) && !profile_.lineRules.guardLineKeepsScan) rec.scanBits = 0;
             rec.description.assign(QByteArray("CHAN ") + QByteArray::number(r + 1));
             rec.flags = 0;
-            channelGrid_->showCurrentRecord(0);
+            channelGrid_->SetUSummary(0);
             sheet_.table.updateTxFollowsRx(b, r);
         }
     }
@@ -210,7 +210,7 @@ void PatternEditor::closeEvent(QCloseEvent* event) {
         return;
     }
     if (!unloading_) channelGrid_->storeEditedShownRow();
-    if (!unloading_ && commands_->confirmUnsaved()) {
+    if (!unloading_ && commands_->ConfirmUnsaved()) {
         event->ignore();
         return;
     }

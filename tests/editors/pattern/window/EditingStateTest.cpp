@@ -183,7 +183,7 @@ TEST_F(EditingStateTest, ALineForASpareSlotIsKeptWithoutAGridRow) {
     spare.description.assign("SPARE");
     const QByteArray line = pattern::MakeLine(klx644::klx644Profile(), spare, 0, 202, pattern::LineTarget::File);
     ASSERT_TRUE(line.startsWith("203 "));
-    editor->channelGrid().readChannelLine(line);
+    editor->channelGrid().ConvBuf(line);
     EXPECT_EQ(editor->currentRow(), 202);
     EXPECT_EQ(editor->sheet().table.at(0, 202).description.trimmed(), QByteArray("SPARE"));
     EXPECT_TRUE(services.messages.shown.isEmpty());

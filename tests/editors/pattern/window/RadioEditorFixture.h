@@ -71,7 +71,7 @@ protected:
             SCOPED_TRACE(c.chatterLines);
             for (int row = 1; row <= rows; ++row) this->record(band, row).description.assign("OLD");
             // The shown row shows its record too, or the upload would store what its cells still show.
-            this->editor->channelGrid().showCurrentRecord(0);
+            this->editor->channelGrid().SetUSummary(0);
             QByteArray text;
             for (int i = 1; i <= c.chatterLines; ++i)
                 text += QByteArrayLiteral("RADIO READY ") + QByteArray::number(i) + "\r\n";

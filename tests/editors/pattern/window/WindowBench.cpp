@@ -22,7 +22,7 @@ void OpenChannelFileOf202Lines(benchmark::State& state) {
     editor.show();
     const QString file = dir.file("full.644");
     services.fileDialogs.saveAnswers.push_back(file);
-    editor.commands().saveChannelFile();
+    editor.commands().SaveChannelFile();
     // Different rows in the table than in the file, so every row is rendered anew.
     for (int r = 0; r < 202; ++r) editor.sheet().table.at(0, r).description.assign("OTHER");
     int repaints = 0;
@@ -33,7 +33,7 @@ void OpenChannelFileOf202Lines(benchmark::State& state) {
         services.fileDialogs.openAnswers.push_back(file);
         const int before = editor.grid(0)->repaintCount();
         state.ResumeTiming();
-        editor.commands().openChannelFile();
+        editor.commands().OpenChannelFile();
         QCoreApplication::processEvents();
         repaints = editor.grid(0)->repaintCount() - before;
     }
