@@ -1,5 +1,6 @@
 #pragma once
-// Drop-down lists that open as many entries high as their window asks for.
+// Drop-down lists that open as many entries high as their window asks for, and
+// as wide as their entries need.
 
 class QComboBox;
 
@@ -9,5 +10,10 @@ namespace platform {
 // rest, under every style: some (Fusion among them) otherwise open it as a menu
 // that runs the whole height of the screen.
 void setDropDownRows(QComboBox* combo, int rows);
+
+// Makes the list of `combo` open at least as wide as its widest entry needs in
+// the box's font, with room for the scroll bar and the list's frame, while the
+// box keeps its own width.  Call it once the entries are in.
+void fitDropDownToEntries(QComboBox* combo);
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 // Checks of what a window shows a person: texts cut short by the control that
 // holds them or covered by another, where a text's ink lies, list entries out
-// of view, and how many entries an open drop-down list shows.
+// of view, and how many entries an open drop-down list shows and which it cuts.
 
 #include "platform/LabelTitles.h"
 
@@ -26,12 +26,36 @@
 
 namespace testsupport {
 
-// What the open list of a drop-down box shows: the entries in view whole, and
-// whether a scroll bar leads to the others.
+// What the open list of a drop-down box shows: the entries in view whole,
+// whether a scroll bar leads to the others, and the entries whose text the
+// list cuts short (one line each, with the room needed and had).
 struct OpenList {
     int wholeRows = -1;
     bool scrollBar = false;
+    QStringList cutEntries;
 };
+
+namespace detail {
+
+// The room across an entry of `view` for its text: the entry within the
+// viewport, less a scroll bar that lies over it, less the text margins the
+// item delegates keep on either side.
+inline int entryTextRoom(QAbstractItemView* view, const QModelIndex& index) {
+    const QRect viewport = view->viewport()->geometry();
+    QRect entry = view->visualRect(index).translated(viewport.topLeft());
+    entry.setLeft(qMax(entry.left(), viewport.left()));
+    entry.setRight(qMin(entry.right(), viewport.right()));
+    const QScrollBar* bar = view->verticalScrollBar();
+    if (bar->isVisible()) {
+        const QRect barRect(bar->mapTo(view, QPoint(0, 0)), bar->size());
+        if (barRect.left() <= entry.right() && barRect.right() >= entry.left())
+            entry.setRight(qMin(entry.right(), barRect.left() - 1));
+    }
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return entry.width() - 2 * margin;
+}
+
+} // namespace detail
 
 // Opens the list of `combo`, looks at it, and closes it.
 inline OpenList openList(QComboBox* combo) {
@@ -41,8 +65,18 @@ inline OpenList openList(QComboBox* combo) {
     if (!QTest::qWaitForWindowExposed(view->window())) return shown;
     shown.wholeRows = 0;
     const QRect area = view->viewport()->rect();
-    for (int i = 0; i < combo->count(); ++i)
-        if (area.contains(view->visualRect(view->model()->index(i, 0)))) ++shown.wholeRows;
+    // The list's own font, and the box's, in which the list draws its entries.
+    const QFontMetrics listMetrics(view->font());
+    const QFontMetrics boxMetrics(combo->font());
+    for (int i = 0; i < combo->count(); ++i) {
+        const QModelIndex index = view->model()->index(i, 0);
+        if (area.contains(view->visualRect(index))) ++shown.wholeRows;
+        const QString text = combo->itemText(i);
+        const int needed = qMax(listMetrics.horizontalAdvance(text), boxMetrics.horizontalAdvance(text));
+        const int room = detail::entryTextRoom(view, index);
+        if (needed > room)
+            shown.cutEntries << QStringLiteral("\"%1\": needs %2, has %3").arg(text).arg(needed).arg(room);
+    }
     const QScrollBar* bar = view->verticalScrollBar();
     shown.scrollBar = bar->isVisible() && bar->width() > 0 && bar->maximum() > bar->minimum();
     combo->hidePopup();

@@ -50,9 +50,12 @@ void buildControls(QMainWindow& window, AirbandWidgets& w) {
     w.heading->setObjectName(QStringLiteral("heading"));
     w.heading->setGeometry(twipsRect(kListLeft, 60, kListWidth, 255));
 
-    // The status line shares the heading's place: whenever it shows, the heading hides.
+    // The status line shares the heading's place and lies above it.  Filled in
+    // the window's colour, it hides the heading while it shows: the transfer
+    // texts leave the heading shown beneath them.
     w.statusLine = new QLabel(QString::fromLatin1(kWrongFrequency), central);
     w.statusLine->setObjectName(QStringLiteral("statusLine"));
+    w.statusLine->setAutoFillBackground(true);
     QFont statusFont(QStringLiteral("Arial"));
     statusFont.setPointSizeF(11.25);
     statusFont.setBold(true);

@@ -110,6 +110,8 @@ public:
             combo->setFont(grid_->font());
             setDropDownRows(combo, CellGrid::kListRows);
             for (const auto& item : items) combo->addItem(item.first);
+            // The box keeps its cell's width; its list opens as wide as its entries need.
+            fitDropDownToEntries(combo);
             QObject::connect(combo, &QComboBox::activated, combo, [this, combo](int) {
                 auto* self = const_cast<GridDelegate*>(this);
                 emit self->commitData(combo);

@@ -598,6 +598,58 @@ TEST_F(AirbandEditorWindow, StatusTextForFourSeconds) {
     EXPECT_EQ(window->statusLine().delay().interval(), 1500);
 }
 
+// Nothing of the heading shows through the status line while it shows: the
+// window's picture of the line is the same with the heading hidden.  The
+// heading shows again once the line has gone.
+TEST_F(AirbandEditorWindow, TheStatusLineHidesTheHeadingUnderIt) {
+    start();
+    QLabel* heading = window->widgets().heading;
+    QLabel* status = window->widgets().statusLine;
+    QWidget* area = status->parentWidget();
+    ASSERT_EQ(heading->parentWidget(), area);
+    // The status line as the window shows it, with the heading and without.
+    auto checkShowing = [&](const QString& text) {
+        SCOPED_TRACE(QStringLiteral("%1 over %2").arg(text, heading->text()).toStdString());
+        ASSERT_TRUE(status->isVisible());
+        ASSERT_TRUE(heading->isVisible());
+        const QRect line = status->geometry();
+        const QImage shown = area->grab(line).toImage();
+        heading->hide();
+        const QImage alone = area->grab(line).toImage();
+        heading->show();
+        EXPECT_GE(testsupport::inkColumns(status, status->rect()).first, 0) << "the status text shows";
+        EXPECT_TRUE(shown == alone) << "ink of the heading shows in the status line";
+    };
+    auto checkHeadingBack = [&] {
+        EXPECT_FALSE(status->isVisible());
+        EXPECT_TRUE(heading->isVisible());
+        EXPECT_GE(testsupport::inkColumns(area, heading->geometry()).first, 0) << "the heading shows again";
+    };
+    for (int countIndex : {0, 1}) {
+        window->widgets().channelCountBox->setCurrentIndex(countIndex);
+        // The dots of a transfer, as the dialogue sets them.
+        window->statusLine().setText(QStringLiteral("DOWNLOADING..."));
+        window->statusLine().setVisible(true);
+        checkShowing(QStringLiteral("DOWNLOADING..."));
+        window->statusLine().setVisible(false);
+        checkHeadingBack();
+        // The texts shown for four seconds at the end of a transfer.
+        for (const QString& text :
+             {QStringLiteral("Download Completed. Power Radio OFF / ON."), QStringLiteral("Upload Completed")}) {
+            bool checked = false;
+            fakes.clock.onPump = [&] {
+                if (checked || !status->isVisible()) return;
+                checked = true;
+                checkShowing(text);
+            };
+            window->statusLine().showText(text);
+            fakes.clock.onPump = nullptr;
+            EXPECT_TRUE(checked);
+            checkHeadingBack();
+        }
+    }
+}
+
 TEST_F(AirbandEditorWindow, UnwritableSettingsFileKeepsTheSettingsForThisRun) {
     QDir(dir.path()).mkdir("VRK54"); // nothing can replace a folder
     start();

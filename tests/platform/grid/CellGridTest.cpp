@@ -131,16 +131,56 @@ TEST_F(GridTest, ListPickPutsTheValueTextWithEditEvents) {
     EXPECT_EQ(after.count(), 2);
 }
 
-TEST_F(GridTest, AListOfManyEntriesOpensTenRowsHighWithAScrollBar) {
-    for (int t = 0; t < 64; ++t) grid.AddListItem(7, QString::number(t), QString::number(t));
-    grid.setCurrentCol(7);
-    grid.setCurrentRow(3);
-    QTest::keyClick(grid.viewport(), Qt::Key_F4);
-    auto* combo = grid.viewport()->findChild<QComboBox*>();
-    ASSERT_NE(combo, nullptr);
-    const testsupport::OpenList shown = testsupport::openList(combo);
-    EXPECT_EQ(shown.wholeRows, 10);
-    EXPECT_TRUE(shown.scrollBar);
+// The lists open wider than their cells where their entries need it: the
+// tone columns are as wide as "Rx Tone", the Mode column as "Mode".
+TEST_F(GridTest, ListsOpenTenRowsHighWithEveryEntryWhole) {
+    // Tone-like entries, "67.0" up to "250.3", and "Off".
+    for (int col : {7, 10}) {
+        for (int t = 0; t < 63; ++t) {
+            const QString tone = QString::number(67.0 + t * (250.3 - 67.0) / 62, 'f', 1);
+            grid.AddListItem(col, tone, tone);
+        }
+        grid.AddListItem(col, QStringLiteral("Off"), QStringLiteral("Off"));
+    }
+    QFont other(QStringLiteral("Serif"));
+    other.setStyleHint(QFont::Serif);
+    other.setPointSize(13);
+    const QFont fonts[] = {grid.font(), other};
+    // Opened by a click on the current cell, or by F4.
+    struct Case {
+        int col;
+        bool byKey;
+    };
+    const Case cases[] = {{7, false}, {10, true}, {5, false}};
+    for (const QFont& font : fonts) {
+        grid.setFont(font);
+        for (const Case& c : cases) {
+            const int col = c.col;
+            SCOPED_TRACE(
+                QStringLiteral("column %1, %2 %3 pt").arg(col).arg(font.family()).arg(font.pointSizeF()).toStdString());
+            if (c.byKey) {
+                grid.setCurrentCol(col);
+                grid.setCurrentRow(3);
+                QTest::keyClick(grid.viewport(), Qt::Key_F4);
+            } else {
+                // The first click makes the cell current, the second puts the box in it.
+                QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(3, col));
+                QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(3, col));
+            }
+            QComboBox* combo = nullptr;
+            for (QComboBox* box : grid.viewport()->findChildren<QComboBox*>())
+                if (box->isVisible()) combo = box;
+            ASSERT_NE(combo, nullptr);
+            EXPECT_LE(combo->width(), grid.columnWidth(col - 1));
+            const testsupport::OpenList shown = testsupport::openList(combo);
+            const int entries = int(grid.listItems(col).size());
+            EXPECT_EQ(shown.wholeRows, qMin(entries, CellGrid::kListRows));
+            EXPECT_EQ(shown.scrollBar, entries > CellGrid::kListRows);
+            EXPECT_EQ(shown.cutEntries.join(QLatin1Char('\n')).toStdString(), "");
+            QTest::keyClick(combo, Qt::Key_Escape);
+            EXPECT_FALSE(combo->isVisible());
+        }
+    }
 }
 
 TEST_F(GridTest, ACellTooNarrowForItsTextCutsItWithoutAnEllipsis) {
