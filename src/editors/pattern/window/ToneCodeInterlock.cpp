@@ -88,6 +88,8 @@ int ToneCodeInterlock::onTxCodeKey(int key) {
     return filterCodeKey(key, &ToneCodeInterlock::onTxCodeLeft);
 }
 
+void ToneCodeInterlock::onTxCodePasted() { row_.sheet().txCodeTyped = true; }
+
 int ToneCodeInterlock::filterCodeKey(int key, void (ToneCodeInterlock::*left)()) {
     if (key == 13) {
         (this->*left)();

@@ -33,6 +33,9 @@ public:
     // The code boxes' key filter: the key to use, 0 to drop it.
     int onRxCodeKey(int key);
     int onTxCodeKey(int key);
+    // Text pasted into the transmit code box is about to go in: it counts as
+    // a typed transmit code.
+    void onTxCodePasted();
 
 private:
     // Enter leaves the box; a key the code rules refuse beeps and is dropped.
