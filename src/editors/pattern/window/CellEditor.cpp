@@ -50,16 +50,6 @@ int cellEditorMaxLength(int col) {
 
 // ---- the editor ------------------------------------------------------------------------
 
-namespace {
-
-bool isCodeText(const QString& text) {
-    for (QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('7')) return false;
-    return true;
-}
-
-} // namespace
-
 CellEditor::CellEditor(PatternEditor& editor) : ed_(editor) {
     QWidget* parent = ed_.grid(0) ? ed_.grid(0)->parentWidget() : ed_.panelArea();
     editBox_ = new platform::TextBox(parent);

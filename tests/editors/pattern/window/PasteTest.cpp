@@ -1,7 +1,7 @@
 // Text pasted or dropped into the in-place editor or the side panel's boxes
-// is the typed text arriving at once: it sets what typed keys set, and what
-// the transmit side copies of a typed receive frequency it copies of a pasted
-// one.
+// is the typed text arriving at once: it sets what typed keys set, the check
+// on leaving judges it as it came, and what the transmit side copies of a
+// typed receive frequency it copies of a pasted one.
 
 #include "SidePanelFixture.h"
 #include "editors/klx611/Klx611Editor.h"
@@ -141,6 +141,60 @@ TEST_F(PasteTest, APastedTransmitCodeCountsAsATypedOne) {
         panel().boxes().TDPL->setFocus();
         leave(panel().boxes().TDPL); // nothing pasted or typed on this row
         EXPECT_FALSE(follows(0, 14));
+    }
+}
+
+// The side panel's frequency and code boxes take a paste or a drop as it
+// comes (within their length) and judge it as the grid's cells do: a
+// frequency on leaving, a code at once.
+TEST_F(PasteTest, PanelFrequenciesAndCodesAreJudgedAsPasted) {
+    struct Case {
+        Into into;
+        PasteRoute route;
+        const char* pasted;
+        const char* shown; // in the box and its cell, once pasted
+        bool refused;      // on leaving: beep, and the focus stays
+        const char* line;  // of the channel, saved once it is left
+    };
+    const Case cases[] = {
+        {Into::RFrq, PasteRoute::ShiftInsert, "157.0123", "157.0123", true, "157.0000RX 157.0000TX"},
+        {Into::RFrq, PasteRoute::ContextMenu, "157.0125", "157.0125", false, "157.0125RX 157.0125TX"},
+        {Into::TFrq, PasteRoute::Drop, "157.0123", "157.0123", true, "157.0000RX 157.0000TX"},
+        {Into::TFrq, PasteRoute::ShiftInsert, "157.0125", "157.0125", false, "157.0000RX 157.0125TX"},
+        {Into::RFrq, PasteRoute::Drop, "157.01234", "157.0123", true, "157.0000RX 157.0000TX"},
+        {Into::RDPL, PasteRoute::ShiftInsert, "12x", "000", false, "DPL: 000RX 000TX"},
+        {Into::RDPL, PasteRoute::ContextMenu, "9", "000", false, "DPL: 000RX 000TX"},
+        {Into::RDPL, PasteRoute::ShiftInsert, "12", "12", false, "DPL: 012RX 012TX"},
+        {Into::TDPL, PasteRoute::ContextMenu, "12x", "000", false, "DPL: 000RX 000TX"},
+        {Into::TDPL, PasteRoute::ShiftInsert, "12", "12", false, "DPL: 000RX 012TX"},
+    };
+    const auto& p = panel().boxes();
+    int row = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.into << ", " << c.route << ": " << c.pasted);
+        ++row;
+        goTo(row, 2);
+        platform::TextBox* box = c.into == Into::RFrq   ? p.RFrq
+                                 : c.into == Into::TFrq ? p.TFrq
+                                 : c.into == Into::RDPL ? p.RDPL
+                                                        : p.TDPL;
+        const int before = beeps();
+        enter(box);
+        pasteOver(box, c.route, QString::fromLatin1(c.pasted));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(cell(0, row, columnOf(c.into)).trimmed(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(beeps(), before);
+
+        leave(box);
+        EXPECT_EQ(focused(box), c.refused);
+        EXPECT_EQ(beeps() - before, c.refused ? 1 : 0);
+        if (c.refused) {
+            box->setText(QStringLiteral("157.0000")); // to go on
+            leave(box);
+            ASSERT_FALSE(focused(box));
+        }
+        goTo(row + 1, 2);
+        EXPECT_TRUE(savedLine(row).contains(c.line)) << savedLine(row).toStdString();
     }
 }
 
