@@ -198,8 +198,12 @@ void TextBox::setFilterInsertedText(bool on) {
 
 void TextBox::insertFromOutside(const QString& text) {
     if (isReadOnly()) return;
+    QPointer<TextBox> self(this);
+    if (onPaste) {
+        onPaste();
+        if (!self) return;
+    }
     if (filterInsertedText()) {
-        QPointer<TextBox> self(this);
         for (QChar c : text) {
             feedCharacter(c);
             if (!self) return;

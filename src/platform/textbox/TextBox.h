@@ -14,7 +14,11 @@
 //   Validate   when the user is about to move the focus elsewhere (Tab, Shift+Tab,
 //              a click on another control that takes the focus); Cancel keeps the
 //              focus here and the click is not delivered;
-//   GotFocus / LostFocus.
+//   GotFocus / LostFocus;
+//   Paste      when text from outside (Ctrl+V, Shift+Insert, the context menu's
+//              Paste, a drop) is about to go in, before any of it reaches the box
+//              or KeyPress, so that a box can set for pasted text what its typed
+//              keys set before they type.
 //
 // MaxLength limits what the user types, pastes or drops; text set by the program
 // is never cut.  Only single-byte characters (codes 1 to 255) ever reach the box
@@ -58,6 +62,8 @@ public:
     std::function<bool()> onValidate;
     std::function<void()> onGotFocus;
     std::function<void()> onLostFocus;
+    // Text from outside is about to go in.
+    std::function<void()> onPaste;
 
     // The typing limit; 0 means no limit.  Unlike QLineEdit's own limit it never
     // cuts text that the program sets.

@@ -219,7 +219,7 @@ TEST_F(Mqb744Entry, AHalfTypedFrequencyKeepsItsRow) {
     }
 }
 
-TEST_F(Mqb744Entry, PastedAndDroppedTextsPassTheKeyRules) {
+TEST_F(Mqb744Entry, PastedDescriptionsPassTheKeyRulesAndFrequenciesTheCheckOnLeaving) {
     openEditor();
     goTo(4, 4);
     panel().boxes().Desc->setFocus();
@@ -228,15 +228,16 @@ TEST_F(Mqb744Entry, PastedAndDroppedTextsPassTheKeyRules) {
     EXPECT_EQ(panel().boxes().Desc->text(), QStringLiteral("ABC-1"));
     EXPECT_EQ(cell(kKlx780, 4, 4), QStringLiteral("ABC-1"));
 
-    // "150abc" dropped into a frequency box loses its letters; a text that got
-    // in as it stands is refused when the box is left.
+    // "150abc" dropped into a frequency box goes in as it stands, not quietly
+    // cut to another value, and is refused when the box is left.
     panel().boxes().RFrq->setText(QString());
     panel().boxes().RFrq->setFocus();
     panel().boxes().RFrq->insertFromOutside(QStringLiteral("150abc"));
-    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("150"));
-    panel().boxes().RFrq->setText(QStringLiteral("150abc"));
+    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("150abc"));
+    const int before = beeps();
     leave(panel().boxes().RFrq);
     EXPECT_TRUE(focused(panel().boxes().RFrq));
+    EXPECT_EQ(beeps() - before, 1);
     EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("150abc"));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/textbox/TextBox.h"
 #include "support/FakeServices.h"
+#include "support/Pasting.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -147,6 +148,41 @@ TEST(TextBox, InsertedTextCanPassTheKeyFilter) {
     QDropEvent drop(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(f.box, &drop);
     EXPECT_EQ(f.box->text(), QStringLiteral("1X9"));
+}
+
+// A box sets for pasted text what its typed keys set before they type: Paste
+// runs once for every way text comes in from outside, before any of it is in
+// the box or reaches KeyPress, and never for typed keys or the program's sets.
+TEST(TextBox, PasteRunsBeforeOutsideTextGoesInByEveryRoute) {
+    using testsupport::PasteRoute;
+    for (const bool filtered : {false, true}) {
+        for (const PasteRoute route :
+             {PasteRoute::CtrlV, PasteRoute::ShiftInsert, PasteRoute::ContextMenu, PasteRoute::Drop}) {
+            SCOPED_TRACE(testing::Message() << route << (filtered ? ", filtered" : ""));
+            Form f;
+            f.box->setAcceptDrops(true);
+            f.box->setFilterInsertedText(filtered);
+            f.box->setText(QStringLiteral("ab"));
+            QStringList events;
+            f.box->onPaste = [&] { events << QStringLiteral("Paste with ") + f.box->text(); };
+            f.box->onKeyPress = [&](int key) {
+                events << QStringLiteral("KeyPress ") + QChar(key);
+                return key;
+            };
+            testsupport::pasteOver(f.box, route, QStringLiteral("xy"));
+            EXPECT_EQ(f.box->text(), QStringLiteral("xy"));
+            const QString before = route == PasteRoute::Drop ? QString() : QStringLiteral("ab");
+            QStringList expected{QStringLiteral("Paste with ") + before};
+            if (route == PasteRoute::CtrlV) expected.prepend(QStringLiteral("KeyPress ") + QChar(22));
+            if (filtered) expected << QStringLiteral("KeyPress x") << QStringLiteral("KeyPress y");
+            EXPECT_EQ(events, expected);
+
+            events.clear();
+            QTest::keyClicks(f.box, QStringLiteral("z"));
+            f.box->setText(QStringLiteral("set"));
+            EXPECT_EQ(events, QStringList{QStringLiteral("KeyPress z")});
+        }
+    }
 }
 
 TEST(TextBox, ValidateCancelKeepsTheFocusOnTabAndOnClick) {

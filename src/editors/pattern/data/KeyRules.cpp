@@ -1,5 +1,7 @@
 #include "editors/pattern/data/KeyRules.h"
 
+#include <QString>
+
 namespace pattern {
 
 int descriptionKey(int key) {
@@ -23,6 +25,12 @@ int descriptionKey(int key) {
 int codeKey(int key) {
     if (key == 8 || key == 13 || (key >= '0' && key <= '7')) return key;
     return 0;
+}
+
+bool isCodeText(const QString& text) {
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('7')) return false;
+    return true;
 }
 
 } // namespace pattern

@@ -3,6 +3,8 @@
 // typed character becomes in a description or a code.  The frequency keys
 // have their own rules (FreqCheck.h).
 
+class QString;
+
 namespace pattern {
 
 // Backspace, "A" to "Z" (lower case raised), "0" to "9", "-", ".", "/", ":",
@@ -11,5 +13,9 @@ int descriptionKey(int key);
 
 // Backspace, Enter and "0" to "7" pass; every other key becomes 0.
 int codeKey(int key);
+
+// True for a text that a code's keys could have typed: the digits "0" to "7"
+// only (the empty text included).  Any other text came from outside.
+bool isCodeText(const QString& text);
 
 } // namespace pattern

@@ -50,16 +50,6 @@ int cellEditorMaxLength(int col) {
 
 // ---- the editor ------------------------------------------------------------------------
 
-namespace {
-
-bool isCodeText(const QString& text) {
-    for (QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('7')) return false;
-    return true;
-}
-
-} // namespace
-
 CellEditor::CellEditor(PatternEditor& editor) : ed_(editor) {
     QWidget* parent = ed_.grid(0) ? ed_.grid(0)->parentWidget() : ed_.panelArea();
     editBox_ = new platform::TextBox(parent);
@@ -88,6 +78,7 @@ CellEditor::CellEditor(PatternEditor& editor) : ed_(editor) {
     editBox_->onChange = [this] { onTextChanged(); };
     editBox_->onKeyDown = [this](int code, int) { return onKeyDown(code); };
     editBox_->onKeyPress = [this](int key) { return onKeyPress(key); };
+    editBox_->onPaste = [this] { onPaste(); };
     editBox_->onValidate = [this] { return validateOnLeaving(); };
     panel().attachCellEditor(editBox_);
 }
@@ -390,6 +381,16 @@ int CellEditor::onKeyPress(int key) {
         return codeKey(key);
     default: return key;
     }
+}
+
+// A paste is the typed text arriving at once: it sets what the column's typed
+// keys set before they type, even where it goes in unfiltered.
+void CellEditor::onPaste() {
+    const platform::CellGrid* g = grid();
+    if (!g) return;
+    const int c = g->CurrentCol();
+    if (c == kColRxFreq || c == kColTxFreq) ed_.sheet().freqMirrorOn = true;
+    if (c == kColTxCode && bandTakesCodes()) ed_.sheet().txCodeTyped = true;
 }
 
 // ---- Validate ----------------------------------------------------------------------------

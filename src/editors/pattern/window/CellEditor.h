@@ -86,6 +86,8 @@ private:
     int onKeyDown(int keyCode);
     // The key to use, 0 to drop it.
     int onKeyPress(int key);
+    // Text pasted or dropped is about to go in.
+    void onPaste();
     // On leaving the editor: true when it keeps the focus.
     bool validateOnLeaving();
 

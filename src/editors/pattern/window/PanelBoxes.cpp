@@ -104,7 +104,8 @@ PanelBoxes::PanelBoxes(QWidget* area, const WindowDesign& design) {
         auto* b = new platform::TextBox(parent);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(twipsRect(place.x(), place.y(), place.width(), place.height()));
-        // Pasted and dropped text passes the same character rules as typed keys.
+        // Pasted and dropped text passes the same character rules as typed
+        // keys, except where a check judges the whole text (below).
         b->setFilterInsertedText(true);
         return b;
     };
@@ -172,6 +173,12 @@ PanelBoxes::PanelBoxes(QWidget* area, const WindowDesign& design) {
         codeLabel->setObjectName(QLatin1String(codeLabelName));
         code = box(f, codeName, side.code);
         code->setMaxLength(3);
+        // A frequency or code pasted or dropped goes in as it is: the check on
+        // leaving judges a frequency, the code box puts back the row's code in
+        // place of a text that is no code.  Fed through the keys, a paste would
+        // lose the characters they refuse and turn silently into another value.
+        freq->setFilterInsertedText(false);
+        code->setFilterInsertedText(false);
         if (!design.windowFont.family.isEmpty()) {
             freq->setFont(windowFont);
             code->setFont(windowFont);

@@ -93,11 +93,21 @@ int PanelEntry::onRxFreqKey(int key) {
 int PanelEntry::onTxFreqKey(int key) {
     row_.sheet().freqMirrorOn = true;
     key = Check_Freq(key, boxes_.TFrq->text(), boxes_.TFrq->SelStart() + 1, false);
-    if (row_.profile().editRules.txKeyEndsFollowing) {
-        row_.sheet().setTxFollows(false);
-        boxes_.showLinkIndicator(QStringLiteral("<>"));
-    }
+    txTypingEndsFollowing();
     return key;
+}
+
+void PanelEntry::onRxFreqPasted() { row_.sheet().freqMirrorOn = true; }
+
+void PanelEntry::onTxFreqPasted() {
+    row_.sheet().freqMirrorOn = true;
+    txTypingEndsFollowing();
+}
+
+void PanelEntry::txTypingEndsFollowing() {
+    if (!row_.profile().editRules.txKeyEndsFollowing) return;
+    row_.sheet().setTxFollows(false);
+    boxes_.showLinkIndicator(QStringLiteral("<>"));
 }
 
 bool PanelEntry::validateFreq(bool receive, bool fromCellEditor) {

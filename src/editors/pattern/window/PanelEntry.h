@@ -21,6 +21,10 @@ public:
     void onDescriptionChanged();
     int onRxFreqKey(int key);
     int onTxFreqKey(int key);
+    // Text pasted or dropped into a frequency box is about to go in: it sets
+    // what a typed key sets.
+    void onRxFreqPasted();
+    void onTxFreqPasted();
     void onRxFreqChanged();
     void onTxFreqChanged();
     void onModeClicked();
@@ -43,6 +47,9 @@ public:
     void clearFailedCheckIfGone();
 
 private:
+    // On editors where it does, typing into the transmit box ends the row's
+    // following of its receive side.
+    void txTypingEndsFollowing();
     // One frequency box's checks.  `fromCellEditor` gives the in-place
     // editor's rule on the transmit side.
     bool validateFreq(bool receive, bool fromCellEditor);

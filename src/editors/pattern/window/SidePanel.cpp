@@ -58,9 +58,11 @@ void SidePanel::connectHandlers() {
     b.RFrq->onKeyPress = [this](int key) { return entry_.onRxFreqKey(key); };
     b.RFrq->onChange = [this] { entry_.onRxFreqChanged(); };
     b.RFrq->onValidate = [this] { return entry_.validateRxFreq(); };
+    b.RFrq->onPaste = [this] { entry_.onRxFreqPasted(); };
     b.TFrq->onKeyPress = [this](int key) { return entry_.onTxFreqKey(key); };
     b.TFrq->onChange = [this] { entry_.onTxFreqChanged(); };
     b.TFrq->onValidate = [this] { return entry_.validateTxFreq(); };
+    b.TFrq->onPaste = [this] { entry_.onTxFreqPasted(); };
 
     QObject::connect(b.RCTC, &QComboBox::currentIndexChanged, b.RCTC, [this] { interlock_.onRxToneClicked(); });
     QObject::connect(b.TCTC, &QComboBox::currentIndexChanged, b.TCTC, [this] { interlock_.onTxToneClicked(); });
@@ -69,6 +71,7 @@ void SidePanel::connectHandlers() {
     b.RDPL->onChange = [this] { interlock_.onRxCodeChanged(); };
     b.RDPL->onLostFocus = [this] { interlock_.onRxCodeLeft(); };
     b.TDPL->onKeyPress = [this](int key) { return interlock_.onTxCodeKey(key); };
+    b.TDPL->onPaste = [this] { interlock_.onTxCodePasted(); };
     b.TDPL->onChange = [this] { interlock_.onTxCodeChanged(); };
     b.TDPL->onLostFocus = [this] { interlock_.onTxCodeLeft(); };
 }

@@ -31,15 +31,24 @@ void ToneCodeInterlock::codeTurnsToneOff(platform::TextBox* code, int toneCol, Q
     (this->*click)();
 }
 
+bool ToneCodeInterlock::putsBackRowCode(platform::TextBox* code, int codeCol) {
+    if (isCodeText(code->text().trimmed())) return false;
+    // The cell keeps the last code accepted; setting it runs Change again.
+    code->setText(row_.cell(codeCol).trimmed());
+    return true;
+}
+
 // On a band without tones and codes the hidden code boxes write no cell.
 void ToneCodeInterlock::onRxCodeChanged() {
     if (!row_.bandCarriesTones() || row_.showingStored()) return;
+    if (putsBackRowCode(boxes_.RDPL, 8)) return;
     row_.mirror(boxes_.RDPL->text().trimmed().left(3), 8, true);
     codeTurnsToneOff(boxes_.RDPL, 7, boxes_.RCTC, &ToneCodeInterlock::onRxToneClicked);
 }
 
 void ToneCodeInterlock::onTxCodeChanged() {
     if (!row_.bandCarriesTones() || row_.showingStored()) return;
+    if (putsBackRowCode(boxes_.TDPL, 11)) return;
     row_.mirror(boxes_.TDPL->text().trimmed().left(3), 11, true);
     codeTurnsToneOff(boxes_.TDPL, 10, boxes_.TCTC, &ToneCodeInterlock::onTxToneClicked);
 }
@@ -87,6 +96,8 @@ int ToneCodeInterlock::onTxCodeKey(int key) {
     row_.sheet().txCodeTyped = true;
     return filterCodeKey(key, &ToneCodeInterlock::onTxCodeLeft);
 }
+
+void ToneCodeInterlock::onTxCodePasted() { row_.sheet().txCodeTyped = true; }
 
 int ToneCodeInterlock::filterCodeKey(int key, void (ToneCodeInterlock::*left)()) {
     if (key == 13) {

@@ -33,10 +33,16 @@ public:
     // The code boxes' key filter: the key to use, 0 to drop it.
     int onRxCodeKey(int key);
     int onTxCodeKey(int key);
+    // Text pasted into the transmit code box is about to go in: it counts as
+    // a typed transmit code.
+    void onTxCodePasted();
 
 private:
     // Enter leaves the box; a key the code rules refuse beeps and is dropped.
     int filterCodeKey(int key, void (ToneCodeInterlock::*left)());
+    // A text that is no code (pasted) gives way at once to the row's code:
+    // true when the box took the cell's text instead.
+    bool putsBackRowCode(platform::TextBox* code, int codeCol);
     // A code other than "000" turns the tone of its side off.
     void codeTurnsToneOff(platform::TextBox* code, int toneCol, QComboBox* tones, void (ToneCodeInterlock::*click)());
 

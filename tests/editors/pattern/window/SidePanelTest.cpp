@@ -250,28 +250,31 @@ TEST_F(SidePanelTest, FrequencyBoxesCheckKeysAndValuesOnBothBands) {
     }
 }
 
-TEST_F(SidePanelTest, PastedAndDroppedFrequenciesObeyTheSameRules) {
+TEST_F(SidePanelTest, CtrlVIsARefusedKeyAndADropIsJudgedAsDropped) {
     auto& p = panel().boxes();
     goTo(6, 2);
     // Ctrl+V is a character like any other where a rule stands: refused.
-    enter(p.RFrq);
     QGuiApplication::clipboard()->setText(QStringLiteral("150.0000"));
-    key(p.RFrq, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(p.RFrq->text(), QStringLiteral("157.0000"));
-    EXPECT_EQ(beeps(), 1);
+    int expectedBeeps = 0;
+    for (platform::TextBox* box : {p.RFrq, p.TFrq, p.RDPL, p.TDPL}) {
+        const QString before = box->text();
+        enter(box);
+        key(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), before) << box->objectName().toStdString();
+        EXPECT_EQ(beeps(), ++expectedBeeps) << box->objectName().toStdString();
+    }
 
-    // A dropped "1 50" loses its blank to the key rules ...
+    // A dropped "1 50" goes in as dropped, blank and all, and is refused on
+    // leaving, not accepted unchanged.
+    enter(p.RFrq);
     p.RFrq->setText(QString());
     QMimeData mime;
     mime.setText(QStringLiteral("1 50"));
     p.RFrq->insertFromOutside(mime.text());
-    EXPECT_EQ(p.RFrq->text(), QStringLiteral("150"));
-    // ... and one that got in as it stands is refused, not accepted unchanged.
-    p.RFrq->setText(QStringLiteral("1 50"));
-    const int before = beeps();
+    EXPECT_EQ(p.RFrq->text(), QStringLiteral("1 50"));
     leave(p.RFrq);
     EXPECT_TRUE(focused(p.RFrq));
-    EXPECT_EQ(beeps() - before, 1);
+    EXPECT_EQ(beeps(), expectedBeeps + 1);
     EXPECT_EQ(p.RFrq->text(), QStringLiteral("1 50"));
 }
 

@@ -1,0 +1,231 @@
+// Text pasted or dropped into the in-place editor or the side panel's boxes
+// is the typed text arriving at once: it sets what typed keys set, the check
+// on leaving judges it as it came, and what the transmit side copies of a
+// typed receive frequency it copies of a pasted one.
+
+#include "SidePanelFixture.h"
+#include "editors/klx611/Klx611Editor.h"
+#include "editors/klx661/Klx661Editor.h"
+#include "editors/klx664/Klx664Editor.h"
+#include "editors/klx684/Klx684Editor.h"
+#include "editors/klx684rnq/Klx684RnqEditor.h"
+#include "editors/mqb744/Mqb744Editor.h"
+#include "editors/pattern/data/GridRules.h"
+#include "editors/worv3844/Worv3844Editor.h"
+#include "support/Pasting.h"
+
+namespace {
+
+using testsupport::pasteOver;
+using testsupport::PasteRoute;
+
+template <class Base>
+class Pasting : public Base {
+protected:
+    // A window as the program opens it, in place of the one shown.
+    void reopen() {
+        if (this->editor) {
+            this->editor->sheet().dataSaved = true;
+            this->editor->close();
+            this->editor.reset();
+        }
+        this->openEditor();
+    }
+    // The line of channel `row` of the shown band in a channel file saved now.
+    QByteArray savedLine(int row) {
+        const QString name = QStringLiteral("saved%1.chn").arg(++saves_);
+        this->services.fileDialogs.saveAnswers.push_back(this->dir.file(name));
+        this->trigger("mnuSave");
+        return this->readFile(name).split('\n').value(row - 1);
+    }
+
+private:
+    int saves_ = 0;
+};
+
+using PasteTest = Pasting<testsupport::SidePanelFixture>;
+
+// Where a case pastes: a frequency or code column of the in-place editor, or
+// a box of the side panel.
+enum class Into { RxFreqCell, TxFreqCell, TxCodeCell, RFrq, TFrq, RDPL, TDPL };
+
+std::ostream& operator<<(std::ostream& os, Into into) {
+    const char* names[] = {"Rx Freq cell", "Tx Freq cell", "Tx Code cell", "RFrq", "TFrq", "RDPL", "TDPL"};
+    return os << names[int(into)];
+}
+
+bool intoCell(Into into) { return into == Into::RxFreqCell || into == Into::TxFreqCell || into == Into::TxCodeCell; }
+
+int columnOf(Into into) {
+    switch (into) {
+    case Into::RxFreqCell:
+    case Into::RFrq: return pattern::kColRxFreq;
+    case Into::TxFreqCell:
+    case Into::TFrq: return pattern::kColTxFreq;
+    case Into::RDPL: return pattern::kColRxCode;
+    case Into::TxCodeCell:
+    case Into::TDPL: return pattern::kColTxCode;
+    }
+    return 0;
+}
+
+// On a fresh window, where start-up's band switch has left the frequency
+// mirror off, a pasted frequency reaches the transmit side exactly as a typed
+// one: copied into grid column 9 while the row follows, saved on both sides.
+TEST_F(PasteTest, APastedFrequencyReachesTheTransmitSideAsATypedOne) {
+    struct Case {
+        Into into;
+        PasteRoute route;
+        const char* line;
+    };
+    const Case cases[] = {
+        {Into::RxFreqCell, PasteRoute::CtrlV, "157.0125RX 157.0125TX"},
+        {Into::RxFreqCell, PasteRoute::ShiftInsert, "157.0125RX 157.0125TX"},
+        {Into::RxFreqCell, PasteRoute::ContextMenu, "157.0125RX 157.0125TX"},
+        {Into::RFrq, PasteRoute::ShiftInsert, "157.0125RX 157.0125TX"},
+        {Into::RFrq, PasteRoute::ContextMenu, "157.0125RX 157.0125TX"},
+        {Into::RFrq, PasteRoute::Drop, "157.0125RX 157.0125TX"},
+        {Into::TxFreqCell, PasteRoute::CtrlV, "157.0000RX 157.0125TX"},
+        {Into::TFrq, PasteRoute::Drop, "157.0000RX 157.0125TX"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.into << ", " << c.route);
+        reopen();
+        const int col = columnOf(c.into);
+        if (intoCell(c.into)) {
+            goTo(11, col);
+            pasteOver(&marker(), c.route, QStringLiteral("157.0125"));
+            clickCell(0, 12, col);
+        } else {
+            goTo(11, 2);
+            platform::TextBox* box = c.into == Into::RFrq ? panel().boxes().RFrq : panel().boxes().TFrq;
+            enter(box);
+            pasteOver(box, c.route, QStringLiteral("157.0125"));
+            leave(box);
+            goTo(12, 2);
+        }
+        ASSERT_EQ(grid(0).CurrentRow(), 12);
+        EXPECT_EQ(cell(0, 11, pattern::kColRxFreq).trimmed(), QString::fromLatin1(c.line).left(8));
+        EXPECT_EQ(cell(0, 11, pattern::kColTxFreq).trimmed(), QString::fromLatin1(c.line).mid(11, 8));
+        EXPECT_TRUE(savedLine(11).contains(c.line)) << savedLine(11).toStdString();
+        EXPECT_EQ(beeps(), 0);
+    }
+}
+
+// A transmit code pasted counts as a typed one: once one was, leaving the
+// transmit code box on any later row ends that row's following.
+TEST_F(PasteTest, APastedTransmitCodeCountsAsATypedOne) {
+    struct Case {
+        Into into;
+        PasteRoute route;
+    };
+    const Case cases[] = {
+        {Into::TxCodeCell, PasteRoute::CtrlV},
+        {Into::TDPL, PasteRoute::ShiftInsert},
+        {Into::TDPL, PasteRoute::ContextMenu},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.into << ", " << c.route);
+        reopen();
+        if (c.into == Into::TxCodeCell) {
+            goTo(12, pattern::kColTxCode);
+            pasteOver(&marker(), c.route, QStringLiteral("000"));
+        } else {
+            goTo(12, 2);
+            enter(panel().boxes().TDPL);
+            pasteOver(panel().boxes().TDPL, c.route, QStringLiteral("000"));
+            leave(panel().boxes().TDPL);
+        }
+        goTo(14, 2);
+        ASSERT_TRUE(follows(0, 14));
+        panel().boxes().TDPL->setFocus();
+        leave(panel().boxes().TDPL); // nothing pasted or typed on this row
+        EXPECT_FALSE(follows(0, 14));
+    }
+}
+
+// The side panel's frequency and code boxes take a paste or a drop as it
+// comes (within their length) and judge it as the grid's cells do: a
+// frequency on leaving, a code at once.
+TEST_F(PasteTest, PanelFrequenciesAndCodesAreJudgedAsPasted) {
+    struct Case {
+        Into into;
+        PasteRoute route;
+        const char* pasted;
+        const char* shown; // in the box and its cell, once pasted
+        bool refused;      // on leaving: beep, and the focus stays
+        const char* line;  // of the channel, saved once it is left
+    };
+    const Case cases[] = {
+        {Into::RFrq, PasteRoute::ShiftInsert, "157.0123", "157.0123", true, "157.0000RX 157.0000TX"},
+        {Into::RFrq, PasteRoute::ContextMenu, "157.0125", "157.0125", false, "157.0125RX 157.0125TX"},
+        {Into::TFrq, PasteRoute::Drop, "157.0123", "157.0123", true, "157.0000RX 157.0000TX"},
+        {Into::TFrq, PasteRoute::ShiftInsert, "157.0125", "157.0125", false, "157.0000RX 157.0125TX"},
+        {Into::RFrq, PasteRoute::Drop, "157.01234", "157.0123", true, "157.0000RX 157.0000TX"},
+        {Into::RDPL, PasteRoute::ShiftInsert, "12x", "000", false, "DPL: 000RX 000TX"},
+        {Into::RDPL, PasteRoute::ContextMenu, "9", "000", false, "DPL: 000RX 000TX"},
+        {Into::RDPL, PasteRoute::ShiftInsert, "12", "12", false, "DPL: 012RX 012TX"},
+        {Into::TDPL, PasteRoute::ContextMenu, "12x", "000", false, "DPL: 000RX 000TX"},
+        {Into::TDPL, PasteRoute::ShiftInsert, "12", "12", false, "DPL: 000RX 012TX"},
+    };
+    const auto& p = panel().boxes();
+    int row = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.into << ", " << c.route << ": " << c.pasted);
+        ++row;
+        goTo(row, 2);
+        platform::TextBox* box = c.into == Into::RFrq   ? p.RFrq
+                                 : c.into == Into::TFrq ? p.TFrq
+                                 : c.into == Into::RDPL ? p.RDPL
+                                                        : p.TDPL;
+        const int before = beeps();
+        enter(box);
+        pasteOver(box, c.route, QString::fromLatin1(c.pasted));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(cell(0, row, columnOf(c.into)).trimmed(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(beeps(), before);
+
+        leave(box);
+        EXPECT_EQ(focused(box), c.refused);
+        EXPECT_EQ(beeps() - before, c.refused ? 1 : 0);
+        if (c.refused) {
+            box->setText(QStringLiteral("157.0000")); // to go on
+            leave(box);
+            ASSERT_FALSE(focused(box));
+        }
+        goTo(row + 1, 2);
+        EXPECT_TRUE(savedLine(row).contains(c.line)) << savedLine(row).toStdString();
+    }
+}
+
+// ---- every pattern editor ------------------------------------------------------------
+
+template <class Editor>
+using EveryEditorPaste = Pasting<Editor>;
+
+template <const pattern::EditorDefinition& (*Editor)()>
+using On = testsupport::PatternEditorFixture<Editor>;
+using Editors = ::testing::Types<On<klx644::klx644Editor>, On<klx684::klx684Editor>, On<klx684rnq::klx684RnqEditor>,
+                                 On<klx611::klx611Editor>, On<klx664::klx664Editor>, On<klx661::klx661Editor>,
+                                 On<worv3844::worv3844Editor>, On<mqb744::mqb744Editor>>;
+TYPED_TEST_SUITE(EveryEditorPaste, Editors);
+
+TYPED_TEST(EveryEditorPaste, APastedReceiveFrequencyIsFollowedByTheTransmitSide) {
+    this->openEditor();
+    ASSERT_EQ(this->editor->currentBand(), 0);
+    // The band's default frequency with its 100 kHz digit made 1: inside the
+    // band and on every band's raster.
+    QString freq = QString::fromLatin1(this->editor->profile().band(0).defaultFreqText).trimmed();
+    freq[freq.indexOf(QLatin1Char('.')) + 1] = QLatin1Char('1');
+    ASSERT_NE(this->cell(0, 11, pattern::kColRxFreq).trimmed(), freq);
+
+    this->goTo(11, pattern::kColRxFreq);
+    pasteOver(&this->marker(), PasteRoute::ShiftInsert, freq);
+    this->clickCell(0, 12, pattern::kColRxFreq);
+    ASSERT_EQ(this->grid(0).CurrentRow(), 12);
+    EXPECT_EQ(this->cell(0, 11, pattern::kColTxFreq).trimmed(), freq);
+    EXPECT_EQ(this->record(0, 11).txFreq.trimmed(), freq.toLatin1());
+    EXPECT_EQ(this->savedLine(11).count(freq.toLatin1()), 2) << this->savedLine(11).toStdString();
+}
+
+} // namespace
