@@ -1,5 +1,5 @@
 // Defaults files of every pattern editor, of any length: the start-up reads
-// them (or rebuilds a short one, or one whose records the rows cannot show),
+// them (or rebuilds a short one, or one whose records the rows do not accept),
 // every default record read writes channel lines that keep their columns, and
 // rewriting record 1 keeps every other byte.
 
@@ -48,26 +48,26 @@ void checkFile(const pattern::EditorProfile& profile, QByteArrayView bytes) {
     const qsizetype needed = qsizetype(profile.bandCount()) * pattern::ChannelRecord::kStoredSize;
     writeFile(path, bytes);
 
-    bool showable = bytes.size() >= needed;
-    for (int band = 0; showable && band < profile.bandCount(); ++band) {
+    bool accepted = bytes.size() >= needed;
+    for (int band = 0; accepted && band < profile.bandCount(); ++band) {
         const auto stored =
             pattern::ChannelRecord::fromStored(bytes.sliced(band * pattern::ChannelRecord::kStoredSize));
-        showable = pattern::DefaultsFile::rowsCanShow(profile.band(band), *stored);
+        accepted = pattern::DefaultsFile::rowsAccept(profile.band(band), *stored);
     }
 
     const std::vector<pattern::ChannelRecord> records = pattern::DefaultsFile::loadOrCreate(profile, path);
     FUZZ_CHECK(int(records.size()) == profile.bandCount(), name);
     const QByteArray after = readAll(path);
-    if (showable) {
-        // A whole file whose records the rows can show is read as it stands
-        // and left alone.
+    if (accepted) {
+        // A whole file whose records the rows accept is read as it stands and
+        // left alone.
         FUZZ_CHECK(after == bytes, name);
         for (int band = 0; band < profile.bandCount(); ++band)
             FUZZ_CHECK(records[size_t(band)].toStored() == bytes.sliced(band * pattern::ChannelRecord::kStoredSize,
                                                                         pattern::ChannelRecord::kStoredSize),
                        name);
     } else {
-        // A short one, or one with a record the rows cannot show, is rebuilt
+        // A short one, or one with a record the rows do not accept, is rebuilt
         // from the created records (bytes after them stay).
         FUZZ_CHECK(records == pattern::DefaultsFile::createdRecords(profile), name);
         FUZZ_CHECK(after.size() == std::max(needed, bytes.size()), name);

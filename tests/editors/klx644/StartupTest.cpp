@@ -89,40 +89,56 @@ TEST_F(Klx644Startup, ShortDefaultsFileIsRebuilt) {
     EXPECT_EQ(cell(1, 1, 6), QStringLiteral("457.0000 "));
 }
 
-TEST_F(Klx644Startup, DefaultsTheRowsCannotShowAreBuiltAndWrittenAgain) {
+TEST_F(Klx644Startup, DefaultsWithAValueTheBandRefusesAreBuiltAndWrittenAgain) {
     struct Case {
         const char* what;
+        int band;
         void (*change)(pattern::ChannelRecord&);
     };
     const Case cases[] = {
-        {"mode 2", [](pattern::ChannelRecord& r) { r.mode = 2; }},
-        {"receive tone 98", [](pattern::ChannelRecord& r) { r.rxTone = 98; }},
-        {"transmit tone -1", [](pattern::ChannelRecord& r) { r.txTone = -1; }},
+        {"mode 2", 1, [](pattern::ChannelRecord& r) { r.mode = 2; }},
+        {"receive tone 98", 1, [](pattern::ChannelRecord& r) { r.rxTone = 98; }},
+        {"transmit tone -1", 1, [](pattern::ChannelRecord& r) { r.txTone = -1; }},
+        {"receive frequency ABC", 0, [](pattern::ChannelRecord& r) { r.rxFreq.assign("ABC"); }},
+        {"transmit frequency 999.9999", 0, [](pattern::ChannelRecord& r) { r.txFreq.assign("999.9999"); }},
+        {"receive code 9999", 0, [](pattern::ChannelRecord& r) { r.rxCode = 9999; }},
+        {"scan bits -1", 0, [](pattern::ChannelRecord& r) { r.scanBits = -1; }},
     };
     const std::vector<pattern::ChannelRecord> created = pattern::DefaultsFile::createdRecords(klx644::klx644Profile());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        pattern::ChannelRecord vhf = created[0];
-        vhf.portMenuIndex = 2;
-        pattern::ChannelRecord uhf = created[1];
-        uhf.rxFreq.assign("450.1250");
-        uhf.txFreq.assign("450.1250");
-        c.change(uhf);
-        ASSERT_TRUE(pattern::DefaultsFile::writeRecords(dir.file("VRK644b"), 1, {vhf, uhf}));
+        std::vector<pattern::ChannelRecord> stored = created;
+        stored[0].portMenuIndex = 2;
+        stored[1].rxFreq.assign("450.1250");
+        stored[1].txFreq.assign("450.1250");
+        c.change(stored[size_t(c.band)]);
+        ASSERT_TRUE(pattern::DefaultsFile::writeRecords(dir.file("VRK644b"), 1, stored));
 
         openEditor();
         EXPECT_EQ(readFile("VRK644b"), created[0].toStored() + created[1].toStored());
-        EXPECT_EQ(cell(1, 5, 6), QStringLiteral("457.0000 "));
-        EXPECT_EQ(cell(1, 5, 7), QStringLiteral("Off   "));
-        EXPECT_EQ(cell(1, 5, 5), QStringLiteral("w "));
-        EXPECT_EQ(editor->sheet().table.at(1, 4).mode, 1);
+        const QString freq = QString::fromLatin1(created[size_t(c.band)].rxFreq.left(8)) + QLatin1Char(' ');
+        const std::pair<int, QString> shown[] = {{3, QStringLiteral("LOCK  ")},  {5, QStringLiteral("w ")},   {6, freq},
+                                                 {7, QStringLiteral("Off   ")},  {8, QStringLiteral("000 ")}, {9, freq},
+                                                 {10, QStringLiteral("Off   ")}, {11, QStringLiteral("000 ")}};
+        for (int row : {5, 200})
+            for (const auto& [column, text] : shown)
+                EXPECT_EQ(cell(c.band, row, column), text) << "row " << row << ", column " << column;
+        EXPECT_EQ(editor->sheet().table.at(c.band, 4), [&] {
+            pattern::ChannelRecord r = created[size_t(c.band)];
+            r.portMenuIndex = 0;
+            r.description.assign("CHAN 5");
+            return r;
+        }());
         EXPECT_TRUE(editor->sheet().dataSaved);
-        // What a save writes, and a download would send, holds the tones the rows show.
-        switchBand(1);
-        services.fileDialogs.saveAnswers.push_back(dir.file("uhf.644"));
+        // What a save writes, and a download would send, holds what the rows show.
+        if (c.band != 0) switchBand(c.band);
+        services.fileDialogs.saveAnswers.push_back(dir.file("band.644"));
         trigger("mnuSave");
-        EXPECT_TRUE(readFile("uhf.644").startsWith(
-            "001 CHAN 1    457.0000RX 457.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  \r\n"));
+        const QByteArray mhz = created[size_t(c.band)].rxFreq.left(8);
+        EXPECT_TRUE(
+            readFile("band.644")
+                .startsWith("001 CHAN 1    " + mhz + "RX " + mhz + "TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  \r\n"))
+            << readFile("band.644").left(80).toStdString();
         editor->sheet().dataSaved = true;
         editor->close();
         editor.reset();

@@ -144,7 +144,7 @@ TEST_F(Klx664Entry, SetChannelsToDefaultNumbersTwoHundredRowsOfTheBandShown) {
         {"CH5", "CH5", "CH5"},
         {"CH 5A", "CH 5A", "CH 5A"},
         {"MY CH 5", "MY CH 5", "MY CH 5"},
-        {"CHANNEL 9", "CHANNEL 10", "CHANNEL 208"}, // whole in the grid, ten characters in the record
+        {"CHANNEL 9", "CHANNEL 1", "CHANNEL 2"}, // the nine characters a channel line carries
     };
     for (const Case& c : cases) {
         goTo(1, 4);
@@ -153,7 +153,7 @@ TEST_F(Klx664Entry, SetChannelsToDefaultNumbersTwoHundredRowsOfTheBandShown) {
         editor->commands().toolbarButtonClick(QStringLiteral("copy"));
         EXPECT_EQ(cell(kUhf, 2, 4), QString::fromLatin1(c.row2)) << c.first;
         EXPECT_EQ(cell(kUhf, 200, 4), QString::fromLatin1(c.row200)) << c.first;
-        EXPECT_EQ(record(kUhf, 200).description.trimmed(), QByteArray(c.row200).left(10)) << c.first;
+        EXPECT_EQ(record(kUhf, 200).description.trimmed(), QByteArray(c.row200)) << c.first;
         EXPECT_EQ(marks(kUhf, 1, 200), QString(200, QLatin1Char('1'))) << c.first;
     }
     EXPECT_EQ(marks(kVhf, 1, 200), QString(200, QLatin1Char('0')));

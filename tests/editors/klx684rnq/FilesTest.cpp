@@ -88,21 +88,29 @@ TEST_F(Klx684RnqFiles, OpenedFileStoresEachLineInTheRowItNamesAndIgnoresRowsBeyo
     EXPECT_EQ(editor->channelGrid().MakeBuf(pattern::LineTarget::File).mid(43, 2), QByteArray("00"));
 }
 
-TEST_F(Klx684RnqFiles, ANumberTheCopyGrowsIsExportedWholeAndFilesTakeItsNineCharacters) {
+TEST_F(Klx684RnqFiles, ANumberTheCopyGrowsShowsTheNineCharactersFilesTake) {
     openEditor();
     switchBand(kVlo);
     goTo(1, 4);
     marker().selectAll();
     type(&marker(), QStringLiteral("ABCDE 999"));
     trigger("tb_copy");
-    ASSERT_EQ(cell(kVlo, 2, 4), QStringLiteral("ABCDE 1000"));
-    ASSERT_EQ(record(kVlo, 2).description.bytes(), QByteArray("ABCDE 1000"));
+    // Channels 2 and 3 both read as the line will carry them: the repeat shows.
+    for (int row : {2, 3}) {
+        ASSERT_EQ(cell(kVlo, row, 4), QStringLiteral("ABCDE 100"));
+        ASSERT_EQ(record(kVlo, row).description.bytes(), QByteArray("ABCDE 100 "));
+    }
+    // Moving through such a row changes nothing of it.
+    goTo(2, 4);
+    goTo(5, 4);
+    EXPECT_EQ(cell(kVlo, 2, 4), QStringLiteral("ABCDE 100"));
+    EXPECT_EQ(record(kVlo, 2).description.bytes(), QByteArray("ABCDE 100 "));
 
     services.fileDialogs.saveAnswers.push_back(dir.file("list.Txt"));
     trigger("mnuPrtFile");
     const QList<QByteArray> exported = readFile("list.Txt").split('\n');
     ASSERT_GT(exported.size(), 4);
-    EXPECT_TRUE(exported[4].startsWith(" 002  LOCK   ABCDE 1000 w ")) << exported[4].toStdString();
+    EXPECT_TRUE(exported[4].startsWith(" 002  LOCK   ABCDE 100 w ")) << exported[4].toStdString();
 
     services.fileDialogs.saveAnswers.push_back(dir.file("copied.68m"));
     trigger("mnuSave");

@@ -173,7 +173,7 @@ TEST_F(Klx684RnqGuardRows, CopyNumbersTheDescriptionsAndLeavesGuardRowsTheirChan
         {"123", "124", "323", "324"},
         {"A B", "A B", "323", "324"}, // no number: the guard rows keep theirs
         {"12 AB", "12 AB", "323", "324"},
-        {"ABCDE 999", "ABCDE 1000", "ABCDE 1199", "ABCDE 1200"}, // whole in cell and record
+        {"ABCDE 999", "ABCDE 100", "ABCDE 119", "ABCDE 120"}, // nine characters, as in a channel line
     };
     for (const Case& c : cases) {
         goTo(1, 4);

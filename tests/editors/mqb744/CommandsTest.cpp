@@ -61,7 +61,7 @@ TEST_F(Mqb744Commands, SetChannelsToDefaultNumbersEveryRow) {
         {kKlx780, "ALPHA", "ALPHA", "ALPHA", "ALPHA"}, // no number: every row takes channel 1's
         {kKlx780, "A B 3", "A B 3", "A B 3", "A B 3"},
         {kKlx780, "ZONE 99", "ZONE 100", "ZONE 198", "ZONE 200"},
-        {kKlx248, "CHANNEL 9", "CHANNEL 10", "CHANNEL 108", "CHANNEL 110"}, // whole in the grid
+        {kKlx248, "CHANNEL 9", "CHANNEL 1", "CHANNEL 1", "CHANNEL 1"}, // the nine characters a line carries
         {kKlx248, "", "", "", ""},
     };
     for (const Case& c : cases) {
@@ -72,8 +72,7 @@ TEST_F(Mqb744Commands, SetChannelsToDefaultNumbersEveryRow) {
         editor->commands().toolbarButtonClick(QStringLiteral("copy"));
         EXPECT_EQ(cell(c.model, 2, 4), QLatin1String(c.row2));
         EXPECT_EQ(cell(c.model, 100, 4), QLatin1String(c.row100));
-        // The records keep the first ten characters.
-        EXPECT_EQ(record(c.model, 100).description.trimmed(), QByteArray(c.row100).left(10));
+        EXPECT_EQ(record(c.model, 100).description.trimmed(), QByteArray(c.row100));
         EXPECT_EQ(cell(c.model, 102, 4), QLatin1String(c.row102));
     }
     // ZONE 99 on the KLX-780: its guard rows as numbered in grid and record.

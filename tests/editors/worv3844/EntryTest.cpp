@@ -105,8 +105,8 @@ TEST_F(Worv3844Entry, SetChannelsToDefaultNumbersTheDescriptions) {
         {"CH  5", "CH  6", "CH  204"},
         {"CH -2", "CH -1", "CH 197"},
         {"FIRE D 3", "FIRE D 3", "FIRE D 3"},
-        {"CHANNEL 9", "CHANNEL 10", "CHANNEL 208"},
-        {"ABCDE 999", "ABCDE 1000", "ABCDE 1198"},
+        {"CHANNEL 9", "CHANNEL 1", "CHANNEL 2"}, // the nine characters a channel line carries
+        {"ABCDE 999", "ABCDE 100", "ABCDE 119"},
         {"", "", ""},
     };
     switchBand(kVhfAm);
@@ -120,10 +120,10 @@ TEST_F(Worv3844Entry, SetChannelsToDefaultNumbersTheDescriptions) {
             key(&marker(), Qt::Key_Delete);
         trigger("tb_copy");
         EXPECT_EQ(cell(kVhfAm, 2, pattern::kColDescription), QString::fromLatin1(c.row2));
-        // The cells show the numbers whole; the records keep ten characters.
+        // Cells and records alike hold what a channel line carries.
         EXPECT_EQ(cell(kVhfAm, 200, pattern::kColDescription), QString::fromLatin1(c.row200));
         EXPECT_EQ(record(kVhfAm, 2).description.trimmed(), QByteArray(c.row2));
-        EXPECT_EQ(record(kVhfAm, 200).description.trimmed(), QByteArray(c.row200).left(10));
+        EXPECT_EQ(record(kVhfAm, 200).description.trimmed(), QByteArray(c.row200));
     }
     // The other bands are untouched.
     EXPECT_EQ(cell(kVhf, 2, pattern::kColDescription), QStringLiteral("CHAN 2"));

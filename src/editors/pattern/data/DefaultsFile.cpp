@@ -1,5 +1,7 @@
 #include "editors/pattern/data/DefaultsFile.h"
 
+#include "editors/pattern/data/FreqCheck.h"
+#include "editors/pattern/data/GridRules.h"
 #include "editors/pattern/data/ToneList.h"
 #include "platform/AtomicWrite.h"
 
@@ -69,17 +71,36 @@ bool writeRecords(const QString& path, int firstRecord, const std::vector<Channe
 
 bool writeRecord1(const QString& path, const ChannelRecord& record) { return writeRecords(path, 1, {record}); }
 
-bool rowsCanShow(const BandProfile& band, const ChannelRecord& record) {
+namespace {
+
+// The frequency's box text passes the band's leave check as it stands: the
+// check neither refuses it nor has to bring it to the band's form.
+bool freqAccepted(const BandProfile& band, const FieldText& freq) {
+    const QString shown = freqBoxText(band, freq);
+    const FreqTextCheck check = checkFreqText(band, shown);
+    return check.accepted && check.text == shown.trimmed();
+}
+
+bool codeAccepted(qint16 code) { return code >= 0 && code <= 0777; }
+
+} // namespace
+
+bool rowsAccept(const BandProfile& band, const ChannelRecord& record) {
     if (record.mode != Mode::kNarrow && record.mode != Mode::kWide) return false;
-    return !band.carriesTones || (ToneList::contains(record.rxTone) && ToneList::contains(record.txTone));
+    if (record.scanBits < 0 || record.scanBits > 31) return false;
+    if (!freqAccepted(band, record.rxFreq) || !freqAccepted(band, record.txFreq)) return false;
+    // A band without tones and codes starts its rows Off and without codes.
+    if (!band.carriesTones) return true;
+    return ToneList::contains(record.rxTone) && ToneList::contains(record.txTone) && codeAccepted(record.rxCode) &&
+           codeAccepted(record.txCode);
 }
 
 std::vector<ChannelRecord> loadOrCreate(const EditorProfile& profile, const QString& path) {
     if (auto records = read(path, profile.bandCount())) {
-        bool showable = true;
+        bool accepted = true;
         for (int band = 0; band < profile.bandCount(); ++band)
-            showable = showable && rowsCanShow(profile.band(band), (*records)[size_t(band)]);
-        if (showable) return *records;
+            accepted = accepted && rowsAccept(profile.band(band), (*records)[size_t(band)]);
+        if (accepted) return *records;
     }
     std::vector<ChannelRecord> created = createdRecords(profile);
     writeRecords(path, 1, created);

@@ -36,14 +36,19 @@ bool writeRecords(const QString& path, int firstRecord, const std::vector<Channe
 // Rewrites record 1 (the Com Port menu position is kept in it).
 bool writeRecord1(const QString& path, const ChannelRecord& record);
 
-// True when the rows built from a band's default record can show what it
-// holds: a mode of 0 or 1 and, on a band with tones, both tones in the list.
-// A row shows another value as something else and stores that back, so such
-// a record would change every channel of its band unasked.
-bool rowsCanShow(const BandProfile& band, const ChannelRecord& record);
+// True when every value the rows take from a band's default record is one
+// the band's checks accept when it is typed: each frequency as its box shows
+// it, in the band's form, within the band's limits and on its raster; both
+// codes three octal digits (0 to 0777); scan lists 1 to 5 only; a mode of 0
+// or 1; and, on a band with tones, both tones in the list.  The description
+// and the Com Port position are no row values (rows take "CHAN n"), so they
+// are not judged.  A row shows another value as something else, or as a text
+// no channel line can carry, and stores that back, so such a record would
+// change every channel of its band unasked.
+bool rowsAccept(const BandProfile& band, const ChannelRecord& record);
 
 // Start-up: the file's records 1..bands, or, when it cannot be read or one of
-// its records is one the rows cannot show, the created records written as
+// its records is one the rows do not accept, the created records written as
 // records 1..bands (a failed write is ignored: the created records are
 // returned all the same).
 std::vector<ChannelRecord> loadOrCreate(const EditorProfile& profile, const QString& path);

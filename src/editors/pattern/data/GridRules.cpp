@@ -122,7 +122,9 @@ void copyChannelSettings(ChannelRecord& to, const ChannelRecord& from) {
     to.mode = from.mode;
 }
 
-QString DescriptionNumbering::numbered(int gridRow) const { return prefix + QString::number(base + gridRow - 1); }
+QString DescriptionNumbering::numbered(int gridRow) const {
+    return (prefix + QString::number(base + gridRow - 1)).left(9);
+}
 
 DescriptionNumbering numberingOf(const QString& d) {
     DescriptionNumbering n;

@@ -81,10 +81,10 @@ struct DescriptionNumbering {
     bool on = false;
     qint64 base = 0;
     QString prefix;
-    // The description of grid row `gridRow` (channel 1 is row 1), whole: the
-    // grid cell shows all of it and the record keeps its first ten characters
-    // (a number that grows a digit, "ABCDE 999" to "ABCDE 1000", stays whole
-    // in both).  Channel lines take nine characters, as of any description.
+    // The description of grid row `gridRow` (channel 1 is row 1), cut to the
+    // nine characters a channel line carries ("CHANNEL 9" names row 2
+    // "CHANNEL 1"): grid, record and text export show what files and the
+    // radio get, repeats included.
     QString numbered(int gridRow) const;
 };
 DescriptionNumbering numberingOf(const QString& description);

@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <optional>
+
 namespace pattern {
 
 ChannelGrid::ChannelGrid(PatternEditor& window) : window_(window), profile_(window.profile()), sheet_(window.sheet()) {}
@@ -182,6 +184,18 @@ void ChannelGrid::LeaveCell(int oldRow, int oldCol) {
             g->setCellText(oldRow, kColTxCode, g->CellText(oldRow, kColRxCode));
     }
     if (moved) {
+        // The boxes take the row entered while the record being edited is
+        // still the row left, and the tone lists write into it at once; the
+        // row left then takes its own cells back when it is stored.  A row
+        // the frequency check holds is not stored, so it keeps the record and
+        // link it had instead.
+        std::optional<ChannelRecord> heldRecord;
+        const int heldRow = sheet_.row;
+        bool heldFollows = false;
+        if (sheet_.freqCheckFailed && newRow != oldRow && sheet_.hasCurrentRecord()) {
+            heldRecord = *sheet_.currentRecord();
+            heldFollows = sheet_.txFollows();
+        }
         if (trimmedCell(newRow, kColRxFreq) != window_.sidePanel().rxFreqText().trimmed())
             window_.sidePanel().setRxFreqText(g->CellText(newRow, kColRxFreq));
         if (trimmedCell(newRow, kColTxFreq) != window_.sidePanel().txFreqText().trimmed())
@@ -198,6 +212,10 @@ void ChannelGrid::LeaveCell(int oldRow, int oldCol) {
         } else {
             sheet_.row = oldRow - 1;
             StoreGridRow();
+            if (heldRecord && sheet_.freqCheckFailed) {
+                sheet_.table.at(sheet_.band, heldRow) = *heldRecord;
+                sheet_.table.setTxFollowsRx(sheet_.band, heldRow, heldFollows);
+            }
             sheet_.row = newRow - 1;
         }
     }

@@ -116,12 +116,13 @@ TEST(DefaultsFile, ExistingRecordsAreReadAndShortOrMissingFilesRebuilt) {
     EXPECT_FALSE(DefaultsFile::read("missing", 2).has_value());
 }
 
-TEST(DefaultsFile, RecordsTheRowsCannotShowAreRebuilt) {
+TEST(DefaultsFile, RecordsWithAValueTheBandRefusesAreRebuilt) {
     testsupport::ScopedCurrentDir dir;
     EditorProfile p = klx644::klx644Profile();
+    using Change = void (*)(ChannelRecord&);
     struct Case {
         const char* what;
-        void (*change)(ChannelRecord&);
+        Change change;
         bool bandCarriesTones;
         bool rebuilt;
     };
@@ -140,6 +141,45 @@ TEST(DefaultsFile, RecordsTheRowsCannotShowAreRebuilt) {
          true, false},
         // A band without tones shows Off whatever its default record holds.
         {"tone 98 on a band without tones", [](ChannelRecord& r) { r.rxTone = r.txTone = 98; }, false, false},
+        // Frequencies: the box's text as it stands must pass the band's leave check.
+        {"receive frequency ABC", [](ChannelRecord& r) { r.rxFreq.assign("ABC"); }, true, true},
+        {"transmit frequency 999.9999", [](ChannelRecord& r) { r.txFreq.assign("999.9999"); }, true, true},
+        {"receive frequency 402.5000 (below 403)", [](ChannelRecord& r) { r.rxFreq.assign("402.5000"); }, true, true},
+        {"transmit frequency 450.1233 (off the raster)", [](ChannelRecord& r) { r.txFreq.assign("450.1233"); }, true,
+         true},
+        {"receive frequency 450.125 (not the band's form)", [](ChannelRecord& r) { r.rxFreq.assign("450.125"); }, true,
+         true},
+        {"receive frequency empty", [](ChannelRecord& r) { r.rxFreq.assign(""); }, true, true},
+        {"transmit frequency 999.9999 on a band without tones", [](ChannelRecord& r) { r.txFreq.assign("999.9999"); },
+         false, true},
+        {"frequencies 512.5000 and 402.5025 (within the limits once rounded)",
+         [](ChannelRecord& r) {
+             r.rxFreq.assign("512.5000");
+             r.txFreq.assign("402.5025");
+         },
+         true, false},
+        // Codes: three octal digits.
+        {"receive code 9999", [](ChannelRecord& r) { r.rxCode = 9999; }, true, true},
+        {"transmit code 01000", [](ChannelRecord& r) { r.txCode = 01000; }, true, true},
+        {"receive code -1", [](ChannelRecord& r) { r.rxCode = -1; }, true, true},
+        {"codes 0777 and 023",
+         [](ChannelRecord& r) {
+             r.rxCode = 0777;
+             r.txCode = 023;
+         },
+         true, false},
+        {"code 9999 on a band without codes", [](ChannelRecord& r) { r.rxCode = 9999; }, false, false},
+        // Scan lists 1 to 5.
+        {"scan bits -1", [](ChannelRecord& r) { r.scanBits = -1; }, true, true},
+        {"scan bits 32", [](ChannelRecord& r) { r.scanBits = 32; }, false, true},
+        {"scan bits 31", [](ChannelRecord& r) { r.scanBits = 31; }, true, false},
+        // No row takes the description or the Com Port position.
+        {"description and Com Port position",
+         [](ChannelRecord& r) {
+             r.description.assign("low*case\x01");
+             r.portMenuIndex = -7;
+         },
+         true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,7 +189,7 @@ TEST(DefaultsFile, RecordsTheRowsCannotShowAreRebuilt) {
         ChannelRecord uhf = DefaultsFile::createdRecord(p.bands[1]);
         uhf.rxFreq = uhf.txFreq = FieldText("450.1250");
         c.change(uhf);
-        EXPECT_EQ(DefaultsFile::rowsCanShow(p.bands[1], uhf), !c.rebuilt);
+        EXPECT_EQ(DefaultsFile::rowsAccept(p.bands[1], uhf), !c.rebuilt);
         const QByteArray stored = vhf.toStored() + uhf.toStored();
         writeAll(dir.file("VRK644b"), stored);
 

@@ -159,9 +159,9 @@ TEST(GridRules, NumberedDescriptions) {
         {"CHAN 1", true, "CHAN 1", "CHAN 12"},
         {"CHAN  7", true, "CHAN  7", "CHAN  18"},
         {"7", true, "7", "18"},
-        {"PORT 2.5", true, "PORT 2", "PORT 13"},        // rounded half to even
-        {"ABCDE 999", true, "ABCDE 999", "ABCDE 1010"}, // a number that grows a digit stays whole
-        {"AB 12345678", true, "AB 12345678", "AB 12345689"},
+        {"PORT 2.5", true, "PORT 2", "PORT 13"},       // rounded half to even
+        {"ABCDE 999", true, "ABCDE 999", "ABCDE 101"}, // the nine characters a channel line carries
+        {"AB 12345678", true, "AB 123456", "AB 123456"},
         {"HOME", false, "", ""},
         {"CH 1A", false, "", ""},
         {"", false, "", ""},

@@ -89,7 +89,10 @@ TEST_F(ChannelGridTest, SetChannelsToDefaultNumbersTheDescriptions) {
         {"A1", 50, "A1"},
         {"CH 1A", 50, "CH 1A"},
         {"", 50, ""},
-        {"CHANNEL 9", 2, "CHANNEL 10"},
+        {"CHANNEL 9", 2, "CHANNEL 1"}, // the nine characters a channel line carries
+        {"CHANNEL 1", 9, "CHANNEL 9"},
+        {"CHANNEL 1", 10, "CHANNEL 1"},
+        {"CHANNEL 1", 150, "CHANNEL 1"},
         {"A1", 201, "CHAN 201"},
         {"CH 1.5", 3, "CH 4"},
     };

@@ -168,6 +168,56 @@ TYPED_TEST(EveryEditor, AFileOpenedAndSavedBackKeepsItsBytesAfterEveryCommand) {
     }
 }
 
+TYPED_TEST(EveryEditor, ARowTheFrequencyCheckHoldsKeepsItsOwnValuesWhenLeft) {
+    // Channel 5's tones, receive and transmit: the same tone ("05RX 05TX"), and
+    // two tones, which end the following of the row whose record takes them.
+    const std::pair<qint16, qint16> fifthTones[] = {{4, 4}, {4, 5}};
+    for (int band = 0; band < this->profile().bandCount(); ++band) {
+        if (!this->takesTones(band)) continue;
+        for (const auto& [rxTone, txTone] : fifthTones) {
+            SCOPED_TRACE(QStringLiteral("band %1, channel 5 with tones %2 and %3")
+                             .arg(band)
+                             .arg(rxTone)
+                             .arg(txTone)
+                             .toStdString());
+            this->showBand(band);
+            this->goTo(5, pattern::kColDescription);
+            // Channel 3 lies below the band, wide and without tones.
+            const pattern::BandProfile& b = this->profile().band(band);
+            pattern::ChannelTable table = this->editor->sheet().table;
+            pattern::ChannelRecord& third = table.at(band, 2);
+            const QByteArray below =
+                b.defaultFreqText.trimmed().replace(QByteArray::number(b.defaultMHz), QByteArray::number(b.lowMHz - 8));
+            third.rxFreq.assign(QByteArray(b.defaultFreqText).replace(b.defaultFreqText.trimmed(), below));
+            third.txFreq = third.rxFreq;
+            third.mode = 1;
+            third.rxTone = third.txTone = 63;
+            third.rxCode = third.txCode = 0;
+            table.at(band, 4).rxTone = rxTone;
+            table.at(band, 4).txTone = txTone;
+            const QByteArray file = pattern::ChannelFile::compose(this->profile(), table, band);
+            this->writeFile(QStringLiteral("held.chn"), file);
+            this->open(QStringLiteral("held.chn"));
+            ASSERT_EQ(this->editor->currentBand(), band);
+            const pattern::ChannelRecord opened = this->record(band, 3);
+            ASSERT_TRUE(this->follows(band, 3));
+
+            // Narrow on channel 3: the check of its frequency fails and holds the row.
+            this->goTo(3, pattern::kColDescription);
+            this->panel().boxes().Modes->setCurrentIndex(0);
+            ASSERT_TRUE(this->editor->sheet().freqCheckFailed);
+            this->goTo(5, pattern::kColDescription);
+            this->goTo(8, pattern::kColDescription);
+            EXPECT_EQ(this->record(band, 3), opened);
+            EXPECT_TRUE(this->follows(band, 3));
+            EXPECT_EQ(this->cell(band, 3, pattern::kColRxTone).trimmed(), QStringLiteral("Off"));
+            EXPECT_EQ(this->cell(band, 3, pattern::kColTxTone).trimmed(), QStringLiteral("Off"));
+            // The file saved holds channel 3 as it was opened, as its tone cells show it.
+            EXPECT_EQ(this->saveAs(QStringLiteral("saved.chn")), file);
+        }
+    }
+}
+
 TYPED_TEST(EveryEditor, AnUploadSavedBackGivesWhatTheRadioSent) {
     for (int band = 0; band < this->profile().bandCount(); ++band) {
         if (!this->profile().band(band).uploadAllowed) continue;
