@@ -1,12 +1,12 @@
 #include "CellGrid.h"
 
 #include "platform/DropDown.h"
+#include "platform/textbox/TextBox.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -94,7 +94,7 @@ private:
     int dirtyLast_ = -1;
 };
 
-// ---- delegate: the grid's own editors (drop-down lists and typed text) --------
+// ---- delegate: the grid's own editor, the drop-down list -------------------------
 
 namespace {
 
@@ -105,48 +105,38 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         const int col = index.column() + 1;
         const auto& items = grid_->listItems(col);
-        if (!items.isEmpty()) {
-            auto* combo = new QComboBox(parent);
-            combo->setFont(grid_->font());
-            setDropDownRows(combo, CellGrid::kListRows);
-            for (const auto& item : items) combo->addItem(item.first);
-            // The box keeps its cell's width; its list opens as wide as its entries need.
-            fitDropDownToEntries(combo);
-            QObject::connect(combo, &QComboBox::activated, combo, [this, combo](int) {
-                auto* self = const_cast<GridDelegate*>(this);
-                emit self->commitData(combo);
-                emit self->closeEditor(combo);
-            });
-            return combo;
-        }
-        auto* line = new QLineEdit(parent);
-        line->setFont(grid_->font());
-        line->setFrame(false);
-        return line;
+        if (items.isEmpty()) return nullptr;
+        auto* combo = new QComboBox(parent);
+        combo->setFont(grid_->font());
+        setDropDownRows(combo, CellGrid::kListRows);
+        for (const auto& item : items) combo->addItem(item.first);
+        // The box keeps its cell's width; its list opens as wide as its entries need.
+        fitDropDownToEntries(combo);
+        QObject::connect(combo, &QComboBox::activated, combo, [this, combo](int) {
+            auto* self = const_cast<GridDelegate*>(this);
+            emit self->commitData(combo);
+            emit self->closeEditor(combo);
+        });
+        return combo;
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        if (!combo) return;
         const QString text = index.data(Qt::EditRole).toString();
-        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-            const auto& items = grid_->listItems(index.column() + 1);
-            for (int i = 0; i < items.size(); ++i) {
-                if (items[i].second.trimmed() == text.trimmed()) {
-                    combo->setCurrentIndex(i);
-                    break;
-                }
+        const auto& items = grid_->listItems(index.column() + 1);
+        for (int i = 0; i < items.size(); ++i) {
+            if (items[i].second.trimmed() == text.trimmed()) {
+                combo->setCurrentIndex(i);
+                break;
             }
-        } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            line->setText(text);
         }
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
-        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-            if (combo->currentIndex() >= 0)
-                grid_->pickListEntry(index.row() + 1, index.column() + 1, combo->currentIndex());
-        } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            grid_->commitUserText(index.row() + 1, index.column() + 1, line->text());
-        }
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        if (combo && combo->currentIndex() >= 0)
+            grid_->pickListEntry(index.row() + 1, index.column() + 1, combo->currentIndex());
     }
 
 private:
@@ -176,8 +166,11 @@ CellGrid::CellGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(t
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(kRowPixels + 1);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                    QAbstractItemView::AnyKeyPressed);
+    // The grid opens its drop-down lists itself (a click on the current list
+    // cell, F4, Alt+Down); it edits no text, so nothing opens an editor on its
+    // own, and typed text never goes through an input method here.
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     // Every column is in view: the grid never scrolls sideways.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -291,6 +284,15 @@ const QList<QPair<QString, QString>>& CellGrid::listItems(int col) const {
 
 bool CellGrid::isListColumn(int col) const { return !listItems(col).isEmpty(); }
 
+bool CellGrid::isTextColumn(int col) const {
+    return columnEditable(col) && columnKind(col) != kKindCheck && !isListColumn(col);
+}
+
+bool CellGrid::typesText(const QKeyEvent* event) {
+    const int ascii = TextBox::keyAsciiOf(event);
+    return (ascii != 0 && ascii != 27) || event->matches(QKeySequence::Paste);
+}
+
 void CellGrid::toggleCheck(int row, int col) {
     const QString now = CellText(row, col);
     commitUserText(row, col, now.trimmed() == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
@@ -322,8 +324,8 @@ bool CellGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     const int col = index.column() + 1;
     const bool opening = trigger == QAbstractItemView::AllEditTriggers || (editTriggers() & trigger);
     if (!opening || trigger == QAbstractItemView::NoEditTriggers) return QTableView::edit(index, trigger, event);
-    if (columnKind(col) == kKindCheck || !columnEditable(col)) return false;
-    if (!isListColumn(col) && index == currentIndex()) emit EditStart();
+    // The drop-down list is the only editor the grid opens.
+    if (!isListColumn(col) || !columnEditable(col)) return false;
     return QTableView::edit(index, trigger, event);
 }
 
@@ -349,19 +351,52 @@ void CellGrid::mouseReleaseEvent(QMouseEvent* event) {
 
 void CellGrid::keyPressEvent(QKeyEvent* event) {
     const int col = CurrentCol();
-    if (col >= 1 && state() != QAbstractItemView::EditingState) {
-        if (event->key() == Qt::Key_Space && columnKind(col) == kKindCheck) {
-            toggleCheck(CurrentRow(), col);
-            return;
-        }
-        const bool dropKey =
-            event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier));
-        if (dropKey && isListColumn(col) && columnEditable(col)) {
-            edit(currentIndex(), QAbstractItemView::AllEditTriggers, event);
-            return;
-        }
+    if (col < 1 || state() == QAbstractItemView::EditingState) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    const int key = event->key();
+    if (key == Qt::Key_Space && columnKind(col) == kKindCheck) {
+        toggleCheck(CurrentRow(), col);
+        return;
+    }
+    const bool dropKey = key == Qt::Key_F4 || (key == Qt::Key_Down && (event->modifiers() & Qt::AltModifier));
+    if (dropKey && isListColumn(col) && columnEditable(col)) {
+        edit(currentIndex(), QAbstractItemView::AllEditTriggers, event);
+        return;
+    }
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape: QTableView::keyPressEvent(event); return;
+    default: break;
+    }
+    // A key that types goes to the owner's editor, never into the cell here;
+    // nor does any other character search the column for a row to move to.
+    if (typesText(event)) {
+        if (isTextColumn(col)) emit CellKey(event);
+        event->accept();
+        return;
+    }
+    if (!event->text().isEmpty() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        event->accept();
+        return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void CellGrid::inputMethodEvent(QInputMethodEvent* event) {
+    // Nothing is composed into a cell here.
+    event->accept();
 }
 
 void CellGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {

@@ -3,15 +3,20 @@
 //
 // Rows and columns count from 1.  Cells hold text exactly as written (trailing
 // spaces included).  Writes through setCellText raise no event and are shown at
-// the next RepaintGrid (or whenever the grid is drawn anyway).  The user's own
-// edits raise the events: a click on a check column toggles "1"/"0", a pick from
-// a column's drop-down list puts the entry's value text, and typing into an
-// editable text column starts the grid's own line editor; each of these raises
-// BeforeEdit before and AfterEdit after the cell changed.  CellChange follows
-// every move of the current cell with CurrentRow/CurrentCol already on the new
-// cell; Reposition follows a scroll that moves the current cell on screen
-// without moving it.
+// the next RepaintGrid (or whenever the grid is drawn anyway).  The user edits
+// only two kinds of column in the grid itself: a click or Space on a check
+// column toggles "1"/"0", and a pick from a column's drop-down list (opened by
+// a click on the current cell, F4 or Alt+Down) puts the entry's value text;
+// each raises BeforeEdit before and AfterEdit after the cell changed.  The grid
+// has no text editor of its own: text is typed into its owner's editor laid
+// over the cell.  A key that types, pressed on the current cell of an editable
+// text column, is handed to that owner through CellKey and never changes the
+// cell here; keys that type on any other column are dropped.  Navigation keys
+// move the current cell.  CellChange follows every move of the current cell
+// with CurrentRow/CurrentCol already on the new cell; Reposition follows a
+// scroll that moves the current cell on screen without moving it.
 
+#include <QKeyEvent>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -80,11 +85,10 @@ public:
     int repaintCount() const { return repaints_; }
 
     // The user's own edits, as the mouse and keyboard make them (tests call
-    // them too): toggle a check cell, pick list entry `entry` (from 0), or put
-    // a typed text into a cell.  Each raises BeforeEdit and AfterEdit.
+    // them too): toggle a check cell, or pick list entry `entry` (from 0).
+    // Each raises BeforeEdit and AfterEdit.
     void toggleCheck(int row, int col);
     void pickListEntry(int row, int col, int entry);
-    void commitUserText(int row, int col, const QString& text);
 
     // Scrolls rows into view only; the columns stay where they are.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -92,7 +96,10 @@ public:
 signals:
     void BeforeEdit(int row, int col);
     void AfterEdit(int row, int col, const QString& text);
-    void EditStart();
+    // A key that types, pressed on the current cell of an editable column that
+    // is neither a check nor a list column; a handler may hand it on to the
+    // editor it lays over that cell.  The grid itself drops the key.
+    void CellKey(QKeyEvent* event);
     void CellChange(int oldRow, int oldCol);
     void Reposition();
 
@@ -102,11 +109,19 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
 
 private:
     bool isListColumn(int col) const;
+    // True for a key that types (a character, Backspace, Enter, Ctrl with a
+    // letter) and for the paste keys (Ctrl+V, Shift+Insert).
+    static bool typesText(const QKeyEvent* event);
+    // A column whose text the owner's editor takes.
+    bool isTextColumn(int col) const;
+    // Puts the user's value into a cell between BeforeEdit and AfterEdit.
+    void commitUserText(int row, int col, const QString& text);
     void moveCurrent(int row, int col);
 
     GridModel* model_;

@@ -10,7 +10,17 @@ using namespace mqb744test;
 
 namespace {
 
-using Mqb744Grid = Mqb744Fixture;
+class Mqb744Grid : public Mqb744Fixture {
+protected:
+    // Types `text` over cell (row, col) of the shown model in the in-place editor.
+    void typeIntoCell(int row, int col, const char* text) {
+        goTo(row, col);
+        ASSERT_TRUE(marker().isVisible());
+        marker().selectAll();
+        type(&marker(), QString::fromLatin1(text));
+        ASSERT_EQ(marker().text(), QString::fromLatin1(text));
+    }
+};
 
 TEST_F(Mqb744Grid, CellTextsOfChannelAndGuardRows) {
     openEditor();
@@ -176,14 +186,15 @@ TEST_F(Mqb744Grid, StoringARowDecidesItsLinkAndFollowsTheCursor) {
         const char* text;
         bool follows;
     };
+    // A receive code typed on a row that follows is copied to the transmit
+    // side when its cell is left: the row goes on following.
     const Case cases[] = {
         {5, 9, "457.0000", true}, {7, 9, "457.1250", false}, {9, 11, "023", false},
-        {11, 8, "023", false},    {13, 4, "OTHER", true},
+        {11, 8, "023", true},     {13, 4, "OTHER", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        goTo(c.row, 4);
-        grid(kKlx248).commitUserText(c.row, c.col, QString::fromLatin1(c.text));
+        typeIntoCell(c.row, c.col, c.text);
         goTo(c.row + 1, 4); // stepping to the next row stores the row
         EXPECT_EQ(editor->currentRow(), c.row);
         EXPECT_EQ(follows(kKlx248, c.row), c.follows);
@@ -196,8 +207,7 @@ TEST_F(Mqb744Grid, StoringARowDecidesItsLinkAndFollowsTheCursor) {
     EXPECT_FALSE(follows(kKlx248, 15));
 
     // A move within the row stores it too.
-    goTo(20, 4);
-    grid(kKlx248).commitUserText(20, 9, QStringLiteral("450.0000"));
+    typeIntoCell(20, 9, "450.0000");
     goTo(20, 6);
     EXPECT_EQ(editor->currentRow(), 19);
     EXPECT_FALSE(follows(kKlx248, 20));

@@ -1,10 +1,12 @@
 #include "platform/grid/CellGrid.h"
 #include "support/WidgetChecks.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QImage>
-#include <QLineEdit>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -43,7 +45,7 @@ protected:
 
 TEST_F(GridTest, TextsReadBackExactlyAndWritesRaiseNoEvent) {
     QSignalSpy before(&grid, &CellGrid::BeforeEdit), after(&grid, &CellGrid::AfterEdit),
-        change(&grid, &CellGrid::CellChange), start(&grid, &CellGrid::EditStart);
+        change(&grid, &CellGrid::CellChange), key(&grid, &CellGrid::CellKey);
     grid.setCellText(3, 6, QStringLiteral("157.0000 "));
     grid.setCellText(3, 7, QStringLiteral("Off   "));
     grid.setCellText(4, 1, 1);
@@ -52,7 +54,7 @@ TEST_F(GridTest, TextsReadBackExactlyAndWritesRaiseNoEvent) {
     EXPECT_EQ(grid.CellText(4, 1), QStringLiteral("1"));
     EXPECT_EQ(grid.CellText(0, 1), QString());
     EXPECT_EQ(grid.CellText(203, 1), QString());
-    EXPECT_EQ(before.count() + after.count() + change.count() + start.count(), 0);
+    EXPECT_EQ(before.count() + after.count() + change.count() + key.count(), 0);
 }
 
 TEST_F(GridTest, HeaderFormatGivesTitlesAndWidths) {
@@ -200,32 +202,79 @@ TEST_F(GridTest, ACellTooNarrowForItsTextCutsItWithoutAnEllipsis) {
     EXPECT_EQ(ink, 0);
 }
 
-TEST_F(GridTest, TypingIntoATextColumnRaisesEditStartFirst) {
+// The grid edits no text itself: a key that types on a text column is handed
+// on through CellKey, and the cell, the current cell and the grid's children
+// stay as they were.
+TEST_F(GridTest, KeysThatTypeOnATextColumnAreHandedOnAndEditNothing) {
     grid.setCurrentCol(4);
     grid.setCurrentRow(2);
     grid.setCellText(2, 4, QStringLiteral("OLD"));
-    QObject::connect(&grid, &CellGrid::EditStart, &grid,
-                     [&] { grid.setCellText(grid.CurrentRow(), grid.CurrentCol(), QString()); });
-    QSignalSpy start(&grid, &CellGrid::EditStart), after(&grid, &CellGrid::AfterEdit);
-    QTest::keyClick(grid.viewport(), Qt::Key_A);
-    EXPECT_EQ(start.count(), 1);
-    auto* editor = grid.viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->text(), QStringLiteral("a"));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents(); // the delegate commits on a queued call
-    ASSERT_EQ(after.count(), 1);
-    EXPECT_EQ(grid.CellText(2, 4), QStringLiteral("a"));
+    QList<QPair<int, Qt::KeyboardModifiers>> handed;
+    QObject::connect(&grid, &CellGrid::CellKey, &grid, [&](QKeyEvent* event) {
+        handed.append({event->key(), event->modifiers()});
+    });
+    QSignalSpy before(&grid, &CellGrid::BeforeEdit), change(&grid, &CellGrid::CellChange);
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        bool handedOn;
+    };
+    const Case cases[] = {
+        {Qt::Key_A, Qt::NoModifier, true},          {Qt::Key_A, Qt::ShiftModifier, true},
+        {Qt::Key_7, Qt::NoModifier, true},          {Qt::Key_Space, Qt::NoModifier, true},
+        {Qt::Key_NumberSign, Qt::NoModifier, true}, {Qt::Key_Backspace, Qt::NoModifier, true},
+        {Qt::Key_Return, Qt::NoModifier, true},     {Qt::Key_Enter, Qt::KeypadModifier, true},
+        {Qt::Key_X, Qt::ControlModifier, true},     {Qt::Key_V, Qt::ControlModifier, true},
+        {Qt::Key_Insert, Qt::ShiftModifier, true},  {Qt::Key_F2, Qt::NoModifier, false},
+        {Qt::Key_Delete, Qt::NoModifier, false},    {Qt::Key_Escape, Qt::NoModifier, false},
+        {Qt::Key_A, Qt::AltModifier, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | c.mods).toString().toStdString());
+        handed.clear();
+        QTest::keyClick(grid.viewport(), c.key, c.mods);
+        ASSERT_EQ(handed.size(), c.handedOn ? 1 : 0);
+        if (c.handedOn) {
+            EXPECT_EQ(handed[0].first, int(c.key));
+        }
+        EXPECT_EQ(grid.CellText(2, 4), QStringLiteral("OLD"));
+        EXPECT_EQ(grid.CurrentRow(), 2);
+        EXPECT_EQ(grid.CurrentCol(), 4);
+        EXPECT_EQ(grid.viewport()->findChildren<QWidget*>(), QList<QWidget*>{});
+    }
+    EXPECT_EQ(before.count(), 0);
+    EXPECT_EQ(change.count(), 0);
 }
 
-TEST_F(GridTest, LockedColumnAndCheckColumnStartNoEdit) {
-    QSignalSpy start(&grid, &CellGrid::EditStart);
-    grid.setCurrentCol(2);
-    QTest::keyClick(grid.viewport(), Qt::Key_A);
-    grid.setCurrentCol(1);
-    QTest::keyClick(grid.viewport(), Qt::Key_A);
-    EXPECT_EQ(start.count(), 0);
+// On the locked column, the check column and the list columns a typed (or
+// composed) character neither edits the cell nor searches the column for
+// another row; Space still toggles a mark.
+TEST_F(GridTest, KeysThatTypeOnOtherColumnsAreDropped) {
+    grid.setCurrentRow(1);
+    QSignalSpy key(&grid, &CellGrid::CellKey), before(&grid, &CellGrid::BeforeEdit),
+        change(&grid, &CellGrid::CellChange);
+    for (const int col : {2, 1, 5}) {
+        SCOPED_TRACE(col);
+        grid.setCurrentCol(col);
+        change.clear();
+        QTest::keyClicks(grid.viewport(), QStringLiteral("0an#w1"));
+        QTest::keyClick(grid.viewport(), Qt::Key_Return);
+        QTest::keyClick(grid.viewport(), Qt::Key_V, Qt::ControlModifier);
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("0"));
+        QApplication::sendEvent(&grid, &composed);
+        EXPECT_EQ(grid.CurrentRow(), 1);
+        EXPECT_EQ(change.count(), 0);
+        EXPECT_EQ(grid.viewport()->findChild<QComboBox*>(), nullptr);
+    }
+    EXPECT_EQ(key.count(), 0);
+    EXPECT_EQ(before.count(), 0);
+    EXPECT_EQ(grid.CellText(1, 1), QStringLiteral("0"));
     EXPECT_EQ(grid.CellText(1, 2), QStringLiteral("001 "));
+    EXPECT_EQ(grid.CellText(1, 5), QStringLiteral("w "));
+    grid.setCurrentCol(1);
+    QTest::keyClick(grid.viewport(), Qt::Key_Space);
+    EXPECT_EQ(grid.CellText(1, 1), QStringLiteral("1"));
 }
 
 TEST_F(GridTest, ScrollingRaisesRepositionAndMovesTopRow) {

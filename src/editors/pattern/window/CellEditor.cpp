@@ -9,6 +9,8 @@
 #include "platform/textbox/TextBox.h"
 #include "shell/ScreenMetrics.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
 
 #include <cmath>
@@ -178,6 +180,21 @@ void CellEditor::PlaceCellEditor(bool force) {
         hideEditor();
     }
     lastPlaced_ = here;
+}
+
+void CellEditor::typeFromGrid(QKeyEvent* event) {
+    platform::CellGrid* g = grid();
+    if (!g || !isTypedColumn(g->CurrentCol())) return;
+    const int r = g->CurrentRow();
+    // The editor shows on the 15 rows from the first visible one: a current
+    // cell outside them is scrolled in first.
+    if (!rowInEditorView(g->TopRow(), r)) g->scrollTo(g->model()->index(r - 1, 0));
+    if (!rowInEditorView(g->TopRow(), r)) g->verticalScrollBar()->setValue(r - 15);
+    PlaceCellEditor(true);
+    // Hidden (a band without the column, a row still out of its view), the
+    // editor takes no key; the grid drops it.
+    if (!editBox_->isVisible()) return;
+    QApplication::sendEvent(editBox_, event);
 }
 
 // ---- Change ------------------------------------------------------------------------------

@@ -4,7 +4,9 @@
 // 4 description, 6 and 9 frequencies, 8 and 11 codes).  What is typed there is
 // filtered key by key for its column, written straight back into the cell and
 // mirrored into the side panel; the frequency and code columns are checked
-// when the focus leaves the editor.  Up and Down move it one row.
+// when the focus leaves the editor.  Up and Down move it one row.  It is the
+// only way into those cells: a key typed while the grid has the focus opens
+// the editor over the cell and goes into it as typed there.
 
 #include "editors/pattern/window/EditorParts.h"
 
@@ -68,6 +70,7 @@ public:
     void PlaceCellEditor(bool force) override;
     void hideEditor() override;
     void setEditorSize(int widthTwips, int heightTwips) override;
+    void typeFromGrid(QKeyEvent* event) override;
 
     // The text box laid over the cell.
     platform::TextBox* editBox() const { return editBox_; }

@@ -28,7 +28,7 @@ void ChannelGrid::connectGrid(platform::CellGrid* g, int b) {
                      [this, b](int r, int c) { gridBeforeEdit(b, r, c); });
     QObject::connect(g, &platform::CellGrid::AfterEdit, &window_,
                      [this, b](int r, int c, const QString&) { gridAfterEdit(b, r, c); });
-    QObject::connect(g, &platform::CellGrid::EditStart, &window_, [this, b] { gridEditStart(b); });
+    QObject::connect(g, &platform::CellGrid::CellKey, &window_, [this, b](QKeyEvent* e) { gridCellKey(b, e); });
     QObject::connect(g, &platform::CellGrid::CellChange, &window_, [this](int r, int c) { gridCellChange(r, c); });
     QObject::connect(g, &platform::CellGrid::Reposition, &window_, [this] { gridReposition(); });
 }
@@ -362,10 +362,11 @@ void ChannelGrid::gridAfterEdit(int band, int row, int col) {
     AfterCellEdit(row, col);
 }
 
-void ChannelGrid::gridEditStart(int band) {
-    platform::CellGrid* g = window_.grid(band);
-    const int col = g->CurrentCol();
-    if (isTypedColumn(col)) g->setCellText(g->CurrentRow(), col, QString());
+// A key typed on the grid reaches the cell only through the in-place editor
+// and its checks; where the editor does not open, the key is dropped.
+void ChannelGrid::gridCellKey(int band, QKeyEvent* event) {
+    if (band != sheet_.band || !window_.partsReady()) return;
+    window_.cellEditor().typeFromGrid(event);
 }
 
 void ChannelGrid::gridCellChange(int oldRow, int oldCol) {

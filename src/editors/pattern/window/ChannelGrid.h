@@ -13,6 +13,8 @@
 #include <array>
 #include <vector>
 
+class QKeyEvent;
+
 namespace platform {
 class CellGrid;
 }
@@ -76,7 +78,7 @@ private:
     bool rowTakesRxTone(int row) const;
     void gridBeforeEdit(int band, int row, int col);
     void gridAfterEdit(int band, int row, int col);
-    void gridEditStart(int band);
+    void gridCellKey(int band, QKeyEvent* event);
     void gridCellChange(int oldRow, int oldCol);
     void gridReposition();
 

@@ -45,6 +45,7 @@ public:
     void PlaceCellEditor(bool) override {}
     void hideEditor() override {}
     void setEditorSize(int, int) override {}
+    void typeFromGrid(QKeyEvent*) override {}
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class QKeyEvent;
 class QWidget;
 
 namespace platform {
@@ -106,6 +107,10 @@ public:
     virtual void hideEditor() = 0;
     // Start-up: one grid row high and as wide as column 6, in twips.
     virtual void setEditorSize(int widthTwips, int heightTwips) = 0;
+    // A key that types, pressed while the grid has the focus: the editor is
+    // laid over the current cell as a click lays it and takes the key as if
+    // typed there.  Where the editor does not show, the key is dropped.
+    virtual void typeFromGrid(QKeyEvent* event) = 0;
 };
 
 // How a window gets its two parts.  The window builds the side panel once its
