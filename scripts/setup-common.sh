@@ -8,6 +8,7 @@ CHANMIRA_PACKAGES=(
   libgl-dev libxkbcommon-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
+  xvfb
 )
 
 # What the fuzz targets add: clang with its sanitizer and libFuzzer runtimes,

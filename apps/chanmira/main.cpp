@@ -2,6 +2,7 @@
 // when none is recorded yet.
 #include "RegisterEditors.h"
 #include "platform/Fonts.h"
+#include "platform/ProductStyle.h"
 #include "platform/QtServices.h"
 #include "shell/FirstPaintProbe.h"
 #include "shell/Startup.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::services() = platform::qtServices();
     shell::armFirstPaintProbe();
+    platform::useProductStyle();
     platform::useProductFonts();
     registerEditors();
     return shell::runChanmira();

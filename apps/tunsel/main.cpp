@@ -1,6 +1,7 @@
 // Tunsel: records the radio model on first use and starts Chanmira.
 #include "launcher/Tunsel.h"
 #include "platform/Fonts.h"
+#include "platform/ProductStyle.h"
 #include "platform/QtServices.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::services() = platform::qtServices();
+    platform::useProductStyle();
     platform::useProductFonts();
     return launcher::runTunsel();
 }

@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
+#include <QIcon>
+#include <QIdentityProxyModel>
+#include <QImage>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
@@ -114,6 +117,37 @@ PrinterChoice& chosenPrinter() {
     return choice;
 }
 
+// Qt's file system model makes the head of its first column a new blank image
+// each time the head is drawn, and Qt caches every image it draws under the
+// image's own key: each paint of a file dialog's list head would hold more
+// memory.  The dialogs read the model through this one, which shows the first
+// image it got for the whole program.
+class SteadyHeadModel : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        QVariant value = QIdentityProxyModel::headerData(section, orientation, role);
+        if (role != Qt::DecorationRole || !value.canConvert<QPixmap>()) return value;
+        QIcon& kept = keptHeads()[qMakePair(section, int(orientation))];
+        if (kept.isNull()) kept = QIcon(value.value<QPixmap>());
+        return kept;
+    }
+
+private:
+    // Owned by the application object, which no pixmap may outlive.
+    static QHash<QPair<int, int>, QIcon>& keptHeads() {
+        struct Kept : QObject {
+            QHash<QPair<int, int>, QIcon> heads;
+        };
+        static QPointer<Kept> kept;
+        if (!kept) {
+            kept = new Kept;
+            kept->setParent(QCoreApplication::instance());
+        }
+        return kept->heads;
+    }
+};
+
 class QtFileDialogs : public FileDialogs {
 public:
     std::optional<QString> saveFileName(const FileDialogRequest& r) override {
@@ -148,6 +182,7 @@ public:
 private:
     static std::optional<QString> chooseFile(const FileDialogRequest& r, QFileDialog::AcceptMode mode) {
         OwnedDialog<QFileDialog> dialog(dialogOwner(), r.title, QString(), qtFilter(r.filter));
+        dialog->setProxyModel(new SteadyHeadModel);
         dialog->setAcceptMode(mode);
         dialog->setFileMode(QFileDialog::AnyFile);
         dialog->setOption(QFileDialog::DontConfirmOverwrite, true);

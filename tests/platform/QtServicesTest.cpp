@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -197,6 +199,38 @@ TEST(QtFileDialogs, AsksBeforeReplacingInTheFileDialogsOwnWords) {
         EXPECT_EQ(text, QStringLiteral("site1 already exists.\nDo you want to replace it?"));
         EXPECT_EQ(defaultButton.remove(QLatin1Char('&')), QStringLiteral("No"));
     }
+}
+
+// The key of the pixmap a list head draws for a decoration `value`, taken as
+// the head takes it (an icon, or else a pixmap made from the value).
+qint64 headPixmapKey(const QVariant& value) {
+    QIcon icon = qvariant_cast<QIcon>(value);
+    if (icon.isNull()) icon = QIcon(qvariant_cast<QPixmap>(value));
+    return icon.pixmap(icon.availableSizes().value(0, QSize(16, 1))).cacheKey();
+}
+
+TEST(QtFileDialogs, EveryDialogDrawsItsListHeadFromOneImage) {
+    // Qt caches each image a head draws under the image's own key: a new
+    // image at each paint would fill that cache.
+    platform::Services qt = platform::qtServices();
+    const platform::FileDialogRequest request{QStringLiteral("Enter filename to open"),
+                                              QStringLiteral("All files (*.*)|*.*"), QString()};
+    QList<qint64> keys;
+    for (int dialogs = 0; dialogs < 2; ++dialogs) {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            const QTreeView* list = dialog->findChild<QTreeView*>();
+            ASSERT_NE(list, nullptr);
+            for (int paints = 0; paints < 2; ++paints)
+                keys << headPixmapKey(list->model()->headerData(0, Qt::Horizontal, Qt::DecorationRole));
+            dialog->reject();
+        });
+        qt.fileDialogs->openFileName(request);
+    }
+    ASSERT_EQ(keys.size(), 4);
+    EXPECT_NE(keys[0], 0);
+    EXPECT_EQ(keys, QList<qint64>(4, keys[0]));
 }
 
 // Where the box or dialog that `open` raises stands, taken while it is up; it is

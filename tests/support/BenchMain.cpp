@@ -1,6 +1,7 @@
 // Benchmark main: the same surroundings as the tests (a QApplication on the
 // offscreen platform, a private configuration folder) around Google Benchmark.
 #include "platform/Fonts.h"
+#include "platform/ProductStyle.h"
 #include "platform/QtServices.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
     platform::services() = platform::qtServices();
+    platform::useProductStyle();
     platform::useProductFonts();
     QApplication::setQuitOnLastWindowClosed(false);
     benchmark::Initialize(&argc, argv);

@@ -4,15 +4,23 @@
 // the start-up caches that fill in the first rounds count for nothing and a
 // leak shows as the same growth in both later stretches.  Also the answers a
 // user gives the program's real file dialogs and their replace question.
+//
+// Qt's caches fill while a window is drawn: a dialog answered before it was
+// ever painted hides what a user's dialog holds, so each dialog is answered
+// only once it has been painted.
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstddef>
 #include <functional>
+#include <sstream>
+#include <string>
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's allocator keeps the count (its header does not come with
@@ -39,6 +47,13 @@ struct HeapGrowth {
     // Flat: the late stretch gains less than `slackPerRound` bytes a round,
     // or at most half of what the early one gained (a cache settling).
     bool flat(long long slackPerRound) const { return late <= 40 * slackPerRound || 2 * late <= early; }
+    // The figures for a failure message.
+    std::string describe() const {
+        std::ostringstream text;
+        text << "rounds 21-60: " << early << " bytes (" << early / 40 << " a round), 61-100: " << late << " bytes ("
+             << late / 40 << " a round)";
+        return text.str();
+    }
 };
 
 inline HeapGrowth heapGrowthOver100(const std::function<void()>& round) {
@@ -54,16 +69,21 @@ inline HeapGrowth heapGrowthOver100(const std::function<void()>& round) {
 }
 
 // While it lives, answers every file dialog the program opens with `answer`
-// (an empty one cancels) and every question with Yes.
-class FileDialogAnswers {
+// (an empty one cancels) and every question with Yes, each once it has been
+// painted.
+class FileDialogAnswers : public QObject {
 public:
     FileDialogAnswers() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
+        QCoreApplication::instance()->installEventFilter(this);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] {
             QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal != painted_) return;
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 if (answer.isEmpty()) {
                     dialog->reject();
                 } else {
+                    // The dialog leaves the name box alone while the box has the focus.
+                    if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
                     dialog->selectFile(answer);
                     QMetaObject::invokeMethod(dialog, "accept");
                 }
@@ -75,8 +95,17 @@ public:
     }
     QString answer;
 
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            QWidget* window = static_cast<QWidget*>(watched)->window();
+            if (window == QApplication::activeModalWidget()) painted_ = window;
+        }
+        return false;
+    }
+
 private:
     QTimer timer_;
+    QPointer<QWidget> painted_; // the last dialog painted while it was in front
 };
 
 } // namespace testsupport

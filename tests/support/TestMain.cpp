@@ -2,6 +2,7 @@
 // use, with the per-user configuration folder moved into a private temporary
 // folder so no test ever touches the user's real settings.
 #include "platform/Fonts.h"
+#include "platform/ProductStyle.h"
 #include "platform/QtServices.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
     platform::services() = platform::qtServices();
+    platform::useProductStyle();
     platform::useProductFonts();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,11 +1,13 @@
 // Memory over many opens and saves of a satcom file: after the first rounds,
 // which fill Qt's own caches, they hold nothing more, through the fake dialogs
-// and through Qt's real file dialogs alike.
+// and through Qt's real file dialogs alike, on the offscreen platform and on a
+// real X server, where the dialogs are drawn as on a user's desktop.
 #include "editors/satcom/SatcomEditor.h"
 #include "platform/QtServices.h"
 #include "support/FakeServices.h"
 #include "support/HeapGrowth.h"
 #include "support/TempDir.h"
+#include "support/XServerRun.h"
 #include "support/radio/FakeSerialControl.h"
 
 #include <QTest>
@@ -62,8 +64,15 @@ TEST_F(SatcomMemory, QtsOwnFileDialogsHoldNothingOverAHundredRounds) {
         click("save");
         click("open");
     });
-    EXPECT_TRUE(growth.flat(kSlackPerRound)) << "rounds 21-60: " << growth.early << " bytes, 61-100: " << growth.late;
+    EXPECT_TRUE(growth.flat(kSlackPerRound)) << growth.describe();
     EXPECT_TRUE(QFileInfo::exists(answers.answer));
+}
+
+TEST(SatcomMemoryOnX, QtsOwnFileDialogsHoldNothingOverAHundredRounds) {
+    const testsupport::XServerRun run =
+        testsupport::runTestOnXServer(QStringLiteral("SatcomMemory.QtsOwnFileDialogsHoldNothingOverAHundredRounds"));
+    if (!run.ran) GTEST_SKIP() << run.output.toStdString();
+    EXPECT_TRUE(run.passed()) << run.output.toStdString();
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+#include "ProductStyle.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QIcon>
+#include <QProxyStyle>
+#include <QStyleOption>
+
+namespace platform {
+namespace {
+
+class SteadyIconStyle : public QProxyStyle {
+public:
+    // Without a base style the proxy takes the one the application would have
+    // had (the platform's, or the one named on the command line).
+    SteadyIconStyle() = default;
+
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const override {
+        // Qt's styles choose a standard icon by the layout direction alone (a
+        // back arrow points the other way right to left).
+        const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+        QIcon& kept = icons_[qMakePair(int(standardIcon), rightToLeft)];
+        if (kept.isNull()) kept = QProxyStyle::standardIcon(standardIcon, option, widget);
+        return kept;
+    }
+
+private:
+    mutable QHash<QPair<int, bool>, QIcon> icons_;
+};
+
+} // namespace
+
+void useProductStyle() { QApplication::setStyle(new SteadyIconStyle); }
+
+} // namespace platform

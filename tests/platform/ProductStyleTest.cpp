@@ -1,0 +1,36 @@
+// The style the programs draw in: each standard icon is one icon for the whole
+// program, so that Qt's cache of drawn icons holds it once however many dialogs
+// show it.  (The test main puts the style in place, as each program's main does.)
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QStyle>
+#include <QStyleOption>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ProductStyle, AStandardIconIsTheSameIconEachTimeItIsAskedFor) {
+    const QStyle* style = QApplication::style();
+    for (const QStyle::StandardPixmap icon :
+         {QStyle::SP_FileDialogBack, QStyle::SP_FileDialogNewFolder, QStyle::SP_DialogOpenButton,
+          QStyle::SP_DialogSaveButton, QStyle::SP_MessageBoxWarning, QStyle::SP_FileIcon, QStyle::SP_DirIcon}) {
+        const QIcon first = style->standardIcon(icon);
+        ASSERT_FALSE(first.isNull()) << icon;
+        EXPECT_EQ(style->standardIcon(icon).cacheKey(), first.cacheKey()) << icon;
+    }
+}
+
+TEST(ProductStyle, ABackArrowStillPointsTheOtherWayRightToLeft) {
+    const QStyle* style = QApplication::style();
+    QStyleOption leftToRight, rightToLeft;
+    leftToRight.direction = Qt::LeftToRight;
+    rightToLeft.direction = Qt::RightToLeft;
+    const QIcon back = style->standardIcon(QStyle::SP_ArrowBack, &leftToRight);
+    const QIcon backRightToLeft = style->standardIcon(QStyle::SP_ArrowBack, &rightToLeft);
+    EXPECT_NE(back.pixmap(16).toImage(), backRightToLeft.pixmap(16).toImage());
+    EXPECT_EQ(style->standardIcon(QStyle::SP_ArrowBack, &leftToRight).cacheKey(), back.cacheKey());
+    EXPECT_EQ(style->standardIcon(QStyle::SP_ArrowBack, &rightToLeft).cacheKey(), backRightToLeft.cacheKey());
+}
+
+} // namespace
