@@ -1,14 +1,15 @@
 #pragma once
 // The radio models Chanmira knows, in one table: for each, the value of the
 // model setting that opens its editor, its item in every editor's Select Radio
-// menu, and its entries in the model pickers.  Its editor's opener and its
-// editor profile are looked up by model beside this table (ModelOpeners.h,
-// ModelProfiles.h), so that the widget-free libraries read the table without
-// linking a window.
+// menu, and its entries in the model pickers.  The table sits below the
+// editors and names none of them, so that the shell and the editors read it
+// without linking a window.  Its editor's opener and its editor profile are
+// looked up by model above the editors, in Chanmira's composition beside the
+// program's main (apps/chanmira: ModelOpeners.h, ModelProfiles.h).
 //
 // A new model adds its enumerator at the end of Model, its row to kModels, its
 // picker entries, a case to openerOf() and profileOf(), and its folders to the
-// build's folder list and to this folder's library lists.
+// build's folder list and to the library lists of apps/chanmira.
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // The model catalogue: the values users' settings files hold, the exact
 // look-up the start-up switch relies on, and the profiles and openers found
 // for each model.
+#include "ModelProfiles.h"
 #include "RegisterEditors.h"
 #include "catalogue/ModelCatalogue.h"
-#include "catalogue/ModelProfiles.h"
 #include "editors/hvn54/AirbandEditor.h"
 #include "editors/pattern/window/PatternEditor.h"
 #include "shell/EditorRegistry.h"

@@ -1,4 +1,4 @@
-#include "catalogue/ModelProfiles.h"
+#include "ModelProfiles.h"
 
 #include "editors/klx611/Klx611Profile.h"
 #include "editors/klx644/Klx644Profile.h"

@@ -1,4 +1,4 @@
-#include "catalogue/ModelOpeners.h"
+#include "ModelOpeners.h"
 
 #include "editors/hvn54/AirbandEditor.h"
 #include "editors/klx611/Klx611Editor.h"
