@@ -11,19 +11,33 @@
 
 namespace catalogue {
 
-// No default: the compiler names a model left out.
+namespace {
+
+struct ModelProfile {
+    Model model;
+    const pattern::EditorProfile& (*profile)(); // nullptr: an editor of its own design (the HVN-54)
+};
+
+// In the order of Model.
+constexpr ModelProfile kModelProfiles[] = {
+    {Model::Klx644, klx644::klx644Profile},
+    {Model::Klx684, klx684::klx684Profile},
+    {Model::Klx684Rnq, klx684rnq::klx684RnqProfile},
+    {Model::Klx611, klx611::klx611Profile},
+    {Model::Klx664, klx664::klx664Profile},
+    {Model::Klx661, klx661::klx661Profile},
+    {Model::Worv3844, worv3844::worv3844Profile},
+    {Model::Mqb744, mqb744::mqb744Profile},
+    {Model::Hvn54, nullptr},
+};
+static_assert(namesEveryModelOnce(kModelProfiles),
+              "kModelProfiles leaves out a model of the catalogue or names one twice");
+
+} // namespace
+
 const pattern::EditorProfile* profileOf(Model model) {
-    switch (model) {
-    case Model::Klx644: return &klx644::klx644Profile();
-    case Model::Klx684: return &klx684::klx684Profile();
-    case Model::Klx684Rnq: return &klx684rnq::klx684RnqProfile();
-    case Model::Klx611: return &klx611::klx611Profile();
-    case Model::Klx664: return &klx664::klx664Profile();
-    case Model::Klx661: return &klx661::klx661Profile();
-    case Model::Worv3844: return &worv3844::worv3844Profile();
-    case Model::Mqb744: return &mqb744::mqb744Profile();
-    case Model::Hvn54: return nullptr;
-    }
+    for (const ModelProfile& entry : kModelProfiles)
+        if (entry.model == model) return entry.profile ? &entry.profile() : nullptr;
     return nullptr;
 }
 

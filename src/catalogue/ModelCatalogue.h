@@ -5,11 +5,12 @@
 // editors and names none of them, so that the shell and the editors read it
 // without linking a window.  Its editor's opener and its editor profile are
 // looked up by model above the editors, in Chanmira's composition beside the
-// program's main (apps/chanmira: ModelOpeners.h, ModelProfiles.h).
+// program's main (apps/chanmira: ModelEditors.h, ModelProfiles.cpp).
 //
 // A new model adds its enumerator at the end of Model, its row to kModels, its
-// picker entries, a case to openerOf() and profileOf(), and its folders to the
-// build's folder list and to the library lists of apps/chanmira.
+// picker entries, its rows to kModelEditors and kModelProfiles there (the
+// build stops while either lacks one), and its folders to the build's folder
+// list and to the library lists of apps/chanmira.
 
 #include <QString>
 
@@ -42,6 +43,21 @@ inline constexpr ModelInfo kModels[] = {
     {Model::Worv3844, "worv3844", "9", "m_3844", "WORV-&3844, WORV-5944, WORV-5844"},
 };
 inline constexpr std::size_t kModelCount = std::size(kModels);
+
+// True when `table` has one entry for each model of kModels and no other
+// entry (an entry names its model in `model`).  The lookups by model above the
+// editors check their tables with it, so that a model left out of one stops
+// the build instead of leaving Chanmira without its editor.
+template <class Table>
+constexpr bool namesEveryModelOnce(const Table& table) {
+    if (std::size(table) != kModelCount) return false;
+    for (const ModelInfo& info : kModels) {
+        int entries = 0;
+        for (const auto& entry : table) entries += entry.model == info.model ? 1 : 0;
+        if (entries != 1) return false;
+    }
+    return true;
+}
 
 // One name in the model pickers and the model that choosing it records.
 struct PickerEntry {

@@ -1,6 +1,7 @@
 // The model catalogue: the values users' settings files hold, the exact
-// look-up the start-up switch relies on, and the profiles and openers found
-// for each model.
+// look-up the start-up switch relies on, and the profiles, definitions and
+// openers found for each model.
+#include "ModelEditors.h"
 #include "ModelProfiles.h"
 #include "RegisterEditors.h"
 #include "catalogue/ModelCatalogue.h"
@@ -57,6 +58,16 @@ TEST(ModelCatalogue, EachProfileCarriesItsModelsSettingValue) {
         if (profile) {
             EXPECT_EQ(profile->settingValue, QLatin1String(e.settingValue));
         }
+    }
+}
+
+// A pattern editor's window and the readers without widgets (the fuzz targets)
+// work from the same profile.
+TEST(ModelCatalogue, EachPatternEditorIsBuiltFromItsModelsProfile) {
+    for (const catalogue::ModelInfo& model : catalogue::kModels) {
+        SCOPED_TRACE(model.key);
+        const catalogue::PatternDefinition definition = catalogue::definitionOf(model.model);
+        EXPECT_EQ(definition ? definition().profile : nullptr, catalogue::profileOf(model.model));
     }
 }
 
