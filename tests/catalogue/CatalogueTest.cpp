@@ -10,6 +10,7 @@
 #include "shell/EditorRegistry.h"
 #include "support/FakeServices.h"
 #include "support/TempDir.h"
+#include "support/UnknownSettingValue.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ TEST(ModelCatalogue, EveryModelKeepsTheSettingValueStoredFilesHold) {
 }
 
 TEST(ModelCatalogue, SettingValueLookUpIsExact) {
-    for (const char* value : {"0", "10", "02", "", " 2", "2 ", "X", "m_644", "klx644"}) {
+    for (const char* value : {"0", testsupport::unknownSettingValue(), "02", "", " 2", "2 ", "X", "m_644", "klx644"}) {
         SCOPED_TRACE(value);
         EXPECT_EQ(catalogue::modelOfSettingValue(QString::fromLatin1(value)), nullptr);
     }
