@@ -2,8 +2,8 @@
 // The radio models Chanmira knows, in one table: for each, the value of the
 // model setting that opens its editor, its item in every editor's Select Radio
 // menu, and its entries in the model pickers.  The table sits below the
-// editors and names none of them, so that the shell and the editors read it
-// without linking a window.  Its editor's opener and its editor profile are
+// editors and names none of them, so that the shell, the editors and the
+// readers without widgets all read it.  Its editor's opener and its profile are
 // looked up by model above the editors, in Chanmira's composition beside the
 // program's main (apps/chanmira: ModelEditors.h, ModelProfiles.cpp).
 //
