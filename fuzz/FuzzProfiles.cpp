@@ -1,6 +1,6 @@
 #include "FuzzProfiles.h"
 
-#include "catalogue/ModelProfiles.h"
+#include "ModelProfiles.h"
 #include "editors/pattern/data/TestProfiles.h"
 
 namespace fuzzing {

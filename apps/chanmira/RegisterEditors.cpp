@@ -1,6 +1,6 @@
 #include "RegisterEditors.h"
 
-#include "catalogue/ModelOpeners.h"
+#include "ModelEditors.h"
 #include "shell/EditorRegistry.h"
 
 void registerEditors() {

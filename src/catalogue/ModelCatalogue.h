@@ -1,14 +1,16 @@
 #pragma once
 // The radio models Chanmira knows, in one table: for each, the value of the
 // model setting that opens its editor, its item in every editor's Select Radio
-// menu, and its entries in the model pickers.  Its editor's opener and its
-// editor profile are looked up by model beside this table (ModelOpeners.h,
-// ModelProfiles.h), so that the widget-free libraries read the table without
-// linking a window.
+// menu, and its entries in the model pickers.  The table sits below the
+// editors and names none of them, so that the shell, the editors and the
+// readers without widgets all read it.  Its editor's opener and its profile are
+// looked up by model above the editors, in Chanmira's composition beside the
+// program's main (apps/chanmira: ModelEditors.h, ModelProfiles.cpp).
 //
 // A new model adds its enumerator at the end of Model, its row to kModels, its
-// picker entries, a case to openerOf() and profileOf(), and its folders to the
-// build's folder list and to this folder's library lists.
+// picker entries, its rows to kModelEditors and kModelProfiles there (the
+// build stops while either lacks one), and its folders to the build's folder
+// list and to the library lists of apps/chanmira.
 
 #include <QString>
 
@@ -41,6 +43,21 @@ inline constexpr ModelInfo kModels[] = {
     {Model::Worv3844, "worv3844", "9", "m_3844", "WORV-&3844, WORV-5944, WORV-5844"},
 };
 inline constexpr std::size_t kModelCount = std::size(kModels);
+
+// True when `table` has one entry for each model of kModels and no other
+// entry (an entry names its model in `model`).  The lookups by model above the
+// editors check their tables with it, so that a model left out of one stops
+// the build instead of leaving Chanmira without its editor.
+template <class Table>
+constexpr bool namesEveryModelOnce(const Table& table) {
+    if (std::size(table) != kModelCount) return false;
+    for (const ModelInfo& info : kModels) {
+        int entries = 0;
+        for (const auto& entry : table) entries += entry.model == info.model ? 1 : 0;
+        if (entries != 1) return false;
+    }
+    return true;
+}
 
 // One name in the model pickers and the model that choosing it records.
 struct PickerEntry {

@@ -3,6 +3,8 @@
 // platform.  This test process adopts every program they start (it is a child
 // subreaper), so it can see a detached Chanmira and leaves none running.
 
+#include "support/UnknownSettingValue.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -147,7 +149,7 @@ protected:
 } // namespace
 
 TEST_F(HandOverTest, ChanmiraEndsSilentlyForAValueItDoesNotKnow) {
-    for (const char* value : {"10", "02", ""}) {
+    for (const char* value : {testsupport::unknownSettingValue(), "02", ""}) {
         SCOPED_TRACE(value);
         storeRadio(QString::fromLatin1(value));
         const QByteArray before = settingsText();
@@ -171,15 +173,16 @@ TEST_F(HandOverTest, ChanmiraWaitsInItsPickerWhileNoModelIsRecorded) {
 }
 
 TEST_F(HandOverTest, TunselHandsOverToChanmiraFromItsOwnFolder) {
-    storeRadio(QStringLiteral("10"));
+    const char* unknown = testsupport::unknownSettingValue();
+    storeRadio(QString::fromLatin1(unknown));
     const pid_t tunsel = start("tunsel");
     ASSERT_GT(tunsel, 0);
     EXPECT_EQ(waitExit(tunsel, kExitLimit), 0);
-    // The Chanmira it started is adopted here; for "10" it ends by itself.
+    // The Chanmira it started is adopted here; for a value no model has it ends by itself.
     const std::optional<Child> chanmira = adopted(QStringLiteral("chanmira"), kExitLimit);
     ASSERT_TRUE(chanmira.has_value());
     EXPECT_EQ(waitExit(chanmira->pid, kExitLimit), 0);
-    EXPECT_EQ(settingsText(), QByteArray("[radiotype]\nradio=10\n"));
+    EXPECT_EQ(settingsText(), QByteArray("[radiotype]\nradio=") + unknown + "\n");
 }
 
 TEST_F(HandOverTest, TunselShowsItsListWhileNoModelIsRecorded) {

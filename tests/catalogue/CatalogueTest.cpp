@@ -1,14 +1,16 @@
 // The model catalogue: the values users' settings files hold, the exact
-// look-up the start-up switch relies on, and the profiles and openers found
-// for each model.
+// look-up the start-up switch relies on, and the profiles, definitions and
+// openers found for each model.
+#include "ModelEditors.h"
+#include "ModelProfiles.h"
 #include "RegisterEditors.h"
 #include "catalogue/ModelCatalogue.h"
-#include "catalogue/ModelProfiles.h"
 #include "editors/hvn54/AirbandEditor.h"
 #include "editors/pattern/window/PatternEditor.h"
 #include "shell/EditorRegistry.h"
 #include "support/FakeServices.h"
 #include "support/TempDir.h"
+#include "support/UnknownSettingValue.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -43,7 +45,7 @@ TEST(ModelCatalogue, EveryModelKeepsTheSettingValueStoredFilesHold) {
 }
 
 TEST(ModelCatalogue, SettingValueLookUpIsExact) {
-    for (const char* value : {"0", "10", "02", "", " 2", "2 ", "X", "m_644", "klx644"}) {
+    for (const char* value : {"0", testsupport::unknownSettingValue(), "02", "", " 2", "2 ", "X", "m_644", "klx644"}) {
         SCOPED_TRACE(value);
         EXPECT_EQ(catalogue::modelOfSettingValue(QString::fromLatin1(value)), nullptr);
     }
@@ -57,6 +59,16 @@ TEST(ModelCatalogue, EachProfileCarriesItsModelsSettingValue) {
         if (profile) {
             EXPECT_EQ(profile->settingValue, QLatin1String(e.settingValue));
         }
+    }
+}
+
+// A pattern editor's window and the readers without widgets (the fuzz targets)
+// work from the same profile.
+TEST(ModelCatalogue, EachPatternEditorIsBuiltFromItsModelsProfile) {
+    for (const catalogue::ModelInfo& model : catalogue::kModels) {
+        SCOPED_TRACE(model.key);
+        const catalogue::PatternDefinition definition = catalogue::definitionOf(model.model);
+        EXPECT_EQ(definition ? definition().profile : nullptr, catalogue::profileOf(model.model));
     }
 }
 

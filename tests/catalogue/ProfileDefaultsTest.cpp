@@ -3,7 +3,7 @@
 // stands), and a file whose record gives the rows one value its band refuses
 // when typed is built and written again, as a missing one is.
 
-#include "catalogue/ModelProfiles.h"
+#include "ModelProfiles.h"
 #include "editors/pattern/data/DefaultsFile.h"
 
 #include "support/TempDir.h"

@@ -2,7 +2,7 @@
 // files, texts, transfer rules and bands each editor is built from.  A model
 // of the catalogue with a profile has its row here; one without has none.
 
-#include "catalogue/ModelProfiles.h"
+#include "ModelProfiles.h"
 #include "editors/pattern/data/BandValues.h"
 
 #include <gtest/gtest.h>

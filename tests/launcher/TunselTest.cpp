@@ -3,6 +3,7 @@
 #include "shell/ScreenMetrics.h"
 #include "shell/ShellTestSupport.h"
 #include "support/FakeServices.h"
+#include "support/UnknownSettingValue.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -58,7 +59,7 @@ TEST_F(TunselTest, ListScrollsDownButNeverSideways) {
 }
 
 TEST_F(TunselTest, AnyOtherValueStartsChanmiraAtOnceUnseen) {
-    for (const char* value : {"5", "1", "10", "", "02"}) {
+    for (const char* value : {"5", "1", testsupport::unknownSettingValue(), "", "02"}) {
         SCOPED_TRACE(value);
         store(QString::fromLatin1(value));
         fakes.shell.opened.clear();

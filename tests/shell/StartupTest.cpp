@@ -4,6 +4,7 @@
 #include "shell/ScreenMetrics.h"
 #include "shell/ShellTestSupport.h"
 #include "support/FakeServices.h"
+#include "support/UnknownSettingValue.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -55,10 +56,11 @@ TEST_F(StartupTest, SwitchOpensTheEditorOfExactlyTheStoredValue) {
         bool result;
         const char* opened; // nullptr: no editor
     };
+    const char* const unknown = testsupport::unknownSettingValue();
     const Case cases[] = {
-        {"0", false, nullptr}, {"1", true, "1"},      {"2", true, "2"},      {"4", true, "4"},
-        {"9", true, "9"},      {"10", true, nullptr}, {"02", true, nullptr}, {"", true, nullptr},
-        {" 2", true, nullptr}, {"2 ", true, nullptr}, {"X", true, nullptr},
+        {"0", false, nullptr}, {"1", true, "1"},         {"2", true, "2"},      {"4", true, "4"},
+        {"9", true, "9"},      {unknown, true, nullptr}, {"02", true, nullptr}, {"", true, nullptr},
+        {" 2", true, nullptr}, {"2 ", true, nullptr},    {"X", true, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -111,7 +113,7 @@ TEST_F(StartupTest, PickerShowsEveryTextWholeInTheProgramsFonts) {
 }
 
 TEST_F(StartupTest, StoredModelOpensItsEditorAndThePickerNeverShows) {
-    for (const char* value : {"2", "10"}) {
+    for (const char* value : {"2", testsupport::unknownSettingValue()}) {
         SCOPED_TRACE(value);
         store(QString::fromLatin1(value));
         editors.opened.clear();
@@ -199,7 +201,7 @@ TEST_F(StartupTest, CloseMarkEndsThePickerAndKeepsTheSetting) {
 }
 
 TEST_F(StartupTest, ChanmiraEndsAtOnceWhenNothingIsShown) {
-    for (const char* value : {"10", "02", ""}) {
+    for (const char* value : {testsupport::unknownSettingValue(), "02", ""}) {
         store(QString::fromLatin1(value));
         EXPECT_EQ(shell::runChanmira(), 0);
         EXPECT_TRUE(editors.opened.isEmpty());

@@ -5,16 +5,13 @@
 
 #include "editors/pattern/window/RadioEditorFixture.h"
 
-#include "editors/klx611/Klx611Editor.h"
-#include "editors/klx644/Klx644Editor.h"
-#include "editors/klx661/Klx661Editor.h"
-#include "editors/klx664/Klx664Editor.h"
-#include "editors/klx684/Klx684Editor.h"
-#include "editors/klx684rnq/Klx684RnqEditor.h"
-#include "editors/mqb744/Mqb744Editor.h"
+#include "ModelEditors.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/GridRules.h"
-#include "editors/worv3844/Worv3844Editor.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -96,9 +93,20 @@ protected:
 
 template <const pattern::EditorDefinition& (*Editor)()>
 using On = testsupport::RadioEditorFixture<Editor, kPort>;
-using Editors = ::testing::Types<On<klx644::klx644Editor>, On<klx684::klx684Editor>, On<klx684rnq::klx684RnqEditor>,
-                                 On<klx611::klx611Editor>, On<klx664::klx664Editor>, On<klx661::klx661Editor>,
-                                 On<worv3844::worv3844Editor>, On<mqb744::mqb744Editor>>;
+
+// Every pattern editor of the catalogue, in the order of its models.
+constexpr bool isPatternEditor(const catalogue::ModelEditor& editor) { return editor.definition != nullptr; }
+constexpr std::size_t kPatternEditorCount = std::ranges::count_if(catalogue::kModelEditors, isPatternEditor);
+constexpr auto kPatternEditors = [] {
+    std::array<catalogue::PatternDefinition, kPatternEditorCount> editors{};
+    std::size_t next = 0;
+    for (const catalogue::ModelEditor& editor : catalogue::kModelEditors)
+        if (isPatternEditor(editor)) editors[next++] = editor.definition;
+    return editors;
+}();
+template <std::size_t... I>
+::testing::Types<On<kPatternEditors[I]>...> onEach(std::index_sequence<I...>);
+using Editors = decltype(onEach(std::make_index_sequence<kPatternEditorCount>()));
 TYPED_TEST_SUITE(EveryEditor, Editors);
 
 TYPED_TEST(EveryEditor, ABandSwitchChangesNoRecordAndNoCell) {

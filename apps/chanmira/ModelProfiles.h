@@ -1,5 +1,7 @@
 #pragma once
 // The pattern editor profile of each model of the catalogue (no widgets).
+// Part of Chanmira's composition: it names every editor's profile, so it sits
+// above the editors; the fuzz targets and the tests link it too.
 
 #include "catalogue/ModelCatalogue.h"
 #include "editors/pattern/data/EditorProfile.h"
