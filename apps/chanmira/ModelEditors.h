@@ -25,6 +25,10 @@ struct ModelEditor {
     Model model;
     Opener opener;
     PatternDefinition definition; // nullptr: an editor of its own design (the HVN-54)
+    // Says at compile time what `definition` says at run time: a build with
+    // the null-pointer checks kept cannot compare a function's address with
+    // nullptr in a constant expression.
+    bool patternEditor = true;
 };
 
 // In the order of Model.
@@ -37,7 +41,7 @@ inline constexpr ModelEditor kModelEditors[] = {
     {Model::Klx661, klx661::openKlx661Editor, klx661::klx661Editor},
     {Model::Worv3844, worv3844::openWorv3844Editor, worv3844::worv3844Editor},
     {Model::Mqb744, mqb744::openMqb744Editor, mqb744::mqb744Editor},
-    {Model::Hvn54, hvn54::showEditor, nullptr},
+    {Model::Hvn54, hvn54::showEditor, nullptr, false},
 };
 static_assert(namesEveryModelOnce(kModelEditors),
               "kModelEditors leaves out a model of the catalogue or names one twice");

@@ -69,6 +69,7 @@ TEST(ModelCatalogue, EachPatternEditorIsBuiltFromItsModelsProfile) {
         SCOPED_TRACE(model.key);
         const catalogue::PatternDefinition definition = catalogue::definitionOf(model.model);
         EXPECT_EQ(definition ? definition().profile : nullptr, catalogue::profileOf(model.model));
+        EXPECT_EQ(catalogue::editorOf(model.model).patternEditor, definition != nullptr);
     }
 }
 

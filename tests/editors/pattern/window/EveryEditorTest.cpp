@@ -95,7 +95,7 @@ template <const pattern::EditorDefinition& (*Editor)()>
 using On = testsupport::RadioEditorFixture<Editor, kPort>;
 
 // Every pattern editor of the catalogue, in the order of its models.
-constexpr bool isPatternEditor(const catalogue::ModelEditor& editor) { return editor.definition != nullptr; }
+constexpr bool isPatternEditor(const catalogue::ModelEditor& editor) { return editor.patternEditor; }
 constexpr std::size_t kPatternEditorCount = std::ranges::count_if(catalogue::kModelEditors, isPatternEditor);
 constexpr auto kPatternEditors = [] {
     std::array<catalogue::PatternDefinition, kPatternEditorCount> editors{};
