@@ -26,6 +26,7 @@
 namespace platform {
 
 class GridModel;
+class GridDelegate;
 
 class CellGrid : public QTableView {
     Q_OBJECT
@@ -125,6 +126,7 @@ private:
     void moveCurrent(int row, int col);
 
     GridModel* model_;
+    GridDelegate* delegate_;
     QVector<int> kinds_;
     QVector<bool> editable_;
     QVector<QList<QPair<QString, QString>>> lists_;
