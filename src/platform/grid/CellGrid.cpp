@@ -457,7 +457,17 @@ void CellGrid::updateGeometries() {
 
 void CellGrid::scrollContentsBy(int dx, int dy) {
     QTableView::scrollContentsBy(dx, dy);
-    if (!moving_) emit Reposition();
+    const int from = shownTopRow_;
+    shownTopRow_ = TopRow();
+    if (moving_ || takingBackScroll_) return;
+    scrolledFrom_ = from;
+    emit Reposition();
+}
+
+void CellGrid::holdScroll() {
+    takingBackScroll_ = true;
+    verticalScrollBar()->setValue(scrolledFrom_ - 1);
+    takingBackScroll_ = false;
 }
 
 } // namespace platform

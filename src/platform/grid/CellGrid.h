@@ -14,7 +14,9 @@
 // cell here; keys that type on any other column are dropped.  Navigation keys
 // move the current cell.  CellChange follows every move of the current cell
 // with CurrentRow/CurrentCol already on the new cell; Reposition follows a
-// scroll that moves the current cell on screen without moving it.
+// scroll that moves the current cell on screen without moving it.  A
+// Reposition handler that may not let the scroll happen takes it back with
+// holdScroll().
 
 #include <QKeyEvent>
 #include <QList>
@@ -94,6 +96,10 @@ public:
     // Scrolls rows into view only; the columns stay where they are.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
+    // From a Reposition handler: takes the scroll just made back, without
+    // another Reposition.
+    void holdScroll();
+
 signals:
     void BeforeEdit(int row, int col);
     void AfterEdit(int row, int col, const QString& text);
@@ -136,6 +142,10 @@ private:
     bool quietMove_ = false;
     QModelIndex pressedIndex_;
     bool pressedWasCurrent_ = false;
+    // The first visible row before the last scroll, and after it.
+    int scrolledFrom_ = 1;
+    int shownTopRow_ = 1;
+    bool takingBackScroll_ = false;
 };
 
 } // namespace platform

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using platform::CellGrid;
@@ -365,6 +366,28 @@ TEST_F(GridTest, ScrollingRaisesRepositionAndMovesTopRow) {
     EXPECT_EQ(grid.TopRow(), 21);
     EXPECT_GE(repos.count(), 1);
     EXPECT_EQ(change.count(), 0);
+}
+
+// A Reposition handler that may not let a scroll happen takes it back, and
+// taking it back raises no Reposition of its own.
+TEST_F(GridTest, ARepositionHandlerCanHoldTheScroll) {
+    bool hold = true;
+    QList<int> seen; // the first visible row at each Reposition
+    QObject::connect(&grid, &CellGrid::Reposition, &grid, [&] {
+        seen << grid.TopRow();
+        if (hold) grid.holdScroll();
+    });
+    grid.verticalScrollBar()->setValue(20);
+    EXPECT_EQ(grid.TopRow(), 1);
+    hold = false;
+    grid.verticalScrollBar()->setValue(30);
+    EXPECT_EQ(grid.TopRow(), 31);
+    hold = true;
+    QWheelEvent wheel(QPointF(10, 10), grid.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -360),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid.viewport(), &wheel);
+    EXPECT_EQ(grid.TopRow(), 31);
+    EXPECT_EQ(seen, (QList<int>{21, 31, 40}));
 }
 
 TEST_F(GridTest, MovingOutOfViewScrollsWithoutReposition) {
