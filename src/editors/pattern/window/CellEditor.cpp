@@ -123,9 +123,15 @@ void CellEditor::setEditorSize(int widthTwips, int heightTwips) {
     editBox_->resize(shell::twipsToPixelsX(widthTwips), heightPx_);
 }
 
+bool CellEditor::holdsFocus() const {
+    // Also while another window is active: the focus comes back to the editor,
+    // whose check has not run.
+    return editBox_->isVisible() && editBox_->window()->focusWidget() == editBox_;
+}
+
 void CellEditor::hideEditor() {
     // The focus goes to the grid beneath, not on along the tab order.
-    if (editBox_->hasFocus())
+    if (holdsFocus())
         if (platform::CellGrid* g = grid()) g->setFocus(Qt::OtherFocusReason);
     editBox_->hide();
 }
@@ -143,6 +149,14 @@ void CellEditor::PlaceCellEditor(bool force) {
     if (!isTypedColumn(c) || !bandUsesColumn(ed_.profile().band(ed_.currentBand()), c)) {
         hideEditor();
         lastPlaced_ = here;
+        return;
+    }
+    // A scroll that takes the cell out from under the editor while the focus
+    // is in it leaves the cell: the cell's check runs as on every other way
+    // out, and a text it refuses keeps the editor where it is, the scroll
+    // taken back.
+    if (here == lastPlaced_ && !rowInEditorView(g->TopRow(), r) && holdsFocus() && editBox_->runValidate()) {
+        g->holdScroll();
         return;
     }
     editBox_->setMaxLength(cellEditorMaxLength(c));

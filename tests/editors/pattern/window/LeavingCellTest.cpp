@@ -1,0 +1,249 @@
+// Leaving the in-place editor: a scroll that takes its cell out of the rows it
+// shows on leaves the cell, so the cell's check runs first and a refused text
+// keeps the editor where it is, as a refused click or Tab does.
+
+#include "EditorFixture.h"
+
+#include "editors/klx684/Klx684Editor.h"
+#include "editors/pattern/data/GridRules.h"
+
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
+
+namespace {
+
+using namespace pattern;
+
+// How a user scrolls the grid away from the current cell.  (A press on the
+// scroll bar moves the focus to the grid, so the editor's check runs on that
+// press; the wheel moves no focus.)
+enum class Scroll { Wheel, ScrollBarPage, ScrollBarDrag };
+
+const char* nameOf(Scroll way) {
+    switch (way) {
+    case Scroll::Wheel: return "wheel";
+    case Scroll::ScrollBarPage: return "a click below the scroll bar's thumb";
+    case Scroll::ScrollBarDrag: return "the scroll bar's thumb dragged";
+    }
+    return "";
+}
+
+// A text the cell may not keep: typed over channel 1's cell, then the grid
+// scrolled until row 1 is out of the editor's rows.
+struct RefusedCase {
+    int col;
+    const char* keys;
+    const char* text; // in the editor and the cell
+    bool beeps;       // frequencies beep; an empty code keeps the focus quietly
+};
+
+template <class Fixture>
+class Leaving : public Fixture {
+protected:
+    platform::CellGrid& shownGrid() { return this->grid(this->editor->currentBand()); }
+
+    // Turns the mouse wheel over the grid by `notches` in one event (down for
+    // a positive count).
+    void turnWheel(int notches) {
+        QWidget* viewport = shownGrid().viewport();
+        const QPoint at = viewport->rect().center();
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+    }
+
+    // Where a part of the grid's scroll bar lies, in the bar's coordinates.
+    QRect scrollBarPart(QStyle::SubControl part) {
+        QScrollBar* bar = shownGrid().verticalScrollBar();
+        QStyleOptionSlider o;
+        o.initFrom(bar);
+        o.orientation = Qt::Vertical;
+        o.minimum = bar->minimum();
+        o.maximum = bar->maximum();
+        o.sliderPosition = bar->sliderPosition();
+        o.sliderValue = bar->value();
+        o.singleStep = bar->singleStep();
+        o.pageStep = bar->pageStep();
+        o.subControls = QStyle::SC_All;
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, part, bar);
+    }
+
+    // Scrolls down far enough for the first rows to leave the editor's rows.
+    void scrollDown(Scroll way) {
+        QScrollBar* bar = shownGrid().verticalScrollBar();
+        switch (way) {
+        case Scroll::Wheel: turnWheel(10); return;
+        case Scroll::ScrollBarPage:
+            QTest::mouseClick(bar, Qt::LeftButton, {}, scrollBarPart(QStyle::SC_ScrollBarAddPage).center());
+            return;
+        case Scroll::ScrollBarDrag: {
+            const QPoint thumb = scrollBarPart(QStyle::SC_ScrollBarSlider).center();
+            QTest::mousePress(bar, Qt::LeftButton, {}, thumb);
+            for (const int by : {40, 60, 80}) QTest::mouseMove(bar, thumb + QPoint(0, by));
+            QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb + QPoint(0, 80));
+            return;
+        }
+        }
+    }
+
+    // Types `keys` into the in-place editor ("\b" Backspace).
+    void typeIntoEditor(const char* keys) {
+        for (const char* k = keys; *k; ++k) {
+            if (*k == '\b')
+                QTest::keyClick(&this->marker(), Qt::Key_Backspace);
+            else
+                QTest::keyClick(&this->marker(), *k);
+        }
+    }
+
+    // The editor lies over cell (row, col) of the shown grid.
+    bool editorOver(int row, int col) {
+        platform::CellGrid& g = shownGrid();
+        const QRect cellRect = g.visualRect(g.model()->index(row - 1, col - 1));
+        const QPoint topLeft = g.viewport()->mapTo(g.parentWidget(), cellRect.topLeft());
+        return this->marker().isVisible() && this->marker().geometry() == QRect(topLeft, cellRect.size());
+    }
+
+    // Scrolls away from each case's cell in every way a user can.
+    void expectScrollsHeld(int band, std::initializer_list<RefusedCase> cases) {
+        auto& t = *this;
+        for (const Scroll way : {Scroll::Wheel, Scroll::ScrollBarPage, Scroll::ScrollBarDrag}) {
+            for (const RefusedCase& c : cases) {
+                SCOPED_TRACE(testing::Message() << "band " << band << " column " << c.col << ", " << nameOf(way));
+                t.goTo(1, c.col);
+                const QString before = t.stored(1, c.col);
+                t.typeIntoEditor(c.keys);
+                ASSERT_EQ(t.marker().text(), QLatin1String(c.text));
+                const int beeps = t.beeps();
+
+                t.scrollDown(way);
+                // The scroll is undone: the editor keeps the focus over its cell.
+                EXPECT_EQ(t.shownGrid().TopRow(), 1);
+                EXPECT_TRUE(t.focused(&t.marker()));
+                EXPECT_TRUE(t.editorOver(1, c.col));
+                EXPECT_EQ(t.marker().text(), QLatin1String(c.text));
+                EXPECT_EQ(t.cell(band, 1, c.col), QLatin1String(c.text));
+                EXPECT_EQ(t.beeps() - beeps, c.beeps ? 1 : 0);
+
+                // A click on another row is refused as ever: nothing is stored.
+                t.clickCell(band, 3, kColChannel);
+                EXPECT_EQ(t.shownGrid().CurrentRow(), 1);
+                EXPECT_EQ(t.stored(1, c.col), before);
+
+                // To go on with the next case.
+                t.marker().setText(before);
+                t.clickCell(band, 3, kColChannel);
+                ASSERT_EQ(t.shownGrid().CurrentRow(), 3);
+            }
+        }
+        EXPECT_EQ(t.services.messages.shown, QStringList{});
+    }
+
+    // The text the record of `row` gives column `col` of the shown band, trimmed.
+    QString stored(int row, int col) {
+        const int band = this->editor->currentBand();
+        return rowTexts(this->editor->profile(), band, row - 1, this->record(band, row), 0)[size_t(col - 1)].trimmed();
+    }
+};
+
+using LeavingOnTheKlx644 = Leaving<testsupport::EditorFixture>;
+
+TEST_F(LeavingOnTheKlx644, AScrollThatWouldHideARefusedTextIsUndone) {
+    openEditor();
+    expectScrollsHeld(0, {
+                             {kColRxFreq, "\b\b\b\b\b\b\b\b137", "137", true},
+                             {kColTxFreq, "\b\b\b\b\b\b\b\b137", "137", true},
+                             {kColRxFreq, "\b\b\b\b\b\b\b\b175", "175", true},
+                             {kColRxCode, "\b\b\b", "", false},
+                             {kColTxCode, "\b\b\b", "", false},
+                         });
+}
+
+TEST_F(LeavingOnTheKlx644, AScrollThatHidesAnAcceptedTextLeavesItFormatted) {
+    openEditor();
+    struct Case {
+        int col;
+        const char* keys;
+        const char* left;   // the cell's text once the scroll left it
+        const char* stored; // the record's, once the row is stored
+    };
+    const Case cases[] = {
+        {kColRxFreq, "\b\b\b\b\b\b\b\b158.1", "158.1000", "158.1000"},
+        {kColTxFreq, "\b\b\b\b\b\b\b\b160", "160.0000", "160.0000"},
+        {kColRxCode, "\b\b\b23", "23", "023"},
+        {kColTxCode, "\b\b\b7", "7", "007"},
+    };
+    for (const Scroll way : {Scroll::Wheel, Scroll::ScrollBarPage, Scroll::ScrollBarDrag}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "column " << c.col << ", " << nameOf(way));
+            goTo(1, c.col);
+            typeIntoEditor(c.keys);
+            scrollDown(way);
+            EXPECT_GT(grid(0).TopRow(), 1);
+            EXPECT_FALSE(marker().isVisible());
+            EXPECT_TRUE(focused(&grid(0)));
+            EXPECT_EQ(cell(0, 1, c.col).trimmed(), QLatin1String(c.left));
+            // The row is stored as the check left it once the cursor moves on.
+            clickCell(0, grid(0).TopRow() + 1, kColChannel);
+            EXPECT_EQ(stored(1, c.col), QLatin1String(c.stored));
+            EXPECT_EQ(beeps(), 0);
+        }
+    }
+}
+
+// While the cell stays within the editor's rows the editor follows it: no
+// check runs, and the text stays as typed.
+TEST_F(LeavingOnTheKlx644, AScrollThatKeepsTheCellInViewMovesTheEditorAlong) {
+    openEditor();
+    goTo(8, kColRxFreq);
+    ASSERT_EQ(grid(0).TopRow(), 1);
+    typeIntoEditor("\b\b\b\b\b\b\b\b137");
+    turnWheel(1);
+    ASSERT_GT(grid(0).TopRow(), 1);
+    ASSERT_TRUE(rowInEditorView(grid(0).TopRow(), 8));
+    EXPECT_TRUE(editorOver(8, kColRxFreq));
+    EXPECT_TRUE(focused(&marker()));
+    EXPECT_EQ(marker().text(), QStringLiteral("137"));
+    EXPECT_EQ(beeps(), 0);
+}
+
+// Each turn of the wheel that would take the cell away is one more refused way
+// out; the cell stays in view throughout.
+TEST_F(LeavingOnTheKlx644, EveryTurnOfTheWheelIsRefusedAlike) {
+    openEditor();
+    goTo(2, kColRxFreq);
+    typeIntoEditor("\b\b\b\b\b\b\b\b137");
+    for (int turn = 1; turn <= 4; ++turn) {
+        turnWheel(1 + turn);
+        EXPECT_EQ(grid(0).TopRow(), 1) << turn;
+        EXPECT_TRUE(editorOver(2, kColRxFreq)) << turn;
+        EXPECT_TRUE(focused(&marker())) << turn;
+        EXPECT_EQ(beeps(), turn);
+    }
+    // Put right, the text lets the wheel take the cell away.
+    typeIntoEditor("\b\b\b157.5");
+    turnWheel(2);
+    EXPECT_GT(grid(0).TopRow(), 1);
+    EXPECT_FALSE(marker().isVisible());
+    EXPECT_EQ(cell(0, 2, kColRxFreq), QStringLiteral("157.5000"));
+    EXPECT_EQ(beeps(), 4);
+}
+
+// The bands whose frequencies have seven characters.
+using LeavingOnTheKlx684 = Leaving<testsupport::PatternEditorFixture<klx684::klx684Editor>>;
+
+TEST_F(LeavingOnTheKlx684, AScrollThatWouldHideARefusedTextIsUndoneOnTheVloBand) {
+    openEditor();
+    switchBand(1);
+    ASSERT_EQ(editor->currentBand(), 1);
+    expectScrollsHeld(1, {
+                             {kColRxFreq, "x", "41.0000x", true},
+                             {kColTxFreq, "x", "41.0000x", true},
+                             {kColRxFreq, "\b\b\b\b\b\b\b51", "51", true},
+                             {kColTxCode, "\b\b\b", "", false},
+                         });
+}
+
+} // namespace
