@@ -118,6 +118,10 @@ bool CellEditor::bandTakesCodes() const {
     return !ed_.profile().hasBand(band) || ed_.profile().band(band).showsCodeFields;
 }
 
+bool CellEditor::codeTakesKeys(int row, int col) const {
+    return bandTakesCodes() && !(col == kColRxCode && isGuardGridRow(row));
+}
+
 void CellEditor::setEditorSize(int widthTwips, int heightTwips) {
     heightPx_ = shell::twipsToPixelsY(heightTwips);
     editBox_->resize(shell::twipsToPixelsX(widthTwips), heightPx_);
@@ -430,8 +434,9 @@ bool CellEditor::validateOnLeaving() {
     platform::CellGrid* g = grid();
     if (!g) return false;
     const int c = g->CurrentCol();
-    // A code column may not be left empty.
-    if (c == kColRxCode || c == kColTxCode) return editBox_->text().isEmpty();
+    // A code column may not be left empty, where a code can be typed: a cell
+    // that takes no keys would hold the user in it for good.
+    if (c == kColRxCode || c == kColTxCode) return editBox_->text().isEmpty() && codeTakesKeys(g->CurrentRow(), c);
     SidePanelPart& p = panel();
     if (c == kColRxFreq) {
         if (p.rxFreqText() != editBox_->text()) p.setRxFreqText(editBox_->text());

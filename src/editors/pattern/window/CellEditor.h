@@ -105,6 +105,9 @@ private:
     bool isGuardGridRow(int row) const;
     // False on a band whose code columns take no keys.
     bool bandTakesCodes() const;
+    // A code can be typed into code column `col` of grid row `row`: not on a
+    // band without codes, nor into a guard row's receive code.
+    bool codeTakesKeys(int row, int col) const;
     // The editor is over its cell with the focus in it: its check has not run.
     bool holdsFocus() const;
 

@@ -4,7 +4,12 @@
 
 #include "EditorFixture.h"
 
+#include "editors/klx611/Klx611Editor.h"
+#include "editors/klx644/Klx644Editor.h"
 #include "editors/klx684/Klx684Editor.h"
+#include "editors/klx684rnq/Klx684RnqEditor.h"
+#include "editors/mqb744/Mqb744Editor.h"
+#include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/GridRules.h"
 
 #include <QScrollBar>
@@ -244,6 +249,99 @@ TEST_F(LeavingOnTheKlx684, AScrollThatWouldHideARefusedTextIsUndoneOnTheVloBand)
                              {kColRxFreq, "\b\b\b\b\b\b\b51", "51", true},
                              {kColTxCode, "\b\b\b", "", false},
                          });
+}
+
+// ---- cells that take no keys ----------------------------------------------------------
+
+template <const EditorDefinition& (*Editor)()>
+using On = Leaving<testsupport::PatternEditorFixture<Editor>>;
+
+template <class T>
+class LeavingEveryGuardBand : public T {
+protected:
+    // The row's channel line as a file takes it.
+    QByteArray line(int band, int row) {
+        return MakeLine(this->editor->profile(), this->record(band, row), band, row - 1, LineTarget::File);
+    }
+};
+
+// The editors whose bands end with guard rows.
+using GuardEditors =
+    ::testing::Types<On<klx644::klx644Editor>, On<klx684::klx684Editor>, On<klx684rnq::klx684RnqEditor>,
+                     On<klx611::klx611Editor>, On<mqb744::mqb744Editor>>;
+TYPED_TEST_SUITE(LeavingEveryGuardBand, GuardEditors);
+
+// How a user leaves a cell.
+enum class Leave { Tab, ClickAbove, KeyUp, Wheel };
+
+const char* nameOf(Leave way) {
+    switch (way) {
+    case Leave::Tab: return "Tab";
+    case Leave::ClickAbove: return "a click on a row above";
+    case Leave::KeyUp: return "Up";
+    case Leave::Wheel: return "wheel";
+    }
+    return "";
+}
+
+// A guard row's receive code, which takes no keys, shows empty; it is left as
+// any other cell is: the empty text is no refusal there, and nothing of the
+// row changes.
+TYPED_TEST(LeavingEveryGuardBand, AnEmptyCodeThatTakesNoKeysIsNoTrap) {
+    this->openEditor();
+    const EditorProfile& profile = this->editor->profile();
+    for (int band = 0; band < profile.bandCount(); ++band) {
+        const BandProfile& b = profile.band(band);
+        if (b.guardRows == 0) continue;
+        if (this->editor->currentBand() != band) this->switchBand(band);
+        ASSERT_EQ(this->editor->currentBand(), band);
+        for (const Leave way : {Leave::Tab, Leave::ClickAbove, Leave::KeyUp, Leave::Wheel}) {
+            for (const int row : {b.rows - 1, b.rows}) {
+                const int col = kColRxCode;
+                SCOPED_TRACE(testing::Message() << "band " << band << " row " << row << ", " << nameOf(way));
+                this->goTo(row, col);
+                ASSERT_TRUE(this->focused(&this->marker()));
+                if (b.guard.panelFollowsRxSide) {
+                    // Where the side panel shows a guard row's receive code,
+                    // the code emptied there empties the cell; then back into it.
+                    this->enter(this->panel().boxes().RDPL);
+                    QTest::keyClick(this->panel().boxes().RDPL, Qt::Key_Backspace);
+                    QTest::mouseClick(&this->marker(), Qt::LeftButton);
+                    ASSERT_TRUE(this->focused(&this->marker()));
+                }
+                ASSERT_EQ(this->marker().text(), QString());
+                const QByteArray line = this->line(band, row);
+                const int beeps = this->beeps();
+
+                platform::CellGrid& g = this->grid(band);
+                switch (way) {
+                case Leave::Tab:
+                    QTest::keyClick(&this->marker(), Qt::Key_Tab);
+                    EXPECT_FALSE(this->focused(&this->marker()));
+                    break;
+                case Leave::ClickAbove:
+                    this->clickCell(band, row - 2, kColChannel);
+                    EXPECT_EQ(g.CurrentRow(), row - 2);
+                    break;
+                case Leave::KeyUp:
+                    QTest::keyClick(&this->marker(), Qt::Key_Up);
+                    EXPECT_EQ(g.CurrentRow(), row - 1);
+                    break;
+                case Leave::Wheel:
+                    this->turnWheel(-10);
+                    EXPECT_FALSE(rowInEditorView(g.TopRow(), row));
+                    EXPECT_FALSE(this->marker().isVisible());
+                    break;
+                }
+                EXPECT_EQ(this->beeps(), beeps);
+                // Stored as it was once the cursor has left the row.
+                this->goTo(row - 3, kColChannel);
+                EXPECT_EQ(this->line(band, row), line);
+                EXPECT_EQ(this->cell(band, row, col).trimmed(), QString());
+            }
+        }
+    }
+    EXPECT_EQ(this->services.messages.shown, QStringList{});
 }
 
 } // namespace
