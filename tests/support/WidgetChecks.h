@@ -57,12 +57,11 @@ inline int entryTextRoom(QAbstractItemView* view, const QModelIndex& index) {
 
 } // namespace detail
 
-// Opens the list of `combo`, looks at it, and closes it.
-inline OpenList openList(QComboBox* combo) {
-    combo->showPopup();
+// Looks at the list of `combo` as it is shown (wholeRows -1 when it is not).
+inline OpenList shownList(QComboBox* combo) {
     QAbstractItemView* view = combo->view();
     OpenList shown;
-    if (!QTest::qWaitForWindowExposed(view->window())) return shown;
+    if (!view->isVisible() || !QTest::qWaitForWindowExposed(view->window())) return shown;
     shown.wholeRows = 0;
     const QRect area = view->viewport()->rect();
     // The list's own font, and the box's, in which the list draws its entries.
@@ -79,6 +78,13 @@ inline OpenList openList(QComboBox* combo) {
     }
     const QScrollBar* bar = view->verticalScrollBar();
     shown.scrollBar = bar->isVisible() && bar->width() > 0 && bar->maximum() > bar->minimum();
+    return shown;
+}
+
+// Opens the list of `combo`, looks at it, and closes it.
+inline OpenList openList(QComboBox* combo) {
+    combo->showPopup();
+    const OpenList shown = shownList(combo);
     combo->hidePopup();
     return shown;
 }

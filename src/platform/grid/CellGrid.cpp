@@ -8,8 +8,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
+
+#include <functional>
 
 namespace platform {
 
@@ -98,25 +102,56 @@ private:
 
 namespace {
 
+// The drop-down box of a list cell.  Its list closing without a pick (Escape,
+// a click elsewhere) closes the box as well; a pick comes right after the
+// list closes, so the box waits for it first.
+class GridDropDown : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    // An entry of the list was picked.
+    bool picked = false;
+    std::function<void()> onListClosed;
+
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        if (onListClosed) QTimer::singleShot(0, this, onListClosed);
+    }
+};
+
+} // namespace
+
 class GridDelegate : public QStyledItemDelegate {
 public:
     explicit GridDelegate(CellGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    // The box the last createEditor made, once.
+    QComboBox* takeOpenedBox() {
+        QComboBox* box = opened_;
+        opened_ = nullptr;
+        return box;
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         const int col = index.column() + 1;
         const auto& items = grid_->listItems(col);
         if (items.isEmpty()) return nullptr;
-        auto* combo = new QComboBox(parent);
+        auto* combo = new GridDropDown(parent);
         combo->setFont(grid_->font());
         setDropDownRows(combo, CellGrid::kListRows);
         for (const auto& item : items) combo->addItem(item.first);
         // The box keeps its cell's width; its list opens as wide as its entries need.
         fitDropDownToEntries(combo);
-        QObject::connect(combo, &QComboBox::activated, combo, [this, combo](int) {
-            auto* self = const_cast<GridDelegate*>(this);
+        auto* self = const_cast<GridDelegate*>(this);
+        QObject::connect(combo, &QComboBox::activated, combo, [self, combo](int) {
+            combo->picked = true;
             emit self->commitData(combo);
             emit self->closeEditor(combo);
         });
+        combo->onListClosed = [self, combo] {
+            if (combo->isVisible() && !combo->view()->isVisible()) emit self->closeEditor(combo);
+        };
+        self->opened_ = combo;
         return combo;
     }
 
@@ -133,15 +168,20 @@ public:
         }
     }
 
+    // Only a pick edits the cell: a box closed any other way (the focus gone
+    // elsewhere, the cursor moved on) leaves the cell as it was.
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
-        auto* combo = qobject_cast<QComboBox*>(editor);
-        if (combo && combo->currentIndex() >= 0)
+        auto* combo = dynamic_cast<GridDropDown*>(editor);
+        if (combo && combo->picked && combo->currentIndex() >= 0)
             grid_->pickListEntry(index.row() + 1, index.column() + 1, combo->currentIndex());
     }
 
 private:
     CellGrid* grid_;
+    QPointer<QComboBox> opened_;
 };
+
+namespace {
 
 QFont gridFont() {
     QFont f(QStringLiteral("Courier New"));
@@ -154,9 +194,10 @@ QFont gridFont() {
 
 // ---- CellGrid ---------------------------------------------------------------------
 
-CellGrid::CellGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
+CellGrid::CellGrid(QWidget* parent)
+    : QTableView(parent), model_(new GridModel(this)), delegate_(new GridDelegate(this)) {
     setModel(model_);
-    setItemDelegate(new GridDelegate(this));
+    setItemDelegate(delegate_);
     setFont(gridFont());
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -324,9 +365,12 @@ bool CellGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     const int col = index.column() + 1;
     const bool opening = trigger == QAbstractItemView::AllEditTriggers || (editTriggers() & trigger);
     if (!opening || trigger == QAbstractItemView::NoEditTriggers) return QTableView::edit(index, trigger, event);
-    // The drop-down list is the only editor the grid opens.
+    // The drop-down list is the only editor the grid opens, and the user opens
+    // it to see its list.
     if (!isListColumn(col) || !columnEditable(col)) return false;
-    return QTableView::edit(index, trigger, event);
+    if (!QTableView::edit(index, trigger, event)) return false;
+    if (QComboBox* box = delegate_->takeOpenedBox(); box && box->isVisible()) box->showPopup();
+    return true;
 }
 
 void CellGrid::mousePressEvent(QMouseEvent* event) {
@@ -413,7 +457,17 @@ void CellGrid::updateGeometries() {
 
 void CellGrid::scrollContentsBy(int dx, int dy) {
     QTableView::scrollContentsBy(dx, dy);
-    if (!moving_) emit Reposition();
+    const int from = shownTopRow_;
+    shownTopRow_ = TopRow();
+    if (moving_ || takingBackScroll_) return;
+    scrolledFrom_ = from;
+    emit Reposition();
+}
+
+void CellGrid::holdScroll() {
+    takingBackScroll_ = true;
+    verticalScrollBar()->setValue(scrolledFrom_ - 1);
+    takingBackScroll_ = false;
 }
 
 } // namespace platform

@@ -14,7 +14,9 @@
 // cell here; keys that type on any other column are dropped.  Navigation keys
 // move the current cell.  CellChange follows every move of the current cell
 // with CurrentRow/CurrentCol already on the new cell; Reposition follows a
-// scroll that moves the current cell on screen without moving it.
+// scroll that moves the current cell on screen without moving it.  A
+// Reposition handler that may not let the scroll happen takes it back with
+// holdScroll().
 
 #include <QKeyEvent>
 #include <QList>
@@ -26,6 +28,7 @@
 namespace platform {
 
 class GridModel;
+class GridDelegate;
 
 class CellGrid : public QTableView {
     Q_OBJECT
@@ -93,6 +96,10 @@ public:
     // Scrolls rows into view only; the columns stay where they are.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
+    // From a Reposition handler: takes the scroll just made back, without
+    // another Reposition.
+    void holdScroll();
+
 signals:
     void BeforeEdit(int row, int col);
     void AfterEdit(int row, int col, const QString& text);
@@ -125,6 +132,7 @@ private:
     void moveCurrent(int row, int col);
 
     GridModel* model_;
+    GridDelegate* delegate_;
     QVector<int> kinds_;
     QVector<bool> editable_;
     QVector<QList<QPair<QString, QString>>> lists_;
@@ -134,6 +142,10 @@ private:
     bool quietMove_ = false;
     QModelIndex pressedIndex_;
     bool pressedWasCurrent_ = false;
+    // The first visible row before the last scroll, and after it.
+    int scrolledFrom_ = 1;
+    int shownTopRow_ = 1;
+    bool takingBackScroll_ = false;
 };
 
 } // namespace platform

@@ -7,9 +7,11 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using platform::CellGrid;
@@ -39,6 +41,13 @@ protected:
     }
 
     QPoint cellCentre(int row, int col) { return grid.visualRect(grid.model()->index(row - 1, col - 1)).center(); }
+
+    // The drop-down box shown in a cell, if any.
+    QComboBox* shownDropDown() {
+        for (QComboBox* box : grid.viewport()->findChildren<QComboBox*>())
+            if (box->isVisible()) return box;
+        return nullptr;
+    }
 
     CellGrid grid;
 };
@@ -169,19 +178,93 @@ TEST_F(GridTest, ListsOpenTenRowsHighWithEveryEntryWhole) {
                 QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(3, col));
                 QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(3, col));
             }
-            QComboBox* combo = nullptr;
-            for (QComboBox* box : grid.viewport()->findChildren<QComboBox*>())
-                if (box->isVisible()) combo = box;
+            QPointer<QComboBox> combo = shownDropDown();
             ASSERT_NE(combo, nullptr);
             EXPECT_LE(combo->width(), grid.columnWidth(col - 1));
-            const testsupport::OpenList shown = testsupport::openList(combo);
+            const testsupport::OpenList shown = testsupport::shownList(combo);
             const int entries = int(grid.listItems(col).size());
             EXPECT_EQ(shown.wholeRows, qMin(entries, CellGrid::kListRows));
             EXPECT_EQ(shown.scrollBar, entries > CellGrid::kListRows);
             EXPECT_EQ(shown.cutEntries.join(QLatin1Char('\n')).toStdString(), "");
-            QTest::keyClick(combo, Qt::Key_Escape);
-            EXPECT_FALSE(combo->isVisible());
+            QTest::keyClick(combo->view(), Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(!combo || !combo->isVisible());
         }
+    }
+}
+
+// The user opens a list cell's drop-down with a click on the current cell, F4
+// or Alt+Down: its list drops down at once.  A pick from it edits the cell;
+// Escape or a click away closes list and box without one, and the keys go to
+// the grid again.
+TEST_F(GridTest, OpeningADropDownShowsItsListAndClosingItPicksNothing) {
+    grid.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    QStringList edits;
+    QObject::connect(&grid, &CellGrid::BeforeEdit, &grid,
+                     [&](int r, int c) { edits << QStringLiteral("before %1,%2").arg(r).arg(c); });
+    QObject::connect(&grid, &CellGrid::AfterEdit, &grid, [&](int r, int c, const QString& t) {
+        edits << QStringLiteral("after %1,%2 %3").arg(r).arg(c).arg(t);
+    });
+    enum class Open { Click, F4, AltDown };
+    enum class Close { Escape, ClickAway, PickNarrow };
+    struct Case {
+        Open open;
+        Close close;
+    };
+    const Case cases[] = {{Open::Click, Close::Escape},
+                          {Open::F4, Close::ClickAway},
+                          {Open::AltDown, Close::Escape},
+                          {Open::Click, Close::ClickAway},
+                          {Open::F4, Close::PickNarrow}};
+    int row = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "open " << int(c.open) << " close " << int(c.close));
+        ++row;
+        if (c.open == Open::Click) {
+            // The first click makes the cell current, the second opens it.
+            grid.setCurrentCol(4);
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(row, 5));
+            ASSERT_EQ(shownDropDown(), nullptr);
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(row, 5));
+        } else {
+            grid.setCurrentCol(5);
+            grid.setCurrentRow(row);
+            grid.setFocus();
+            QTest::keyClick(grid.viewport(), c.open == Open::F4 ? Qt::Key_F4 : Qt::Key_Down,
+                            c.open == Open::F4 ? Qt::NoModifier : Qt::AltModifier);
+        }
+        QPointer<QComboBox> combo = shownDropDown();
+        ASSERT_NE(combo, nullptr);
+        EXPECT_TRUE(combo->view()->isVisible());
+        EXPECT_EQ(testsupport::shownList(combo).wholeRows, 2);
+        edits.clear();
+
+        switch (c.close) {
+        case Close::Escape: QTest::keyClick(combo->view(), Qt::Key_Escape); break;
+        case Close::ClickAway: {
+            // The press lands outside the list, on the open list's window.
+            QWidget* popup = combo->view()->window();
+            QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint(-20, popup->height() + 20));
+            break;
+        }
+        case Close::PickNarrow:
+            QTest::keyClick(combo->view(), Qt::Key_Down);
+            QTest::keyClick(combo->view(), Qt::Key_Return);
+            break;
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(!combo || !combo->isVisible());
+        EXPECT_EQ(shownDropDown(), nullptr);
+        const bool picked = c.close == Close::PickNarrow;
+        EXPECT_EQ(grid.CellText(row, 5), picked ? QStringLiteral("n") : QStringLiteral("w "));
+        const QStringList pick{QStringLiteral("before %1,5").arg(row), QStringLiteral("after %1,5 n").arg(row)};
+        EXPECT_EQ(edits, picked ? pick : QStringList());
+        // The grid has its keys back: Down moves the current cell.
+        EXPECT_TRUE(grid.hasFocus());
+        QTest::keyClick(grid.viewport(), Qt::Key_Down);
+        EXPECT_EQ(grid.CurrentRow(), row + 1);
+        EXPECT_EQ(grid.CellText(row, 5), picked ? QStringLiteral("n") : QStringLiteral("w "));
     }
 }
 
@@ -283,6 +366,28 @@ TEST_F(GridTest, ScrollingRaisesRepositionAndMovesTopRow) {
     EXPECT_EQ(grid.TopRow(), 21);
     EXPECT_GE(repos.count(), 1);
     EXPECT_EQ(change.count(), 0);
+}
+
+// A Reposition handler that may not let a scroll happen takes it back, and
+// taking it back raises no Reposition of its own.
+TEST_F(GridTest, ARepositionHandlerCanHoldTheScroll) {
+    bool hold = true;
+    QList<int> seen; // the first visible row at each Reposition
+    QObject::connect(&grid, &CellGrid::Reposition, &grid, [&] {
+        seen << grid.TopRow();
+        if (hold) grid.holdScroll();
+    });
+    grid.verticalScrollBar()->setValue(20);
+    EXPECT_EQ(grid.TopRow(), 1);
+    hold = false;
+    grid.verticalScrollBar()->setValue(30);
+    EXPECT_EQ(grid.TopRow(), 31);
+    hold = true;
+    QWheelEvent wheel(QPointF(10, 10), grid.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -360),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid.viewport(), &wheel);
+    EXPECT_EQ(grid.TopRow(), 31);
+    EXPECT_EQ(seen, (QList<int>{21, 31, 40}));
 }
 
 TEST_F(GridTest, MovingOutOfViewScrollsWithoutReposition) {

@@ -118,14 +118,24 @@ bool CellEditor::bandTakesCodes() const {
     return !ed_.profile().hasBand(band) || ed_.profile().band(band).showsCodeFields;
 }
 
+bool CellEditor::codeTakesKeys(int row, int col) const {
+    return bandTakesCodes() && !(col == kColRxCode && isGuardGridRow(row));
+}
+
 void CellEditor::setEditorSize(int widthTwips, int heightTwips) {
     heightPx_ = shell::twipsToPixelsY(heightTwips);
     editBox_->resize(shell::twipsToPixelsX(widthTwips), heightPx_);
 }
 
+bool CellEditor::holdsFocus() const {
+    // Also while another window is active: the focus comes back to the editor,
+    // whose check has not run.
+    return editBox_->isVisible() && editBox_->window()->focusWidget() == editBox_;
+}
+
 void CellEditor::hideEditor() {
     // The focus goes to the grid beneath, not on along the tab order.
-    if (editBox_->hasFocus())
+    if (holdsFocus())
         if (platform::CellGrid* g = grid()) g->setFocus(Qt::OtherFocusReason);
     editBox_->hide();
 }
@@ -143,6 +153,14 @@ void CellEditor::PlaceCellEditor(bool force) {
     if (!isTypedColumn(c) || !bandUsesColumn(ed_.profile().band(ed_.currentBand()), c)) {
         hideEditor();
         lastPlaced_ = here;
+        return;
+    }
+    // A scroll that takes the cell out from under the editor while the focus
+    // is in it leaves the cell: the cell's check runs as on every other way
+    // out, and a text it refuses keeps the editor where it is, the scroll
+    // taken back.
+    if (here == lastPlaced_ && !rowInEditorView(g->TopRow(), r) && holdsFocus() && editBox_->runValidate()) {
+        g->holdScroll();
         return;
     }
     editBox_->setMaxLength(cellEditorMaxLength(c));
@@ -416,8 +434,9 @@ bool CellEditor::validateOnLeaving() {
     platform::CellGrid* g = grid();
     if (!g) return false;
     const int c = g->CurrentCol();
-    // A code column may not be left empty.
-    if (c == kColRxCode || c == kColTxCode) return editBox_->text().isEmpty();
+    // A code column may not be left empty, where a code can be typed: a cell
+    // that takes no keys would hold the user in it for good.
+    if (c == kColRxCode || c == kColTxCode) return editBox_->text().isEmpty() && codeTakesKeys(g->CurrentRow(), c);
     SidePanelPart& p = panel();
     if (c == kColRxFreq) {
         if (p.rxFreqText() != editBox_->text()) p.setRxFreqText(editBox_->text());

@@ -4,9 +4,10 @@
 // 4 description, 6 and 9 frequencies, 8 and 11 codes).  What is typed there is
 // filtered key by key for its column, written straight back into the cell and
 // mirrored into the side panel; the frequency and code columns are checked
-// when the focus leaves the editor.  Up and Down move it one row.  It is the
-// only way into those cells: a key typed while the grid has the focus opens
-// the editor over the cell and goes into it as typed there.
+// when the focus leaves the editor or a scroll takes its cell out of view.  Up
+// and Down move it one row.  It is the only way into those cells: a key typed
+// while the grid has the focus opens the editor over the cell and goes into it
+// as typed there.
 
 #include "editors/pattern/window/EditorParts.h"
 
@@ -104,6 +105,11 @@ private:
     bool isGuardGridRow(int row) const;
     // False on a band whose code columns take no keys.
     bool bandTakesCodes() const;
+    // A code can be typed into code column `col` of grid row `row`: not on a
+    // band without codes, nor into a guard row's receive code.
+    bool codeTakesKeys(int row, int col) const;
+    // The editor is over its cell with the focus in it: its check has not run.
+    bool holdsFocus() const;
 
     void scanChange(int r);
     void codeChange(int r, int codeCol, int toneCol);

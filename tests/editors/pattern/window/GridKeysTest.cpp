@@ -90,14 +90,8 @@ TEST_F(KeysOnTheGrid, TypedCellsTakeOnlyWhatTheInPlaceEditorTakes) {
         goTo(c.row, c.col);
         ASSERT_TRUE(marker().isVisible());
         ASSERT_TRUE(focused(&marker()));
-        if (marker().text().isEmpty()) {
-            // An empty code holds the focus in the editor (a guard row's
-            // receive code): the focus goes to the grid as Tab would take it.
-            grid(0).setFocus(Qt::TabFocusReason);
-        } else {
-            key(&marker(), Qt::Key_Tab);
-            key(QApplication::focusWidget(), Qt::Key_Tab);
-        }
+        key(&marker(), Qt::Key_Tab);
+        key(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_TRUE(focused(&grid(0)));
         ASSERT_EQ(grid(0).CurrentRow(), c.row);
 
