@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QVariant>
+#include <QWidget>
 
 namespace platform {
 namespace {
@@ -22,6 +24,12 @@ public:
         QIcon& kept = icons_[qMakePair(int(standardIcon), rightToLeft)];
         if (kept.isNull()) kept = QProxyStyle::standardIcon(standardIcon, option, widget);
         return kept;
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup && widget && widget->property(kListPopupProperty).toBool()) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 
 private:
