@@ -1,6 +1,7 @@
 #include "ProductStyle.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QHash>
 #include <QIcon>
 #include <QProxyStyle>
@@ -29,6 +30,10 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_ComboBox_Popup && widget && widget->property(kListPopupProperty).toBool()) return 0;
+        if (hint == SH_Table_GridLineColor && widget) {
+            const QVariant color = widget->property(kGridLineColorProperty);
+            if (color.canConvert<QColor>()) return int(color.value<QColor>().rgba());
+        }
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 

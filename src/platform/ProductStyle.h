@@ -24,4 +24,8 @@ void useProductStyle();
 // rest, where the platform's style would open them as a menu.
 inline constexpr char kListPopupProperty[] = "productListPopup";
 
+// A table view whose property of this name holds a colour draws its grid lines
+// in that colour instead of the platform's.
+inline constexpr char kGridLineColorProperty[] = "productGridLineColor";
+
 } // namespace platform

@@ -1,13 +1,16 @@
 #include "CellGrid.h"
 
 #include "platform/DropDown.h"
+#include "platform/ProductStyle.h"
 #include "platform/textbox/TextBox.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -98,6 +101,16 @@ private:
 
 namespace {
 
+// A child of the grid takes the window colour the application gives it
+// instead of the grid's white, in every colour group.
+void keepApplicationWindowColor(QWidget* child) {
+    const QPalette application = QApplication::palette(child);
+    QPalette own = child->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        own.setBrush(group, QPalette::Window, application.brush(group, QPalette::Window));
+    child->setPalette(own);
+}
+
 class GridDelegate : public QStyledItemDelegate {
 public:
     explicit GridDelegate(CellGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
@@ -108,6 +121,7 @@ public:
         if (items.isEmpty()) return nullptr;
         auto* combo = new QComboBox(parent);
         combo->setFont(grid_->font());
+        keepApplicationWindowColor(combo);
         setDropDownRows(combo, CellGrid::kListRows);
         for (const auto& item : items) combo->addItem(item.first);
         // The box keeps its cell's width; its list opens as wide as its entries need.
@@ -179,8 +193,16 @@ CellGrid::CellGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(t
     setTextElideMode(Qt::ElideNone);
     setShowGrid(true);
     setGridStyle(Qt::SolidLine);
-    // Grey grid lines (8421504) on white (16777215).
-    setStyleSheet(QStringLiteral("QTableView { gridline-color: #808080; background-color: #ffffff; }"));
+    // Grey grid lines (8421504) on white (16777215).  The white is the grid's
+    // own (its cells and check boxes): its scroll bars and drop-down lists keep
+    // the application's window colour.
+    setProperty(kGridLineColorProperty, QColor(0x80, 0x80, 0x80));
+    QPalette white = palette();
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    keepApplicationWindowColor(verticalScrollBar());
+    keepApplicationWindowColor(horizontalScrollBar());
 }
 
 CellGrid::~CellGrid() = default;
