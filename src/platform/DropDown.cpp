@@ -1,7 +1,11 @@
 #include "DropDown.h"
 
+#include "platform/ProductStyle.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QStyle>
@@ -11,7 +15,12 @@ namespace platform {
 void setDropDownRows(QComboBox* combo, int rows) {
     combo->setMaxVisibleItems(rows);
     // The list-style popup is the one that keeps to maxVisibleItems.
-    combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    combo->setProperty(kListPopupProperty, true);
+    // The box takes the style's new answer as it takes a new style: a list it
+    // already made (a font set on the box makes it) takes the list's frame and
+    // draws its entries as list entries instead of menu items.
+    QEvent styleChange(QEvent::StyleChange);
+    QCoreApplication::sendEvent(combo, &styleChange);
     // A list made while the box still opened as a menu (a font set on the box
     // makes it) keeps the menu's "no scroll bar"; the list style scrolls.
     combo->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -7,8 +7,9 @@ class QComboBox;
 namespace platform {
 
 // Makes the list of `combo` open `rows` entries high, with a scroll bar for the
-// rest, under every style: some (Fusion among them) otherwise open it as a menu
-// that runs the whole height of the screen.
+// rest, under every platform style: some (Fusion among them) otherwise open it
+// as a menu that runs the whole height of the screen.  The product style
+// (ProductStyle.h) gives the box its list.
 void setDropDownRows(QComboBox* combo, int rows);
 
 // Makes the list of `combo` open at least as wide as its widest entry needs in

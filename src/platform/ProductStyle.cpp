@@ -1,13 +1,50 @@
 #include "ProductStyle.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QFile>
 #include <QHash>
 #include <QIcon>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QVariant>
+#include <QWidget>
 
 namespace platform {
 namespace {
+
+// The pictures of Qt's common style that a standard icon of the toolbars is
+// made of, each in 16, 32 and 128 pixels.
+const char* commonPictureOf(QStyle::StandardPixmap which) {
+    switch (which) {
+    case QStyle::SP_DialogOpenButton: return "standardbutton-open";
+    case QStyle::SP_DialogSaveButton: return "standardbutton-save";
+    case QStyle::SP_DialogCancelButton: return "standardbutton-cancel";
+    case QStyle::SP_FileDialogDetailedView: return "viewdetailed";
+    case QStyle::SP_FileIcon: return "file";
+    case QStyle::SP_ArrowUp: return "up";
+    case QStyle::SP_ArrowDown: return "down";
+    default: return nullptr;
+    }
+}
+
+// The icon of the one picture the style's icon draws at `pixels`: of the
+// pictures at least that big the smallest, or else the biggest.  Null where the
+// style's icon may come from elsewhere: another style, an icon theme, or a
+// screen that draws with more pixels than it is high.
+QIcon commonIconShownAt(const QStyle* base, QStyle::StandardPixmap which, int pixels) {
+    const char* picture = commonPictureOf(which);
+    if (!picture || base->name() != QLatin1String("fusion") || !QIcon::themeName().isEmpty() ||
+        qApp->devicePixelRatio() != 1.0)
+        return QIcon();
+    const int size = pixels <= 16 ? 16 : pixels <= 32 ? 32 : 128;
+    const QString path =
+        QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(QLatin1String(picture)).arg(size);
+    if (!QFile::exists(path)) return QIcon();
+    QIcon icon;
+    icon.addFile(path, QSize(size, size));
+    return icon;
+}
 
 class SteadyIconStyle : public QProxyStyle {
 public:
@@ -24,12 +61,35 @@ public:
         return kept;
     }
 
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup && widget && widget->property(kListPopupProperty).toBool()) return 0;
+        if (hint == SH_Table_GridLineColor && widget) {
+            const QVariant color = widget->property(kGridLineColorProperty);
+            if (color.canConvert<QColor>()) return int(color.value<QColor>().rgba());
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    QIcon iconShownAt(StandardPixmap which, int pixels) const {
+        QIcon& kept = shownIcons_[qMakePair(int(which), pixels)];
+        if (kept.isNull()) kept = commonIconShownAt(baseStyle(), which, pixels);
+        if (kept.isNull()) kept = standardIcon(which, nullptr, nullptr);
+        return kept;
+    }
+
 private:
     mutable QHash<QPair<int, bool>, QIcon> icons_;
+    mutable QHash<QPair<int, int>, QIcon> shownIcons_;
 };
 
 } // namespace
 
 void useProductStyle() { QApplication::setStyle(new SteadyIconStyle); }
+
+QIcon standardIconShownAt(const QStyle* style, QStyle::StandardPixmap which, int pixels) {
+    if (const auto* product = dynamic_cast<const SteadyIconStyle*>(style)) return product->iconShownAt(which, pixels);
+    return style->standardIcon(which);
+}
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,8 +18,10 @@ public:
         // again, every widget of the first painted window has been drawn.
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            QTimer::singleShot(0, [] {
-                std::fputs("first paint\n", stdout);
+            const auto* widget = qobject_cast<QWidget*>(watched);
+            const QSize size = widget ? widget->window()->size() : QSize();
+            QTimer::singleShot(0, [size] {
+                std::printf("first paint %dx%d\n", size.width(), size.height());
                 std::fflush(stdout);
                 std::_Exit(0);
             });

@@ -1,10 +1,12 @@
 // Cold start as a user feels it: the time from starting a program to the first
 // paint of its window, taken from outside (the program's first-paint probe
-// reports the paint on its standard output and ends).  Chanmira is started
-// once for every model of the catalogue, recorded as the model setting, and
-// set against a bare Qt window with a 202x12 table started the same way in
-// the same run; the runs of all programs take turns, so that a busy moment of
-// the machine falls on all of them alike.
+// reports the paint and the window's size on its standard output and ends).
+// Chanmira is started once for every model of the catalogue, recorded as the
+// model setting, and each editor is set against a bare Qt window with a 202x12
+// table of the editor's own size, started the same way in the same run; the
+// runs of all programs take turns, so that a busy moment of the machine falls
+// on all of them alike.  The programs run on the platform QT_QPA_PLATFORM
+// names, offscreen when it names none.
 //
 //   chanmira_cold_start <chanmira> <bare window> [runs]
 #include "catalogue/ModelCatalogue.h"
@@ -40,15 +42,24 @@ constexpr int kTimeoutMs = 20000;
 struct Subject {
     std::string name;
     std::string program;
+    std::string argument;    // for the bare window: the size it opens
     QString folder;          // its working folder, with its settings folder "config" inside
     std::vector<double> ms;  // wall time to the first paint
     std::vector<double> cpu; // processor time the program used for it
+    std::string size;        // the painted window's, as the probe reports it
+    size_t bare = 0;         // for an editor: the bare window of its size
 };
 
 struct Start {
     double ms;
     double cpuMs;
+    std::string size;
 };
+
+std::string platformName() {
+    const char* named = std::getenv("QT_QPA_PLATFORM");
+    return named && *named ? named : "offscreen";
+}
 
 double nowMs() {
     timespec t{};
@@ -71,13 +82,14 @@ std::optional<Start> startOnce(const Subject& s) {
         env.push_back(entry);
     }
     env.push_back("XDG_CONFIG_HOME=" + QDir(s.folder).filePath(QStringLiteral("config")).toStdString());
-    env.push_back("QT_QPA_PLATFORM=offscreen");
+    env.push_back("QT_QPA_PLATFORM=" + platformName());
     env.push_back(std::string(shell::kFirstPaintProbeVariable) + "=1");
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
     std::string program = s.program;
-    char* argv[] = {program.data(), nullptr};
+    std::string argument = s.argument;
+    char* argv[] = {program.data(), argument.empty() ? nullptr : argument.data(), nullptr};
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -95,6 +107,7 @@ std::optional<Start> startOnce(const Subject& s) {
     }
     std::string seen;
     std::optional<double> paint;
+    std::string size;
     for (;;) {
         pollfd p{out[0], POLLIN, 0};
         const int left = int(kTimeoutMs - (nowMs() - start));
@@ -103,8 +116,11 @@ std::optional<Start> startOnce(const Subject& s) {
         const ssize_t n = read(out[0], buffer, sizeof buffer);
         if (n <= 0) break;
         seen.append(buffer, size_t(n));
-        if (seen.find("first paint\n") != std::string::npos) {
+        const size_t at = seen.find("first paint ");
+        const size_t end = at == std::string::npos ? at : seen.find('\n', at);
+        if (end != std::string::npos) {
             paint = nowMs() - start;
+            size = seen.substr(at + 12, end - at - 12);
             break;
         }
     }
@@ -115,7 +131,7 @@ std::optional<Start> startOnce(const Subject& s) {
     wait4(pid, &status, 0, &usage);
     if (!paint) return std::nullopt;
     const auto msOf = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
-    return Start{*paint, msOf(usage.ru_utime) + msOf(usage.ru_stime)};
+    return Start{*paint, msOf(usage.ru_utime) + msOf(usage.ru_stime), size};
 }
 
 double median(std::vector<double> v) {
@@ -146,28 +162,46 @@ int main(int argc, char** argv) {
     const std::string chanmira = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath().toStdString();
     const std::string bare = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath().toStdString();
     std::vector<Subject> subjects;
-    subjects.push_back({"bare Qt window 202x12", bare, root.filePath(QStringLiteral("bare")), {}, {}});
-    for (const catalogue::ModelInfo& m : catalogue::kModels)
-        subjects.push_back({std::string("chanmira ") + m.settingValue + " " + m.key,
-                            chanmira,
-                            root.filePath(QString::fromLatin1(m.key)),
-                            {},
-                            {}});
-    for (size_t i = 0; i < subjects.size(); ++i) {
-        const char* radio = i == 0 ? "0" : catalogue::kModels[i - 1].settingValue;
-        if (!writeSettings(subjects[i].folder, radio)) {
-            std::fprintf(stderr, "cannot write the settings in %s\n", qPrintable(subjects[i].folder));
+    for (const catalogue::ModelInfo& m : catalogue::kModels) {
+        Subject s;
+        s.name = std::string("chanmira ") + m.settingValue + " " + m.key;
+        s.program = chanmira;
+        s.folder = root.filePath(QString::fromLatin1(m.key));
+        if (!writeSettings(s.folder, m.settingValue)) {
+            std::fprintf(stderr, "cannot write the settings in %s\n", qPrintable(s.folder));
             return 1;
         }
+        subjects.push_back(s);
     }
+    const size_t editors = subjects.size();
 
     // A first start of each, not counted: it writes the files an editor keeps
-    // beside it and brings the programs into the file cache.
-    for (Subject& s : subjects)
-        if (!startOnce(s)) {
-            std::fprintf(stderr, "%s: no first paint within %d ms\n", s.name.c_str(), kTimeoutMs);
+    // beside it, brings the programs into the file cache and gives the size of
+    // each editor's window, the size of the bare window it is set against.
+    for (size_t i = 0; i < subjects.size(); ++i) {
+        const std::optional<Start> first = startOnce(subjects[i]);
+        if (!first) {
+            std::fprintf(stderr, "%s: no first paint within %d ms\n", subjects[i].name.c_str(), kTimeoutMs);
             return 1;
         }
+        subjects[i].size = first->size;
+        if (i >= editors) continue;
+        size_t b = editors;
+        while (b < subjects.size() && subjects[b].argument != first->size) ++b;
+        if (b == subjects.size()) {
+            Subject s;
+            s.name = "bare Qt window " + first->size;
+            s.program = bare;
+            s.argument = first->size;
+            s.folder = root.filePath(QStringLiteral("bare-%1").arg(QString::fromStdString(first->size)));
+            if (!writeSettings(s.folder, "0")) {
+                std::fprintf(stderr, "cannot write the settings in %s\n", qPrintable(s.folder));
+                return 1;
+            }
+            subjects.push_back(s);
+        }
+        subjects[i].bare = b;
+    }
     for (int run = 0; run < runs; ++run)
         for (Subject& s : subjects) {
             const std::optional<Start> start = startOnce(s);
@@ -179,19 +213,22 @@ int main(int argc, char** argv) {
             s.cpu.push_back(start->cpuMs);
         }
 
-    const double floor = median(subjects[0].ms);
-    const double cpuFloor = median(subjects[0].cpu);
-    std::printf("Cold start to first paint (offscreen platform, %d runs each, taking turns)\n", runs);
-    std::printf("%-26s %10s %8s %8s %7s %8s %7s\n", "program", "median ms", "min ms", "max ms", "ratio", "cpu ms",
-                "ratio");
+    std::printf("Cold start to first paint (%s platform, %d runs each, taking turns)\n", platformName().c_str(), runs);
+    std::printf("%-26s %10s %8s %8s %7s %8s %7s  %s\n", "program", "median ms", "min ms", "max ms", "ratio", "cpu ms",
+                "ratio", "window");
     double worst = 0;
-    for (const Subject& s : subjects) {
+    for (size_t i = 0; i < subjects.size(); ++i) {
+        const Subject& s = subjects[i];
+        const Subject& floor = i < editors ? subjects[s.bare] : s;
         const double m = median(s.ms);
-        if (&s != &subjects[0]) worst = std::max(worst, m / floor);
-        std::printf("%-26s %10.1f %8.1f %8.1f %7.2f %8.1f %7.2f\n", s.name.c_str(), m,
-                    *std::min_element(s.ms.begin(), s.ms.end()), *std::max_element(s.ms.begin(), s.ms.end()), m / floor,
-                    median(s.cpu), median(s.cpu) / cpuFloor);
+        const double ratio = m / median(floor.ms);
+        if (i < editors) worst = std::max(worst, ratio);
+        std::printf("%-26s %10.1f %8.1f %8.1f %7.2f %8.1f %7.2f  %s\n", s.name.c_str(), m,
+                    *std::min_element(s.ms.begin(), s.ms.end()), *std::max_element(s.ms.begin(), s.ms.end()), ratio,
+                    median(s.cpu), median(s.cpu) / median(floor.cpu), s.size.c_str());
     }
-    std::printf("Ratios: a program's median against the bare window's.  Highest ratio of an editor: %.2f\n", worst);
+    std::printf("Ratios: an editor's median against the bare window's of the same size.  Highest ratio of an "
+                "editor: %.2f\n",
+                worst);
     return 0;
 }

@@ -1,6 +1,8 @@
 // The style the programs draw in: each standard icon is one icon for the whole
 // program, so that Qt's cache of drawn icons holds it once however many dialogs
 // show it.  (The test main puts the style in place, as each program's main does.)
+#include "platform/ProductStyle.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
@@ -31,6 +33,22 @@ TEST(ProductStyle, ABackArrowStillPointsTheOtherWayRightToLeft) {
     EXPECT_NE(back.pixmap(16).toImage(), backRightToLeft.pixmap(16).toImage());
     EXPECT_EQ(style->standardIcon(QStyle::SP_ArrowBack, &leftToRight).cacheKey(), back.cacheKey());
     EXPECT_EQ(style->standardIcon(QStyle::SP_ArrowBack, &rightToLeft).cacheKey(), backRightToLeft.cacheKey());
+}
+
+TEST(ProductStyle, AToolbarIconDrawsAsTheStyleIconAtTheSizeShown) {
+    const QStyle* style = QApplication::style();
+    for (const QStyle::StandardPixmap icon :
+         {QStyle::SP_DialogOpenButton, QStyle::SP_DialogSaveButton, QStyle::SP_DialogCancelButton,
+          QStyle::SP_FileDialogDetailedView, QStyle::SP_FileIcon, QStyle::SP_ArrowUp, QStyle::SP_ArrowDown}) {
+        for (const int pixels : {16, 24, 32}) {
+            const QIcon shown = platform::standardIconShownAt(style, icon, pixels);
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+                EXPECT_EQ(shown.pixmap(pixels, mode).toImage(),
+                          style->standardIcon(icon).pixmap(pixels, mode).toImage())
+                    << icon << " " << pixels << " " << mode;
+            EXPECT_EQ(platform::standardIconShownAt(style, icon, pixels).cacheKey(), shown.cacheKey());
+        }
+    }
 }
 
 } // namespace

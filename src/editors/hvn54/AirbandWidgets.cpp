@@ -2,6 +2,7 @@
 
 #include "catalogue/ModelCatalogue.h"
 #include "platform/AppInfo.h"
+#include "platform/ProductStyle.h"
 #include "shell/AboutBox.h"
 #include "shell/ScreenMetrics.h"
 #include "shell/SelectRadio.h"
@@ -239,18 +240,21 @@ void buildMenus(QMainWindow& window, AirbandWidgets& w) {
     w.aboutItem = item(help, "mabout", QStringLiteral("&About Chanmira"));
 }
 
-QIcon buttonImage(const QString& key, QStyle* style) {
-    if (key == QLatin1String("open")) return style->standardIcon(QStyle::SP_DialogOpenButton);
-    if (key == QLatin1String("save")) return style->standardIcon(QStyle::SP_DialogSaveButton);
-    if (key == QLatin1String("print")) return style->standardIcon(QStyle::SP_FileDialogDetailedView);
-    if (key == QLatin1String("cancelprint")) return style->standardIcon(QStyle::SP_DialogCancelButton);
-    if (key == QLatin1String("upload")) return style->standardIcon(QStyle::SP_ArrowUp);
-    if (key == QLatin1String("download")) return style->standardIcon(QStyle::SP_ArrowDown);
+QIcon buttonImage(const QString& key, const QToolBar* toolbar) {
+    const auto shown = [toolbar](QStyle::StandardPixmap which) {
+        return platform::standardIconShownAt(toolbar->style(), which, toolbar->iconSize().height());
+    };
+    if (key == QLatin1String("open")) return shown(QStyle::SP_DialogOpenButton);
+    if (key == QLatin1String("save")) return shown(QStyle::SP_DialogSaveButton);
+    if (key == QLatin1String("print")) return shown(QStyle::SP_FileDialogDetailedView);
+    if (key == QLatin1String("cancelprint")) return shown(QStyle::SP_DialogCancelButton);
+    if (key == QLatin1String("upload")) return shown(QStyle::SP_ArrowUp);
+    if (key == QLatin1String("download")) return shown(QStyle::SP_ArrowDown);
     return QIcon();
 }
 
 QAction* makeButton(QToolBar* toolbar, const QString& key, const QString& toolTip) {
-    auto* action = new QAction(buttonImage(key, toolbar->style()), toolTip, toolbar);
+    auto* action = new QAction(buttonImage(key, toolbar), toolTip, toolbar);
     action->setData(key);
     action->setToolTip(toolTip);
     action->setStatusTip(toolTip); // the button's description

@@ -1,6 +1,7 @@
 #include "editors/satcom/SatcomWidgets.h"
 
 #include "platform/LabelTitles.h"
+#include "platform/ProductStyle.h"
 #include "shell/ScreenMetrics.h"
 #include "shell/WindowDrag.h"
 
@@ -53,11 +54,14 @@ struct ListDesign {
 };
 
 QIcon toolbarImage(const QString& key, const QStyle* style) {
-    if (key == u"open") return style->standardIcon(QStyle::SP_DialogOpenButton);
-    if (key == u"save") return style->standardIcon(QStyle::SP_DialogSaveButton);
-    if (key == u"up") return style->standardIcon(QStyle::SP_ArrowUp);
-    if (key == u"down") return style->standardIcon(QStyle::SP_ArrowDown);
-    if (key == u"new") return style->standardIcon(QStyle::SP_FileIcon);
+    const auto shown = [style](QStyle::StandardPixmap which) {
+        return platform::standardIconShownAt(style, which, kToolbarImagePx);
+    };
+    if (key == u"open") return shown(QStyle::SP_DialogOpenButton);
+    if (key == u"save") return shown(QStyle::SP_DialogSaveButton);
+    if (key == u"up") return shown(QStyle::SP_ArrowUp);
+    if (key == u"down") return shown(QStyle::SP_ArrowDown);
+    if (key == u"new") return shown(QStyle::SP_FileIcon);
     QPixmap blank(kToolbarImagePx, kToolbarImagePx);
     blank.fill(Qt::transparent);
     return QIcon(blank);

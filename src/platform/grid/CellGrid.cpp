@@ -1,13 +1,16 @@
 #include "CellGrid.h"
 
 #include "platform/DropDown.h"
+#include "platform/ProductStyle.h"
 #include "platform/textbox/TextBox.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -119,6 +122,16 @@ public:
     }
 };
 
+// A child of the grid takes the window colour the application gives it
+// instead of the grid's white, in every colour group.
+void keepApplicationWindowColor(QWidget* child) {
+    const QPalette application = QApplication::palette(child);
+    QPalette own = child->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        own.setBrush(group, QPalette::Window, application.brush(group, QPalette::Window));
+    child->setPalette(own);
+}
+
 } // namespace
 
 class GridDelegate : public QStyledItemDelegate {
@@ -138,6 +151,7 @@ public:
         if (items.isEmpty()) return nullptr;
         auto* combo = new GridDropDown(parent);
         combo->setFont(grid_->font());
+        keepApplicationWindowColor(combo);
         setDropDownRows(combo, CellGrid::kListRows);
         for (const auto& item : items) combo->addItem(item.first);
         // The box keeps its cell's width; its list opens as wide as its entries need.
@@ -220,8 +234,16 @@ CellGrid::CellGrid(QWidget* parent)
     setTextElideMode(Qt::ElideNone);
     setShowGrid(true);
     setGridStyle(Qt::SolidLine);
-    // Grey grid lines (8421504) on white (16777215).
-    setStyleSheet(QStringLiteral("QTableView { gridline-color: #808080; background-color: #ffffff; }"));
+    // Grey grid lines (8421504) on white (16777215).  The white is the grid's
+    // own (its cells and check boxes): its scroll bars and drop-down lists keep
+    // the application's window colour.
+    setProperty(kGridLineColorProperty, QColor(0x80, 0x80, 0x80));
+    QPalette white = palette();
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    keepApplicationWindowColor(verticalScrollBar());
+    keepApplicationWindowColor(horizontalScrollBar());
 }
 
 CellGrid::~CellGrid() = default;

@@ -78,6 +78,15 @@ TEST_F(GridTest, HeaderFormatGivesTitlesAndWidths) {
     EXPECT_EQ(grid.CurrentCol(), 1);
 }
 
+TEST_F(GridTest, GridLinesAreGreyOnWhite) {
+    const QImage shown = grid.viewport()->grab().toImage();
+    // An empty description cell, the lines to its right and below it.
+    const QRect cell = grid.visualRect(grid.model()->index(1, 3));
+    EXPECT_EQ(shown.pixel(cell.center()), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(cell.right() + 1, cell.center().y()), qRgb(128, 128, 128));
+    EXPECT_EQ(shown.pixel(cell.center().x(), cell.bottom() + 1), qRgb(128, 128, 128));
+}
+
 TEST_F(GridTest, RepaintCountsOnlyWhenCellsWereWritten) {
     grid.RepaintGrid();
     const int base = grid.repaintCount();

@@ -53,11 +53,13 @@ bool writeRecords(const QString& path, int firstRecord, const std::vector<Channe
     if (firstRecord < 1) return false;
     QByteArray data;
     QFile existing(path);
-    if (existing.exists()) {
+    const bool present = existing.exists();
+    if (present) {
         if (!existing.open(QIODevice::ReadOnly)) return false;
         data = existing.readAll();
         existing.close();
     }
+    const QByteArray held = data;
     const qsizetype start = static_cast<qsizetype>(firstRecord - 1) * ChannelRecord::kStoredSize;
     const qsizetype end = start + static_cast<qsizetype>(records.size()) * ChannelRecord::kStoredSize;
     if (data.size() < end) data.append(end - data.size(), '\0');
@@ -66,6 +68,9 @@ bool writeRecords(const QString& path, int firstRecord, const std::vector<Channe
         data.replace(at, ChannelRecord::kStoredSize, record.toStored());
         at += ChannelRecord::kStoredSize;
     }
+    // Start-up stores the Com Port position it has just read: a write of the
+    // bytes the file holds would only replace the file and wait for the disk.
+    if (present && data == held) return true;
     return platform::writeFileAtomically(path, data);
 }
 

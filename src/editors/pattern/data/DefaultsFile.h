@@ -30,8 +30,9 @@ std::optional<std::vector<ChannelRecord>> read(const QString& path, int count);
 
 // Writes `records` as records firstRecord, firstRecord+1, ... (1-based) and
 // keeps every other byte of an existing file; a missing file is created (a gap
-// before firstRecord is filled with zero bytes).  False when nothing could be
-// written; the file that was there is then unchanged.
+// before firstRecord is filled with zero bytes).  A file that already holds
+// these bytes is left as it is.  False when nothing could be written; the file
+// that was there is then unchanged.
 bool writeRecords(const QString& path, int firstRecord, const std::vector<ChannelRecord>& records);
 // Rewrites record 1 (the Com Port menu position is kept in it).
 bool writeRecord1(const QString& path, const ChannelRecord& record);

@@ -6,6 +6,7 @@
 #include "editors/pattern/window/ChannelGrid.h"
 #include "editors/pattern/window/EditorCommands.h"
 #include "editors/pattern/window/PatternEditor.h"
+#include "platform/ProductStyle.h"
 #include "platform/grid/CellGrid.h"
 #include "platform/grid/ColumnTitles.h"
 #include "shell/ScreenMetrics.h"
@@ -72,7 +73,7 @@ QIcon paintedIcon(const QString& key) {
     return QIcon(pix);
 }
 
-QIcon toolIcon(const QString& key, QStyle* style) {
+QIcon toolIcon(const QString& key, QStyle* style, int pixels) {
     // An editor's own picture, by its resource path.
     if (key.startsWith(QLatin1Char(':'))) return QIcon(key);
     struct Pick {
@@ -89,7 +90,7 @@ QIcon toolIcon(const QString& key, QStyle* style) {
     for (const Pick& p : picks) {
         if (key == QLatin1String(p.key)) {
             const QIcon themed = QIcon::fromTheme(QLatin1String(p.theme));
-            return themed.isNull() ? style->standardIcon(p.fallback) : themed;
+            return themed.isNull() ? platform::standardIconShownAt(style, p.fallback, pixels) : themed;
         }
     }
     // "copy", "print", "help"; "blank" (the spacers) stays empty.
@@ -333,7 +334,7 @@ void buildToolbarButtons(PatternEditor& window, QToolBar* toolbar) {
     toolbar->clear();
     for (const ToolbarButton& b : window.profile().design.toolbar) {
         const QString key = b.key;
-        QAction* a = toolbar->addAction(toolIcon(b.picture, window.style()), QString());
+        QAction* a = toolbar->addAction(toolIcon(b.picture, window.style(), toolbar->iconSize().height()), QString());
         a->setObjectName(QStringLiteral("tb_") + key);
         a->setData(key);
         if (!b.tip.isEmpty()) {

@@ -9,6 +9,7 @@
 #include "support/PdfPrintouts.h"
 #include "support/TempDir.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -224,6 +225,40 @@ TEST(DefaultsFile, RecordOneIsRewrittenAndTheRestKept) {
     const QByteArray other = readAll(dir.file("other"));
     EXPECT_EQ(other, QByteArray(46, '\0') + r1.toStored());
     EXPECT_FALSE(DefaultsFile::writeRecords("other", 0, {r1}));
+}
+
+TEST(DefaultsFile, AWriteOfTheBytesTheFileHoldsLeavesTheFileAlone) {
+    const EditorProfile& p = klx644::klx644Profile();
+    const QDateTime longAgo(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    struct Case {
+        const char* what;
+        bool present;
+        qint16 portMenuIndex;
+        bool rewritten;
+    };
+    const Case cases[] = {
+        {"the same record 1", true, 1, false},
+        {"another record 1", true, 4, true},
+        {"no file", false, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::ScopedCurrentDir dir;
+        const QByteArray held =
+            DefaultsFile::createdRecords(p)[0].toStored() + DefaultsFile::createdRecords(p)[1].toStored() + "tail";
+        if (c.present) {
+            writeAll(dir.file("VRK644b"), held);
+            QFile file(dir.file("VRK644b"));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        }
+        ChannelRecord r1 = DefaultsFile::createdRecord(p.bands[0]);
+        r1.portMenuIndex = c.portMenuIndex;
+        ASSERT_TRUE(DefaultsFile::writeRecord1("VRK644b", r1));
+        const QByteArray expected = c.present ? r1.toStored() + held.mid(ChannelRecord::kStoredSize) : r1.toStored();
+        EXPECT_EQ(readAll(dir.file("VRK644b")), expected);
+        EXPECT_EQ(QFileInfo(dir.file("VRK644b")).lastModified().toUTC() != longAgo, c.rewritten);
+    }
 }
 
 TEST(DefaultsFile, FailedWriteLeavesTheFileThatWasThere) {
