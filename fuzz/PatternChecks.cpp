@@ -1,7 +1,6 @@
 #include "PatternChecks.h"
 
 #include "FuzzSupport.h"
-
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/ValueCodes.h"
 

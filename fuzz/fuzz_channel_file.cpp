@@ -7,7 +7,6 @@
 #include "FuzzProfiles.h"
 #include "FuzzSupport.h"
 #include "PatternChecks.h"
-
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
 

@@ -10,7 +10,6 @@
 // whose other six the number of bytes that follow for it.
 
 #include "FuzzSupport.h"
-
 #include "editors/hvn54/AirbandFrequency.h"
 #include "editors/hvn54/dialogue/AirbandDialogue.h"
 #include "editors/hvn54/dialogue/DialogueFakes.h"

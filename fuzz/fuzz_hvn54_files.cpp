@@ -5,7 +5,6 @@
 // saved, and the listing writes only rows it may with frequencies that pass.
 
 #include "FuzzSupport.h"
-
 #include "editors/hvn54/AirbandFrequency.h"
 #include "editors/hvn54/AirbandSettings.h"
 #include "editors/hvn54/ChannelFile54.h"

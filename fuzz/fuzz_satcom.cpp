@@ -6,7 +6,6 @@
 // its bound and closes the port.
 
 #include "FuzzSupport.h"
-
 #include "editors/satcom/SatcomFile.h"
 #include "editors/satcom/SatcomRecord.h"
 #include "editors/satcom/SatcomTransfer.h"

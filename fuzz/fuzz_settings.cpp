@@ -4,7 +4,6 @@
 // program's own settings store on a file the input fills.
 
 #include "FuzzSupport.h"
-
 #include "catalogue/ModelCatalogue.h"
 #include "platform/QtServices.h"
 #include "platform/serial/QtSerialControl.h"

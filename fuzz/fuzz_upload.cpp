@@ -13,7 +13,6 @@
 #include "FuzzProfiles.h"
 #include "FuzzSupport.h"
 #include "PatternChecks.h"
-
 #include "editors/pattern/transfer/ChannelTransfer.h"
 #include "editors/pattern/transfer/TransferTestHost.h"
 

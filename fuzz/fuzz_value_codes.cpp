@@ -7,7 +7,6 @@
 
 #include "FuzzProfiles.h"
 #include "FuzzSupport.h"
-
 #include "editors/pattern/data/FreqCheck.h"
 #include "editors/pattern/data/KeyRules.h"
 #include "editors/pattern/data/ValueCodes.h"

@@ -6,7 +6,6 @@
 
 #include "FuzzProfiles.h"
 #include "FuzzSupport.h"
-
 #include "editors/hvn54/AirbandSettings.h"
 #include "editors/hvn54/ChannelFile54.h"
 #include "editors/pattern/data/ChannelLine.h"

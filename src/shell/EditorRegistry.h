@@ -5,6 +5,7 @@
 // the same window again.
 
 #include <QString>
+
 #include <functional>
 
 namespace shell {

@@ -1,10 +1,12 @@
 #include "platform/CommonDialog.h"
+
 #include "platform/AppInfo.h"
 #include "support/FakeServices.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using testsupport::ScopedFakeServices;

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 using testsupport::ScopedFakeServices;

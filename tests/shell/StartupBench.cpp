@@ -1,10 +1,12 @@
 // What Chanmira's start costs before an editor opens: reading the model setting
 // from the settings file, and building and filling the start-up picker.
-#include "shell/RadioType.h"
 #include "shell/Startup.h"
+
+#include "shell/RadioType.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+
 #include <benchmark/benchmark.h>
 
 namespace {

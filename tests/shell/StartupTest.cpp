@@ -1,5 +1,6 @@
 // The model setting, the start-up switch and the start-up model picker.
 #include "shell/Startup.h"
+
 #include "shell/RadioType.h"
 #include "shell/ScreenMetrics.h"
 #include "shell/ShellTestSupport.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <optional>

@@ -2,7 +2,6 @@
 
 #include "AirbandFrequency.h"
 #include "ChannelFile54.h"
-
 #include "shell/ScreenMetrics.h"
 
 #include <QComboBox>

@@ -1,7 +1,6 @@
 #include "AirbandEditor.h"
 
 #include "AirbandSettings.h"
-
 #include "platform/AppInfo.h"
 #include "platform/comport/ComPortMenuView.h"
 #include "platform/comport/ComPorts.h"

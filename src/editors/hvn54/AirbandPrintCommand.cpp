@@ -1,7 +1,6 @@
 #include "AirbandPrintCommand.h"
 
 #include "Printout.h"
-
 #include "platform/Services.h"
 
 #include <QAction>

@@ -1,7 +1,6 @@
 #include "AirbandTransferHost.h"
 
 #include "AirbandFrequency.h"
-
 #include "platform/Services.h"
 
 #include <QAction>

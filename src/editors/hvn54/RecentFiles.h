@@ -6,6 +6,7 @@
 
 #include <QChar>
 #include <QString>
+
 #include <array>
 
 namespace hvn54 {

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+
 #include <optional>
 
 namespace satcom {

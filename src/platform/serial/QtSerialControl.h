@@ -8,6 +8,7 @@
 #include "platform/serial/SerialControl.h"
 
 #include <QSerialPort>
+
 #include <memory>
 #include <optional>
 

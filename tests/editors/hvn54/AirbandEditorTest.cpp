@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 using hvn54::AirbandEditor;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 
 static void BM_CheckAirbandFrequency(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "editors/hvn54/RecentFiles.h"
 
 #include <QStringList>
+
 #include <gtest/gtest.h>
 
 using namespace hvn54;

@@ -3,7 +3,6 @@
 // channels to the simulated radio on a pseudo-terminal.
 
 #include "Klx611Fixture.h"
-
 #include "editors/pattern/window/StartUpSwitch.h"
 
 using klx611test::kVlo;

@@ -3,7 +3,6 @@
 // text export and printout of the window.
 
 #include "Klx611Fixture.h"
-
 #include "editors/klx611/Klx611Profile.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"

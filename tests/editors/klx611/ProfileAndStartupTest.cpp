@@ -1,7 +1,6 @@
 // The KLX-611 window's start-up, bands, captions and model items.
 
 #include "Klx611Fixture.h"
-
 #include "editors/klx611/Klx611Profile.h"
 #include "editors/klx684/Klx684Editor.h"
 #include "editors/pattern/data/DefaultsFile.h"

@@ -4,7 +4,6 @@
 // in the poll in which the time limit passes comes too late.
 
 #include "Klx611Fixture.h"
-
 #include "editors/klx684/Klx684Editor.h"
 #include "editors/pattern/window/LateAnswer.h"
 #include "editors/pattern/window/RadioEditorFixture.h"

@@ -2,11 +2,10 @@
 // and toolbar.
 
 #include "editors/klx644/Klx644Profile.h"
-#include "editors/pattern/window/EditorFixture.h"
-
 #include "editors/pattern/data/ChannelRecord.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/data/EditorProfile.h"
+#include "editors/pattern/window/EditorFixture.h"
 
 #include <QMenu>
 #include <QRadioButton>

@@ -3,7 +3,6 @@
 // in the side panel and in the in-place editor.
 
 #include "Klx661Fixture.h"
-
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/FreqCheck.h"
 #include "editors/pattern/data/FreqTextCases.h"

@@ -4,13 +4,11 @@
 // 88 MHz, and its menu items.
 
 #include "Klx661Fixture.h"
-
 #include "editors/klx664/Klx664Editor.h"
 #include "editors/pattern/data/BandValues.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "platform/Fonts.h"
 #include "shell/ScreenMetrics.h"
-
 #include "support/WidgetChecks.h"
 
 #include <QApplication>

@@ -3,7 +3,6 @@
 // band goes out in the "L " form and an upload chooses it by its lines.
 
 #include "Klx661Fixture.h"
-
 #include "editors/pattern/window/RadioEditorFixture.h"
 #include "editors/pattern/window/StartUpSwitch.h"
 

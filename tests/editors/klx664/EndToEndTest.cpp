@@ -3,7 +3,6 @@
 // panel is saved, opened again and downloaded to the simulated radio.
 
 #include "Klx664Fixture.h"
-
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/window/StartUpSwitch.h"
 #include "platform/grid/CellGrid.h"

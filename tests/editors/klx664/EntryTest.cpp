@@ -3,7 +3,6 @@
 // the grid's row store, and Set Channels to Default over 200 rows.
 
 #include "Klx664Fixture.h"
-
 #include "editors/pattern/data/FreqCheck.h"
 #include "editors/pattern/data/FreqTextCases.h"
 

@@ -3,7 +3,6 @@
 // files, text export and printout of the window.
 
 #include "Klx664Fixture.h"
-
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/DefaultsFile.h"

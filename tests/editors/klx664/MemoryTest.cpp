@@ -3,7 +3,6 @@
 // of a 200-channel file hold nothing more, on the offscreen platform and on a
 // real X server, where the dialogs are drawn as on a user's desktop.
 #include "Klx664Fixture.h"
-
 #include "editors/pattern/data/ChannelFile.h"
 #include "platform/QtServices.h"
 #include "support/HeapGrowth.h"

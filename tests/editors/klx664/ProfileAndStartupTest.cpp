@@ -4,10 +4,8 @@
 // the VLO boxes, and the menu items that belong to the model.
 
 #include "Klx664Fixture.h"
-
 #include "editors/pattern/data/DefaultsFile.h"
 #include "shell/ScreenMetrics.h"
-
 #include "support/WidgetChecks.h"
 
 #include <QGroupBox>

@@ -3,7 +3,6 @@
 // lines in the "L " form, and an upload lets its first line choose the band.
 
 #include "Klx664Fixture.h"
-
 #include "editors/pattern/window/RadioEditorFixture.h"
 #include "support/radio/RadioText.h"
 

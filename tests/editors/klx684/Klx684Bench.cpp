@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QRadioButton>
+
 #include <benchmark/benchmark.h>
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include "Klx684Fixture.h"
 #include "editors/klx644/Klx644Profile.h"
-
 #include "editors/klx684/Klx684Profile.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"

@@ -1,7 +1,6 @@
 // The KLX-684 window's start-up, bands, captions and model items.
 
 #include "Klx684Fixture.h"
-
 #include "editors/klx644/Klx644Editor.h"
 #include "editors/klx684/Klx684Profile.h"
 #include "editors/pattern/data/DefaultsFile.h"

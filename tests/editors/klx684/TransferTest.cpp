@@ -3,7 +3,6 @@
 // written to files, and an upload lets its first line choose the band.
 
 #include "Klx684Fixture.h"
-
 #include "editors/pattern/window/RadioEditorFixture.h"
 #include "support/radio/RadioText.h"
 

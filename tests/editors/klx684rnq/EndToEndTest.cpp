@@ -4,7 +4,6 @@
 // the simulated radio on a pseudo-terminal as their exact lines.
 
 #include "Klx684RnqFixture.h"
-
 #include "editors/pattern/window/StartUpSwitch.h"
 
 #include <QFileInfo>

@@ -3,7 +3,6 @@
 // and what an opened file does with lines the band does not expect.
 
 #include "Klx684RnqFixture.h"
-
 #include "editors/pattern/data/ChannelFile.h"
 
 using klx684rnqtest::kVhf;

@@ -7,6 +7,7 @@
 #include "editors/pattern/data/GridRules.h"
 
 #include <QList>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,7 +1,6 @@
 // The KLX-684RNQ window's profile, start-up, captions and model items.
 
 #include "Klx684RnqFixture.h"
-
 #include "editors/klx684/Klx684Editor.h"
 #include "editors/klx684rnq/Klx684RnqProfile.h"
 #include "editors/pattern/data/DefaultsFile.h"

@@ -4,7 +4,6 @@
 // an upload is complete only when its last line fills the band's last row.
 
 #include "Klx684RnqFixture.h"
-
 #include "editors/klx684rnq/Klx684RnqProfile.h"
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/window/RadioEditorFixture.h"

@@ -2,7 +2,6 @@
 // Channels to Default), its menus, toolbar, help items and closing.
 
 #include "Mqb744Fixture.h"
-
 #include "editors/pattern/data/GridRules.h"
 
 #include <QFile>

@@ -4,7 +4,6 @@
 // it again while another model is shown.
 
 #include "Mqb744Fixture.h"
-
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/window/StartUpSwitch.h"
 #include "support/radio/RadioText.h"

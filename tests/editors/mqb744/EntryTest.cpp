@@ -4,7 +4,6 @@
 // interlocks and links.
 
 #include "Mqb744Fixture.h"
-
 #include "editors/pattern/data/FreqCheck.h"
 #include "editors/pattern/data/FreqTextCases.h"
 

@@ -3,7 +3,6 @@
 // and the shown model's grid exported and printed.
 
 #include "Mqb744Fixture.h"
-
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
 

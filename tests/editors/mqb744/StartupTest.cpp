@@ -1,7 +1,6 @@
 // The MQB-744 window's start-up, its five models and the model switch.
 
 #include "Mqb744Fixture.h"
-
 #include "editors/pattern/data/DefaultsFile.h"
 #include "support/WidgetChecks.h"
 

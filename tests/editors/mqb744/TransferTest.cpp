@@ -4,7 +4,6 @@
 // the two guard rows, and an upload lets its first line choose the model.
 
 #include "Mqb744Fixture.h"
-
 #include "editors/pattern/window/LateAnswer.h"
 #include "editors/pattern/window/RadioEditorFixture.h"
 #include "platform/QtServices.h"

@@ -6,14 +6,14 @@
 #include "support/TempDir.h"
 
 #include <QFile>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fcntl.h>
+#include <future>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <chrono>
-#include <future>
 
 using namespace satcom;
 

@@ -16,6 +16,7 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>

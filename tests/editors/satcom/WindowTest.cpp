@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 using namespace satcom;

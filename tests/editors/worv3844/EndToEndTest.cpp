@@ -6,7 +6,6 @@
 // simulated unit.
 
 #include "Worv3844Fixture.h"
-
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/window/StartUpSwitch.h"
 #include "editors/satcom/SatcomEditor.h"

@@ -4,7 +4,6 @@
 // Com Port menu on pseudo-terminals; every text whole.
 
 #include "Worv3844Fixture.h"
-
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/data/ToneList.h"
 #include "support/WidgetChecks.h"

@@ -5,7 +5,6 @@
 // time limit passes comes too late.
 
 #include "Worv3844Fixture.h"
-
 #include "editors/pattern/window/LateAnswer.h"
 #include "editors/pattern/window/RadioEditorFixture.h"
 #include "support/radio/RadioText.h"

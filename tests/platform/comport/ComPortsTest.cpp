@@ -1,4 +1,5 @@
 #include "platform/comport/ComPorts.h"
+
 #include "platform/comport/ComPortMenu.h"
 #include "platform/serial/QtSerialControl.h"
 #include "support/FakeServices.h"
@@ -6,6 +7,7 @@
 #include "support/radio/SimulatedRadio.h"
 
 #include <gtest/gtest.h>
+
 #include <memory>
 
 using platform::ComPortMenu;

@@ -1,4 +1,5 @@
 #include "platform/grid/CellGrid.h"
+
 #include "support/WidgetChecks.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+
 #include <gtest/gtest.h>
 
 using platform::CellGrid;

@@ -1,4 +1,5 @@
 #include "platform/serial/QtSerialControl.h"
+
 #include "platform/QtServices.h"
 #include "support/FakeServices.h"
 #include "support/radio/SimulatedRadio.h"
@@ -7,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using platform::QtSerialControl;

@@ -1,4 +1,5 @@
 #include "platform/textbox/TextBox.h"
+
 #include "support/FakeServices.h"
 #include "support/Pasting.h"
 

@@ -4,6 +4,7 @@
 #include "editors/pattern/data/ValueCodes.h"
 
 #include <QRegularExpression>
+
 #include <cmath>
 
 namespace pattern {

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <optional>
 
 namespace pattern {

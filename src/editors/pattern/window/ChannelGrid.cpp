@@ -4,13 +4,12 @@
 
 #include "editors/pattern/window/ChannelGrid.h"
 
-#include "editors/pattern/window/PatternEditor.h"
-
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/GridRules.h"
 #include "editors/pattern/data/TextExport.h"
 #include "editors/pattern/data/ToneList.h"
 #include "editors/pattern/data/ValueCodes.h"
+#include "editors/pattern/window/PatternEditor.h"
 #include "platform/Services.h"
 #include "platform/grid/CellGrid.h"
 

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <array>
 #include <vector>
 

@@ -3,12 +3,11 @@
 
 #include "editors/pattern/window/EditorCommands.h"
 
+#include "editors/pattern/data/ChannelFile.h"
+#include "editors/pattern/data/TextExport.h"
 #include "editors/pattern/window/ChannelGrid.h"
 #include "editors/pattern/window/EditorTransfer.h"
 #include "editors/pattern/window/PatternEditor.h"
-
-#include "editors/pattern/data/ChannelFile.h"
-#include "editors/pattern/data/TextExport.h"
 #include "platform/AppInfo.h"
 #include "platform/Services.h"
 #include "platform/grid/CellGrid.h"

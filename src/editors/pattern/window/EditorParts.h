@@ -12,6 +12,7 @@
 // each only when the value differs from what the control shows.
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 

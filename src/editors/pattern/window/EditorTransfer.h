@@ -9,6 +9,7 @@
 #include "platform/serial/SerialControl.h"
 
 #include <QList>
+
 #include <memory>
 
 class QAction;

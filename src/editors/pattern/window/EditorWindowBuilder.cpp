@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolBar>
+
 #include <algorithm>
 
 namespace pattern {

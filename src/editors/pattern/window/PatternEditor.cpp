@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QRadioButton>
+
 #include <cmath>
 #include <map>
 

@@ -1,9 +1,9 @@
 // The airband dialogue as a state machine: a fake port wired to the simulated
 // radio menu, a virtual clock, and the window replaced by a recording stand-in.
 
-#include "DialogueFakes.h"
-
 #include "editors/hvn54/dialogue/AirbandDialogue.h"
+
+#include "DialogueFakes.h"
 #include "support/FakeServices.h"
 
 #include <gtest/gtest.h>

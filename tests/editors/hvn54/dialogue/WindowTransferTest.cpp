@@ -3,7 +3,6 @@
 // time; and Chanmira started for the recorded model "4".
 
 #include "PtyHarness.h"
-
 #include "RegisterEditors.h"
 #include "editors/hvn54/AirbandEditor.h"
 #include "shell/Startup.h"
@@ -20,6 +19,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,9 +1,9 @@
 #include "editors/pattern/data/ChannelLine.h"
+
+#include "TestProfiles.h"
 #include "editors/klx644/Klx644Profile.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ToneList.h"
-
-#include "TestProfiles.h"
 
 #include <gtest/gtest.h>
 

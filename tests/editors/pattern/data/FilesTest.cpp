@@ -1,9 +1,8 @@
+#include "TestProfiles.h"
 #include "editors/klx644/Klx644Profile.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/data/TextExport.h"
-
-#include "TestProfiles.h"
 #include "platform/QtServices.h"
 #include "support/FakeServices.h"
 #include "support/PdfPrintouts.h"

@@ -1,4 +1,5 @@
 #include "editors/pattern/data/ValueCodes.h"
+
 #include "editors/pattern/data/ToneList.h"
 
 #include <gtest/gtest.h>

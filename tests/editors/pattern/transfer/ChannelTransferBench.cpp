@@ -4,16 +4,18 @@
 //                         line goes out, and its ENQ awaited, without the engine
 //   BM_DownloadLines      a whole download; counter us_per_line
 //   BM_WaitProcessorLoad  a wait for a silent radio; counter cpu_percent of one core
-#include "TransferTestHost.h"
-
 #include "editors/pattern/transfer/ChannelTransfer.h"
+
+#include "TransferTestHost.h"
 #include "platform/serial/QtSerialControl.h"
 #include "support/FakeServices.h"
 #include "support/radio/SimulatedRadio.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+
 #include <benchmark/benchmark.h>
+
 #include <ctime>
 
 namespace {

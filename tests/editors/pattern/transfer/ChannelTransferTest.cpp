@@ -2,10 +2,10 @@
 // serial control runs), with the clock injected: virtual time passes only while
 // the line is quiet, so 5-second limits run in milliseconds.  The failures a
 // real line cannot produce on demand run against the in-memory control.
+#include "editors/pattern/transfer/ChannelTransfer.h"
+
 #include "TransferTestHost.h"
 #include "editors/klx644/Klx644Profile.h"
-
-#include "editors/pattern/transfer/ChannelTransfer.h"
 #include "platform/QtServices.h"
 #include "platform/serial/QtSerialControl.h"
 #include "support/FakeServices.h"
@@ -14,6 +14,7 @@
 #include "support/radio/SimulatedRadio.h"
 
 #include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 using pattern::DownloadToRadio;

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+
 #include <functional>
 #include <ostream>
 #include <vector>

@@ -6,7 +6,6 @@
 // whose lines carry no scan field hold no scan lists.
 
 #include "EditorFixture.h"
-
 #include "editors/klx644/Klx644Profile.h"
 #include "editors/klx684/Klx684Editor.h"
 #include "editors/pattern/data/ChannelFile.h"
@@ -15,6 +14,7 @@
 #include "support/radio/SimulatedRadio.h"
 
 #include <QLineEdit>
+
 #include <functional>
 
 using platform::Answer;

@@ -4,11 +4,10 @@
 // is opened, edited through the in-place editor and the side panel, saved,
 // reopened and downloaded to the simulated radio.
 
-#include "editors/pattern/window/RadioEditorFixture.h"
-
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/TestProfiles.h"
 #include "editors/pattern/data/ToneList.h"
+#include "editors/pattern/window/RadioEditorFixture.h"
 #include "support/radio/RadioText.h"
 
 #include <QLineEdit>

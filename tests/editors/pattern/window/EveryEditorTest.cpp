@@ -3,11 +3,10 @@
 // command is shown as stored, so that a file opened and saved back keeps its
 // bytes and an upload saved back gives what the radio sent.
 
-#include "editors/pattern/window/RadioEditorFixture.h"
-
 #include "ModelEditors.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/GridRules.h"
+#include "editors/pattern/window/RadioEditorFixture.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,6 @@
 // Change handling and check on leaving apply; every other column drops it.
 
 #include "EditorFixture.h"
-
 #include "editors/klx611/Klx611Editor.h"
 #include "editors/klx644/Klx644Editor.h"
 #include "editors/klx661/Klx661Editor.h"

@@ -3,7 +3,6 @@
 // keeps the editor where it is, as a refused click or Tab does.
 
 #include "EditorFixture.h"
-
 #include "editors/klx611/Klx611Editor.h"
 #include "editors/klx644/Klx644Editor.h"
 #include "editors/klx684/Klx684Editor.h"

@@ -2,7 +2,6 @@
 // own caches, an Open and a Save of a channel file hold nothing more, through
 // the fake dialogs and through Qt's real file dialogs alike.
 #include "EditorFixture.h"
-
 #include "platform/QtServices.h"
 #include "support/HeapGrowth.h"
 

@@ -23,7 +23,9 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QTest>
+
 #include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <memory>
 #include <ostream>

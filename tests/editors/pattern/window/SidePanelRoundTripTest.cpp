@@ -4,7 +4,6 @@
 
 #include "SidePanelFixture.h"
 #include "editors/klx644/Klx644Profile.h"
-
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/EditorProfile.h"
 #include "support/radio/SimulatedRadio.h"

@@ -1,5 +1,4 @@
 #include "SidePanelFixture.h"
-
 #include "editors/pattern/data/ValueCodes.h"
 #include "support/WidgetChecks.h"
 

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
+
 #include <gtest/gtest.h>
 
 namespace testsupport {

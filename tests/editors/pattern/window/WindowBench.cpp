@@ -8,6 +8,7 @@
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 
 namespace {
