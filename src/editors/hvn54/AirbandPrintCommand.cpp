@@ -112,7 +112,7 @@ void AirbandPrintCommand::printChannelList() {
 
     platform::Printer& printer = *platform::services().printer;
     printerDialog_.CancelError = true;
-    if (!printerDialog_.ShowPrinter()) {
+    if (!printerDialog_.showPrinter()) {
         printer.endDoc();
         return;
     }

@@ -26,7 +26,7 @@ TEST_F(Klx611EndToEnd, StartUpSwitchWithEightOpensTheEditorThatDownloadsMarkedVl
         grid.scrollTo(grid.model()->index(row - 1, 0));
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
                           grid.visualRect(grid.model()->index(row - 1, 0)).center());
-        ASSERT_EQ(grid.CellText(row, 1), QStringLiteral("1")) << row;
+        ASSERT_EQ(grid.cellText(row, 1), QStringLiteral("1")) << row;
     }
     editor->commands().toolbarButtonClick(QStringLiteral("down"));
 

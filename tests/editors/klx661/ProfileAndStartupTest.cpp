@@ -135,7 +135,7 @@ TEST_F(Klx661Startup, BandSwitchesShowChannelOneAndTheBandsFileName) {
         EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("001")) << band;
         EXPECT_EQ(editor->currentRow(), 0) << band;
         EXPECT_EQ(editor->windowTitle(), band == kVlo ? kCaption + QStringLiteral("  -  LOW.661") : kCaption) << band;
-        EXPECT_EQ(panel().boxes().RFrq->MaxLength(), band == kVlo ? 7 : 8) << band;
+        EXPECT_EQ(panel().boxes().RFrq->maxLength(), band == kVlo ? 7 : 8) << band;
     }
     EXPECT_TRUE(editor->sheet().dataSaved);
     EXPECT_EQ(marks(kVlo, 1, 200), QString(200, QLatin1Char('0')));

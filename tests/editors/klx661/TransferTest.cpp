@@ -54,7 +54,7 @@ TEST_F(Klx661EndToEnd, StartUpSwitchWithFiveOpensTheEditorThatKeepsAndSendsAVloC
     panel.boxes().RFrq->selectAll();
     QTest::keyClicks(panel.boxes().RFrq, QStringLiteral("86.5"));
     QTest::keyClick(panel.boxes().RFrq, Qt::Key_Tab);
-    editor->channelGrid().StoreGridRow();
+    editor->channelGrid().storeShownRow();
 
     services.fileDialogs.saveAnswers.push_back(dir.file("boat.661"));
     editor->action(QStringLiteral("mnuSave"))->trigger();

@@ -80,7 +80,7 @@ void BM_DownloadLines(benchmark::State& state) {
         services.messages.shown.clear();
         QElapsedTimer timer;
         timer.start();
-        pattern::DownloadToRadio(comm, host, kPort);
+        pattern::downloadToRadio(comm, host, kPort);
         seconds += static_cast<double>(timer.nsecsElapsed()) / 1e9;
         if (services.messages.shown != QStringList{"Transfer Complete"}) state.SkipWithError("transfer failed");
     }
@@ -103,7 +103,7 @@ void BM_WaitProcessorLoad(benchmark::State& state) {
         QElapsedTimer timer;
         timer.start();
         const double cpuStart = processCpuSeconds();
-        pattern::DownloadToRadio(comm, host, kPort);
+        pattern::downloadToRadio(comm, host, kPort);
         cpu += processCpuSeconds() - cpuStart;
         wall += static_cast<double>(timer.nsecsElapsed()) / 1e9;
     }

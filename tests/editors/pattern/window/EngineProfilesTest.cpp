@@ -354,7 +354,7 @@ TEST_F(BandWithoutTones, EditsStoreTheRowAndLeaveItsTonesAndCodes) {
     // The grid's own edits of the tone and code columns are ignored.
     const QString markBefore = cell(kAm, 6, pattern::kColMark);
     grid(kAm).setCellText(6, pattern::kColTxTone, QStringLiteral("71.9"));
-    emit grid(kAm).AfterEdit(6, pattern::kColTxTone, QStringLiteral("71.9"));
+    emit grid(kAm).cellEdited(6, pattern::kColTxTone, QStringLiteral("71.9"));
     EXPECT_EQ(cell(kAm, 6, pattern::kColMark), markBefore);
     EXPECT_EQ(panel().boxes().TCTC->currentIndex(), pattern::ToneList::kOff);
 }
