@@ -1,7 +1,6 @@
 #include "PatternChecks.h"
 
 #include "FuzzSupport.h"
-
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/ValueCodes.h"
 
@@ -31,7 +30,7 @@ void checkLineColumns(const pattern::EditorProfile& profile, int band, int row, 
     const bool guard = profile.isGuardRow(band, row);
     const int lists = record.scanBits & 0x1F; // the lists a line shows
     for (const pattern::LineTarget target : {pattern::LineTarget::File, pattern::LineTarget::Radio}) {
-        const QByteArray line = pattern::MakeLine(profile, record, band, row, target);
+        const QByteArray line = pattern::buildChannelLine(profile, record, band, row, target);
         const auto where = [&] { return describe(profile, band, row, line); };
         qsizetype length = 0;
         if (guard)
@@ -61,7 +60,7 @@ void checkLineColumns(const pattern::EditorProfile& profile, int band, int row, 
 
 void checkLineRoundTrip(const pattern::EditorProfile& profile, int band, int row,
                         const pattern::ChannelRecord& record) {
-    const QByteArray line = pattern::MakeLine(profile, record, band, row, pattern::LineTarget::File);
+    const QByteArray line = pattern::buildChannelLine(profile, record, band, row, pattern::LineTarget::File);
     const auto where = [&] {
         return describe(profile, band, row, line) + " from rx [" + record.rxFreq.bytes() + "] tx [" +
                record.txFreq.bytes() + "]";
@@ -107,7 +106,7 @@ void checkLineRoundTrip(const pattern::EditorProfile& profile, int band, int row
     const auto settled = [&](const pattern::ChannelRecord& r) {
         return readable(r.txTone) && (guard || readable(r.rxTone)) && fits(r.rxFreq) && fits(r.txFreq);
     };
-    const QByteArray again = pattern::MakeLine(profile, back, band, row, pattern::LineTarget::File);
+    const QByteArray again = pattern::buildChannelLine(profile, back, band, row, pattern::LineTarget::File);
     if (settled(record))
         FUZZ_CHECK(again == line, where() + " then [" + again + "]");
     else {

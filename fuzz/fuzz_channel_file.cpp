@@ -7,7 +7,6 @@
 #include "FuzzProfiles.h"
 #include "FuzzSupport.h"
 #include "PatternChecks.h"
-
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
 
@@ -26,7 +25,7 @@ void readAndCheck(const pattern::EditorProfile& profile, const QList<QByteArray>
     std::set<int> stored;
     for (const QByteArray& line : lines) {
         const int before = band;
-        const auto result = pattern::ReadLine(profile, line, table, band, row, [&](int chosen) {
+        const auto result = pattern::parseChannelLine(profile, line, table, band, row, [&](int chosen) {
             ++switches;
             FUZZ_CHECK(profile.hasBand(chosen), line);
         });

@@ -6,7 +6,6 @@
 #include "FuzzProfiles.h"
 #include "FuzzSupport.h"
 #include "PatternChecks.h"
-
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/data/GridRules.h"
 

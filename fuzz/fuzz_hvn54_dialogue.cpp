@@ -10,7 +10,6 @@
 // whose other six the number of bytes that follow for it.
 
 #include "FuzzSupport.h"
-
 #include "editors/hvn54/AirbandFrequency.h"
 #include "editors/hvn54/dialogue/AirbandDialogue.h"
 #include "editors/hvn54/dialogue/DialogueFakes.h"
@@ -87,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(!host.busy && host.commandsEnabled && host.ended == 1, "the window is not freed");
     for (const int row : host.rowWrites) {
         FUZZ_CHECK(row >= 1 && row <= 6 && (!host.single || row == 1), QByteArray::number(row));
-        const hvn54::AirbandCheck check = hvn54::CheckAirbandFrequency(host.rows[row - 1]);
+        const hvn54::AirbandCheck check = hvn54::checkAirbandFrequency(host.rows[row - 1]);
         FUZZ_CHECK(check.passes, host.rows[row - 1].toLatin1());
         FUZZ_CHECK(host.bands[row - 1] == (check.wide ? QStringLiteral("W") : QStringLiteral("N")),
                    host.bands[row - 1].toLatin1());

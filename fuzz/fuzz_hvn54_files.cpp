@@ -5,7 +5,6 @@
 // saved, and the listing writes only rows it may with frequencies that pass.
 
 #include "FuzzSupport.h"
-
 #include "editors/hvn54/AirbandFrequency.h"
 #include "editors/hvn54/AirbandSettings.h"
 #include "editors/hvn54/ChannelFile54.h"
@@ -43,7 +42,7 @@ void checkSettings(const QByteArray& bytes) {
     if (!ok) return;
     FUZZ_CHECK(read.toRecord() == expected, "the settings file reads otherwise than its record");
     hvn54::RecentCaptions captions;
-    hvn54::AddRecentFile(read, QStringLiteral("/tmp/added.54"), captions);
+    hvn54::recordRecentFile(read, QStringLiteral("/tmp/added.54"), captions);
     read.applyFirstRun();
     FUZZ_CHECK(hvn54::writeSettingsFile(path, read), "the settings file cannot be written");
     QFile file(path);
@@ -60,7 +59,7 @@ void checkChannelFile(const QByteArray& bytes) {
         FUZZ_CHECK(rows.size() <= n, QByteArray::number(rows.size()));
         QStringList texts;
         for (const hvn54::AirbandRow& row : rows) {
-            const hvn54::AirbandCheck verdict = hvn54::CheckAirbandFrequency(row.frequency);
+            const hvn54::AirbandCheck verdict = hvn54::checkAirbandFrequency(row.frequency);
             FUZZ_CHECK(verdict.passes && verdict.wide == row.wide, row.frequency.toLatin1());
             texts << row.frequency;
         }
@@ -73,28 +72,28 @@ void checkChannelFile(const QByteArray& bytes) {
 }
 
 void checkListing(const QByteArray& bytes) {
-    const hvn54::FrequencyCheck check = hvn54::CheckAirbandFrequency;
-    const QByteArray trimmed = hvn54::TrimBlanks(bytes);
-    const QString listing = QString::fromLatin1(hvn54::ListingFrom(trimmed));
+    const hvn54::FrequencyCheck check = hvn54::checkAirbandFrequency;
+    const QByteArray trimmed = hvn54::trimBlanks(bytes);
+    const QString listing = QString::fromLatin1(hvn54::listingFrom(trimmed));
     for (const bool single : {true, false}) {
-        for (const hvn54::RowWrite& write : hvn54::ParseChannelListing(listing, single, check)) {
+        for (const hvn54::RowWrite& write : hvn54::parseChannelListing(listing, single, check)) {
             FUZZ_CHECK(single ? write.row == 1 : write.row >= 1 && write.row <= hvn54::kRadioChannels,
                        QByteArray::number(write.row));
-            const hvn54::AirbandCheck verdict = hvn54::CheckAirbandFrequency(write.text);
+            const hvn54::AirbandCheck verdict = hvn54::checkAirbandFrequency(write.text);
             FUZZ_CHECK(verdict.passes && verdict.wide == write.wide, write.text.toLatin1());
         }
     }
-    (void)hvn54::CountFromMarker(trimmed, QByteArrayLiteral("Channel"));
-    (void)hvn54::MarkerPosition(trimmed, QByteArrayLiteral("S or R"));
+    (void)hvn54::countFromMarker(trimmed, QByteArrayLiteral("Channel"));
+    (void)hvn54::markerPosition(trimmed, QByteArrayLiteral("S or R"));
 
     const QString row = QString::fromLatin1(bytes.left(12));
-    if (const auto digits = hvn54::DigitsForRadio(row, check)) {
+    if (const auto digits = hvn54::digitsForRadio(row, check)) {
         FUZZ_CHECK(digits->megahertz.size() == 2 && digits->decimals.size() == 3,
                    digits->megahertz + "." + digits->decimals);
         for (const char c : digits->megahertz + digits->decimals)
             FUZZ_CHECK(c >= '0' && c <= '9', digits->megahertz + "." + digits->decimals);
     }
-    (void)hvn54::ShortenPath(QString::fromLatin1(bytes));
+    (void)hvn54::shortenPath(QString::fromLatin1(bytes));
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 // its bound and closes the port.
 
 #include "FuzzSupport.h"
-
 #include "editors/satcom/SatcomFile.h"
 #include "editors/satcom/SatcomRecord.h"
 #include "editors/satcom/SatcomTransfer.h"
@@ -26,14 +25,14 @@ public:
     QStringList log;
 };
 
-QByteArray describe(const satcom::SatcomLists& lists) { return satcom::BuildSatcomImage(lists).toPercentEncoding(); }
+QByteArray describe(const satcom::SatcomLists& lists) { return satcom::buildSatcomImage(lists).toPercentEncoding(); }
 
 // The lists saved and opened again hold the same rows.
 void checkSavedListsReopen(const satcom::SatcomLists& lists) {
     using satcom::ListKind;
-    const QByteArray image = satcom::BuildSatcomImage(lists);
+    const QByteArray image = satcom::buildSatcomImage(lists);
     satcom::SatcomLists reopened;
-    satcom::ReadSatcomImage(reopened, image);
+    satcom::readSatcomImage(reopened, image);
     for (const ListKind list : satcom::kFrameOrder)
         for (int position = 1; position <= satcom::SatcomLists::rowCount(list); ++position)
             FUZZ_CHECK(reopened.rowText(list, position) == lists.rowText(list, position), describe(lists));
@@ -42,7 +41,7 @@ void checkSavedListsReopen(const satcom::SatcomLists& lists) {
             FUZZ_CHECK(reopened.forwardFlags(position) ==
                            (satcom::fileForwardFlags(lists.forwardFlags(position)) & 0xFF),
                        describe(lists));
-    FUZZ_CHECK(satcom::BuildSatcomImage(reopened) == image, describe(lists));
+    FUZZ_CHECK(satcom::buildSatcomImage(reopened) == image, describe(lists));
 }
 
 } // namespace
@@ -51,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes = fuzzing::bytesOf(data, size);
 
     satcom::SatcomLists fromFile;
-    satcom::ReadSatcomImage(fromFile, bytes);
+    satcom::readSatcomImage(fromFile, bytes);
     checkSavedListsReopen(fromFile);
 
     testsupport::ScopedFakeServices fakes;
@@ -59,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const qint64 waitReads = (satcom::kTimeLimitSeconds + 2) * 1000 / satcom::kPollMs;
     fuzzing::ScriptedPort port(bytes, fakes.clock, bytes.size() + 4 * waitReads);
     Host host;
-    satcom::UploadFromRadio(port, host, 1);
+    satcom::uploadFromRadio(port, host, 1);
     FUZZ_CHECK(!port.portOpen(), "the port stays open");
     FUZZ_CHECK(host.warnings.size() == 1, host.warnings.join(QLatin1Char('|')).toLatin1());
     FUZZ_CHECK(host.log.size() <= satcom::kUploadRecordLimit, QByteArray::number(host.log.size()));

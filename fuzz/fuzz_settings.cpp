@@ -4,7 +4,6 @@
 // program's own settings store on a file the input fills.
 
 #include "FuzzSupport.h"
-
 #include "catalogue/ModelCatalogue.h"
 #include "platform/QtServices.h"
 #include "platform/serial/QtSerialControl.h"
@@ -60,15 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     opened.clear();
-    const QString value = shell::RadioTypeSetting();
-    const bool handled = shell::ShowStoredRadio();
+    const QString value = shell::radioTypeSetting();
+    const bool handled = shell::openStoredRadio();
     FUZZ_CHECK(handled == (value != QLatin1String(shell::kNoRadioStored)), value.toUtf8());
     const bool model = catalogue::modelOfSettingValue(value) != nullptr;
     FUZZ_CHECK(opened.size() == (model ? 1 : 0) && (!model || opened.front() == value), value.toUtf8());
 
     // Each port's device is read from the file anew: the first, the last and one between.
     for (const int port : {platform::kFirstSerialPort, 7, platform::kLastSerialPort}) {
-        const QString device = platform::ComPortDevice(port);
+        const QString device = platform::comPortDevice(port);
         FUZZ_CHECK(!device.isEmpty() && device == device.trimmed(), device.toUtf8());
     }
     (void)platform::parseLineSettings(QString::fromUtf8(bytes));

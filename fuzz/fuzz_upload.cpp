@@ -13,7 +13,6 @@
 #include "FuzzProfiles.h"
 #include "FuzzSupport.h"
 #include "PatternChecks.h"
-
 #include "editors/pattern/transfer/ChannelTransfer.h"
 #include "editors/pattern/transfer/TransferTestHost.h"
 
@@ -82,9 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // Marks from the script's first bytes, as many rows as it has bits.
         for (int row = 0; row < profile.band(host.currentBandValue).rows && row / 8 < script.size(); ++row)
             if (quint8(script[row / 8]) & (1 << (row % 8))) host.mark(row);
-        pattern::DownloadToRadio(port, host, 1, style);
+        pattern::downloadToRadio(port, host, 1, style);
     } else {
-        pattern::UploadFromRadio(port, host, 1, style);
+        pattern::uploadFromRadio(port, host, 1, style);
     }
 
     FUZZ_CHECK(!port.portOpen(), "the port stays open");

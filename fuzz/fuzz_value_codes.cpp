@@ -7,7 +7,6 @@
 
 #include "FuzzProfiles.h"
 #include "FuzzSupport.h"
-
 #include "editors/pattern/data/FreqCheck.h"
 #include "editors/pattern/data/KeyRules.h"
 #include "editors/pattern/data/ValueCodes.h"
@@ -29,23 +28,23 @@ bool inForm(const QString& text, int digits) {
 void checkCodesAndScans(QByteArrayView text) {
     const qint32 value = pattern::fromOctValue(text);
     FUZZ_CHECK(value >= 0, text.toByteArray());
-    FUZZ_CHECK(pattern::FromOct(text) == QByteArray::number(value), text.toByteArray());
+    FUZZ_CHECK(pattern::octalToDecimalText(text) == QByteArray::number(value), text.toByteArray());
     FUZZ_CHECK(std::isfinite(pattern::leadingNumber(text)), text.toByteArray());
 
-    const qint16 scan = pattern::ParseScanStr(text);
+    const qint16 scan = pattern::scanBitsOfCell(text);
     FUZZ_CHECK(scan >= 0 && scan <= 0x1F, text.toByteArray());
-    const qint16 lineScan = pattern::GetScan(text);
+    const qint16 lineScan = pattern::scanBitsOfField(text);
     FUZZ_CHECK(lineScan >= 0 && lineScan <= 0x1F, text.toByteArray());
 
     for (qsizetype i = 0; i + 1 < text.size(); i += 2) {
         const auto bits = static_cast<qint16>(quint8(text[i]) | quint8(text[i + 1]) << 8);
-        const QByteArray oct = pattern::ToOct(bits);
+        const QByteArray oct = pattern::toOctalText(bits);
         FUZZ_CHECK(oct.size() >= 3 && pattern::fromOctValue(oct) == quint16(bits), oct);
-        const QByteArray scanText = pattern::GetScanStr(bits);
+        const QByteArray scanText = pattern::scanText(bits);
         FUZZ_CHECK(scanText.size() == 5, scanText);
-        FUZZ_CHECK(pattern::GetScan(scanText) == (bits & 0x1F), scanText);
-        FUZZ_CHECK(pattern::ParseScanStr(scanText) == (bits & 0x1F), scanText);
-        const qint16 added = pattern::AddScanBit(bits & 0x1F, quint8(text[i]));
+        FUZZ_CHECK(pattern::scanBitsOfField(scanText) == (bits & 0x1F), scanText);
+        FUZZ_CHECK(pattern::scanBitsOfCell(scanText) == (bits & 0x1F), scanText);
+        const qint16 added = pattern::addScanKey(bits & 0x1F, quint8(text[i]));
         FUZZ_CHECK(added >= 0 && added <= 0x1F + 0x10, QByteArray::number(added));
     }
     for (const char c : text) {

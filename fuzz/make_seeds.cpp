@@ -6,7 +6,6 @@
 
 #include "FuzzProfiles.h"
 #include "FuzzSupport.h"
-
 #include "editors/hvn54/AirbandSettings.h"
 #include "editors/hvn54/ChannelFile54.h"
 #include "editors/pattern/data/ChannelLine.h"
@@ -57,9 +56,9 @@ QByteArray bandLines(const pattern::EditorProfile& profile, int band, pattern::L
     const pattern::BandProfile& b = profile.band(band);
     const auto records = sampleChannels(b);
     for (int row = 0; row < int(records.size()); ++row)
-        lines += pattern::MakeLine(profile, records[size_t(row)], band, row, target) + "\r\n";
+        lines += pattern::buildChannelLine(profile, records[size_t(row)], band, row, target) + "\r\n";
     for (int row = b.rows - b.guardRows; row < b.rows; ++row)
-        lines += pattern::MakeLine(profile, records[2], band, row, target) + "\r\n";
+        lines += pattern::buildChannelLine(profile, records[2], band, row, target) + "\r\n";
     return lines;
 }
 
@@ -145,7 +144,7 @@ void satcomSeeds() {
     lists.storeMessage(2, QStringLiteral("Arrived safely\r\nall well"));
     lists.setRowText(satcom::ListKind::Addresses, 5, QStringLiteral("ops@example.org"));
     lists.setForwardFlags(5, 45);
-    const QByteArray image = satcom::BuildSatcomImage(lists);
+    const QByteArray image = satcom::buildSatcomImage(lists);
     seed("fuzz_satcom", QStringLiteral("lists.944"), image);
     // As the unit sends it in an upload: the frames, then the end frame.
     seed("fuzz_satcom", QStringLiteral("upload"), image + satcom::controlFrame(satcom::kEndLetter));

@@ -11,6 +11,10 @@ CHANMIRA_PACKAGES=(
   xvfb
 )
 
+# What the style checks of scripts/test add: clang-format for the layout and
+# clang-tidy for the names.
+CHANMIRA_STYLE_PACKAGES=(clang-format clang-tidy)
+
 # What the fuzz targets add: clang with its sanitizer and libFuzzer runtimes,
 # and the symbolizer that puts file names and lines into their reports.
 CHANMIRA_FUZZ_PACKAGES=(clang libclang-rt-dev llvm)

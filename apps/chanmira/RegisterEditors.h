@@ -1,5 +1,5 @@
 #pragma once
 
 // Registers the editor window of every model of the catalogue under the
-// RadioTypeSetting value that opens it (shell::registerEditor).
+// radioTypeSetting value that opens it (shell::registerEditor).
 void registerEditors();

@@ -20,19 +20,19 @@ const shell::PickerLayout kTunselLayout{
 
 } // namespace
 
-bool IsRadioStored() { return shell::RadioTypeSetting() != QLatin1String(shell::kNoRadioStored); }
+bool isRadioStored() { return shell::radioTypeSetting() != QLatin1String(shell::kNoRadioStored); }
 
-void StartChanmira() {
+void startChanmira() {
     platform::services().shell->open(platform::programFile(platform::siblingExecutable(QStringLiteral("chanmira"))));
 }
 
 Tunsel::Tunsel() : ModelPickerWindow(kTunselLayout) {}
 
 bool Tunsel::startUp() {
-    FillModelList();
+    fillModelList();
     setVisible(false);
-    if (IsRadioStored()) {
-        StartChanmira();
+    if (isRadioStored()) {
+        startChanmira();
         close();
         return false;
     }
@@ -41,8 +41,8 @@ bool Tunsel::startUp() {
 }
 
 void Tunsel::chooseEntry(const shell::ModelEntry& entry) {
-    shell::SaveRadioTypeSetting(entry.value);
-    StartChanmira();
+    shell::saveRadioTypeSetting(entry.value);
+    startChanmira();
     close();
 }
 

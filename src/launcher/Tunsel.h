@@ -6,12 +6,12 @@
 
 namespace launcher {
 
-// True when RadioTypeSetting holds anything but exactly "0" (a value Chanmira
+// True when radioTypeSetting holds anything but exactly "0" (a value Chanmira
 // does not know counts too).
-bool IsRadioStored();
+bool isRadioStored();
 // Starts Chanmira by its full path in Tunsel's own program folder; the result
 // is not examined.
-void StartChanmira();
+void startChanmira();
 
 // The launcher window `Tunsel`.  Deleted when it closes, which ends the program.
 class Tunsel : public shell::ModelPickerWindow {

@@ -19,7 +19,7 @@ bool finish(CommonDialog& d, const std::optional<QString>& chosen) {
 
 } // namespace
 
-bool CommonDialog::ShowSave() {
+bool CommonDialog::showSave() {
     FileDialogs& dialogs = *services().fileDialogs;
     QString preset = FileName;
     for (;;) {
@@ -30,10 +30,10 @@ bool CommonDialog::ShowSave() {
     }
 }
 
-bool CommonDialog::ShowOpen() {
+bool CommonDialog::showOpen() {
     return finish(*this, services().fileDialogs->openFileName({DialogTitle, Filter, FileName}));
 }
 
-bool CommonDialog::ShowPrinter() { return services().fileDialogs->choosePrinter() || !CancelError; }
+bool CommonDialog::showPrinter() { return services().fileDialogs->choosePrinter() || !CancelError; }
 
 } // namespace platform

@@ -14,11 +14,11 @@ public:
 
     // Each returns false when the user cancelled while CancelError is true (the
     // "cancel error" the callers treat as an error).  A cancel with CancelError
-    // false returns true and leaves FileName empty.  ShowSave asks before a file
+    // false returns true and leaves FileName empty.  showSave asks before a file
     // that exists is replaced; "no" goes back to the dialog with that name.
-    bool ShowSave();
-    bool ShowOpen();
-    bool ShowPrinter();
+    bool showSave();
+    bool showOpen();
+    bool showPrinter();
 };
 
 } // namespace platform

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QString>
+
 #include <optional>
 
 namespace platform {

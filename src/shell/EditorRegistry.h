@@ -1,10 +1,11 @@
 #pragma once
-// Chanmira's editors, each under the RadioTypeSetting value that opens it.  An
+// Chanmira's editors, each under the radioTypeSetting value that opens it.  An
 // opener creates its editor window (deleted when it closes) and shows it
 // modeless, returning at once; a second call while the window is open shows
 // the same window again.
 
 #include <QString>
+
 #include <functional>
 
 namespace shell {

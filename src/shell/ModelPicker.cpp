@@ -87,7 +87,7 @@ ModelPickerWindow::ModelPickerWindow(const PickerLayout& layout)
     new MovingWindow(this, {titleLabel_});
 }
 
-void ModelPickerWindow::FillModelList() {
+void ModelPickerWindow::fillModelList() {
     // The one column, "ER(s)" with the key "c1".
     list_->setColumnCount(1);
     list_->setHeaderLabels({QStringLiteral("ER(s)")});

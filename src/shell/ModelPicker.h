@@ -16,7 +16,7 @@ class QTreeWidget;
 
 namespace shell {
 
-// One entry of the model table: the text shown and the RadioTypeSetting value
+// One entry of the model table: the text shown and the radioTypeSetting value
 // that choosing it records.
 struct ModelEntry {
     QString text;
@@ -46,7 +46,7 @@ public:
 
     // Sets up the list: one column headed "ER(s)" (key "c1"), a single border,
     // report view, and the listed models in table order.
-    void FillModelList();
+    void fillModelList();
 
     // The list's click: the selected entry, looked up by its exact text, goes to
     // chooseEntry; with no entry selected nothing happens.

@@ -5,19 +5,19 @@
 
 namespace shell {
 
-QString RadioTypeSetting() {
+QString radioTypeSetting() {
     return platform::services().settings->value(
         QString::fromLatin1(kSettingsApplication), QString::fromLatin1(kRadioTypeSection),
         QString::fromLatin1(kRadioTypeKey), QString::fromLatin1(kNoRadioStored));
 }
 
-bool SaveRadioTypeSetting(const QString& value) {
+bool saveRadioTypeSetting(const QString& value) {
     return platform::services().settings->setValue(QString::fromLatin1(kSettingsApplication),
                                                    QString::fromLatin1(kRadioTypeSection),
                                                    QString::fromLatin1(kRadioTypeKey), value);
 }
 
-void StartLauncher() {
+void startLauncher() {
     platform::services().shell->open(platform::programFile(platform::siblingExecutable(QStringLiteral("tunsel"))));
 }
 

@@ -16,11 +16,11 @@ inline constexpr const char* kRadioTypeKey = "radio";
 inline constexpr const char* kNoRadioStored = "0";
 
 // The stored value, "0" when nothing is stored.
-QString RadioTypeSetting();
+QString radioTypeSetting();
 // Stores `value`; false when the store refused it.
-bool SaveRadioTypeSetting(const QString& value);
+bool saveRadioTypeSetting(const QString& value);
 // Starts Tunsel from the program folder by its full path; the result is not
 // examined and nothing is reported when it cannot start.
-void StartLauncher();
+void startLauncher();
 
 } // namespace shell

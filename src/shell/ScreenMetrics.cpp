@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
+
 #include <cmath>
 
 namespace shell {
@@ -25,10 +26,10 @@ int toPixels(int twips, double perPixel) { return static_cast<int>(std::lround(t
 
 } // namespace
 
-double TwipsPerPixelX() { return twipsPerPixel(true); }
-double TwipsPerPixelY() { return twipsPerPixel(false); }
-int twipsToPixelsX(int twips) { return toPixels(twips, TwipsPerPixelX()); }
-int twipsToPixelsY(int twips) { return toPixels(twips, TwipsPerPixelY()); }
+double twipsPerPixelX() { return twipsPerPixel(true); }
+double twipsPerPixelY() { return twipsPerPixel(false); }
+int twipsToPixelsX(int twips) { return toPixels(twips, twipsPerPixelX()); }
+int twipsToPixelsY(int twips) { return toPixels(twips, twipsPerPixelY()); }
 
 QRect twipsRect(int left, int top, int width, int height) {
     return QRect(twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width), twipsToPixelsY(height));

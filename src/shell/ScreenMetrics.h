@@ -9,8 +9,8 @@ namespace shell {
 
 // Twips in one screen pixel across / down: 1440 / logical dots per inch
 // (15 at 96 dpi, 12 at 120, 10 at 144).
-double TwipsPerPixelX();
-double TwipsPerPixelY();
+double twipsPerPixelX();
+double twipsPerPixelY();
 // A length in twips as whole pixels (rounded to the nearest).
 int twipsToPixelsX(int twips);
 int twipsToPixelsY(int twips);

@@ -27,8 +27,8 @@ bool anyWindowShown() {
 
 } // namespace
 
-bool ShowStoredRadio() {
-    const QString value = RadioTypeSetting();
+bool openStoredRadio() {
+    const QString value = radioTypeSetting();
     if (value == QLatin1String(kNoRadioStored)) return false;
     if (catalogue::modelOfSettingValue(value)) openEditor(value);
     return true;
@@ -37,10 +37,10 @@ bool ShowStoredRadio() {
 StartupPicker::StartupPicker() : ModelPickerWindow(kStartupPickerLayout) {}
 
 bool StartupPicker::startUp() {
-    FillModelList();
+    fillModelList();
     // Hidden while the switch runs, so that it never flashes up before an editor.
     setVisible(false);
-    if (ShowStoredRadio()) {
+    if (openStoredRadio()) {
         close();
         return false;
     }
@@ -49,7 +49,7 @@ bool StartupPicker::startUp() {
 }
 
 void StartupPicker::chooseEntry(const ModelEntry& entry) {
-    SaveRadioTypeSetting(entry.value);
+    saveRadioTypeSetting(entry.value);
     openEditor(entry.value);
     close();
 }
@@ -57,7 +57,7 @@ void StartupPicker::chooseEntry(const ModelEntry& entry) {
 int runChanmira() {
     // With a model recorded the picker would only close unseen: the start-up
     // switch runs first, and the picker is made only when it is to be shown.
-    if (!ShowStoredRadio()) {
+    if (!openStoredRadio()) {
         auto* picker = new StartupPicker;
         picker->startUp();
     }

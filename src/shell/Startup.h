@@ -6,10 +6,10 @@
 
 namespace shell {
 
-// Reads RadioTypeSetting: "0" returns false and touches no editor; the setting
+// Reads radioTypeSetting: "0" returns false and touches no editor; the setting
 // value of a model of the catalogue opens that value's editor (when it is
 // registered); every other value opens nothing.  True whenever the value is not "0".
-bool ShowStoredRadio();
+bool openStoredRadio();
 
 // The start-up model picker.  Deleted when it closes.
 class StartupPicker : public ModelPickerWindow {

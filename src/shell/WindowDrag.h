@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QSet>
+
 #include <initializer_list>
 
 class QWidget;

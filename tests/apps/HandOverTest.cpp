@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -52,7 +53,7 @@ protected:
 
     QString settingsFile() const { return QDir(config_.path()).filePath(QStringLiteral("vrk_mqb_global2.ini")); }
 
-    // Stores RadioTypeSetting as the programs' settings store keeps it; nullopt
+    // Stores radioTypeSetting as the programs' settings store keeps it; nullopt
     // leaves no setting at all.
     void storeRadio(const std::optional<QString>& value) {
         QFile::remove(settingsFile());

@@ -13,6 +13,7 @@
 #include "support/UnknownSettingValue.h"
 
 #include <QApplication>
+
 #include <gtest/gtest.h>
 
 using catalogue::Model;

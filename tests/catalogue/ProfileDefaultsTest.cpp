@@ -5,7 +5,6 @@
 
 #include "ModelProfiles.h"
 #include "editors/pattern/data/DefaultsFile.h"
-
 #include "support/TempDir.h"
 
 #include <QFile>

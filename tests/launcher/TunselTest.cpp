@@ -1,5 +1,6 @@
 // The launcher's start sequence, its list and its hand-over to Chanmira.
 #include "launcher/Tunsel.h"
+
 #include "shell/ScreenMetrics.h"
 #include "shell/ShellTestSupport.h"
 #include "support/FakeServices.h"
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace {

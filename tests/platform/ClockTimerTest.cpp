@@ -1,9 +1,11 @@
 // The clock-driven timer on a virtual clock: it fires by the platform clock's
 // time, whether polled by its owner's waits or by its own real-time ticker.
 #include "platform/ClockTimer.h"
+
 #include "support/FakeServices.h"
 
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 using platform::ClockTimer;

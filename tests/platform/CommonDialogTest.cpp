@@ -1,10 +1,12 @@
 #include "platform/CommonDialog.h"
+
 #include "platform/AppInfo.h"
 #include "support/FakeServices.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using testsupport::ScopedFakeServices;
@@ -16,14 +18,14 @@ TEST(CommonDialog, ChosenNameIsKeptAndPassedToTheNextDialog) {
     platform::CommonDialog dialog;
     dialog.Filter = QStringLiteral("KLX-644 files (*.644)|*.644|All files (*.*)|*.*");
     dialog.DialogTitle = QStringLiteral("Enter filename to save data as");
-    ASSERT_TRUE(dialog.ShowSave());
+    ASSERT_TRUE(dialog.showSave());
     EXPECT_EQ(dialog.FileName, QStringLiteral("/tmp/a.644"));
     ASSERT_EQ(fakes.fileDialogs.saveRequests.size(), 1);
     EXPECT_EQ(fakes.fileDialogs.saveRequests[0].title, dialog.DialogTitle);
     EXPECT_EQ(fakes.fileDialogs.saveRequests[0].filter, dialog.Filter);
 
     // A cancel without CancelError empties FileName and is not an error.
-    EXPECT_TRUE(dialog.ShowOpen());
+    EXPECT_TRUE(dialog.showOpen());
     EXPECT_TRUE(dialog.FileName.isEmpty());
 }
 
@@ -32,12 +34,12 @@ TEST(CommonDialog, CancelRaisesTheCancelErrorOnlyWhenAskedTo) {
     platform::CommonDialog dialog;
     dialog.FileName = QStringLiteral("keep");
     dialog.CancelError = true;
-    EXPECT_FALSE(dialog.ShowSave());
-    EXPECT_FALSE(dialog.ShowOpen());
-    EXPECT_FALSE(dialog.ShowPrinter());
+    EXPECT_FALSE(dialog.showSave());
+    EXPECT_FALSE(dialog.showOpen());
+    EXPECT_FALSE(dialog.showPrinter());
     EXPECT_EQ(dialog.FileName, QStringLiteral("keep"));
     dialog.CancelError = false;
-    EXPECT_TRUE(dialog.ShowPrinter());
+    EXPECT_TRUE(dialog.showPrinter());
 }
 
 TEST(CommonDialog, SaveAsksBeforeReplacingAFileThatExists) {
@@ -86,7 +88,7 @@ TEST(CommonDialog, SaveAsksBeforeReplacingAFileThatExists) {
         dialog.DialogTitle = QStringLiteral("Enter filename to save data as text");
         dialog.FileName = preset;
         dialog.CancelError = true;
-        EXPECT_EQ(dialog.ShowSave(), c.result);
+        EXPECT_EQ(dialog.showSave(), c.result);
         EXPECT_EQ(dialog.FileName, c.fileName);
         EXPECT_EQ(fakes.fileDialogs.replaceAsked, c.asked);
         QStringList presets;
@@ -101,7 +103,7 @@ TEST(CommonDialog, SaveAsksBeforeReplacingAFileThatExists) {
     ScopedFakeServices fakes;
     fakes.fileDialogs.openAnswers = {existing};
     platform::CommonDialog dialog;
-    EXPECT_TRUE(dialog.ShowOpen());
+    EXPECT_TRUE(dialog.showOpen());
     EXPECT_TRUE(fakes.fileDialogs.replaceAsked.isEmpty());
 }
 

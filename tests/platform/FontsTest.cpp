@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
+
 #include <gtest/gtest.h>
 
 TEST(Fonts, EveryNamedFamilyIsItselfOrTheStandInTheProductInstalls) {

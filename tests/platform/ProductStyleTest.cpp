@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QStyle>
 #include <QStyleOption>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,6 +1,7 @@
 // The Qt implementations of the platform services: the settings file, the shell
 // start of a program, message boxes and the printer's PDF output.
 #include "platform/QtServices.h"
+
 #include "support/FakeServices.h"
 #include "support/PdfPrintouts.h"
 
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QUrl>
+
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 using testsupport::ScopedFakeServices;
@@ -107,10 +108,10 @@ TEST_F(AboutBoxTest, ShowAboutBoxReturnsOnceTheModalBoxIsClosed) {
 TEST(ScreenMetrics, TwipsFollowTheScreensLogicalDotsPerInch) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
-    EXPECT_FLOAT_EQ(shell::TwipsPerPixelX() * screen->logicalDotsPerInchX(), 1440.0);
-    EXPECT_FLOAT_EQ(shell::TwipsPerPixelY() * screen->logicalDotsPerInchY(), 1440.0);
+    EXPECT_FLOAT_EQ(shell::twipsPerPixelX() * screen->logicalDotsPerInchX(), 1440.0);
+    EXPECT_FLOAT_EQ(shell::twipsPerPixelY() * screen->logicalDotsPerInchY(), 1440.0);
     if (screen->logicalDotsPerInchX() == 96.0 && screen->logicalDotsPerInchY() == 96.0) {
-        EXPECT_EQ(shell::TwipsPerPixelX(), 15.0);
+        EXPECT_EQ(shell::twipsPerPixelX(), 15.0);
         EXPECT_EQ(shell::twipsToPixelsX(1500), 100);
         EXPECT_EQ(shell::twipsToPixelsY(3495), 233);
     }

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace testsupport {

@@ -1,30 +1,32 @@
 // What Chanmira's start costs before an editor opens: reading the model setting
 // from the settings file, and building and filling the start-up picker.
-#include "shell/RadioType.h"
 #include "shell/Startup.h"
+
+#include "shell/RadioType.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
 void BM_ReadRadioTypeSetting(benchmark::State& state) {
-    shell::SaveRadioTypeSetting(QStringLiteral("2"));
-    for (auto _ : state) benchmark::DoNotOptimize(shell::RadioTypeSetting());
+    shell::saveRadioTypeSetting(QStringLiteral("2"));
+    for (auto _ : state) benchmark::DoNotOptimize(shell::radioTypeSetting());
 }
 BENCHMARK(BM_ReadRadioTypeSetting);
 
 void BM_WriteRadioTypeSetting(benchmark::State& state) {
     int i = 0;
-    for (auto _ : state) shell::SaveRadioTypeSetting(QString::number(1 + (i++ % 9)));
+    for (auto _ : state) shell::saveRadioTypeSetting(QString::number(1 + (i++ % 9)));
 }
 BENCHMARK(BM_WriteRadioTypeSetting);
 
 // The picker loads, finds a model recorded (one without an editor here) and
 // closes unseen.
 void BM_PickerLoadWithModelRecorded(benchmark::State& state) {
-    shell::SaveRadioTypeSetting(QStringLiteral("10"));
+    shell::saveRadioTypeSetting(QStringLiteral("10"));
     for (auto _ : state) {
         auto* picker = new shell::StartupPicker;
         picker->startUp();
@@ -35,7 +37,7 @@ BENCHMARK(BM_PickerLoadWithModelRecorded)->Unit(benchmark::kMicrosecond);
 
 // First run: the picker fills its list and shows itself.
 void BM_PickerLoadAndShow(benchmark::State& state) {
-    shell::SaveRadioTypeSetting(QStringLiteral("0"));
+    shell::saveRadioTypeSetting(QStringLiteral("0"));
     for (auto _ : state) {
         auto* picker = new shell::StartupPicker;
         picker->startUp();

@@ -1,5 +1,6 @@
 // The model setting, the start-up switch and the start-up model picker.
 #include "shell/Startup.h"
+
 #include "shell/RadioType.h"
 #include "shell/ScreenMetrics.h"
 #include "shell/ShellTestSupport.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -36,16 +38,16 @@ public:
 } // namespace
 
 TEST_F(StartupTest, SettingReadsZeroWhenAbsentAndIsWrittenUnderItsKey) {
-    EXPECT_EQ(shell::RadioTypeSetting(), QStringLiteral("0"));
-    EXPECT_TRUE(shell::SaveRadioTypeSetting(QStringLiteral("6")));
+    EXPECT_EQ(shell::radioTypeSetting(), QStringLiteral("0"));
+    EXPECT_TRUE(shell::saveRadioTypeSetting(QStringLiteral("6")));
     EXPECT_EQ(stored(), QStringLiteral("6"));
-    EXPECT_EQ(shell::RadioTypeSetting(), QStringLiteral("6"));
+    EXPECT_EQ(shell::radioTypeSetting(), QStringLiteral("6"));
     fakes.settings.failWrites = true;
-    EXPECT_FALSE(shell::SaveRadioTypeSetting(QStringLiteral("2")));
+    EXPECT_FALSE(shell::saveRadioTypeSetting(QStringLiteral("2")));
 }
 
 TEST_F(StartupTest, StartLauncherOpensTunselByItsFullPathInTheProgramFolder) {
-    shell::StartLauncher();
+    shell::startLauncher();
     ASSERT_EQ(fakes.shell.opened.size(), 1);
     EXPECT_EQ(fakes.shell.opened[0], QCoreApplication::applicationDirPath() + QStringLiteral("/tunsel"));
 }
@@ -66,19 +68,19 @@ TEST_F(StartupTest, SwitchOpensTheEditorOfExactlyTheStoredValue) {
         SCOPED_TRACE(c.stored);
         store(QString::fromLatin1(c.stored));
         editors.opened.clear();
-        EXPECT_EQ(shell::ShowStoredRadio(), c.result);
+        EXPECT_EQ(shell::openStoredRadio(), c.result);
         EXPECT_EQ(editors.opened, c.opened ? QStringList{QString::fromLatin1(c.opened)} : QStringList{});
         EXPECT_EQ(stored(), QString::fromLatin1(c.stored)); // never changed by reading
         testsupport::closeAllWindows();
     }
     fakes.settings.values.clear();
-    EXPECT_FALSE(shell::ShowStoredRadio());
+    EXPECT_FALSE(shell::openStoredRadio());
 }
 
 TEST_F(StartupTest, ValueWithoutARegisteredEditorOpensNothing) {
     shell::clearEditors();
     store(QStringLiteral("3"));
-    EXPECT_TRUE(shell::ShowStoredRadio());
+    EXPECT_TRUE(shell::openStoredRadio());
     EXPECT_FALSE(shell::openEditor(QStringLiteral("3")));
     EXPECT_FALSE(shell::hasEditor(QStringLiteral("3")));
 }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {

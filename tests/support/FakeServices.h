@@ -6,6 +6,7 @@
 
 #include <QMap>
 #include <QStringList>
+
 #include <deque>
 #include <functional>
 #include <optional>

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <ostream>

@@ -2,7 +2,6 @@
 
 #include "AirbandFrequency.h"
 #include "ChannelFile54.h"
-
 #include "shell/ScreenMetrics.h"
 
 #include <QComboBox>
@@ -174,7 +173,7 @@ void AirbandChannelList::editSelectedRow() {
 void AirbandChannelList::beginRowEdit() { statusLine_.showHeading(); }
 
 bool AirbandChannelList::finishRowEdit(int row, const QString& text) {
-    if (const AirbandCheck check = CheckAirbandFrequency(text)) {
+    if (const AirbandCheck check = checkAirbandFrequency(text)) {
         if (QTreeWidgetItem* item = widgets_.frequencyList->topLevelItem(row - 1))
             item->setText(1, bandText(check.wide));
         // A corrected entry clears the warning it had raised.

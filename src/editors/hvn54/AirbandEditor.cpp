@@ -1,7 +1,6 @@
 #include "AirbandEditor.h"
 
 #include "AirbandSettings.h"
-
 #include "platform/AppInfo.h"
 #include "platform/comport/ComPortMenuView.h"
 #include "platform/comport/ComPorts.h"
@@ -109,9 +108,9 @@ void AirbandEditor::showComPortItems() {
                               });
 }
 
-bool AirbandEditor::openComPort(int port) { return platform::Open_COM_CONTROL(*port_, port); }
+bool AirbandEditor::openComPort(int port) { return platform::openComPort(*port_, port); }
 
-void AirbandEditor::closeComPort(int port) { platform::Close_COM_CONTROL(*port_, port); }
+void AirbandEditor::closeComPort(int port) { platform::closeComPort(*port_, port); }
 
 void AirbandEditor::closeEvent(QCloseEvent* event) {
     if (!windowCommands_.mayClose()) {

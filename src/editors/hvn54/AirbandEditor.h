@@ -18,13 +18,13 @@
 #include "AirbandTransferHost.h"
 #include "AirbandWidgets.h"
 #include "AirbandWindowCommands.h"
-
 #include "platform/comport/ComPortMenu.h"
 #include "platform/serial/SerialControl.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+
 #include <memory>
 
 class QAction;

@@ -78,7 +78,7 @@ void AirbandFileCommands::openChannelFile(const QString& path) {
     QString name = path;
     if (name.isEmpty()) {
         presetDialog(QStringLiteral("Enter filename to open"));
-        if (!fileDialog_.ShowOpen()) return;
+        if (!fileDialog_.showOpen()) return;
         name = fileDialog_.FileName;
         if (name.isEmpty()) return;
     }
@@ -94,7 +94,7 @@ void AirbandFileCommands::openChannelFile(const QString& path) {
 
 void AirbandFileCommands::save() {
     presetDialog(QStringLiteral("Enter filename to save data as"));
-    if (!fileDialog_.ShowSave()) return;
+    if (!fileDialog_.showSave()) return;
     const QString name = fileDialog_.FileName;
     if (name.isEmpty()) return;
     if (!writeWholeFile(name, channelFileBytes(channels_.rowTexts(), channels_.channelCount()))) return;

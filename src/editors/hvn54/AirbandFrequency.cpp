@@ -28,7 +28,7 @@ std::optional<double> readNumber(const QString& text) {
 
 } // namespace
 
-QString TrimSpaces(const QString& text) {
+QString trimSpaces(const QString& text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text[begin] == QLatin1Char(' ')) ++begin;
@@ -36,8 +36,8 @@ QString TrimSpaces(const QString& text) {
     return text.mid(begin, end - begin);
 }
 
-AirbandCheck CheckAirbandFrequency(const QString& text) {
-    const QString t = TrimSpaces(text);
+AirbandCheck checkAirbandFrequency(const QString& text) {
+    const QString t = trimSpaces(text);
     if (t.size() != 7) return {};
     const std::optional<double> f = readNumber(t);
     if (!f) return {};

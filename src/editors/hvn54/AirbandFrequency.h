@@ -9,10 +9,10 @@ namespace hvn54 {
 // (optional sign, digits, at most one "."), 118 to 138 MHz, and its last two of
 // three decimals name a 25 kHz channel (00, 25, 50, 75: `wide` true) or an
 // 8.33 kHz channel (any other multiple of 5 but 20, 45, 70, 95: false).
-AirbandCheck CheckAirbandFrequency(const QString& text);
+AirbandCheck checkAirbandFrequency(const QString& text);
 
 // The text without leading and trailing spaces; tabs, carriage returns and
 // line feeds stay.
-QString TrimSpaces(const QString& text);
+QString trimSpaces(const QString& text);
 
 } // namespace hvn54

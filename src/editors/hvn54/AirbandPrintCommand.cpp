@@ -1,7 +1,6 @@
 #include "AirbandPrintCommand.h"
 
 #include "Printout.h"
-
 #include "platform/Services.h"
 
 #include <QAction>
@@ -113,7 +112,7 @@ void AirbandPrintCommand::printChannelList() {
 
     platform::Printer& printer = *platform::services().printer;
     printerDialog_.CancelError = true;
-    if (!printerDialog_.ShowPrinter()) {
+    if (!printerDialog_.showPrinter()) {
         printer.endDoc();
         return;
     }

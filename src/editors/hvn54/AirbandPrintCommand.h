@@ -6,7 +6,6 @@
 #include "AirbandChannelList.h"
 #include "AirbandSettingsStore.h"
 #include "AirbandWidgets.h"
-
 #include "platform/CommonDialog.h"
 
 #include <QObject>

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <array>
 
 namespace hvn54 {

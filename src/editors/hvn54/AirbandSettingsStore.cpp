@@ -28,7 +28,7 @@ void AirbandSettingsStore::storeSerialNumber(const QString& text) {
 
 std::optional<RecentCaptions> AirbandSettingsStore::addRecentFile(const QString& path) {
     RecentCaptions captions;
-    if (!AddRecentFile(settings_, path, captions)) return std::nullopt;
+    if (!recordRecentFile(settings_, path, captions)) return std::nullopt;
     save();
     return captions;
 }

@@ -7,6 +7,7 @@
 #include "RecentFiles.h"
 
 #include <QString>
+
 #include <optional>
 
 namespace hvn54 {

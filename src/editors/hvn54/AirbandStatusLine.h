@@ -6,7 +6,6 @@
 
 #include "AirbandBusy.h"
 #include "AirbandWidgets.h"
-
 #include "platform/ClockTimer.h"
 
 #include <QObject>

@@ -1,7 +1,6 @@
 #include "AirbandTransferHost.h"
 
 #include "AirbandFrequency.h"
-
 #include "platform/Services.h"
 
 #include <QAction>
@@ -24,7 +23,7 @@ AirbandTransferHost::AirbandTransferHost(QWidget& window, const AirbandWidgets& 
     widgets_.terminalLog->viewport()->installEventFilter(this);
 }
 
-AirbandCheck AirbandTransferHost::checkFrequency(const QString& text) { return CheckAirbandFrequency(text); }
+AirbandCheck AirbandTransferHost::checkFrequency(const QString& text) { return checkAirbandFrequency(text); }
 
 void AirbandTransferHost::endRowSelection() {
     channels_.selectRow(0);

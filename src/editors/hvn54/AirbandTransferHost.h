@@ -10,7 +10,6 @@
 #include "AirbandWidgets.h"
 #include "dialogue/AirbandDialogue.h"
 #include "dialogue/DialogueHost.h"
-
 #include "platform/comport/ComPortMenu.h"
 #include "platform/serial/SerialControl.h"
 

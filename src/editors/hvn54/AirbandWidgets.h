@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+
 #include <array>
 
 class QAction;

@@ -22,8 +22,8 @@ void AirbandWindowCommands::showAbout() { statusLine_.showAboutPanel(); }
 
 void AirbandWindowCommands::selectRadio(const QString& value) {
     if (!mayClose()) return;
-    shell::SaveRadioTypeSetting(value); // a failure is ignored
-    shell::StartLauncher();
+    shell::saveRadioTypeSetting(value); // a failure is ignored
+    shell::startLauncher();
     window_.close();
 }
 

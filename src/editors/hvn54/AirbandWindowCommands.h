@@ -5,7 +5,6 @@
 
 #include "AirbandBusy.h"
 #include "AirbandStatusLine.h"
-
 #include "platform/serial/SerialControl.h"
 
 #include <QString>

@@ -12,13 +12,13 @@ QString bandText(bool wide) { return wide ? QStringLiteral("W") : QStringLiteral
 
 QList<AirbandRow> parseChannelFile(const QByteArray& contents, int n) {
     QList<AirbandRow> rows;
-    const QString text = TrimSpaces(QString::fromLatin1(contents.left(kChannelFileReadLimit)));
+    const QString text = trimSpaces(QString::fromLatin1(contents.left(kChannelFileReadLimit)));
     if (text.isEmpty()) return rows;
     int start = 0; // 0-based
     for (int i = 0; i < n; ++i) {
         const int cr = text.indexOf(QLatin1Char('\r'), start);
         const QString candidate = text.mid(start, 7);
-        const AirbandCheck check = CheckAirbandFrequency(candidate);
+        const AirbandCheck check = checkAirbandFrequency(candidate);
         if (!check) break;
         rows.append({candidate, check.wide});
         // The next line starts two characters after the CR; without one, the

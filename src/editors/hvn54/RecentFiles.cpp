@@ -6,7 +6,7 @@ namespace hvn54 {
 
 QChar pathSeparator() { return QDir::separator(); }
 
-QString ShortenPath(const QString& path, QChar separator) {
+QString shortenPath(const QString& path, QChar separator) {
     const QString t = path.trimmed();
     if (path.size() <= 30) return t;
     // Positions below are 0-based; the head runs to the first separator at or
@@ -21,10 +21,10 @@ QString ShortenPath(const QString& path, QChar separator) {
 }
 
 QString recentFileCaption(int entry, const QString& path) {
-    return QStringLiteral("&%1. ").arg(entry) + ShortenPath(path.trimmed());
+    return QStringLiteral("&%1. ").arg(entry) + shortenPath(path.trimmed());
 }
 
-bool AddRecentFile(AirbandSettings& settings, const QString& path, RecentCaptions& captions) {
+bool recordRecentFile(AirbandSettings& settings, const QString& path, RecentCaptions& captions) {
     const QString added = path.trimmed();
     const QString first = settings.recentFile(1).trimmed();
     const QString second = settings.recentFile(2).trimmed();

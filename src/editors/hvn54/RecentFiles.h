@@ -6,6 +6,7 @@
 
 #include <QChar>
 #include <QString>
+
 #include <array>
 
 namespace hvn54 {
@@ -17,7 +18,7 @@ QChar pathSeparator();
 // their head (up to the first separator from the 4th character on), " ... " and
 // a tail starting at a separator, so that the result stays within 31 characters
 // where such a tail exists, else the head alone.
-QString ShortenPath(const QString& path, QChar separator = pathSeparator());
+QString shortenPath(const QString& path, QChar separator = pathSeparator());
 
 // "&1. ", "&2. " or "&3. " followed by the shortened trimmed path.
 QString recentFileCaption(int entry, const QString& path);
@@ -29,7 +30,7 @@ using RecentCaptions = std::array<QString, 3>;
 // case-sensitive): when it matches nothing changes and the result is false.
 // Otherwise entries move down (the oldest drops out), `captions` receives the
 // three new item captions, and the result is true (the caller saves).
-bool AddRecentFile(AirbandSettings& settings, const QString& path, RecentCaptions& captions);
+bool recordRecentFile(AirbandSettings& settings, const QString& path, RecentCaptions& captions);
 
 // Whether a recent-file item with this caption is shown: neither empty nor its
 // bare prefix ("&1." and so on) once trimmed.

@@ -72,7 +72,7 @@ void SatcomEditor::showEvent(QShowEvent* event) {
 void SatcomEditor::startUp() {
     if (anchor_) {
         move(*anchor_ +
-             QPoint(qRound(kPlaceRight / shell::TwipsPerPixelX()), qRound(kPlaceBelow / shell::TwipsPerPixelY())));
+             QPoint(qRound(kPlaceRight / shell::twipsPerPixelX()), qRound(kPlaceBelow / shell::twipsPerPixelY())));
     }
     warning_.clear();
     widgets_.messageLength->clear();
@@ -84,7 +84,7 @@ void SatcomEditor::startUp() {
     }
     for (QWidget* child : widgets_.toolbar->findChildren<QWidget*>()) child->installEventFilter(this);
     rows_.clearAll();
-    Close_COM(*port_, transfers_.portNumber());
+    closeSatcomPort(*port_, transfers_.portNumber());
     widgets_.list(ListKind::Messages)->setFocus();
     rows_.listFocused(ListKind::Messages);
 }

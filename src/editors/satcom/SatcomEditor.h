@@ -19,6 +19,7 @@
 
 #include <QDialog>
 #include <QPoint>
+
 #include <memory>
 #include <optional>
 

@@ -6,7 +6,7 @@
 
 namespace satcom {
 
-QByteArray BuildSatcomImage(const SatcomLists& lists) {
+QByteArray buildSatcomImage(const SatcomLists& lists) {
     QByteArray image;
     for (const ListKind list : kFrameOrder) {
         for (int position = 1; position <= SatcomLists::rowCount(list); ++position) {
@@ -22,25 +22,25 @@ int fileForwardFlags(int forwardFlags) {
     return (forwardFlags & 0xFF) == 0 ? forwardFlagsFromBoxes(boxesFromForwardFlags(forwardFlags)) : forwardFlags;
 }
 
-void ReadSatcomImage(SatcomLists& lists, QByteArrayView image) {
+void readSatcomImage(SatcomLists& lists, QByteArrayView image) {
     qsizetype recordStart = 0;
     for (qsizetype i = 0; i < image.size(); ++i) {
         const auto byte = static_cast<unsigned char>(image[i]);
         if (byte == 0) return;
         if (byte != kFrameEnd) continue;
-        ApplyRecord(lists, image.sliced(recordStart, i + 1 - recordStart));
+        applyRecord(lists, image.sliced(recordStart, i + 1 - recordStart));
         recordStart = i + 1;
     }
 }
 
 bool writeSatcomFile(const QString& path, const SatcomLists& lists) {
-    return platform::writeFileAtomically(path, BuildSatcomImage(lists));
+    return platform::writeFileAtomically(path, buildSatcomImage(lists));
 }
 
 bool readSatcomFile(const QString& path, SatcomLists& lists) {
     const std::optional<QByteArray> image = platform::readSmallFile(path, kMaxFileBytes);
     if (!image) return false;
-    ReadSatcomImage(lists, *image);
+    readSatcomImage(lists, *image);
     return true;
 }
 

@@ -16,7 +16,7 @@ constexpr qint64 kMaxFileBytes = 1024 * 1024;
 
 // The file's bytes for the lists as they stand (empty when every row is).
 // Texts go whole, blanks-only texts included; a message goes as its row text.
-QByteArray BuildSatcomImage(const SatcomLists& lists);
+QByteArray buildSatcomImage(const SatcomLists& lists);
 
 // The flags an address frame of a file carries: the row's flags, except that
 // a zero byte (from the unit) goes as 33, what the boxes show for it, since a
@@ -27,7 +27,7 @@ int fileForwardFlags(int forwardFlags);
 // completes a record, which is decoded and stored; other letters than the four
 // data letters are ignored.  A zero byte or the end ends the reading and drops
 // the unfinished tail.
-void ReadSatcomImage(SatcomLists& lists, QByteArrayView image);
+void readSatcomImage(SatcomLists& lists, QByteArrayView image);
 
 // False when the file could not be written; the file that was there then stays
 // as it was.

@@ -17,13 +17,13 @@ void SatcomFileCommands::prepareFileDialog(const QString& title) {
 
 void SatcomFileCommands::save() {
     prepareFileDialog(QStringLiteral("Enter filename to save data as"));
-    if (!fileDialog_.ShowSave()) return;
+    if (!fileDialog_.showSave()) return;
     writeSatcomFile(fileDialog_.FileName, rows_.data()); // a failed save says nothing and keeps the old file
 }
 
 void SatcomFileCommands::open() {
     prepareFileDialog(QStringLiteral("Enter filename to open"));
-    if (!fileDialog_.ShowOpen()) return;
+    if (!fileDialog_.showOpen()) return;
     if (readSatcomFile(fileDialog_.FileName, rows_.lists())) rows_.showAllRows();
 }
 

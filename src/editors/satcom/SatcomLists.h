@@ -5,6 +5,7 @@
 // window shows these lists; files and transfers read and fill them.
 
 #include <QString>
+
 #include <array>
 
 namespace satcom {

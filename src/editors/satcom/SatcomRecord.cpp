@@ -61,7 +61,7 @@ RecordKind recordKind(QByteArrayView record) {
     return RecordKind::NoFrame;
 }
 
-int ApplyRecord(SatcomLists& lists, QByteArrayView record) {
+int applyRecord(SatcomLists& lists, QByteArrayView record) {
     switch (recordKind(record)) {
     case RecordKind::End: return -1;
     case RecordKind::NoFrame: return 0;

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+
 #include <optional>
 
 namespace satcom {
@@ -48,6 +49,6 @@ RecordKind recordKind(QByteArrayView record);
 // An index of 0 or past the list, a header cut short by the 0xC9, or a zero
 // byte in the text stores nothing; an address's flags byte may be zero.
 // The upload's result: 1 data frame, -1 "O", 0 anything else.
-int ApplyRecord(SatcomLists& lists, QByteArrayView record);
+int applyRecord(SatcomLists& lists, QByteArrayView record);
 
 } // namespace satcom

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+
 #include <functional>
 
 namespace satcom {

@@ -44,21 +44,21 @@ void SatcomHost::pumpEvents() {
     if (platform::Clock* clock = platform::services().clock) clock->pumpEvents();
 }
 
-bool Open_COM(platform::SerialControl& comm, int port) {
+bool openSatcomPort(platform::SerialControl& comm, int port) {
     comm.setPortOpen(false); // the settings take effect at the next open
     if (!comm.setSettings(QString::fromLatin1(kLineSettings))) return false;
-    return platform::Open_COM_CONTROL(comm, port);
+    return platform::openComPort(comm, port);
 }
 
-void Close_COM(platform::SerialControl& comm, int port) { platform::Close_COM_CONTROL(comm, port); }
+void closeSatcomPort(platform::SerialControl& comm, int port) { platform::closeComPort(comm, port); }
 
-bool SendToRadio(platform::SerialControl& comm, QByteArrayView bytes) {
+bool sendToRadio(platform::SerialControl& comm, QByteArrayView bytes) {
     for (const char byte : bytes)
         if (!comm.output(QByteArray(1, byte))) return false;
     return true;
 }
 
-bool SendBytesToRadio(platform::SerialControl& comm, SatcomHost& host, QByteArrayView bytes) {
+bool sendBytesToRadio(platform::SerialControl& comm, SatcomHost& host, QByteArrayView bytes) {
     host.pumpEvents();
     return comm.output(bytes.toByteArray());
 }
@@ -73,7 +73,7 @@ QString downloadText(ListKind list, const QString& rowText) {
     return {};
 }
 
-Ack WaitForAck(platform::SerialControl& comm, SatcomHost& host) {
+Ack waitForAck(platform::SerialControl& comm, SatcomHost& host) {
     QByteArray reply;
     const qint64 start = clockSeconds();
     for (;;) {
@@ -88,13 +88,13 @@ Ack WaitForAck(platform::SerialControl& comm, SatcomHost& host) {
     }
 }
 
-void DownloadToRadio(platform::SerialControl& comm, SatcomHost& host, int port) {
+void downloadToRadio(platform::SerialControl& comm, SatcomHost& host, int port) {
     const auto finish = [&](const QString& result) {
-        Close_COM(comm, port);
+        closeSatcomPort(comm, port);
         host.showWarning(result);
     };
-    if (!Open_COM(comm, port)) return finish(kCommunicationError);
-    if (!SendToRadio(comm, controlFrame(kDownloadLetter))) return finish(kCommunicationError);
+    if (!openSatcomPort(comm, port)) return finish(kCommunicationError);
+    if (!sendToRadio(comm, controlFrame(kDownloadLetter))) return finish(kCommunicationError);
     pause(kPauseAfterDownloadFrameMs);
 
     const SatcomLists& lists = host.lists();
@@ -102,39 +102,39 @@ void DownloadToRadio(platform::SerialControl& comm, SatcomHost& host, int port) 
         for (int position = 1; position <= SatcomLists::rowCount(list); ++position) {
             const QString text = downloadText(list, lists.rowText(list, position));
             if (text.isEmpty()) continue;
-            const bool sent = SendToRadio(comm, frameHeader(list, position, lists.forwardFlags(position))) &&
-                              SendBytesToRadio(comm, host, bytesFromText(text)) &&
-                              SendToRadio(comm, QByteArray(1, static_cast<char>(kFrameEnd)));
+            const bool sent = sendToRadio(comm, frameHeader(list, position, lists.forwardFlags(position))) &&
+                              sendBytesToRadio(comm, host, bytesFromText(text)) &&
+                              sendToRadio(comm, QByteArray(1, static_cast<char>(kFrameEnd)));
             if (!sent) return finish(kCommunicationError);
             pause(kPauseAfterDataFrameMs);
-            switch (WaitForAck(comm, host)) {
+            switch (waitForAck(comm, host)) {
             case Ack::Accepted: break;
             case Ack::Refused: return finish(kCommunicationError);
             case Ack::NoAnswer: return finish(kTimeoutError);
             }
         }
     }
-    if (!SendToRadio(comm, controlFrame(kEndLetter))) return finish(kCommunicationError);
+    if (!sendToRadio(comm, controlFrame(kEndLetter))) return finish(kCommunicationError);
     finish(kTransferComplete);
 }
 
-void UploadFromRadio(platform::SerialControl& comm, SatcomHost& host, int port) {
-    if (!Open_COM(comm, port)) {
-        Close_COM(comm, port);
+void uploadFromRadio(platform::SerialControl& comm, SatcomHost& host, int port) {
+    if (!openSatcomPort(comm, port)) {
+        closeSatcomPort(comm, port);
         host.showWarning(kCommunicationError);
         return;
     }
     host.showUploadPrompt();
-    if (!SendToRadio(comm, controlFrame(kUploadLetter))) {
-        Close_COM(comm, port);
+    if (!sendToRadio(comm, controlFrame(kUploadLetter))) {
+        closeSatcomPort(comm, port);
         host.showWarning(kCommunicationError);
         return;
     }
-    ReceiveRecords(comm, host);
-    Close_COM(comm, port);
+    receiveRecords(comm, host);
+    closeSatcomPort(comm, port);
 }
 
-void ReceiveRecords(platform::SerialControl& comm, SatcomHost& host) {
+void receiveRecords(platform::SerialControl& comm, SatcomHost& host) {
     QByteArray buffer;
     qsizetype taken = 0; // bytes of `buffer` already cut into records
     host.clearLog();
@@ -173,14 +173,14 @@ void ReceiveRecords(platform::SerialControl& comm, SatcomHost& host) {
             host.clearLists();
             emptied = true;
         }
-        const int result = ApplyReceivedRecord(host.lists(), record);
+        const int result = applyReceivedRecord(host.lists(), record);
         host.listsChanged();
         if (result < 0) return host.showWarning(kTransferComplete);
         host.appendLog(logEntry(counter, record));
     }
 }
 
-int ApplyReceivedRecord(SatcomLists& lists, QByteArrayView record) { return ApplyRecord(lists, record); }
+int applyReceivedRecord(SatcomLists& lists, QByteArrayView record) { return applyRecord(lists, record); }
 
 QString logEntry(int number, QByteArrayView record) {
     return QString::number(number) + QStringLiteral("\r\n") + textFromBytes(record) + QStringLiteral("\r\n") +

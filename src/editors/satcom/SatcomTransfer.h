@@ -55,13 +55,13 @@ public:
 
 // Closes the port (errors ignored), sets 19200,N,8,1, then opens `port` and
 // discards its input.  False at the first step that fails.
-bool Open_COM(platform::SerialControl& comm, int port);
+bool openSatcomPort(platform::SerialControl& comm, int port);
 // Discards the input and closes the port; every error is ignored.
-void Close_COM(platform::SerialControl& comm, int port);
+void closeSatcomPort(platform::SerialControl& comm, int port);
 // Writes the bytes one at a time without pauses, appending nothing.
-bool SendToRadio(platform::SerialControl& comm, QByteArrayView bytes);
+bool sendToRadio(platform::SerialControl& comm, QByteArrayView bytes);
 // Lets pending window events run, then writes the bytes in one write.
-bool SendBytesToRadio(platform::SerialControl& comm, SatcomHost& host, QByteArrayView bytes);
+bool sendBytesToRadio(platform::SerialControl& comm, SatcomHost& host, QByteArrayView bytes);
 
 // What a download sends of a row's text: phone numbers as stored; the others
 // cut to the unit's limit, then stripped of blanks at both ends.
@@ -71,15 +71,15 @@ enum class Ack { Accepted, Refused, NoAnswer };
 // Reads the reply to the frame just sent, up to its first 0xC9: accepted when
 // the byte before it is "O".  A reply completed in the poll that passes the
 // time limit is still judged.
-Ack WaitForAck(platform::SerialControl& comm, SatcomHost& host);
+Ack waitForAck(platform::SerialControl& comm, SatcomHost& host);
 
 // Each reports its end through showWarning and closes the port on every path.
-void DownloadToRadio(platform::SerialControl& comm, SatcomHost& host, int port);
-void UploadFromRadio(platform::SerialControl& comm, SatcomHost& host, int port);
+void downloadToRadio(platform::SerialControl& comm, SatcomHost& host, int port);
+void uploadFromRadio(platform::SerialControl& comm, SatcomHost& host, int port);
 // The receive loop of an upload (the port is open and the "U" frame out).
-void ReceiveRecords(platform::SerialControl& comm, SatcomHost& host);
+void receiveRecords(platform::SerialControl& comm, SatcomHost& host);
 // One received record into the lists: 1 data frame, -1 "O", 0 anything else.
-int ApplyReceivedRecord(SatcomLists& lists, QByteArrayView record);
+int applyReceivedRecord(SatcomLists& lists, QByteArrayView record);
 
 // The log entry of one stored frame: its number, the record's bytes as
 // characters (the bytes before its 0xC8 and its 0xC9 included), a rule.

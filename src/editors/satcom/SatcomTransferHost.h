@@ -23,8 +23,8 @@ public:
     void setPortNumber(int port) { portNumber_ = port; }
 
     bool running() const { return running_; }
-    void download() { run(&DownloadToRadio); }
-    void upload() { run(&UploadFromRadio); }
+    void download() { run(&downloadToRadio); }
+    void upload() { run(&uploadFromRadio); }
     const QString& uploadLog() const { return log_; }
 
     // ---- SatcomHost -------------------------------------------------------------

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-void ComPortMenu::listPorts(SerialControl& comm) { setPorts(ListComPorts(comm)); }
+void ComPortMenu::listPorts(SerialControl& comm) { setPorts(listComPorts(comm)); }
 
 void ComPortMenu::setPorts(const QList<int>& ports) {
     ports_ = ports;

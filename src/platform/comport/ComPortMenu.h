@@ -9,13 +9,14 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+
 #include <functional>
 
 namespace platform {
 
 class ComPortMenu {
 public:
-    // ListComPorts: probes ports 1 to 22 and rebuilds items 1 to n, one per port
+    // listComPorts: probes ports 1 to 22 and rebuilds items 1 to n, one per port
     // that opened, in ascending order; hides the placeholder.  No item ticked.
     void listPorts(SerialControl& comm);
     // The same from an already probed list (ascending port numbers).

@@ -5,6 +5,7 @@
 #include "platform/comport/ComPortMenu.h"
 
 #include <QList>
+
 #include <functional>
 
 class QAction;

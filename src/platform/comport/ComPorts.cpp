@@ -12,18 +12,18 @@ void pause(int milliseconds) {
 }
 } // namespace
 
-QList<int> ListComPorts(SerialControl& comm) {
+QList<int> listComPorts(SerialControl& comm) {
     QList<int> ports;
     for (int port = kFirstComPort; port <= kLastComPort; ++port) {
-        if (Open_COM_CONTROL(comm, port)) {
+        if (openComPort(comm, port)) {
             ports << port;
-            Close_COM_CONTROL(comm, port);
+            closeComPort(comm, port);
         }
     }
     return ports;
 }
 
-bool Open_COM_CONTROL(SerialControl& comm, int port) {
+bool openComPort(SerialControl& comm, int port) {
     comm.setPortOpen(false); // a port left open is closed first
     if (!comm.setCommPort(port) || !comm.setPortOpen(true)) return false;
     if (!comm.setInBufferCount(0)) {
@@ -33,13 +33,13 @@ bool Open_COM_CONTROL(SerialControl& comm, int port) {
     return true;
 }
 
-void Close_COM_CONTROL(SerialControl& comm, int port) {
+void closeComPort(SerialControl& comm, int port) {
     comm.setCommPort(port); // refused while open, which does no harm
     comm.setInBufferCount(0);
     comm.setPortOpen(false);
 }
 
-bool SendToRadio(SerialControl& comm, const QByteArray& text, bool paced) {
+bool sendToRadio(SerialControl& comm, const QByteArray& text, bool paced) {
     const int pauseMs = paced ? kPacedPauseMs : 0;
     for (const char c : text) {
         if (!comm.output(QByteArray(1, c))) return false;

@@ -14,18 +14,18 @@ constexpr int kLastComPort = 22;
 
 // The ports 1 to 22 that can be opened, in ascending order (each is opened and
 // closed again for the probe).
-QList<int> ListComPorts(SerialControl& comm);
+QList<int> listComPorts(SerialControl& comm);
 
 // Closes whatever was open, then opens `port` and discards its input.  True
 // when the port is open and its input discarded.
-bool Open_COM_CONTROL(SerialControl& comm, int port);
+bool openComPort(SerialControl& comm, int port);
 
 // Closes the port; every error is ignored.
-void Close_COM_CONTROL(SerialControl& comm, int port);
+void closeComPort(SerialControl& comm, int port);
 
 // Paced: each character alone, then 350 ms (also after the last), nothing added.
 // Not paced: each character, then CR, with 0 ms pauses.  False at the first
 // failed write.
-bool SendToRadio(SerialControl& comm, const QByteArray& text, bool paced);
+bool sendToRadio(SerialControl& comm, const QByteArray& text, bool paced);
 
 } // namespace platform

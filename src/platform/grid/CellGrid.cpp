@@ -66,7 +66,7 @@ public:
 
     const QString& text(int row, int col) const { return cells_[row * cols_ + col]; }
 
-    // Stores without telling the view; RepaintGrid shows it.
+    // Stores without telling the view; repaintGrid shows it.
     void store(int row, int col, const QString& text) {
         QString& cell = cells_[row * cols_ + col];
         if (cell == text) return;
@@ -248,7 +248,7 @@ CellGrid::CellGrid(QWidget* parent)
 
 CellGrid::~CellGrid() = default;
 
-void CellGrid::SetupGrid(int rows, int cols, const QString& headerFormat) {
+void CellGrid::setUpGrid(int rows, int cols, const QString& headerFormat) {
     model_->reset(rows, cols);
     kinds_ = QVector<int>(cols, kKindText);
     editable_ = QVector<bool>(cols, true);
@@ -278,58 +278,58 @@ void CellGrid::SetupGrid(int rows, int cols, const QString& headerFormat) {
     }
 }
 
-void CellGrid::AddListItem(int col, const QString& text, const QString& value) {
+void CellGrid::addListItem(int col, const QString& text, const QString& value) {
     if (col < 1 || col > lists_.size()) return;
     lists_[col - 1].append({text, value});
 }
 
-void CellGrid::ColumnKind(int col, int kind) {
+void CellGrid::setColumnKind(int col, int kind) {
     if (col < 1 || col > kinds_.size()) return;
     kinds_[col - 1] = kind;
     model_->kinds_[col - 1] = kind;
 }
 
-void CellGrid::ColumnEditable(int col, bool editable) {
+void CellGrid::setColumnEditable(int col, bool editable) {
     if (col < 1 || col > editable_.size()) return;
     editable_[col - 1] = editable;
     model_->editable_[col - 1] = editable;
 }
 
-int CellGrid::Rows() const { return model_->rowCount(); }
-int CellGrid::Cols() const { return model_->columnCount(); }
+int CellGrid::rowCount() const { return model_->rowCount(); }
+int CellGrid::columnCount() const { return model_->columnCount(); }
 
-QString CellGrid::CellText(int row, int col) const {
-    if (row < 1 || row > Rows() || col < 1 || col > Cols()) return {};
+QString CellGrid::cellText(int row, int col) const {
+    if (row < 1 || row > rowCount() || col < 1 || col > columnCount()) return {};
     return model_->text(row - 1, col - 1);
 }
 
 void CellGrid::setCellText(int row, int col, const QString& text) {
-    if (row < 1 || row > Rows() || col < 1 || col > Cols()) return;
+    if (row < 1 || row > rowCount() || col < 1 || col > columnCount()) return;
     model_->store(row - 1, col - 1, text);
 }
 
 void CellGrid::setCellText(int row, int col, int number) { setCellText(row, col, QString::number(number)); }
 
-int CellGrid::CurrentRow() const { return currentIndex().isValid() ? currentIndex().row() + 1 : 0; }
-int CellGrid::CurrentCol() const { return currentIndex().isValid() ? currentIndex().column() + 1 : 0; }
+int CellGrid::currentRow() const { return currentIndex().isValid() ? currentIndex().row() + 1 : 0; }
+int CellGrid::currentCol() const { return currentIndex().isValid() ? currentIndex().column() + 1 : 0; }
 
-void CellGrid::setCurrentRow(int row) { moveCurrent(row, qMax(1, CurrentCol())); }
-void CellGrid::setCurrentCol(int col) { moveCurrent(qMax(1, CurrentRow()), col); }
+void CellGrid::setCurrentRow(int row) { moveCurrent(row, qMax(1, currentCol())); }
+void CellGrid::setCurrentCol(int col) { moveCurrent(qMax(1, currentRow()), col); }
 
 void CellGrid::moveCurrent(int row, int col) {
-    if (row < 1 || row > Rows() || col < 1 || col > Cols()) return;
+    if (row < 1 || row > rowCount() || col < 1 || col > columnCount()) return;
     selectionModel()->setCurrentIndex(model_->index(row - 1, col - 1), QItemSelectionModel::NoUpdate);
 }
 
 // The grid scrolls a whole row at a time: the scroll position is the first row
 // in view.
-int CellGrid::TopRow() const { return verticalScrollBar()->value() + 1; }
+int CellGrid::topRow() const { return verticalScrollBar()->value() + 1; }
 
 // The grid line to the right of a column and below a row is not counted.
-int CellGrid::ColWidth(int col) const { return columnWidth(col - 1) - 1; }
-int CellGrid::RowHeight(int row) const { return rowHeight(row - 1) - 1; }
+int CellGrid::cellWidth(int col) const { return columnWidth(col - 1) - 1; }
+int CellGrid::cellHeight(int row) const { return rowHeight(row - 1) - 1; }
 
-void CellGrid::RepaintGrid() {
+void CellGrid::repaintGrid() {
     if (model_->flush()) ++repaints_;
     viewport()->update();
 }
@@ -357,7 +357,7 @@ bool CellGrid::typesText(const QKeyEvent* event) {
 }
 
 void CellGrid::toggleCheck(int row, int col) {
-    const QString now = CellText(row, col);
+    const QString now = cellText(row, col);
     commitUserText(row, col, now.trimmed() == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
 }
 
@@ -368,10 +368,10 @@ void CellGrid::pickListEntry(int row, int col, int entry) {
 }
 
 void CellGrid::commitUserText(int row, int col, const QString& text) {
-    if (row < 1 || row > Rows() || col < 1 || col > Cols()) return;
-    emit BeforeEdit(row, col);
+    if (row < 1 || row > rowCount() || col < 1 || col > columnCount()) return;
+    emit aboutToEditCell(row, col);
     model_->storeShown(row - 1, col - 1, text);
-    emit AfterEdit(row, col, text);
+    emit cellEdited(row, col, text);
 }
 
 void CellGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -379,7 +379,7 @@ void CellGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
     QTableView::currentChanged(current, previous);
     moving_ = false;
     if (quietMove_ || !previous.isValid() || !current.isValid() || current == previous) return;
-    emit CellChange(previous.row() + 1, previous.column() + 1);
+    emit currentCellChanged(previous.row() + 1, previous.column() + 1);
 }
 
 bool CellGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
@@ -416,14 +416,14 @@ void CellGrid::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CellGrid::keyPressEvent(QKeyEvent* event) {
-    const int col = CurrentCol();
+    const int col = currentCol();
     if (col < 1 || state() == QAbstractItemView::EditingState) {
         QTableView::keyPressEvent(event);
         return;
     }
     const int key = event->key();
     if (key == Qt::Key_Space && columnKind(col) == kKindCheck) {
-        toggleCheck(CurrentRow(), col);
+        toggleCheck(currentRow(), col);
         return;
     }
     const bool dropKey = key == Qt::Key_F4 || (key == Qt::Key_Down && (event->modifiers() & Qt::AltModifier));
@@ -448,7 +448,7 @@ void CellGrid::keyPressEvent(QKeyEvent* event) {
     // A key that types goes to the owner's editor, never into the cell here;
     // nor does any other character search the column for a row to move to.
     if (typesText(event)) {
-        if (isTextColumn(col)) emit CellKey(event);
+        if (isTextColumn(col)) emit typingKeyPressed(event);
         event->accept();
         return;
     }
@@ -474,16 +474,16 @@ void CellGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
 void CellGrid::updateGeometries() {
     QTableView::updateGeometries();
     const int fit = qMax(1, viewport()->height() / (kRowPixels + 1));
-    verticalScrollBar()->setMaximum(qMax(0, Rows() - fit));
+    verticalScrollBar()->setMaximum(qMax(0, rowCount() - fit));
 }
 
 void CellGrid::scrollContentsBy(int dx, int dy) {
     QTableView::scrollContentsBy(dx, dy);
     const int from = shownTopRow_;
-    shownTopRow_ = TopRow();
+    shownTopRow_ = topRow();
     if (moving_ || takingBackScroll_) return;
     scrolledFrom_ = from;
-    emit Reposition();
+    emit currentCellScrolled();
 }
 
 void CellGrid::holdScroll() {

@@ -3,19 +3,19 @@
 //
 // Rows and columns count from 1.  Cells hold text exactly as written (trailing
 // spaces included).  Writes through setCellText raise no event and are shown at
-// the next RepaintGrid (or whenever the grid is drawn anyway).  The user edits
+// the next repaintGrid (or whenever the grid is drawn anyway).  The user edits
 // only two kinds of column in the grid itself: a click or Space on a check
 // column toggles "1"/"0", and a pick from a column's drop-down list (opened by
 // a click on the current cell, F4 or Alt+Down) puts the entry's value text;
-// each raises BeforeEdit before and AfterEdit after the cell changed.  The grid
+// each raises aboutToEditCell before and cellEdited after the cell changed.  The grid
 // has no text editor of its own: text is typed into its owner's editor laid
 // over the cell.  A key that types, pressed on the current cell of an editable
-// text column, is handed to that owner through CellKey and never changes the
+// text column, is handed to that owner through typingKeyPressed and never changes the
 // cell here; keys that type on any other column are dropped.  Navigation keys
-// move the current cell.  CellChange follows every move of the current cell
-// with CurrentRow/CurrentCol already on the new cell; Reposition follows a
+// move the current cell.  currentCellChanged follows every move of the current cell
+// with currentRow/currentCol already on the new cell; currentCellScrolled follows a
 // scroll that moves the current cell on screen without moving it.  A
-// Reposition handler that may not let the scroll happen takes it back with
+// currentCellScrolled handler that may not let the scroll happen takes it back with
 // holdScroll().
 
 #include <QKeyEvent>
@@ -52,29 +52,29 @@ public:
     // Sets up `rows` x `cols` empty cells.  The header format gives the columns
     // between "|": a leading "^" centres a column, "<" aligns it left, ">" right;
     // each column is as wide as its part of the format has characters.
-    void SetupGrid(int rows, int cols, const QString& headerFormat);
+    void setUpGrid(int rows, int cols, const QString& headerFormat);
     // Adds an entry to the drop-down list of `col`: `text` is shown, `value` is
     // what a pick puts into the cell.
-    void AddListItem(int col, const QString& text, const QString& value);
-    void ColumnKind(int col, int kind);
-    void ColumnEditable(int col, bool editable);
+    void addListItem(int col, const QString& text, const QString& value);
+    void setColumnKind(int col, int kind);
+    void setColumnEditable(int col, bool editable);
 
-    int Rows() const;
-    int Cols() const;
-    QString CellText(int row, int col) const;
+    int rowCount() const;
+    int columnCount() const;
+    QString cellText(int row, int col) const;
     void setCellText(int row, int col, const QString& text);
     void setCellText(int row, int col, int number);
 
-    int CurrentRow() const;
-    int CurrentCol() const;
+    int currentRow() const;
+    int currentCol() const;
     void setCurrentRow(int row);
     void setCurrentCol(int col);
     // First visible row.
-    int TopRow() const;
-    int ColWidth(int col) const;
-    int RowHeight(int row) const;
+    int topRow() const;
+    int cellWidth(int col) const;
+    int cellHeight(int row) const;
     // Shows every cell written since the last repaint.
-    void RepaintGrid();
+    void repaintGrid();
 
     // Title of a column as the header format gives it (without its alignment mark).
     QString columnTitle(int col) const;
@@ -84,31 +84,31 @@ public:
     bool columnEditable(int col) const;
     // Drop-down list of a column as (text, value) pairs.
     const QList<QPair<QString, QString>>& listItems(int col) const;
-    // Number of RepaintGrid calls that had cells to show; for measurements.
+    // Number of repaintGrid calls that had cells to show; for measurements.
     int repaintCount() const { return repaints_; }
 
     // The user's own edits, as the mouse and keyboard make them (tests call
     // them too): toggle a check cell, or pick list entry `entry` (from 0).
-    // Each raises BeforeEdit and AfterEdit.
+    // Each raises aboutToEditCell and cellEdited.
     void toggleCheck(int row, int col);
     void pickListEntry(int row, int col, int entry);
 
     // Scrolls rows into view only; the columns stay where they are.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
-    // From a Reposition handler: takes the scroll just made back, without
-    // another Reposition.
+    // From a currentCellScrolled handler: takes the scroll just made back, without
+    // another currentCellScrolled.
     void holdScroll();
 
 signals:
-    void BeforeEdit(int row, int col);
-    void AfterEdit(int row, int col, const QString& text);
+    void aboutToEditCell(int row, int col);
+    void cellEdited(int row, int col, const QString& text);
     // A key that types, pressed on the current cell of an editable column that
     // is neither a check nor a list column; a handler may hand it on to the
     // editor it lays over that cell.  The grid itself drops the key.
-    void CellKey(QKeyEvent* event);
-    void CellChange(int oldRow, int oldCol);
-    void Reposition();
+    void typingKeyPressed(QKeyEvent* event);
+    void currentCellChanged(int oldRow, int oldCol);
+    void currentCellScrolled();
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -127,7 +127,7 @@ private:
     static bool typesText(const QKeyEvent* event);
     // A column whose text the owner's editor takes.
     bool isTextColumn(int col) const;
-    // Puts the user's value into a cell between BeforeEdit and AfterEdit.
+    // Puts the user's value into a cell between aboutToEditCell and cellEdited.
     void commitUserText(int row, int col, const QString& text);
     void moveCurrent(int row, int col);
 

@@ -18,7 +18,7 @@ void placeTitlesOverColumns(QLabel* label, const CellGrid* grid) {
         // The cells' own text margin, as the grid's items draw it.
         const int margin = columns->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, columns) + 1;
         const QPoint origin = label->mapFromGlobal(columns->viewport()->mapToGlobal(QPoint(0, 0)));
-        for (int col = 1; col <= columns->Cols(); ++col) {
+        for (int col = 1; col <= columns->columnCount(); ++col) {
             if (columns->columnTitle(col).isEmpty()) continue;
             places.append({QRect(origin.x() + columns->columnViewportPosition(col - 1), 0,
                                  columns->columnWidth(col - 1), label->height()),

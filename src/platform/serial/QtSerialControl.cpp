@@ -9,7 +9,7 @@ namespace platform {
 
 QString comPortKey(int port) { return QStringLiteral("COM%1").arg(port); }
 
-QString ComPortDevice(int port) {
+QString comPortDevice(int port) {
 #ifdef Q_OS_WIN
     return comPortKey(port);
 #else
@@ -86,7 +86,7 @@ bool QtSerialControl::setSettings(const QString& settings) {
     return portOpen() ? applyLineSettings() : true;
 }
 
-QString QtSerialControl::deviceName() const { return ComPortDevice(port_); }
+QString QtSerialControl::deviceName() const { return comPortDevice(port_); }
 
 bool QtSerialControl::applyLineSettings() {
     return serial_->setBaudRate(line_.baud) && serial_->setParity(line_.parity) &&

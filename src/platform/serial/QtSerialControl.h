@@ -1,6 +1,6 @@
 #pragma once
 // The serial port control on QSerialPort.  Port numbers 1 to 22 reach devices
-// through ComPortDevice(): on Windows COMn is the native port; elsewhere it is
+// through comPortDevice(): on Windows COMn is the native port; elsewhere it is
 // the device path stored in the per-user settings store (section "comports",
 // key "COMn", for example /dev/ttyUSB0), read as written, or /dev/ttyS<n-1>
 // when none is stored.
@@ -8,6 +8,7 @@
 #include "platform/serial/SerialControl.h"
 
 #include <QSerialPort>
+
 #include <memory>
 #include <optional>
 
@@ -22,7 +23,7 @@ inline constexpr const char* kComPortsSection = "comports";
 QString comPortKey(int port); // "COM7"
 
 // The device that port number `port` opens.
-QString ComPortDevice(int port);
+QString comPortDevice(int port);
 
 // Line settings as the control understands them ("9600,N,8,1").
 struct LineSettings {

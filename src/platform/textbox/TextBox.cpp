@@ -59,7 +59,7 @@ bool isSingleByte(QChar c) { return c.unicode() >= 32 && c.unicode() <= 255 && c
 } // namespace
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
-    // Our own MaxLength governs typing; program sets are never cut.
+    // Our own maxLength governs typing; program sets are never cut.
     QLineEdit::setMaxLength(32767);
     setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, [this] {
@@ -70,14 +70,14 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
 
 TextBox::~TextBox() = default;
 
-int TextBox::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+int TextBox::selStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 
 void TextBox::setSelStart(int position) {
     deselect();
     setCursorPosition(qBound(0, position, int(text().size())));
 }
 
-int TextBox::SelLength() const { return int(selectedText().size()); }
+int TextBox::selLength() const { return int(selectedText().size()); }
 
 bool TextBox::runValidate() { return onValidate && onValidate(); }
 
@@ -173,7 +173,7 @@ int TextBox::keyAsciiOf(const QKeyEvent* event) {
 
 bool TextBox::roomFor(int characters) const {
     if (maxLength_ <= 0) return true;
-    return int(text().size()) - SelLength() + characters <= maxLength_;
+    return int(text().size()) - selLength() + characters <= maxLength_;
 }
 
 void TextBox::typeCharacter(QChar c) {
@@ -214,7 +214,7 @@ void TextBox::insertFromOutside(const QString& text) {
     for (QChar c : text)
         if (isSingleByte(c)) kept += c;
     if (maxLength_ > 0) {
-        const int room = maxLength_ - (int(this->text().size()) - SelLength());
+        const int room = maxLength_ - (int(this->text().size()) - selLength());
         kept.truncate(qMax(0, room));
     }
     if (!kept.isEmpty() || hasSelectedText()) insert(kept);

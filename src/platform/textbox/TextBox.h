@@ -20,7 +20,7 @@
 //              or KeyPress, so that a box can set for pasted text what its typed
 //              keys set before they type.
 //
-// MaxLength limits what the user types, pastes or drops; text set by the program
+// maxLength limits what the user types, pastes or drops; text set by the program
 // is never cut.  Only single-byte characters (codes 1 to 255) ever reach the box
 // from the keyboard, the clipboard or a drop.
 //
@@ -67,13 +67,13 @@ public:
 
     // The typing limit; 0 means no limit.  Unlike QLineEdit's own limit it never
     // cuts text that the program sets.
-    int MaxLength() const { return maxLength_; }
+    int maxLength() const { return maxLength_; }
     void setMaxLength(int length) { maxLength_ = length < 0 ? 0 : length; }
 
     // Caret position (0-based) and selection length.
-    int SelStart() const;
+    int selStart() const;
     void setSelStart(int position);
-    int SelLength() const;
+    int selLength() const;
 
     bool filterInsertedText() const { return filterInsertedText_ && filterInsertedText_(); }
     void setFilterInsertedText(bool on);
@@ -82,7 +82,7 @@ public:
     // Runs Validate as the focus would; true when it cancelled.
     bool runValidate();
 
-    // Pastes the clipboard's text as the box's own paste does (MaxLength, the
+    // Pastes the clipboard's text as the box's own paste does (maxLength, the
     // single-byte rule and, when on, the KeyPress filter apply).
     void pasteText();
     // Inserts text at the caret as a paste or a drop does.

@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 using hvn54::AirbandEditor;
@@ -303,7 +304,7 @@ TEST_F(AirbandEditorWindow, SaveAndOpenThroughTheDialogs) {
     EXPECT_EQ(window->channels().rowBand(5), "N");
     EXPECT_EQ(window->windowTitle(), "Chanmira[v.1.32]  -  plane.54");
     EXPECT_TRUE(item("mmru1")->isVisible());
-    EXPECT_EQ(item("mmru1")->text(), "&1. " + hvn54::ShortenPath(path));
+    EXPECT_EQ(item("mmru1")->text(), "&1. " + hvn54::shortenPath(path));
     EXPECT_EQ(storedSettings().recentFile(1).trimmed(), path);
 
     window->widgets().toolbarButton(QStringLiteral("save"))->trigger(); // cancelled: nothing written
@@ -318,7 +319,7 @@ TEST_F(AirbandEditorWindow, MissingNamesChangeNothing) {
     fakes.fileDialogs.openAnswers = {a, b};
     item("mopen")->trigger();
     item("mopen")->trigger();
-    EXPECT_EQ(item("mmru2")->text(), "&2. " + hvn54::ShortenPath(a));
+    EXPECT_EQ(item("mmru2")->text(), "&2. " + hvn54::shortenPath(a));
     const QByteArray settingsBefore = fileBytes(dir.file("VRK54"));
     const QString title = window->windowTitle();
 
@@ -334,7 +335,7 @@ TEST_F(AirbandEditorWindow, MissingNamesChangeNothing) {
     EXPECT_EQ(window->channels().rowText(1), "122.000");
     EXPECT_EQ(window->windowTitle(), title);
     EXPECT_EQ(fileBytes(dir.file("VRK54")), settingsBefore);
-    EXPECT_EQ(item("mmru1")->text(), "&1. " + hvn54::ShortenPath(b));
+    EXPECT_EQ(item("mmru1")->text(), "&1. " + hvn54::shortenPath(b));
 
     // Reopening the second one from the menu makes it both first and third.
     writeFile(a, "123.000\r\n");
@@ -516,7 +517,7 @@ TEST_F(AirbandEditorWindow, ClosingRefusedWhileTheAboutPanelShows) {
     window->busy().setTransferRunning(false);
 
     item("m_644")->trigger();
-    EXPECT_EQ(shell::RadioTypeSetting(), "2");
+    EXPECT_EQ(shell::radioTypeSetting(), "2");
     ASSERT_EQ(fakes.shell.opened.size(), 1);
     EXPECT_EQ(fakes.shell.opened[0], platform::programFile(platform::siblingExecutable("tunsel")));
     EXPECT_FALSE(window->isVisible());

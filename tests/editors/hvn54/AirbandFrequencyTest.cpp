@@ -48,7 +48,7 @@ TEST(CheckAirbandFrequency, Table) {
         {"118.000\r\n", false, false},
     };
     for (const Case& c : cases) {
-        const AirbandCheck check = CheckAirbandFrequency(QString::fromLatin1(c.text));
+        const AirbandCheck check = checkAirbandFrequency(QString::fromLatin1(c.text));
         EXPECT_EQ(check.passes, c.passes) << c.text;
         EXPECT_EQ(static_cast<bool>(check), c.passes) << c.text;
         EXPECT_EQ(check.wide, c.wide) << c.text; // a failing text names no band

@@ -3,6 +3,7 @@
 #include "support/TempDir.h"
 
 #include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace hvn54;

@@ -7,12 +7,13 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 
 static void BM_CheckAirbandFrequency(benchmark::State& state) {
     const QString texts[] = {"118.000", "136.975", "118.005", "118.020", "117.995", "+118.00", "1l8.000"};
     for (auto _ : state)
-        for (const QString& t : texts) benchmark::DoNotOptimize(hvn54::CheckAirbandFrequency(t));
+        for (const QString& t : texts) benchmark::DoNotOptimize(hvn54::checkAirbandFrequency(t));
     state.SetItemsProcessed(state.iterations() * 7);
 }
 BENCHMARK(BM_CheckAirbandFrequency);

@@ -3,7 +3,6 @@
 // nothing more, on the offscreen platform and on a real X server, where the
 // dialogs are drawn as on a user's desktop.
 #include "editors/hvn54/AirbandEditor.h"
-
 #include "platform/QtServices.h"
 #include "support/FakeServices.h"
 #include "support/HeapGrowth.h"
@@ -15,6 +14,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,6 +1,7 @@
 #include "editors/hvn54/RecentFiles.h"
 
 #include <QStringList>
+
 #include <gtest/gtest.h>
 
 using namespace hvn54;
@@ -17,15 +18,15 @@ TEST(ShortenPath, ExamplesWithBothSeparators) {
         {R"(C:\abcdefghij\klmnopqrstu\v.54)", R"(C:\abcdefghij\klmnopqrstu\v.54)"}, // exactly 30
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ShortenPath(c.path, QLatin1Char('\\')), c.shortened) << c.path.toStdString();
+        EXPECT_EQ(shortenPath(c.path, QLatin1Char('\\')), c.shortened) << c.path.toStdString();
         QString slashPath = c.path, slashShort = c.shortened;
         slashPath.replace('\\', '/');
         slashShort.replace('\\', '/');
-        EXPECT_EQ(ShortenPath(slashPath, QLatin1Char('/')), slashShort) << slashPath.toStdString();
+        EXPECT_EQ(shortenPath(slashPath, QLatin1Char('/')), slashShort) << slashPath.toStdString();
     }
-    EXPECT_EQ(ShortenPath(R"(C:\Data\airband\2024\site-a\ch.54)", QLatin1Char('\\')).size(), 31);
+    EXPECT_EQ(shortenPath(R"(C:\Data\airband\2024\site-a\ch.54)", QLatin1Char('\\')).size(), 31);
     // No separator from the 4th character on: the head is empty.
-    EXPECT_EQ(ShortenPath("abcdefghijklmnopqrstuvwxyz0123456789", QLatin1Char('/')), " ... ");
+    EXPECT_EQ(shortenPath("abcdefghijklmnopqrstuvwxyz0123456789", QLatin1Char('/')), " ... ");
 }
 
 namespace {
@@ -37,7 +38,7 @@ struct Recent {
         return s;
     }();
     RecentCaptions captions;
-    bool add(const QString& p) { return AddRecentFile(settings, p, captions); }
+    bool add(const QString& p) { return recordRecentFile(settings, p, captions); }
     QStringList entries() const {
         return {settings.recentFile(1).trimmed(), settings.recentFile(2).trimmed(), settings.recentFile(3).trimmed()};
     }

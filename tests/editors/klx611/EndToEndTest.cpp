@@ -3,7 +3,6 @@
 // channels to the simulated radio on a pseudo-terminal.
 
 #include "Klx611Fixture.h"
-
 #include "editors/pattern/window/StartUpSwitch.h"
 
 using klx611test::kVlo;
@@ -27,7 +26,7 @@ TEST_F(Klx611EndToEnd, StartUpSwitchWithEightOpensTheEditorThatDownloadsMarkedVl
         grid.scrollTo(grid.model()->index(row - 1, 0));
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
                           grid.visualRect(grid.model()->index(row - 1, 0)).center());
-        ASSERT_EQ(grid.CellText(row, 1), QStringLiteral("1")) << row;
+        ASSERT_EQ(grid.cellText(row, 1), QStringLiteral("1")) << row;
     }
     editor->commands().toolbarButtonClick(QStringLiteral("down"));
 

@@ -3,7 +3,6 @@
 // on the VLO band, and the copy command with its numbering.
 
 #include "Klx611Fixture.h"
-
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/GridRules.h"
 

@@ -3,7 +3,6 @@
 // text export and printout of the window.
 
 #include "Klx611Fixture.h"
-
 #include "editors/klx611/Klx611Profile.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
@@ -31,7 +30,7 @@ struct Read {
 };
 Read readLine(const QByteArray& line, int band, int row = 0) {
     Read r{pattern::LineReadResult::Rejected, band, row, pattern::ChannelTable(2, profile().recordsPerBand)};
-    r.result = pattern::ReadLine(profile(), line, r.table, r.band, r.row);
+    r.result = pattern::parseChannelLine(profile(), line, r.table, r.band, r.row);
     return r;
 }
 
@@ -130,7 +129,7 @@ TEST(Klx611Lines, GuardLinesFillGd1AndGd2OfTheVhfBandAndKeepTheirReceiveSide) {
         before.rxCode = 0123;
         before.scanBits = 0b11; // a value no guard line carries: kept as it is
         int band = kVhf, row = 0;
-        ASSERT_EQ(pattern::ReadLine(profile(), withField(guard, 1, c.first3), table, band, row),
+        ASSERT_EQ(pattern::parseChannelLine(profile(), withField(guard, 1, c.first3), table, band, row),
                   pattern::LineReadResult::Stored);
         EXPECT_EQ(row, c.row);
         const pattern::ChannelRecord& rec = table.at(kVhf, c.row);
@@ -158,7 +157,7 @@ TEST(Klx611Lines, LetterLinesOnTheVloBandFillItsLastRowsInTheRegularLayout) {
 }
 
 TEST(Klx611Lines, EndLineIsDroppedAndLeavesTheFirstRow) {
-    const Read r = readLine(pattern::EndLine(), kVlo, 57);
+    const Read r = readLine(pattern::downloadEndLine(), kVlo, 57);
     EXPECT_EQ(r.result, pattern::LineReadResult::Rejected);
     EXPECT_EQ(r.row, 0);
 }
@@ -174,10 +173,10 @@ TEST(Klx611Lines, WriterIsTheKlx684sVhfRegularVloWithOneBlankGuardLinesWithoutRe
     r.mode = 1;
     const QByteArray vlo = "001 CHAN 1     75.0000RX  75.0025TX CTCSS: 64RX 05TX DPL: 000RX 000TX 1___5  ";
     for (auto target : {pattern::LineTarget::File, pattern::LineTarget::Radio})
-        EXPECT_EQ(pattern::MakeLine(profile(), r, kVlo, 0, target), vlo);
+        EXPECT_EQ(pattern::buildChannelLine(profile(), r, kVlo, 0, target), vlo);
     r.rxFreq.assign("157.0000");
     r.txFreq.assign("157.0000");
-    EXPECT_EQ(pattern::MakeLine(profile(), r, kVhf, 200, pattern::LineTarget::Radio),
+    EXPECT_EQ(pattern::buildChannelLine(profile(), r, kVhf, 200, pattern::LineTarget::Radio),
               QByteArray("201 CHAN 1    157.0000RX 157.0000TX CTCSS: 05TX DPL: 000TX  "));
 }
 

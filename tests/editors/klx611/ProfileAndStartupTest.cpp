@@ -1,7 +1,6 @@
 // The KLX-611 window's start-up, bands, captions and model items.
 
 #include "Klx611Fixture.h"
-
 #include "editors/klx611/Klx611Profile.h"
 #include "editors/klx684/Klx684Editor.h"
 #include "editors/pattern/data/DefaultsFile.h"
@@ -34,8 +33,8 @@ TEST_F(Klx611Startup, EmptyFolderCreatesTheNinetyTwoByteDefaultsAndFillsBothBand
     EXPECT_EQ(defaults[1].rxTone, 63);
     EXPECT_EQ(defaults[1].txTone, 63);
 
-    ASSERT_EQ(grid(kVhf).Rows(), 202);
-    ASSERT_EQ(grid(kVlo).Rows(), 200);
+    ASSERT_EQ(grid(kVhf).rowCount(), 202);
+    ASSERT_EQ(grid(kVlo).rowCount(), 200);
     // Row 1 shows what the side panel's boxes hold.
     EXPECT_EQ(cell(kVhf, 1, 6).trimmed(), QStringLiteral("157.0000"));
     for (int row = 1; row <= 202; ++row) {
@@ -121,7 +120,7 @@ TEST_F(Klx611Startup, WindowIsTheKlx684DesignWithItsOwnCaptionIconAndNarrowFrequ
     for (int band : {kVhf, kVlo}) {
         switchBand(band);
         for (platform::TextBox* box : {panel().boxes().RFrq, panel().boxes().TFrq}) {
-            EXPECT_EQ(box->MaxLength(), 8) << band;
+            EXPECT_EQ(box->maxLength(), 8) << band;
             EXPECT_GE(box->width(), shell::twipsToPixelsX(765)) << band;
             EXPECT_LT(box->width(), shell::twipsToPixelsX(1350)) << band;
             EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(QStringLiteral("157.0000"))) << band;

@@ -4,7 +4,6 @@
 // in the poll in which the time limit passes comes too late.
 
 #include "Klx611Fixture.h"
-
 #include "editors/klx684/Klx684Editor.h"
 #include "editors/pattern/window/LateAnswer.h"
 #include "editors/pattern/window/RadioEditorFixture.h"
@@ -91,7 +90,7 @@ TEST_F(Klx611Transfer, AnLfFirstReadInThePollThatPassesTheLimitEndsTheUploadAsAT
         radio.setBehaviour(SimulatedRadio::Behaviour().uploading(text.left(last)));
         answerInThePollThatPassesTheLimit(
             services.clock, radio,
-            [&window] { return window.grid(kVhf)->CellText(201, 4) == QStringLiteral("UP 201"); },
+            [&window] { return window.grid(kVhf)->cellText(201, 4) == QStringLiteral("UP 201"); },
             [this, &text, last] { radio.send(text.mid(last)); });
         services.messages.shown.clear();
         window.action(QStringLiteral("mnuUpload"))->trigger();
@@ -108,7 +107,7 @@ TEST_F(Klx611Transfer, AnLfFirstReadInThePollThatPassesTheLimitEndsTheUploadAsAT
     klx684.action(QStringLiteral("mnuCOMList1"))->trigger();
     uploadEndingLate(klx684);
     EXPECT_EQ(services.messages.shown.value(1), QStringLiteral("Transfer Complete"));
-    EXPECT_EQ(klx684.grid(kVhf)->CellText(202, 4), QStringLiteral("UP 202"));
+    EXPECT_EQ(klx684.grid(kVhf)->cellText(202, 4), QStringLiteral("UP 202"));
     klx684.sheet().dataSaved = true;
 }
 

@@ -2,11 +2,10 @@
 // and toolbar.
 
 #include "editors/klx644/Klx644Profile.h"
-#include "editors/pattern/window/EditorFixture.h"
-
 #include "editors/pattern/data/ChannelRecord.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/data/EditorProfile.h"
+#include "editors/pattern/window/EditorFixture.h"
 
 #include <QMenu>
 #include <QRadioButton>
@@ -22,8 +21,8 @@ TEST_F(Klx644Startup, EmptyFolderCreatesDefaultsAndFillsBothBands) {
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-644 [v.1.32]"));
     EXPECT_EQ(readFile("VRK644b").size(), 92);
 
-    ASSERT_EQ(grid(0).Rows(), 202);
-    ASSERT_EQ(grid(1).Rows(), 200);
+    ASSERT_EQ(grid(0).rowCount(), 202);
+    ASSERT_EQ(grid(1).rowCount(), 200);
     const QStringList row2 = {"0",      "002 ", "LOCK  ",    "CHAN 2", "w ",  "157.0000 ",
                               "Off   ", "000 ", "157.0000 ", "Off   ", "000 "};
     for (int c = 1; c <= 11; ++c) EXPECT_EQ(cell(0, 2, c), row2[c - 1]) << "column " << c;
@@ -40,7 +39,7 @@ TEST_F(Klx644Startup, EmptyFolderCreatesDefaultsAndFillsBothBands) {
     EXPECT_EQ(cell(1, 200, 4), QStringLiteral("CHAN 200"));
 
     for (int band = 0; band < 2; ++band) {
-        for (int r = 1; r <= grid(band).Rows(); ++r) {
+        for (int r = 1; r <= grid(band).rowCount(); ++r) {
             ASSERT_EQ(cell(band, r, 1), QStringLiteral("0"));
             ASSERT_TRUE(editor->sheet().table.txFollowsRx(band, r - 1));
         }
@@ -50,8 +49,8 @@ TEST_F(Klx644Startup, EmptyFolderCreatesDefaultsAndFillsBothBands) {
     EXPECT_TRUE(grid(0).isVisible());
     EXPECT_FALSE(grid(1).isVisible());
     EXPECT_TRUE(editor->bandOption(0)->isChecked());
-    EXPECT_EQ(grid(0).CurrentRow(), 1);
-    EXPECT_EQ(grid(0).CurrentCol(), 1);
+    EXPECT_EQ(grid(0).currentRow(), 1);
+    EXPECT_EQ(grid(0).currentCol(), 1);
 }
 
 TEST_F(Klx644Startup, GivenDefaultsFileFillsTheBandFromIt) {

@@ -3,7 +3,6 @@
 // in the side panel and in the in-place editor.
 
 #include "Klx661Fixture.h"
-
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/FreqCheck.h"
 #include "editors/pattern/data/FreqTextCases.h"
@@ -22,7 +21,7 @@ struct Read {
     int band = -1;
     int row = 0;
     explicit Read(const QByteArray& text, int currentBand = -1) : band(currentBand) {
-        pattern::ReadLine(profile(), text, table, band, row);
+        pattern::parseChannelLine(profile(), text, table, band, row);
     }
 };
 
@@ -61,7 +60,7 @@ TEST(Klx661Lines, TonesAndCodesAsRead) {
     const Read read(text, kVhf);
     const pattern::ChannelRecord& r = read.table.at(kVhf, 0);
     EXPECT_EQ(r.rxCode, 17);
-    EXPECT_EQ(pattern::MakeLine(profile(), r, kVhf, 0, LineTarget::File).mid(58, 3), QByteArray("021"));
+    EXPECT_EQ(pattern::buildChannelLine(profile(), r, kVhf, 0, LineTarget::File).mid(58, 3), QByteArray("021"));
 }
 
 TEST(Klx661Lines, VloLineOfTheSixtySixToEightyEightBand) {
@@ -71,9 +70,9 @@ TEST(Klx661Lines, VloLineOfTheSixtySixToEightyEightBand) {
     r.txFreq.assign("87.9875");
     r.scanBits = 3;
     r.mode = 1;
-    const QByteArray written = pattern::MakeLine(profile(), r, kVlo, 4, LineTarget::Radio);
+    const QByteArray written = pattern::buildChannelLine(profile(), r, kVlo, 4, LineTarget::Radio);
     EXPECT_EQ(written, "005 MARINE     75.0000RX  87.9875TX CTCSS: 01RX 01TX DPL: 000RX 000TX L  ");
-    EXPECT_EQ(pattern::MakeLine(profile(), r, kVlo, 4, LineTarget::File), written);
+    EXPECT_EQ(pattern::buildChannelLine(profile(), r, kVlo, 4, LineTarget::File), written);
     const Read back(written);
     EXPECT_EQ(back.band, kVlo);
     EXPECT_EQ(back.table.at(kVlo, 4).scanBits, 0);

@@ -4,13 +4,11 @@
 // 88 MHz, and its menu items.
 
 #include "Klx661Fixture.h"
-
 #include "editors/klx664/Klx664Editor.h"
 #include "editors/pattern/data/BandValues.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "platform/Fonts.h"
 #include "shell/ScreenMetrics.h"
-
 #include "support/WidgetChecks.h"
 
 #include <QApplication>
@@ -137,7 +135,7 @@ TEST_F(Klx661Startup, BandSwitchesShowChannelOneAndTheBandsFileName) {
         EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("001")) << band;
         EXPECT_EQ(editor->currentRow(), 0) << band;
         EXPECT_EQ(editor->windowTitle(), band == kVlo ? kCaption + QStringLiteral("  -  LOW.661") : kCaption) << band;
-        EXPECT_EQ(panel().boxes().RFrq->MaxLength(), band == kVlo ? 7 : 8) << band;
+        EXPECT_EQ(panel().boxes().RFrq->maxLength(), band == kVlo ? 7 : 8) << band;
     }
     EXPECT_TRUE(editor->sheet().dataSaved);
     EXPECT_EQ(marks(kVlo, 1, 200), QString(200, QLatin1Char('0')));

@@ -3,7 +3,6 @@
 // band goes out in the "L " form and an upload chooses it by its lines.
 
 #include "Klx661Fixture.h"
-
 #include "editors/pattern/window/RadioEditorFixture.h"
 #include "editors/pattern/window/StartUpSwitch.h"
 
@@ -55,7 +54,7 @@ TEST_F(Klx661EndToEnd, StartUpSwitchWithFiveOpensTheEditorThatKeepsAndSendsAVloC
     panel.boxes().RFrq->selectAll();
     QTest::keyClicks(panel.boxes().RFrq, QStringLiteral("86.5"));
     QTest::keyClick(panel.boxes().RFrq, Qt::Key_Tab);
-    editor->channelGrid().StoreGridRow();
+    editor->channelGrid().storeShownRow();
 
     services.fileDialogs.saveAnswers.push_back(dir.file("boat.661"));
     editor->action(QStringLiteral("mnuSave"))->trigger();

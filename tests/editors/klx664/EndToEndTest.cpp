@@ -3,7 +3,6 @@
 // panel is saved, opened again and downloaded to the simulated radio.
 
 #include "Klx664Fixture.h"
-
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/window/StartUpSwitch.h"
 #include "platform/grid/CellGrid.h"
@@ -40,7 +39,7 @@ TEST_F(Klx664EndToEnd, StartUpSwitchWithThreeOpensTheEditorThatKeepsAndSendsAVlo
     QTest::keyClicks(panel.boxes().RFrq, QStringLiteral("33.525"));
     QTest::keyClick(panel.boxes().RFrq, Qt::Key_Tab);
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(2, 3)).center());
-    ASSERT_EQ(g->CellText(2, 6), QStringLiteral("33.5250"));
+    ASSERT_EQ(g->cellText(2, 6), QStringLiteral("33.5250"));
 
     services.fileDialogs.saveAnswers.push_back(dir.file("river.664"));
     editor->action(QStringLiteral("mnuSave"))->trigger();

@@ -3,7 +3,6 @@
 // the grid's row store, and Set Channels to Default over 200 rows.
 
 #include "Klx664Fixture.h"
-
 #include "editors/pattern/data/FreqCheck.h"
 #include "editors/pattern/data/FreqTextCases.h"
 
@@ -122,7 +121,7 @@ TEST_F(Klx664Entry, HeldRowStoreStillShowsTheLink) {
     indicator->setText(QStringLiteral("<>"));
     editor->sheet().freqCheckFailed = true;
     editor->sheet().dataSaved = true;
-    editor->channelGrid().StoreGridRow();
+    editor->channelGrid().storeShownRow();
     EXPECT_EQ(indicator->text(), QStringLiteral(" ="));
     EXPECT_TRUE(editor->sheet().dataSaved);
 }
@@ -172,12 +171,12 @@ TEST_F(Klx664Entry, UpAndDownStopAtTheEndsOfTheBand) {
     openEditor();
     goTo(200, 4);
     QTest::keyClick(&marker(), Qt::Key_Down);
-    EXPECT_EQ(grid(kVhf).CurrentRow(), 200);
+    EXPECT_EQ(grid(kVhf).currentRow(), 200);
     goTo(1, 4);
     QTest::keyClick(&marker(), Qt::Key_Up);
-    EXPECT_EQ(grid(kVhf).CurrentRow(), 1);
+    EXPECT_EQ(grid(kVhf).currentRow(), 1);
     QTest::keyClick(&marker(), Qt::Key_Down);
-    EXPECT_EQ(grid(kVhf).CurrentRow(), 2);
+    EXPECT_EQ(grid(kVhf).currentRow(), 2);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 // files, text export and printout of the window.
 
 #include "Klx664Fixture.h"
-
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/DefaultsFile.h"
@@ -22,7 +21,7 @@ pattern::ChannelRecord defaultRecord(int band, int row) {
 }
 
 QByteArray line(int band, const pattern::ChannelRecord& r, int row, LineTarget target) {
-    return pattern::MakeLine(profile(), r, band, row, target);
+    return pattern::buildChannelLine(profile(), r, band, row, target);
 }
 
 // Reads `text` into a fresh table with `band` current (-1: the line chooses).
@@ -32,7 +31,7 @@ struct Read {
     int row = 0;
     pattern::LineReadResult result{};
     Read(const QByteArray& text, int currentBand = -1) : band(currentBand) {
-        result = pattern::ReadLine(profile(), text, table, band, row);
+        result = pattern::parseChannelLine(profile(), text, table, band, row);
     }
 };
 

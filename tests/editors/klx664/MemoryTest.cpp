@@ -3,7 +3,6 @@
 // of a 200-channel file hold nothing more, on the offscreen platform and on a
 // real X server, where the dialogs are drawn as on a user's desktop.
 #include "Klx664Fixture.h"
-
 #include "editors/pattern/data/ChannelFile.h"
 #include "platform/QtServices.h"
 #include "support/HeapGrowth.h"
@@ -39,15 +38,15 @@ TEST_F(Klx664Memory, OpenAndSaveOfAFullBandHoldNothingOverAHundredRounds) {
     testsupport::FileDialogAnswers answers;
     answers.answer = file;
     const testsupport::HeapGrowth saved = testsupport::heapGrowthOver100([&] {
-        editor->commands().OpenChannelFile();
-        editor->commands().SaveChannelFile();
+        editor->commands().openChannelFile();
+        editor->commands().saveChannelFile();
     });
     EXPECT_TRUE(saved.flat(kSlackPerRound)) << "Open and Save: " << saved.describe();
-    EXPECT_EQ(grid(kVhf).CellText(200, 4).trimmed(), QStringLiteral("CH 200"));
+    EXPECT_EQ(grid(kVhf).cellText(200, 4).trimmed(), QStringLiteral("CH 200"));
 
     answers.answer.clear(); // Open, then Cancel
     const testsupport::HeapGrowth cancelled =
-        testsupport::heapGrowthOver100([&] { editor->commands().OpenChannelFile(); });
+        testsupport::heapGrowthOver100([&] { editor->commands().openChannelFile(); });
     EXPECT_TRUE(cancelled.flat(kSlackPerRound)) << "cancelled Open: " << cancelled.describe();
     EXPECT_EQ(services.messages.shown, QStringList());
 }

@@ -4,10 +4,8 @@
 // the VLO boxes, and the menu items that belong to the model.
 
 #include "Klx664Fixture.h"
-
 #include "editors/pattern/data/DefaultsFile.h"
 #include "shell/ScreenMetrics.h"
-
 #include "support/WidgetChecks.h"
 
 #include <QGroupBox>
@@ -47,7 +45,7 @@ TEST_F(Klx664Startup, EmptyFolderCreatesTheThreeDefaultsAndFillsEveryBand) {
     EXPECT_EQ(cell(kVhf, 1, 6), QStringLiteral("157.0000"));
     for (int b = 0; b < 3; ++b) {
         SCOPED_TRACE(b);
-        ASSERT_EQ(grid(b).Rows(), 200);
+        ASSERT_EQ(grid(b).rowCount(), 200);
         for (int row = 1; row <= 200; ++row) {
             if (b == kVhf && row == 1) continue;
             ASSERT_EQ(cell(b, row, 1), QStringLiteral("0"));
@@ -132,11 +130,11 @@ TEST_F(Klx664Startup, BandSwitchShowsEachBandsBoxesAndFileName) {
     // font needs to show a whole frequency.
     EXPECT_GE(panel().boxes().RFrq->width(), shell::twipsToPixelsX(765));
     const int wide = panel().boxes().RFrq->width();
-    EXPECT_EQ(panel().boxes().RFrq->MaxLength(), 8);
+    EXPECT_EQ(panel().boxes().RFrq->maxLength(), 8);
 
     switchBand(kVlo);
-    EXPECT_EQ(panel().boxes().RFrq->MaxLength(), 7);
-    EXPECT_EQ(panel().boxes().TFrq->MaxLength(), 7);
+    EXPECT_EQ(panel().boxes().RFrq->maxLength(), 7);
+    EXPECT_EQ(panel().boxes().TFrq->maxLength(), 7);
     EXPECT_GE(panel().boxes().RFrq->width(), shell::twipsToPixelsX(675));
     EXPECT_LT(panel().boxes().RFrq->width(), wide);
     EXPECT_EQ(panel().boxes().TFrq->width(), panel().boxes().RFrq->width());

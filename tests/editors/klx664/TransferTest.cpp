@@ -3,7 +3,6 @@
 // lines in the "L " form, and an upload lets its first line choose the band.
 
 #include "Klx664Fixture.h"
-
 #include "editors/pattern/window/RadioEditorFixture.h"
 #include "support/radio/RadioText.h"
 
@@ -23,7 +22,7 @@ TEST_F(Klx664Transfer, DownloadOfTwoUhfRowsSendsTheirExchangedLines) {
     record(kUhf, 3).rxFreq.assign("453.1000");
     record(kUhf, 3).txFreq.assign("512.5000");
     editor->transfer().setCurrentRow(2);
-    editor->channelGrid().SetUSummary(0);
+    editor->channelGrid().showRecordInRow(0);
     toggleMark(kUhf, 3);
     toggleMark(kUhf, 7);
     trigger("mnuDownload");
@@ -35,7 +34,7 @@ TEST_F(Klx664Transfer, DownloadOfTwoUhfRowsSendsTheirExchangedLines) {
     EXPECT_EQ(lines[2], "007 CHAN 7    457.0000RX 457.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK  ");
     EXPECT_EQ(lines[3], kEndLine);
     EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
-    EXPECT_EQ(editor->currentRow(), grid(kUhf).CurrentRow() - 1);
+    EXPECT_EQ(editor->currentRow(), grid(kUhf).currentRow() - 1);
 }
 
 TEST_F(Klx664Transfer, DownloadWithNoMarkStillSendsTheCommand) {
@@ -53,7 +52,7 @@ TEST_F(Klx664Transfer, RadioAnsweringOnlyTheFirstLineTimesOut) {
     toggleMark(kVhf, 2);
     trigger("mnuDownload");
     const QList<QByteArray> lines = radio.receivedLines();
-    ASSERT_EQ(lines.size(), 3); // no EndLine
+    ASSERT_EQ(lines.size(), 3); // no downloadEndLine
     EXPECT_EQ(lines[2].left(3), QByteArray("002"));
     EXPECT_EQ(services.messages.shown, QStringList{"Timeout Error"});
 }
@@ -72,7 +71,7 @@ TEST_F(Klx664Transfer, UploadChoosesUhfWhileVloIsShown) {
     EXPECT_EQ(cell(kVlo, 1, 4), QStringLiteral("CHAN 1"));
     EXPECT_TRUE(follows(kUhf, 200));
     EXPECT_FALSE(editor->sheet().dataSaved);
-    EXPECT_EQ(editor->currentRow(), grid(kUhf).CurrentRow() - 1);
+    EXPECT_EQ(editor->currentRow(), grid(kUhf).currentRow() - 1);
 }
 
 TEST_F(Klx664Transfer, UploadsEndingOnTheLastRowsAndAfterThem) {

@@ -3,7 +3,6 @@
 // simulated radio on a pseudo-terminal.
 
 #include "Klx684Fixture.h"
-
 #include "editors/pattern/window/StartUpSwitch.h"
 
 using klx684test::kVlo;

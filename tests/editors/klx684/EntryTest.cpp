@@ -3,7 +3,6 @@
 // in the in-place cell editor and on a mode change.
 
 #include "Klx684Fixture.h"
-
 #include "editors/klx684/Klx684Profile.h"
 #include "editors/pattern/data/FreqCheck.h"
 #include "editors/pattern/data/FreqTextCases.h"

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QRadioButton>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -29,9 +30,9 @@ void VloLineWriteAndRead(benchmark::State& state) {
     r.txFreq.assign("?45.5000");
     r.scanBits = 0b10101;
     for (auto _ : state) {
-        const QByteArray line = pattern::MakeLine(profile, r, kVlo, 0, pattern::LineTarget::Radio);
+        const QByteArray line = pattern::buildChannelLine(profile, r, kVlo, 0, pattern::LineTarget::Radio);
         int band = kVlo, row = 0;
-        pattern::ReadLine(profile, line, table, band, row);
+        pattern::parseChannelLine(profile, line, table, band, row);
         benchmark::DoNotOptimize(line.data());
     }
 }
@@ -46,9 +47,9 @@ void VloBandSaveAndOpen(benchmark::State& state) {
     const QString file = dir.file("band.684");
     for (auto _ : state) {
         services.fileDialogs.saveAnswers.push_back(file);
-        editor.commands().SaveChannelFile();
+        editor.commands().saveChannelFile();
         services.fileDialogs.openAnswers.push_back(file);
-        editor.commands().OpenChannelFile();
+        editor.commands().openChannelFile();
         QCoreApplication::processEvents();
     }
     editor.sheet().dataSaved = true;
@@ -72,11 +73,11 @@ void VloBandUploadFromTheRadio(benchmark::State& state) {
     for (int row = 0; row < 200; ++row) {
         pattern::ChannelRecord r = editor.sheet().table.at(kVlo, row);
         r.rxFreq.assign(QByteArray::number(30 + row % 20) + ".5250");
-        text += pattern::MakeLine(profile, r, kVlo, row, pattern::LineTarget::File) + "\r\n";
+        text += pattern::buildChannelLine(profile, r, kVlo, row, pattern::LineTarget::File) + "\r\n";
     }
     for (auto _ : state) {
         radio.setBehaviour(testsupport::SimulatedRadio::Behaviour().uploading(text));
-        editor.transfer().UploadFromRadio();
+        editor.transfer().uploadFromRadio();
     }
     state.counters["complete"] = services.messages.shown.count(QStringLiteral("Transfer Complete"));
     editor.sheet().dataSaved = true;

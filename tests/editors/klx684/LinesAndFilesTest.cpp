@@ -4,7 +4,6 @@
 
 #include "Klx684Fixture.h"
 #include "editors/klx644/Klx644Profile.h"
-
 #include "editors/klx684/Klx684Profile.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
@@ -34,22 +33,23 @@ const QByteArray kVloLine = "001 CHAN 1     41.0000RX  41.0025TX CTCSS: 64RX 05T
 TEST(Klx684Lines, VloLineCarriesOneBlankBeforeEachFrequencyAndReadsBackUnchanged) {
     ASSERT_EQ(kVloLine.size(), 77);
     for (const pattern::LineTarget target : {pattern::LineTarget::Radio, pattern::LineTarget::File}) {
-        EXPECT_EQ(pattern::MakeLine(profile(), vloRecord("41.0000", "41.0025"), kVlo, 0, target), kVloLine);
+        EXPECT_EQ(pattern::buildChannelLine(profile(), vloRecord("41.0000", "41.0025"), kVlo, 0, target), kVloLine);
         // Leading blanks of the stored text do not double the blank.
-        EXPECT_EQ(pattern::MakeLine(profile(), vloRecord(" 41.0000", " 41.0025"), kVlo, 0, target), kVloLine);
+        EXPECT_EQ(pattern::buildChannelLine(profile(), vloRecord(" 41.0000", " 41.0025"), kVlo, 0, target), kVloLine);
     }
     EXPECT_EQ(kVloLine.mid(14, 8), QByteArray(" 41.0000"));
     EXPECT_EQ(kVloLine.mid(25, 8), QByteArray(" 41.0025"));
 
     pattern::ChannelTable table(2, profile().recordsPerBand);
     int band = kVlo, row = 0;
-    ASSERT_EQ(pattern::ReadLine(profile(), kVloLine + "\r\n", table, band, row), pattern::LineReadResult::Stored);
+    ASSERT_EQ(pattern::parseChannelLine(profile(), kVloLine + "\r\n", table, band, row),
+              pattern::LineReadResult::Stored);
     const pattern::ChannelRecord& stored = table.at(kVlo, 0);
     EXPECT_EQ(stored.rxFreq.bytes(), QByteArray(" 41.0000  "));
     EXPECT_EQ(stored.txFreq.bytes(), QByteArray(" 41.0025  "));
     EXPECT_EQ(stored.txTone, 4);
     EXPECT_EQ(stored.scanBits, 0b10001);
-    EXPECT_EQ(pattern::MakeLine(profile(), stored, kVlo, 0, pattern::LineTarget::Radio), kVloLine);
+    EXPECT_EQ(pattern::buildChannelLine(profile(), stored, kVlo, 0, pattern::LineTarget::Radio), kVloLine);
 }
 
 TEST(Klx684Lines, VloFieldsLoseALeadingQuestionMarkOrZeroOnlyWhenLongerThanSeven) {
@@ -69,7 +69,7 @@ TEST(Klx684Lines, VloFieldsLoseALeadingQuestionMarkOrZeroOnlyWhenLongerThanSeven
         line.replace(25, 8, c.field);
         pattern::ChannelTable table(2, profile().recordsPerBand);
         int band = kVlo, row = 0;
-        pattern::ReadLine(profile(), line, table, band, row);
+        pattern::parseChannelLine(profile(), line, table, band, row);
         EXPECT_EQ(table.at(kVlo, 0).rxFreq.bytes(), QByteArray(c.stored)) << c.field;
         EXPECT_EQ(table.at(kVlo, 0).txFreq.bytes(), QByteArray(c.stored)) << c.field;
     }
@@ -78,7 +78,7 @@ TEST(Klx684Lines, VloFieldsLoseALeadingQuestionMarkOrZeroOnlyWhenLongerThanSeven
     vhfLine.replace(14, 8, "0157.000");
     pattern::ChannelTable table(2, profile().recordsPerBand);
     int band = kVhf, row = 0;
-    pattern::ReadLine(profile(), vhfLine, table, band, row);
+    pattern::parseChannelLine(profile(), vhfLine, table, band, row);
     EXPECT_EQ(table.at(kVhf, 0).rxFreq.bytes(), QByteArray("0157.000  "));
 }
 
@@ -107,30 +107,33 @@ TEST(Klx684Lines, GuardLineBeforeAnyBandIsRejectedAndTheNextLineChooses) {
     QList<int> switched;
     const auto switchBand = [&](int b) { switched << b; };
     const QByteArray gd2 = "GD2 GUARD    157.0000RX 157.0000TX CTCSS: 64TX DPL: 000TX  ";
-    EXPECT_EQ(pattern::ReadLine(profile(), gd2, table, band, row, switchBand), pattern::LineReadResult::Rejected);
+    EXPECT_EQ(pattern::parseChannelLine(profile(), gd2, table, band, row, switchBand),
+              pattern::LineReadResult::Rejected);
     EXPECT_EQ(band, -1);
     EXPECT_EQ(row, 0);
     EXPECT_TRUE(switched.isEmpty());
     QByteArray line = kVloLine;
     line.replace(0, 3, "017");
-    EXPECT_EQ(pattern::ReadLine(profile(), line, table, band, row, switchBand), pattern::LineReadResult::Stored);
+    EXPECT_EQ(pattern::parseChannelLine(profile(), line, table, band, row, switchBand),
+              pattern::LineReadResult::Stored);
     EXPECT_EQ(band, kVlo);
     EXPECT_EQ(row, 16);
     EXPECT_EQ(switched, QList<int>{kVlo});
     // Once the band is chosen, a guard line names GD2 of the VHF band only.
     band = kVhf;
-    EXPECT_EQ(pattern::ReadLine(profile(), gd2, table, band, row), pattern::LineReadResult::Stored);
+    EXPECT_EQ(pattern::parseChannelLine(profile(), gd2, table, band, row), pattern::LineReadResult::Stored);
     EXPECT_EQ(row, 201);
     EXPECT_EQ(table.at(kVhf, 201).description.trimmed(), QByteArray("GUARD"));
 }
 
 TEST(Klx684Lines, GuardRowsOfTheVhfBandOnly) {
     pattern::ChannelRecord r = vloRecord("157.0000", "157.0000");
-    const QByteArray gd1 = pattern::MakeLine(profile(), r, kVhf, 200, pattern::LineTarget::Radio);
+    const QByteArray gd1 = pattern::buildChannelLine(profile(), r, kVhf, 200, pattern::LineTarget::Radio);
     EXPECT_EQ(gd1, QByteArray("201 CHAN 1    157.0000RX 157.0000TX CTCSS: 05TX DPL: 000TX  "));
     // Row 200 of the VLO band is an ordinary channel with its receive fields and scan text.
-    EXPECT_EQ(pattern::MakeLine(profile(), vloRecord("41.0000", "41.0025"), kVlo, 199, pattern::LineTarget::Radio),
-              QByteArray("200") + kVloLine.mid(3));
+    EXPECT_EQ(
+        pattern::buildChannelLine(profile(), vloRecord("41.0000", "41.0025"), kVlo, 199, pattern::LineTarget::Radio),
+        QByteArray("200") + kVloLine.mid(3));
 }
 
 TEST(Klx684Lines, VloFileOpenedInTheKlx644EditorIsSavedWithEveryColumnInPlace) {

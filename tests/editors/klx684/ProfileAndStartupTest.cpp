@@ -1,7 +1,6 @@
 // The KLX-684 window's start-up, bands, captions and model items.
 
 #include "Klx684Fixture.h"
-
 #include "editors/klx644/Klx644Editor.h"
 #include "editors/klx684/Klx684Profile.h"
 #include "editors/pattern/data/DefaultsFile.h"
@@ -33,8 +32,8 @@ TEST_F(Klx684Startup, EmptyFolderCreatesTheNinetyTwoByteDefaultsAndFillsBothBand
     EXPECT_EQ(defaults[1].rxTone, 63);
     EXPECT_EQ(defaults[1].txTone, 63);
 
-    ASSERT_EQ(grid(kVhf).Rows(), 202);
-    ASSERT_EQ(grid(kVlo).Rows(), 200);
+    ASSERT_EQ(grid(kVhf).rowCount(), 202);
+    ASSERT_EQ(grid(kVlo).rowCount(), 200);
     EXPECT_EQ(cell(kVhf, 201, 2), QStringLiteral("GD1"));
     EXPECT_EQ(cell(kVhf, 202, 2), QStringLiteral("GD2"));
     EXPECT_EQ(cell(kVhf, 2, 6), QStringLiteral("157.0000 "));
@@ -107,11 +106,11 @@ TEST_F(Klx684Startup, CaptionNamesTheFileOfTheBandShown) {
 
 TEST_F(Klx684Startup, VloBandShowsItsFirstChannelInBoxesOfTheSameLimit) {
     openEditor();
-    EXPECT_EQ(panel().boxes().RFrq->MaxLength(), 8);
+    EXPECT_EQ(panel().boxes().RFrq->maxLength(), 8);
     const int width = panel().boxes().RFrq->width();
     switchBand(kVlo);
-    EXPECT_EQ(panel().boxes().RFrq->MaxLength(), 8);
-    EXPECT_EQ(panel().boxes().TFrq->MaxLength(), 8);
+    EXPECT_EQ(panel().boxes().RFrq->maxLength(), 8);
+    EXPECT_EQ(panel().boxes().TFrq->maxLength(), 8);
     EXPECT_EQ(panel().boxes().RFrq->width(), width);
     EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("41.0000 "));
     EXPECT_EQ(panel().boxes().TFrq->text(), QStringLiteral("41.0000 "));
@@ -140,7 +139,7 @@ TEST_F(Klx684Startup, GuardRowRulesBelongToTheVhfBandOnly) {
     record(kVlo, 1).rxFreq.assign(" 33.5250");
     record(kVlo, 1).txFreq.assign("33.5250");
     editor->transfer().setCurrentRow(0);
-    editor->channelGrid().SetUSummary(0);
+    editor->channelGrid().showRecordInRow(0);
     editor->commands().toolbarButtonClick(QStringLiteral("copy"));
     for (int row : {2, 199, 200}) {
         EXPECT_EQ(cell(kVlo, row, 6), QStringLiteral("33.5250  ")) << row;

@@ -3,7 +3,6 @@
 // written to files, and an upload lets its first line choose the band.
 
 #include "Klx684Fixture.h"
-
 #include "editors/pattern/window/RadioEditorFixture.h"
 #include "support/radio/RadioText.h"
 
@@ -22,7 +21,7 @@ TEST_F(Klx684Transfer, DownloadSendsVloLinesAsTheyStandInAFile) {
     switchBand(kVlo);
     record(kVlo, 2).rxFreq.assign("33.5250");
     record(kVlo, 2).txFreq.assign("34.5250");
-    editor->channelGrid().SetAllSelected(0);
+    editor->channelGrid().markAllRows(0);
     grid(kVlo).setCellText(2, 1, 1);
     grid(kVlo).setCellText(200, 1, 1);
     trigger("mnuDownload");
@@ -36,8 +35,8 @@ TEST_F(Klx684Transfer, DownloadSendsVloLinesAsTheyStandInAFile) {
     EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
     editor->transfer().setCurrentRow(1);
     // The line for the radio is the file's line.
-    EXPECT_EQ(editor->channelGrid().MakeBuf(pattern::LineTarget::Radio), lines[1]);
-    EXPECT_EQ(editor->channelGrid().MakeBuf(pattern::LineTarget::File), lines[1]);
+    EXPECT_EQ(editor->channelGrid().writeChannelLine(pattern::LineTarget::Radio), lines[1]);
+    EXPECT_EQ(editor->channelGrid().writeChannelLine(pattern::LineTarget::File), lines[1]);
 }
 
 TEST_F(Klx684Transfer, UploadWithVhfLinesWhileVloIsShownFillsTheVhfBand) {
@@ -65,7 +64,7 @@ TEST_F(Klx684Transfer, UploadOfTheVloBandEndsWithChannelTwoHundred) {
     trigger("mnuUpload");
     EXPECT_EQ(services.messages.shown.value(1), QStringLiteral("Transfer Complete"));
     EXPECT_EQ(editor->currentBand(), kVlo);
-    EXPECT_EQ(editor->currentRow(), grid(kVlo).CurrentRow() - 1);
+    EXPECT_EQ(editor->currentRow(), grid(kVlo).currentRow() - 1);
     EXPECT_EQ(cell(kVlo, 200, 6), QStringLiteral("49.9975  "));
     EXPECT_EQ(cell(kVlo, 200, 3), QStringLiteral("__3__ "));
     EXPECT_EQ(record(kVlo, 200).rxFreq.bytes(), QByteArray(" 49.9975  "));

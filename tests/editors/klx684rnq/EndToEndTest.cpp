@@ -4,7 +4,6 @@
 // the simulated radio on a pseudo-terminal as their exact lines.
 
 #include "Klx684RnqFixture.h"
-
 #include "editors/pattern/window/StartUpSwitch.h"
 
 #include <QFileInfo>
@@ -30,7 +29,7 @@ TEST_F(Klx684RnqEndToEnd, StartUpSwitchWithSevenOpensTheEditorThatDownloadsTheGu
     grid.scrollTo(grid.model()->index(200, 0));
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(200, 0)).center());
     for (int row = 199; row <= 202; ++row)
-        EXPECT_EQ(grid.CellText(row, 1), row == 199 ? QStringLiteral("0") : QStringLiteral("1")) << row;
+        EXPECT_EQ(grid.cellText(row, 1), row == 199 ? QStringLiteral("0") : QStringLiteral("1")) << row;
 
     editor->commands().toolbarButtonClick(QStringLiteral("down"));
     const QList<QByteArray> lines = radio.receivedLines();

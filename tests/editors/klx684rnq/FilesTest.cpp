@@ -3,7 +3,6 @@
 // and what an opened file does with lines the band does not expect.
 
 #include "Klx684RnqFixture.h"
-
 #include "editors/pattern/data/ChannelFile.h"
 
 using klx684rnqtest::kVhf;
@@ -79,13 +78,13 @@ TEST_F(Klx684RnqFiles, OpenedFileStoresEachLineInTheRowItNamesAndIgnoresRowsBeyo
             ASSERT_EQ(cell(kVhf, row, 4), before[row - 1]) << row;
         }
     }
-    EXPECT_EQ(grid(kVhf).Rows(), 200);
+    EXPECT_EQ(grid(kVhf).rowCount(), 200);
     EXPECT_EQ(record(kVhf, 201).description.trimmed(), QByteArray("BEYOND"));
     // "00" reads as a tone the list does not hold: an empty cell, and "00" again in a line.
     EXPECT_EQ(cell(kVhf, 5, 7).trimmed(), QString());
     EXPECT_EQ(cell(kVhf, 5, 10).trimmed(), QStringLiteral("Off"));
     editor->transfer().setCurrentRow(4);
-    EXPECT_EQ(editor->channelGrid().MakeBuf(pattern::LineTarget::File).mid(43, 2), QByteArray("00"));
+    EXPECT_EQ(editor->channelGrid().writeChannelLine(pattern::LineTarget::File).mid(43, 2), QByteArray("00"));
 }
 
 TEST_F(Klx684RnqFiles, ANumberTheCopyGrowsShowsTheNineCharactersFilesTake) {

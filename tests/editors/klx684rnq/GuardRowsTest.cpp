@@ -5,7 +5,6 @@
 // channel.  The VHF band's rows 199 and 200 are ordinary channels.
 
 #include "Klx684RnqFixture.h"
-
 #include "editors/pattern/data/ChannelFile.h"
 
 #include <QCheckBox>

@@ -7,6 +7,7 @@
 #include "editors/pattern/data/GridRules.h"
 
 #include <QList>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,7 +30,7 @@ pattern::ChannelRecord record(const char* description, const char* freq) {
 }
 
 QByteArray line(const pattern::ChannelRecord& r, int band, int row) {
-    return pattern::MakeLine(profile(), r, band, row, pattern::LineTarget::File);
+    return pattern::buildChannelLine(profile(), r, band, row, pattern::LineTarget::File);
 }
 
 const QByteArray kGd1Line = "201 CHAN 201   41.0000RX  41.0000TX CTCSS: 05TX DPL: 023TX 1_3__ N";
@@ -51,7 +52,8 @@ TEST(Klx684RnqLines, DefaultLinesOfBothBandsAndOfTheGuardRows) {
     for (const Case& c : cases) {
         const QByteArray description = "CHAN " + QByteArray::number(c.row + 1);
         EXPECT_EQ(line(record(description, c.freq), c.band, c.row), c.expected) << c.band << "/" << c.row;
-        EXPECT_EQ(pattern::MakeLine(profile(), record(description, c.freq), c.band, c.row, pattern::LineTarget::Radio),
+        EXPECT_EQ(pattern::buildChannelLine(profile(), record(description, c.freq), c.band, c.row,
+                                            pattern::LineTarget::Radio),
                   c.expected);
     }
     EXPECT_EQ(cases[4].expected.size(), 65);
@@ -81,8 +83,9 @@ TEST(Klx684RnqLines, GuardLineKeepsItsScanListsAndReadsBackWithoutTouchingTheRec
         target.rxCode = 0754;
         target.scanBits = 0b11000;
         int band = kVlo, row = 0;
-        ASSERT_EQ(pattern::ReadLine(profile(), QByteArray(kGd1Line).replace(0, 3, c.head) + "\r\n", table, band, row),
-                  pattern::LineReadResult::Stored)
+        ASSERT_EQ(
+            pattern::parseChannelLine(profile(), QByteArray(kGd1Line).replace(0, 3, c.head) + "\r\n", table, band, row),
+            pattern::LineReadResult::Stored)
             << c.head;
         EXPECT_EQ(row, c.row) << c.head;
         EXPECT_EQ(target.scanBits, 0b00101) << c.head;
@@ -101,7 +104,7 @@ TEST(Klx684RnqLines, GuardLetterLinesOnTheVhfBandAndBeforeAnyBand) {
     for (const auto& [head, wanted] : {std::pair{"GD1", 198}, std::pair{"GD2", 199}}) {
         pattern::ChannelTable table(2, profile().recordsPerBand);
         int band = kVhf, row = 0;
-        ASSERT_EQ(pattern::ReadLine(profile(), QByteArray(vhfLine).replace(0, 3, head), table, band, row),
+        ASSERT_EQ(pattern::parseChannelLine(profile(), QByteArray(vhfLine).replace(0, 3, head), table, band, row),
                   pattern::LineReadResult::Stored);
         EXPECT_EQ(row, wanted);
         const pattern::ChannelRecord& r = table.at(kVhf, wanted);
@@ -117,12 +120,13 @@ TEST(Klx684RnqLines, GuardLetterLinesOnTheVhfBandAndBeforeAnyBand) {
     int band = -1, row = 9;
     QList<int> switched;
     const auto switchBand = [&](int b) { switched << b; };
-    EXPECT_EQ(pattern::ReadLine(profile(), "GD2" + kGd1Line.mid(3), table, band, row, switchBand),
+    EXPECT_EQ(pattern::parseChannelLine(profile(), "GD2" + kGd1Line.mid(3), table, band, row, switchBand),
               pattern::LineReadResult::Rejected);
     EXPECT_EQ(band, -1);
     EXPECT_EQ(row, 0);
     EXPECT_TRUE(switched.isEmpty());
-    EXPECT_EQ(pattern::ReadLine(profile(), vhfLine, table, band, row, switchBand), pattern::LineReadResult::Stored);
+    EXPECT_EQ(pattern::parseChannelLine(profile(), vhfLine, table, band, row, switchBand),
+              pattern::LineReadResult::Stored);
     EXPECT_EQ(switched, QList<int>{kVhf});
     EXPECT_EQ(band, kVhf);
 }
@@ -140,7 +144,8 @@ TEST(Klx684RnqLines, FirstLineChoosesTheBandAndIsStoredInTheRowItNames) {
         EXPECT_EQ(pattern::lineBand(profile(), text), c.band) << c.rx;
         pattern::ChannelTable table(2, profile().recordsPerBand);
         int band = -1, row = 0;
-        ASSERT_EQ(pattern::ReadLine(profile(), text, table, band, row), pattern::LineReadResult::Stored) << c.rx;
+        ASSERT_EQ(pattern::parseChannelLine(profile(), text, table, band, row), pattern::LineReadResult::Stored)
+            << c.rx;
         EXPECT_EQ(band, c.band) << c.rx;
         EXPECT_EQ(row, 4) << c.rx;
         EXPECT_EQ(table.at(c.band, 4).description.trimmed(), QByteArray("FIFTH")) << c.rx;
@@ -162,7 +167,7 @@ TEST(Klx684RnqLines, VloFieldsLoseALeadingZeroOrQuestionMark) {
             pattern::ChannelTable table(2, profile().recordsPerBand);
             int band = kVlo, at = 0;
             if (row == kGd2) text.replace(0, 3, "202");
-            ASSERT_EQ(pattern::ReadLine(profile(), text, table, band, at), pattern::LineReadResult::Stored);
+            ASSERT_EQ(pattern::parseChannelLine(profile(), text, table, band, at), pattern::LineReadResult::Stored);
             EXPECT_EQ(table.at(kVlo, row).rxFreq.bytes(), QByteArray(c.stored)) << c.field << " row " << row;
             EXPECT_EQ(table.at(kVlo, row).txFreq.bytes(), QByteArray(c.stored)) << c.field << " row " << row;
         }
@@ -180,7 +185,7 @@ TEST(Klx684RnqLines, ToneFieldsBeyondTheListGiveOffAndZeroIsShownSafely) {
         text.replace(48, 2, c.field);
         pattern::ChannelTable table(2, profile().recordsPerBand);
         int band = kVlo, row = 0;
-        ASSERT_EQ(pattern::ReadLine(profile(), text, table, band, row), pattern::LineReadResult::Stored);
+        ASSERT_EQ(pattern::parseChannelLine(profile(), text, table, band, row), pattern::LineReadResult::Stored);
         const pattern::ChannelRecord& r = table.at(kVlo, 6);
         EXPECT_EQ(r.rxTone, c.tone) << c.field;
         EXPECT_EQ(r.txTone, c.tone) << c.field;
@@ -220,7 +225,8 @@ TEST(Klx684RnqLines, EveryLineReadsBackIntoTheSameLine) {
         const QByteArray first = line(r, c.band, c.row);
         pattern::ChannelTable table(2, profile().recordsPerBand);
         int band = c.band, row = 0;
-        ASSERT_EQ(pattern::ReadLine(profile(), first + "\r\n", table, band, row), pattern::LineReadResult::Stored);
+        ASSERT_EQ(pattern::parseChannelLine(profile(), first + "\r\n", table, band, row),
+                  pattern::LineReadResult::Stored);
         ASSERT_EQ(row, c.row);
         EXPECT_EQ(line(table.at(c.band, c.row), c.band, c.row), first) << first.toStdString();
     }

@@ -1,7 +1,6 @@
 // The KLX-684RNQ window's profile, start-up, captions and model items.
 
 #include "Klx684RnqFixture.h"
-
 #include "editors/klx684/Klx684Editor.h"
 #include "editors/klx684rnq/Klx684RnqProfile.h"
 #include "editors/pattern/data/DefaultsFile.h"
@@ -44,8 +43,8 @@ TEST_F(Klx684RnqStartup, EmptyFolderCreatesTheDefaultsAndFillsBothBandsWithGuard
     EXPECT_EQ(vlo->rxTone, 63);
     EXPECT_EQ(vlo->txTone, 63);
 
-    ASSERT_EQ(grid(kVhf).Rows(), 200);
-    ASSERT_EQ(grid(kVlo).Rows(), 202);
+    ASSERT_EQ(grid(kVhf).rowCount(), 200);
+    ASSERT_EQ(grid(kVlo).rowCount(), 202);
     for (int row = 1; row <= 200; ++row) {
         ASSERT_EQ(cell(kVhf, row, 2), QStringLiteral("%1 ").arg(row, 3, 10, QLatin1Char('0')));
         ASSERT_EQ(cell(kVhf, row, 4), QStringLiteral("CHAN %1").arg(row));
@@ -118,7 +117,7 @@ TEST_F(Klx684RnqStartup, WindowTakesTheKlx684DesignWithItsOwnCaptionAndIcon) {
 TEST_F(Klx684RnqStartup, VloBandShowsGuardLabelsInTheChannelBox) {
     openEditor();
     switchBand(kVlo);
-    EXPECT_EQ(panel().boxes().RFrq->MaxLength(), 8);
+    EXPECT_EQ(panel().boxes().RFrq->maxLength(), 8);
     EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("41.0000 "));
     goTo(201, 4);
     EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("GD1"));

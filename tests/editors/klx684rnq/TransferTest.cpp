@@ -4,7 +4,6 @@
 // an upload is complete only when its last line fills the band's last row.
 
 #include "Klx684RnqFixture.h"
-
 #include "editors/klx684rnq/Klx684RnqProfile.h"
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/window/RadioEditorFixture.h"
@@ -26,8 +25,8 @@ protected:
     static QByteArray bandText(int band, const QByteArray& freq, int rows) {
         QByteArray text = "KLX-684RNQ READY\r\n";
         for (int row = 0; row < rows; ++row)
-            text += pattern::MakeLine(klx684rnq::klx684RnqProfile(), sentRecord(row, freq, 0b00110), band, row,
-                                      pattern::LineTarget::Radio) +
+            text += pattern::buildChannelLine(klx684rnq::klx684RnqProfile(), sentRecord(row, freq, 0b00110), band, row,
+                                              pattern::LineTarget::Radio) +
                     "\r\n";
         return text;
     }
@@ -49,7 +48,7 @@ TEST_F(Klx684RnqTransfer, DownloadSendsAMarkedGuardRowInItsOwnForm) {
     EXPECT_EQ(lines[2], "201 CHAN 201   41.0000RX  41.0000TX CTCSS: 64TX DPL: 000TX 1_3__ N");
     EXPECT_EQ(lines[3], kEndLine);
     EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
-    EXPECT_EQ(grid(kVlo).CurrentRow(), 7);
+    EXPECT_EQ(grid(kVlo).currentRow(), 7);
     EXPECT_EQ(editor->currentRow(), 6);
     EXPECT_FALSE(editor->transfer().serialPort().portOpen());
 }
@@ -100,7 +99,7 @@ TEST_F(Klx684RnqTransfer, AnAnswerReadFirstInThePollThatPassesTheLimitIsATimeout
             EXPECT_EQ(cell(kVlo, 202, 4), c.late ? QStringLiteral("CHAN 202") : QStringLiteral("UP 202"));
         } else {
             radio.setBehaviour(SimulatedRadio::Behaviour().holding());
-            editor->channelGrid().SetAllSelected(0);
+            editor->channelGrid().markAllRows(0);
             grid(kVhf).setCellText(4, 1, 1);
             trigger("mnuDownload");
         }

@@ -2,7 +2,6 @@
 // Channels to Default), its menus, toolbar, help items and closing.
 
 #include "Mqb744Fixture.h"
-
 #include "editors/pattern/data/GridRules.h"
 
 #include <QFile>
@@ -32,7 +31,7 @@ TEST_F(Mqb744Commands, SelectAllAndClearAllLeaveTheGuardRowsMarked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         if (editor->currentBand() != c.model) switchBand(c.model);
-        const int rows = grid(c.model).Rows();
+        const int rows = grid(c.model).rowCount();
         const pattern::ChannelRecord before = record(c.model, 1);
         trigger(c.item);
         EXPECT_EQ(marks(c.model, 1, rows - 2), QString(rows - 2, QLatin1Char(c.mark)));

@@ -4,7 +4,6 @@
 // it again while another model is shown.
 
 #include "Mqb744Fixture.h"
-
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/window/StartUpSwitch.h"
 #include "support/radio/RadioText.h"
@@ -52,8 +51,8 @@ TEST_F(Mqb744EndToEnd, StartUpSwitchWithOneOpensTheEditorThatTalksToTheRadioAndK
     EXPECT_EQ(services.messages.shown,
               (QStringList{"Press Func 9 on KLX-84\r\nto start Upload", "   Transfer Complete    "}));
     ASSERT_EQ(editor->currentBand(), kKlx11);
-    EXPECT_EQ(editor->grid(kKlx11)->CellText(122, 4), QStringLiteral("SITE 122"));
-    EXPECT_EQ(editor->grid(kKlx11)->CellText(122, 6), QStringLiteral("75.1250"));
+    EXPECT_EQ(editor->grid(kKlx11)->cellText(122, 4), QStringLiteral("SITE 122"));
+    EXPECT_EQ(editor->grid(kKlx11)->cellText(122, 6), QStringLiteral("75.1250"));
 
     // Saved, then opened again while the KLX-248 is shown.
     services.fileDialogs.saveAnswers.push_back(dir.file("sites.744"));
@@ -68,7 +67,7 @@ TEST_F(Mqb744EndToEnd, StartUpSwitchWithOneOpensTheEditorThatTalksToTheRadioAndK
     services.fileDialogs.openAnswers.push_back(dir.file("sites.744"));
     editor->action(QStringLiteral("mnuOpen"))->trigger();
     EXPECT_EQ(editor->currentBand(), kKlx11);
-    EXPECT_EQ(editor->grid(kKlx11)->CellText(1, 4), QStringLiteral("SITE 1"));
+    EXPECT_EQ(editor->grid(kKlx11)->cellText(1, 4), QStringLiteral("SITE 1"));
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / MQB-744 [v.1.32]  -  sites.744"));
     EXPECT_FALSE(editor->sheet().table.txFollowsRx(kKlx11, 0));
 }

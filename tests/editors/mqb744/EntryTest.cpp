@@ -4,7 +4,6 @@
 // interlocks and links.
 
 #include "Mqb744Fixture.h"
-
 #include "editors/pattern/data/FreqCheck.h"
 #include "editors/pattern/data/FreqTextCases.h"
 
@@ -211,11 +210,11 @@ TEST_F(Mqb744Entry, AHalfTypedFrequencyKeepsItsRow) {
         type(&marker(), QStringLiteral("1"));
         const int before = beeps();
         QTest::keyClick(&marker(), k);
-        EXPECT_EQ(grid(kKlx780).CurrentRow(), 5);
+        EXPECT_EQ(grid(kKlx780).currentRow(), 5);
         EXPECT_EQ(beeps() - before, 1);
         marker().setText(QStringLiteral("157.0000"));
         QTest::keyClick(&marker(), k);
-        EXPECT_EQ(grid(kKlx780).CurrentRow(), k == Qt::Key_Down ? 6 : 4);
+        EXPECT_EQ(grid(kKlx780).currentRow(), k == Qt::Key_Down ? 6 : 4);
     }
 }
 

@@ -3,7 +3,6 @@
 // and the shown model's grid exported and printed.
 
 #include "Mqb744Fixture.h"
-
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
 
@@ -85,7 +84,7 @@ TEST_F(Mqb744Files, AVhfFileChoosesItsModelByItsLength) {
         EXPECT_EQ(cell(c.model, 1, 6), QStringLiteral("146.5200 "));
         EXPECT_EQ(editor->sheet().bandFileName.value(c.model), name);
         EXPECT_EQ(editor->windowTitle(), kCaption + QStringLiteral("  -  ") + name);
-        EXPECT_EQ(editor->currentRow(), grid(c.model).CurrentRow() - 1);
+        EXPECT_EQ(editor->currentRow(), grid(c.model).currentRow() - 1);
     }
     // The last line without LF was not read.
     EXPECT_EQ(cell(kKlx780B, 121, 4), QStringLiteral("CHAN 121"));

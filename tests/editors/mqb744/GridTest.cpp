@@ -72,7 +72,7 @@ TEST_F(Mqb744Grid, CellTextsOfChannelAndGuardRows) {
         r.rxFreq.assign(c.freq);
         r.txFreq.assign(c.freq);
         editor->transfer().setCurrentRow(c.record);
-        editor->channelGrid().SetUSummary(c.mark);
+        editor->channelGrid().showRecordInRow(c.mark);
         for (int col = 1; col <= 11; ++col)
             EXPECT_EQ(cell(c.model, c.record + 1, col), c.cells[col - 1]) << "column " << col;
     }
@@ -82,10 +82,10 @@ TEST_F(Mqb744Grid, AnUnchangedRecordWritesNoCellAndPaintsNothing) {
     openEditor();
     editor->transfer().setCurrentRow(4);
     const int before = grid(kKlx780).repaintCount();
-    editor->channelGrid().SetUSummary(0);
+    editor->channelGrid().showRecordInRow(0);
     EXPECT_EQ(grid(kKlx780).repaintCount(), before);
     record(kKlx780, 5).description.assign("NEW");
-    editor->channelGrid().SetUSummary(0);
+    editor->channelGrid().showRecordInRow(0);
     EXPECT_EQ(grid(kKlx780).repaintCount(), before + 1);
     EXPECT_EQ(cell(kKlx780, 5, 4), QStringLiteral("NEW"));
 }
@@ -146,7 +146,7 @@ TEST_F(Mqb744Grid, LeavingACodeCellWithinItsRowTurnsTheToneOff) {
         record(kKlx248, 3).rxTone = record(kKlx248, 3).txTone = tone;
         record(kKlx248, 3).rxCode = record(kKlx248, 3).txCode = 0;
         editor->transfer().setCurrentRow(2);
-        editor->channelGrid().SetUSummary(0);
+        editor->channelGrid().showRecordInRow(0);
         editor->transfer().setCurrentRow(1);
         goTo(3, c.codeCol);
         grid(kKlx248).setCellText(3, c.codeCol, QStringLiteral("023"));
@@ -246,7 +246,7 @@ TEST_F(Mqb744Grid, UpAndDownMoveTheEditorAndStopAtTheEnds) {
         goTo(c.row, 4);
         ASSERT_TRUE(marker().isVisible());
         QTest::keyClick(&marker(), c.key);
-        EXPECT_EQ(grid(c.model).CurrentRow(), c.after);
+        EXPECT_EQ(grid(c.model).currentRow(), c.after);
         EXPECT_EQ(editor->currentRow(), c.after - 1);
     }
 }

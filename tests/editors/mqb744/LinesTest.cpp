@@ -22,7 +22,7 @@ pattern::ChannelRecord defaultRecord(int model, int row) {
 }
 
 QByteArray line(int model, int row, const pattern::ChannelRecord& r, pattern::LineTarget target) {
-    return pattern::MakeLine(profile(), r, model, row, target);
+    return pattern::buildChannelLine(profile(), r, model, row, target);
 }
 
 TEST(Mqb744Lines, DefaultAndGuardLinesOfEveryModel) {
@@ -79,7 +79,7 @@ TEST(Mqb744Lines, SevenCharacterFrequenciesGoOutWithOneBlankAndComeBackWithIt) {
         EXPECT_EQ(l.mid(14, 8), QByteArray(" 41.0000")) << stored;
         pattern::ChannelTable table(5, 123);
         int band = kKlx84, row = 0;
-        ASSERT_EQ(pattern::ReadLine(profile(), l, table, band, row), pattern::LineReadResult::Stored);
+        ASSERT_EQ(pattern::parseChannelLine(profile(), l, table, band, row), pattern::LineReadResult::Stored);
         EXPECT_EQ(table.at(kKlx84, 4).rxFreq.bytes(), QByteArray(" 41.0000  ")) << stored;
     }
     pattern::ChannelRecord uhf = defaultRecord(kKlx248, 0);
@@ -102,7 +102,8 @@ TEST(Mqb744Lines, WriteReadWriteLeavesEveryModelAndRowKindUnchanged) {
             const QByteArray first = line(m, row, r, pattern::LineTarget::File);
             pattern::ChannelTable table(5, 123);
             int band = m, current = 0;
-            ASSERT_EQ(pattern::ReadLine(profile(), first, table, band, current), pattern::LineReadResult::Stored);
+            ASSERT_EQ(pattern::parseChannelLine(profile(), first, table, band, current),
+                      pattern::LineReadResult::Stored);
             EXPECT_EQ(current, row);
             EXPECT_EQ(line(m, row, table.at(m, row), pattern::LineTarget::File), first);
         }
@@ -136,13 +137,13 @@ TEST(Mqb744Lines, WhichRowALineNames) {
         SCOPED_TRACE(c.text.left(3).toStdString() + " on " + std::to_string(c.bandBefore));
         pattern::ChannelTable table(5, 123);
         int band = c.bandBefore, row = 7;
-        EXPECT_EQ(pattern::ReadLine(profile(), c.text, table, band, row), c.result);
+        EXPECT_EQ(pattern::parseChannelLine(profile(), c.text, table, band, row), c.result);
         EXPECT_EQ(band, c.bandAfter);
         EXPECT_EQ(row, c.rowAfter);
     }
     pattern::ChannelTable table(5, 123);
     int band = kKlx248, row = 0;
-    pattern::ReadLine(profile(), "GD2" + guard, table, band, row);
+    pattern::parseChannelLine(profile(), "GD2" + guard, table, band, row);
     EXPECT_EQ(table.at(kKlx248, 121).txTone, 11);
     EXPECT_EQ(table.at(kKlx248, 121).rxFreq.trimmed(), QByteArray("457.1000"));
 }
@@ -159,7 +160,7 @@ TEST(Mqb744Lines, ModelChoiceOfAFirstLine) {
             "001 CHAN 1    " + QByteArray(c.freq) + "RX 157.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
         pattern::ChannelTable table(5, 123);
         int band = -1, row = 0;
-        pattern::ReadLine(profile(), l, table, band, row);
+        pattern::parseChannelLine(profile(), l, table, band, row);
         EXPECT_EQ(band, c.model) << c.freq;
     }
 }
@@ -170,7 +171,7 @@ TEST(Mqb744Lines, ToneNumbersBeyondTheListReadAsOff) {
                              QByteArray(tone) + "TX DPL: 000RX 000TX LOCK  ";
         pattern::ChannelTable table(5, 123);
         int band = kKlx780, row = 0;
-        pattern::ReadLine(profile(), l, table, band, row);
+        pattern::parseChannelLine(profile(), l, table, band, row);
         EXPECT_EQ(table.at(kKlx780, 0).rxTone, 63) << tone;
         EXPECT_EQ(table.at(kKlx780, 0).txTone, 63) << tone;
     }

@@ -38,7 +38,7 @@ void DownloadOfAWholeTable(benchmark::State& state) {
     editor.action(QStringLiteral("mnuSelAll"))->trigger();
     QElapsedTimer wall;
     wall.start();
-    for (auto _ : state) editor.transfer().DownloadToRadio();
+    for (auto _ : state) editor.transfer().downloadToRadio();
     state.counters["us_per_line"] = 1e3 * double(wall.elapsed()) / (double(state.iterations()) * 122);
     state.counters["complete"] = services.messages.shown.count(QStringLiteral("         Transfer Complete        "));
     editor.sheet().dataSaved = true;
@@ -65,13 +65,13 @@ void OpenA122LineFile(benchmark::State& state) {
     const int before = editor.grid(mqb744::kKlx11)->repaintCount();
     editor.bandOption(mqb744::kKlx248)->click();
     services.fileDialogs.openAnswers.push_back(files[0]);
-    editor.commands().OpenChannelFile();
+    editor.commands().openChannelFile();
     state.counters["repaints_first_open"] = editor.grid(mqb744::kKlx11)->repaintCount() - before;
     int next = 1;
     for (auto _ : state) {
         services.fileDialogs.openAnswers.push_back(files[next]);
         next = 1 - next;
-        editor.commands().OpenChannelFile();
+        editor.commands().openChannelFile();
         QCoreApplication::processEvents();
     }
     editor.sheet().dataSaved = true;

@@ -2,7 +2,6 @@
 // defaults file keeps the chosen item's place in the menu, not its number.
 
 #include "Mqb744Fixture.h"
-
 #include "support/radio/SimulatedRadio.h"
 
 namespace {

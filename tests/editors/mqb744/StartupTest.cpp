@@ -1,7 +1,6 @@
 // The MQB-744 window's start-up, its five models and the model switch.
 
 #include "Mqb744Fixture.h"
-
 #include "editors/pattern/data/DefaultsFile.h"
 #include "support/WidgetChecks.h"
 
@@ -57,7 +56,7 @@ TEST_F(Mqb744Startup, EmptyFolderCreatesFiveRecordsAndFillsFiveModels) {
     for (int m = 0; m < 5; ++m) {
         SCOPED_TRACE(m);
         const int rows = m == kKlx780 ? 102 : 122;
-        ASSERT_EQ(grid(m).Rows(), rows);
+        ASSERT_EQ(grid(m).rowCount(), rows);
         for (int r = 1; r <= rows; ++r) {
             const bool guard = r > rows - 2;
             ASSERT_EQ(cell(m, r, 1), guard ? QStringLiteral("1") : QStringLiteral("0")) << r;
@@ -81,7 +80,7 @@ TEST_F(Mqb744Startup, EmptyFolderCreatesFiveRecordsAndFillsFiveModels) {
         }
     }
     EXPECT_EQ(editor->currentBand(), kKlx780);
-    EXPECT_EQ(grid(kKlx780).CurrentRow(), 1);
+    EXPECT_EQ(grid(kKlx780).currentRow(), 1);
     EXPECT_TRUE(grid(kKlx780).isVisible());
     for (int m = 1; m < 5; ++m) EXPECT_FALSE(grid(m).isVisible()) << m;
     EXPECT_FALSE(panel().boxes().RDPL->isVisible());
@@ -217,8 +216,8 @@ TEST_F(Mqb744ModelSwitch, EachModelShowsItsGridFieldsAndLimits) {
         EXPECT_EQ(panel().boxes().txCodeLabel->isVisible(), c.codes);
         EXPECT_EQ(editor->action("mnuUpload")->isEnabled(), c.upload);
         EXPECT_EQ(editor->action("tb_up")->isEnabled(), c.upload);
-        EXPECT_EQ(panel().boxes().RFrq->MaxLength(), c.maxLength);
-        EXPECT_EQ(panel().boxes().TFrq->MaxLength(), c.maxLength);
+        EXPECT_EQ(panel().boxes().RFrq->maxLength(), c.maxLength);
+        EXPECT_EQ(panel().boxes().TFrq->maxLength(), c.maxLength);
         EXPECT_EQ(mqb744::vhfToModel0(*editor), c.vhfToModel0);
         for (int m = 0; m < 5; ++m) EXPECT_EQ(grid(m).isVisible(), m == c.model) << m;
         EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("001"));

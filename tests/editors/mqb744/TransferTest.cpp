@@ -4,7 +4,6 @@
 // the two guard rows, and an upload lets its first line choose the model.
 
 #include "Mqb744Fixture.h"
-
 #include "editors/pattern/window/LateAnswer.h"
 #include "editors/pattern/window/RadioEditorFixture.h"
 #include "platform/QtServices.h"
@@ -73,7 +72,7 @@ TEST_F(Mqb744Transfer, DownloadOfOneMarkedChannelSendsItAndBothGuardLines) {
     switchBand(kKlx84);
     record(kKlx84, 5).rxFreq.assign(" 33.5250");
     editor->transfer().setCurrentRow(4);
-    editor->channelGrid().SetUSummary(0);
+    editor->channelGrid().showRecordInRow(0);
     markOnly(5);
     int barMaximum = -1;
     services.messages.onShow = [&](const QString& text) {
@@ -194,7 +193,7 @@ TEST_F(Mqb744Transfer, UploadOfAKlx11TableCompletesOnGd2) {
     EXPECT_EQ(editor->sheet().bandFileName.value(kKlx11), QStringLiteral("last.744"));
     EXPECT_FALSE(editor->sheet().dataSaved);
     EXPECT_TRUE(follows(kKlx11, 5));
-    EXPECT_EQ(editor->currentRow(), grid(kKlx11).CurrentRow() - 1);
+    EXPECT_EQ(editor->currentRow(), grid(kKlx11).currentRow() - 1);
     EXPECT_FALSE(editor->progressBar()->isVisible());
 }
 

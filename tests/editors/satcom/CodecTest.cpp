@@ -6,14 +6,14 @@
 #include "support/TempDir.h"
 
 #include <QFile>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fcntl.h>
+#include <future>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <chrono>
-#include <future>
 
 using namespace satcom;
 
@@ -62,14 +62,14 @@ TEST(SatcomImage, FramesGoInListOrderThenPositionOrder) {
                                 QByteArray("\xC8"
                                            "A\x02\x2D"
                                            "a@b.c\xC9");
-    EXPECT_EQ(BuildSatcomImage(sampleLists()).toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(buildSatcomImage(sampleLists()).toHex(' '), expected.toHex(' '));
 }
 
 TEST(SatcomImage, AllRowsEmptyGivesNoBytesAndBlanksOnlyTextsAreWritten) {
     SatcomLists lists;
-    EXPECT_TRUE(BuildSatcomImage(lists).isEmpty());
+    EXPECT_TRUE(buildSatcomImage(lists).isEmpty());
     lists.descriptions[4] = "   ";
-    EXPECT_EQ(BuildSatcomImage(lists), QByteArray("\xC8N\x05   \xC9"));
+    EXPECT_EQ(buildSatcomImage(lists), QByteArray("\xC8N\x05   \xC9"));
 }
 
 // Phone rows of a fresh list set after reading `image`; other rows must stay.
@@ -127,7 +127,7 @@ TEST(SatcomReader, DecodesFramesAndSkipsWhatIsNoFrame) {
     };
     for (const ReadCase& c : cases) {
         SatcomLists lists;
-        ReadSatcomImage(lists, c.image);
+        readSatcomImage(lists, c.image);
         EXPECT_EQ(lists.phoneNumbers, c.phones) << c.name;
     }
 }
@@ -178,14 +178,14 @@ TEST(SatcomReader, EachRecordGivesTheUploadItsResult) {
     };
     for (const RecordCase& c : cases) {
         SatcomLists lists;
-        EXPECT_EQ(ApplyRecord(lists, c.record), c.result) << c.name;
+        EXPECT_EQ(applyRecord(lists, c.record), c.result) << c.name;
         EXPECT_EQ(lists == SatcomLists{}, !c.stores) << c.name;
     }
 }
 
 TEST(SatcomReader, OtherListsAndTheirLimits) {
     SatcomLists lists;
-    ReadSatcomImage(lists, QByteArray("\xC8N\x0B"
+    readSatcomImage(lists, QByteArray("\xC8N\x0B"
                                       "eleven\xC9"
                                       "\xC8"
                                       "A\x06\x21"
@@ -204,7 +204,7 @@ TEST(SatcomReader, OtherListsAndTheirLimits) {
 TEST(SatcomReader, AFileOfOnePhoneRowChangesOnlyThatRow) {
     SatcomLists lists = sampleLists();
     SatcomLists expected = lists;
-    ReadSatcomImage(lists, QByteArray("\xC8P\x03"
+    readSatcomImage(lists, QByteArray("\xC8P\x03"
                                       "555\xC9"));
     expected.phoneNumbers[2] = "555";
     EXPECT_EQ(lists, expected);
@@ -218,7 +218,7 @@ TEST(SatcomImage, AddressFlagsZeroAreWrittenAs33AndOtherFlagsAsTheyAre) {
     for (const auto& c : cases) {
         SatcomLists lists;
         lists.addresses[0] = AddressRow{"x", c.flags};
-        EXPECT_EQ(BuildSatcomImage(lists).toHex(' '), (QByteArray("\xC8"
+        EXPECT_EQ(buildSatcomImage(lists).toHex(' '), (QByteArray("\xC8"
                                                                   "A\x01") +
                                                        c.written + "x\xC9")
                                                           .toHex(' '))
@@ -290,7 +290,7 @@ TEST(SatcomFile, AnEightyCharacterMessageIsKeptWhole) {
     const QString message = QString(79, u'x') + u'!';
     lists.storeMessage(10, message);
     SatcomLists read;
-    ReadSatcomImage(read, BuildSatcomImage(lists));
+    readSatcomImage(read, buildSatcomImage(lists));
     EXPECT_EQ(read.messages[9].rowText, message);
     EXPECT_EQ(read.messages[9].fullText, message);
 }
@@ -303,10 +303,10 @@ TEST(SatcomFile, WriteReadWriteGivesTheSameBytes) {
         if (b != 0xC9) everyByte += charFromByte(static_cast<unsigned char>(b));
     lists.storeMessage(7, everyByte);
     lists.addresses[4] = AddressRow{"z", 200};
-    const QByteArray first = BuildSatcomImage(lists);
+    const QByteArray first = buildSatcomImage(lists);
     SatcomLists read;
-    ReadSatcomImage(read, first);
-    EXPECT_EQ(BuildSatcomImage(read), first);
+    readSatcomImage(read, first);
+    EXPECT_EQ(buildSatcomImage(read), first);
 }
 
 TEST(SatcomFile, SavingOverALongerFileLeavesOnlyTheNewImage) {

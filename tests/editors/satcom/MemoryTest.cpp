@@ -12,6 +12,7 @@
 
 #include <QTest>
 #include <QToolBar>
+
 #include <gtest/gtest.h>
 
 using namespace satcom;

@@ -16,6 +16,7 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -117,8 +118,8 @@ protected:
     void expectPortClosedAndReusable() {
         EXPECT_FALSE(comm.portOpen());
         EXPECT_EQ(comm.settings(), "19200,N,8,1");
-        EXPECT_TRUE(Open_COM(comm, kPort)) << "the port was given back";
-        Close_COM(comm, kPort);
+        EXPECT_TRUE(openSatcomPort(comm, kPort)) << "the port was given back";
+        closeSatcomPort(comm, kPort);
     }
 
     ScopedFakeServices services;
@@ -134,7 +135,7 @@ protected:
 TEST_F(SatcomOnLine, DownloadSendsTheKnownContentByteForByte) {
     host.data = knownContent();
     const SatcomLists before = host.data;
-    DownloadToRadio(comm, host, kPort);
+    downloadToRadio(comm, host, kPort);
     EXPECT_EQ(unit.received().toHex(' ').toStdString(), knownContentFrames().toHex(' ').toStdString());
     EXPECT_EQ(settingsWhileOpen, "19200,N,8,1");
     EXPECT_EQ(host.warnings, QStringList{"Transfer Complete"});
@@ -146,7 +147,7 @@ TEST_F(SatcomOnLine, DownloadSendsTheKnownContentByteForByte) {
 }
 
 TEST_F(SatcomOnLine, EmptyListsSendOnlyTheDownloadAndEndFrames) {
-    DownloadToRadio(comm, host, kPort);
+    downloadToRadio(comm, host, kPort);
     EXPECT_EQ(unit.received().toHex(' '), (kD + kO).toHex(' '));
     EXPECT_EQ(services.clock.sleeps, QList<int>{20});
     EXPECT_EQ(host.warnings, QStringList{"Transfer Complete"});
@@ -156,7 +157,7 @@ TEST_F(SatcomOnLine, EmptyListsSendOnlyTheDownloadAndEndFrames) {
 TEST_F(SatcomOnLine, ARefusedFrameStopsTheDownloadWithoutTheEndFrame) {
     unit.setAnswer(Answer::Refuse);
     host.data = knownContent();
-    DownloadToRadio(comm, host, kPort);
+    downloadToRadio(comm, host, kPort);
     EXPECT_EQ(unit.received().toHex(' '), (kD + QByteArray("\xC8P\x01"
                                                            "123\xC9"))
                                               .toHex(' '));
@@ -173,7 +174,7 @@ TEST_F(SatcomOnLine, ASilentUnitStopsTheDownloadAfterMoreThanFiveSeconds) {
         // The first pump of the wait, after the 20 ms and 10 ms pauses.
         if (waitStartMs < 0 && services.clock.sleeps.size() == 2) waitStartMs = services.clock.elapsedMs;
     };
-    DownloadToRadio(comm, host, kPort);
+    downloadToRadio(comm, host, kPort);
     EXPECT_EQ(unit.received().toHex(' '), (kD + QByteArray("\xC8P\x01"
                                                            "123\xC9"))
                                               .toHex(' '));
@@ -190,7 +191,7 @@ TEST_F(SatcomOnLine, AnAnswerAfterSevenSecondsIsTooLate) {
     onPump = [&] {
         if (services.clock.elapsedMs >= 7000) unit.releaseAnswers();
     };
-    DownloadToRadio(comm, host, kPort);
+    downloadToRadio(comm, host, kPort);
     EXPECT_EQ(host.warnings, QStringList{"Timeout Error"});
     unit.releaseAnswers();
     EXPECT_EQ(unit.received().toHex(' '), (kD + QByteArray("\xC8P\x01"
@@ -206,7 +207,7 @@ TEST_F(SatcomOnLine, AnAnswerReadInThePollThatPassesTheLimitIsStillJudged) {
         released = true;
         unit.releaseAnswers();
     });
-    DownloadToRadio(comm, host, kPort);
+    downloadToRadio(comm, host, kPort);
     EXPECT_TRUE(released);
     EXPECT_EQ(host.warnings, QStringList{"Transfer Complete"});
     EXPECT_EQ(unit.received().toHex(' '), (kD +
@@ -220,7 +221,7 @@ TEST_F(SatcomOnLine, UploadSendsTheUploadFrameOnlyAfterThePromptIsClosed) {
     QByteArray receivedAtPrompt = "<no prompt>";
     services.messages.onShow = [&](const QString&) { receivedAtPrompt = unit.received(); };
     unit.setUploadBytes(kO);
-    UploadFromRadio(comm, host, kPort);
+    uploadFromRadio(comm, host, kPort);
     EXPECT_EQ(services.messages.shown, QStringList{"Select FUNC/Satcom/PRG \rto start Upload"});
     EXPECT_EQ(receivedAtPrompt, QByteArray());
     EXPECT_EQ(unit.received(), kU);
@@ -238,7 +239,7 @@ TEST_F(SatcomOnLine, ThreeFramesAndTheEndInOneBurst) {
                          "A\x01\x25"
                          "x@y.z\xC9";
     unit.setUploadBytes(p + n + "\r\n" + a + kO);
-    UploadFromRadio(comm, host, kPort);
+    uploadFromRadio(comm, host, kPort);
 
     SatcomLists expected;
     expected.phoneNumbers[1] = "777";
@@ -262,7 +263,7 @@ TEST_F(SatcomOnLine, AnUnknownLetterAfterTwoGoodFramesKeepsThoseTwoRows) {
                                    "\xC8X\x01"
                                    "x\xC9") +
                         kO);
-    UploadFromRadio(comm, host, kPort);
+    uploadFromRadio(comm, host, kPort);
     SatcomLists expected;
     expected.storeMessage(1, "one");
     expected.storeMessage(2, "two");
@@ -278,7 +279,7 @@ TEST_F(SatcomOnLine, AFrameOutsideItsListIsLoggedAndTheUploadGoesOn) {
                         "\xC8P\x01"
                         "1\xC9" +
                         kO);
-    UploadFromRadio(comm, host, kPort);
+    uploadFromRadio(comm, host, kPort);
     SatcomLists expected;
     expected.phoneNumbers[0] = "1";
     EXPECT_EQ(host.data, expected);
@@ -290,7 +291,7 @@ TEST_F(SatcomOnLine, AFrameOutsideItsListIsLoggedAndTheUploadGoesOn) {
 TEST_F(SatcomOnLine, ASilentUnitTimesOutAndLeavesTheListsAsTheyWere) {
     host.data = knownContent();
     const SatcomLists before = host.data;
-    UploadFromRadio(comm, host, kPort);
+    uploadFromRadio(comm, host, kPort);
     EXPECT_EQ(host.warnings, QStringList{"Timeout Error"});
     EXPECT_EQ(host.data, before);
     EXPECT_EQ(host.clears, 0);
@@ -304,7 +305,7 @@ TEST_F(SatcomOnLine, AFirstRecordThatIsNoFrameLeavesTheListsAsTheyWere) {
     host.data = knownContent();
     const SatcomLists before = host.data;
     unit.setUploadBytes("garbage\xC9");
-    UploadFromRadio(comm, host, kPort);
+    uploadFromRadio(comm, host, kPort);
     EXPECT_EQ(host.warnings, QStringList{"Communication Error"});
     EXPECT_EQ(host.data, before);
 }
@@ -320,7 +321,7 @@ TEST_F(SatcomOnLine, AUnitThatSendsFramesWithoutEndIsCutOffAtTheBound) {
     unit.setEndlessFrame(repeated);
     QElapsedTimer wall;
     wall.start();
-    UploadFromRadio(comm, host, kPort);
+    uploadFromRadio(comm, host, kPort);
     const qint64 wallMs = wall.elapsed();
 
     EXPECT_EQ(host.warnings, QStringList{"Communication Error"});
@@ -344,7 +345,7 @@ TEST_F(SatcomOnLine, AnEndFrameRightAfterTheBoundStillCompletes) {
         frames += "\xC8P\x01"
                   "1\xC9";
     unit.setUploadBytes(frames + kO);
-    UploadFromRadio(comm, host, kPort);
+    uploadFromRadio(comm, host, kPort);
     EXPECT_EQ(host.warnings, QStringList{"Transfer Complete"});
     EXPECT_EQ(host.data.phoneNumbers[0], "1");
 }
@@ -369,17 +370,17 @@ TEST_F(SatcomOnLine, AnAddressWithFlagsZeroIsStoredSavedAs33AndSentAsItCame) {
                         "\xC8P\x01"
                         "1" +
                         zero + "2\xC9" + kO);
-    UploadFromRadio(comm, host, kPort);
+    uploadFromRadio(comm, host, kPort);
     EXPECT_EQ(host.warnings, QStringList{"Transfer Complete"});
     SatcomLists expected;
     expected.addresses[1] = AddressRow{"z@y.x", 0};
     EXPECT_EQ(host.data, expected);
 
-    EXPECT_EQ(BuildSatcomImage(host.data).toHex(' '), QByteArray("\xC8"
+    EXPECT_EQ(buildSatcomImage(host.data).toHex(' '), QByteArray("\xC8"
                                                                  "A\x02\x21"
                                                                  "z@y.x\xC9")
                                                           .toHex(' '));
-    DownloadToRadio(comm, host, kPort);
+    downloadToRadio(comm, host, kPort);
     EXPECT_EQ(unit.received().toHex(' ').toStdString(), (kU + kD + flagsZero + kO).toHex(' ').toStdString());
     EXPECT_EQ(host.warnings, (QStringList{"Transfer Complete", "Transfer Complete"}));
 }
@@ -401,7 +402,7 @@ TEST_F(SatcomOnLine, ARecordCompletedInThePollThatPassesTheLimitIsNotStored) {
         host.data.phoneNumbers[5] = "kept";
         atTheLimit([&] { unit.send(c.lateBytes); });
         services.clock.elapsedMs = 0;
-        UploadFromRadio(comm, host, kPort);
+        uploadFromRadio(comm, host, kPort);
         EXPECT_EQ(host.warnings, QStringList{c.result});
         EXPECT_EQ(host.data.phoneNumbers[0], "");
         EXPECT_EQ(host.data.phoneNumbers[5], "kept");
@@ -410,15 +411,15 @@ TEST_F(SatcomOnLine, ARecordCompletedInThePollThatPassesTheLimitIsNotStored) {
 
 TEST_F(SatcomOnLine, APortHeldByAnotherProgramGivesCommunicationError) {
     platform::QtSerialControl other;
-    ASSERT_TRUE(Open_COM(other, kPort));
+    ASSERT_TRUE(openSatcomPort(other, kPort));
     host.data = knownContent();
     const SatcomLists before = host.data;
-    DownloadToRadio(comm, host, kPort);
-    UploadFromRadio(comm, host, kPort);
+    downloadToRadio(comm, host, kPort);
+    uploadFromRadio(comm, host, kPort);
     EXPECT_EQ(host.warnings, (QStringList{"Communication Error", "Communication Error"}));
     EXPECT_TRUE(services.messages.shown.isEmpty()) << "no prompt before a port that did not open";
     EXPECT_EQ(host.data, before);
-    Close_COM(other, kPort);
+    closeSatcomPort(other, kPort);
     EXPECT_EQ(unit.received(), QByteArray());
 }
 
@@ -431,7 +432,7 @@ TEST(SatcomOnFakeLine, AWriteFailureDuringADownloadIsACommunicationError) {
     comm.failOutputAfter = 5; // the "D" frame and two header bytes
     TestHost host;
     host.data.phoneNumbers[0] = "1";
-    DownloadToRadio(comm, host, kPort);
+    downloadToRadio(comm, host, kPort);
     EXPECT_EQ(host.warnings, QStringList{"Communication Error"});
     EXPECT_FALSE(comm.portOpen());
     EXPECT_EQ(comm.settings(), "19200,N,8,1");
@@ -443,7 +444,7 @@ TEST(SatcomOnFakeLine, WaitsBlockOnThePortBetweenPolls) {
     testsupport::FakeSerialControl comm;
     comm.openablePorts = {kPort};
     TestHost host;
-    UploadFromRadio(comm, host, kPort);
+    uploadFromRadio(comm, host, kPort);
     EXPECT_EQ(host.warnings, QStringList{"Timeout Error"});
     ASSERT_FALSE(comm.waits.isEmpty());
     for (int wait : comm.waits) EXPECT_EQ(wait, kPollMs);
@@ -485,11 +486,11 @@ protected:
 TEST_F(SatcomInRealTime, ASilentUnitStopsTheDownloadAfterFiveToSixSeconds) {
     unit.setAnswer(Answer::Silent);
     host.data.phoneNumbers[0] = "1";
-    expectSilentWait("download", [&] { DownloadToRadio(comm, host, kPort); });
+    expectSilentWait("download", [&] { downloadToRadio(comm, host, kPort); });
 }
 
 TEST_F(SatcomInRealTime, ASilentUnitEndsTheUploadAfterFiveToSixSeconds) {
-    expectSilentWait("upload", [&] { UploadFromRadio(comm, host, kPort); });
+    expectSilentWait("upload", [&] { uploadFromRadio(comm, host, kPort); });
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 using namespace satcom;
@@ -95,11 +96,11 @@ protected:
 
 TEST_F(SatcomWindow, OpensBesideTheWorvWindowEmptyWithTheMessagePanel) {
     open();
-    if (shell::TwipsPerPixelX() == 15.0 && shell::TwipsPerPixelY() == 15.0) {
+    if (shell::twipsPerPixelX() == 15.0 && shell::twipsPerPixelY() == 15.0) {
         EXPECT_EQ(window->pos(), QPoint(103, 227));
     }
     EXPECT_EQ(window->pos(),
-              QPoint(100 + qRound(40 / shell::TwipsPerPixelX()), 200 + qRound(400 / shell::TwipsPerPixelY())));
+              QPoint(100 + qRound(40 / shell::twipsPerPixelX()), 200 + qRound(400 / shell::twipsPerPixelY())));
     EXPECT_EQ(window->windowTitle(), "Chanmira / WORV-3844");
     EXPECT_EQ(window->size(), QSize(shell::twipsToPixelsX(8640), shell::twipsToPixelsY(6870)));
     EXPECT_EQ(QApplication::focusWidget(), list(ListKind::Messages));
@@ -417,7 +418,7 @@ TEST_F(SatcomWindow, TheDoorShowsTheEditorModallyAndReturnsWhenItCloses) {
     showSatcomEditor(3, QPoint(300, 100));
     EXPECT_EQ(port, 3);
     EXPECT_TRUE(modal);
-    EXPECT_EQ(place, QPoint(300 + qRound(40 / shell::TwipsPerPixelX()), 100 + qRound(400 / shell::TwipsPerPixelY())));
+    EXPECT_EQ(place, QPoint(300 + qRound(40 / shell::twipsPerPixelX()), 100 + qRound(400 / shell::twipsPerPixelY())));
 }
 
 // A scripted file opened and downloaded to the unit; the unit's content

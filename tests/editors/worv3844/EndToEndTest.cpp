@@ -6,7 +6,6 @@
 // simulated unit.
 
 #include "Worv3844Fixture.h"
-
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/window/StartUpSwitch.h"
 #include "editors/satcom/SatcomEditor.h"
@@ -142,7 +141,7 @@ TEST_F(Worv3844EndToEnd, StartUpSwitchNineTypesSavesAndDownloadsThenOpensTheSatc
 
     EXPECT_EQ(port, kPort);
     const QPoint worv = editor->frameGeometry().topLeft();
-    EXPECT_EQ(place, worv + QPoint(qRound(40 / shell::TwipsPerPixelX()), qRound(400 / shell::TwipsPerPixelY())));
+    EXPECT_EQ(place, worv + QPoint(qRound(40 / shell::twipsPerPixelX()), qRound(400 / shell::twipsPerPixelY())));
     EXPECT_EQ(unit.received().toHex(' '),
               (QByteArray::fromHex("C844C9") + script + QByteArray::fromHex("C84FC9")).toHex(' '));
     EXPECT_EQ(warning, QStringLiteral("Transfer Complete"));

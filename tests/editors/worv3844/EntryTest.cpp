@@ -27,7 +27,7 @@ TEST_F(Worv3844Entry, BandSwitchShowsTheBandsBoxesLimitAndFileName) {
         for (QWidget* box : {static_cast<QWidget*>(panel().boxes().RCTC), static_cast<QWidget*>(panel().boxes().TCTC),
                              static_cast<QWidget*>(panel().boxes().RDPL), static_cast<QWidget*>(panel().boxes().TDPL)})
             EXPECT_EQ(visible(box, editor.get()), tones) << box->objectName().toStdString();
-        EXPECT_EQ(panel().boxes().RFrq->MaxLength(), band == kVlo ? 7 : 8);
+        EXPECT_EQ(panel().boxes().RFrq->maxLength(), band == kVlo ? 7 : 8);
         EXPECT_EQ(editor->windowTitle(), band == kUhf ? head + QStringLiteral("  -  uhf.344") : head);
         for (int b = 0; b < 5; ++b) EXPECT_EQ(grid(b).isVisible(), b == band) << b;
         EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("001"));

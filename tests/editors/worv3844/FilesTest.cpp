@@ -3,7 +3,6 @@
 // damaged files, the unsaved-data question.
 
 #include "Worv3844Fixture.h"
-
 #include "editors/pattern/data/ChannelFile.h"
 
 using namespace worv3844test;

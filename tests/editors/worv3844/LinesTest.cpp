@@ -36,7 +36,7 @@ struct Reading {
     int row = 0;
     QList<int> switched;
     pattern::LineReadResult read(const QByteArray& line) {
-        return pattern::ReadLine(profile(), line, table, band, row, [this](int b) { switched << b; });
+        return pattern::parseChannelLine(profile(), line, table, band, row, [this](int b) { switched << b; });
     }
 };
 
@@ -58,10 +58,10 @@ TEST(Worv3844Lines, DefaultRowOfEveryBandInFileAndRadioForm) {
         pattern::ChannelRecord r = defaults[size_t(c.band)];
         r.description.assign("CHAN 1");
         if (!profile().band(c.band).carriesTones) r.rxTone = r.txTone = 63;
-        EXPECT_EQ(pattern::MakeLine(profile(), r, c.band, 0, pattern::LineTarget::File), c.file) << c.band;
+        EXPECT_EQ(pattern::buildChannelLine(profile(), r, c.band, 0, pattern::LineTarget::File), c.file) << c.band;
         // The same record's default frequencies are alike on both sides, so
         // the exchange on UHF changes nothing here.
-        EXPECT_EQ(pattern::MakeLine(profile(), r, c.band, 0, pattern::LineTarget::Radio), c.file) << c.band;
+        EXPECT_EQ(pattern::buildChannelLine(profile(), r, c.band, 0, pattern::LineTarget::Radio), c.file) << c.band;
     }
 }
 
@@ -70,18 +70,18 @@ TEST(Worv3844Lines, ScanListsAndModeFlagDecideTheLength) {
     const QByteArray narrow = "005 CHAN 5    157.0000RX 157.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK N";
     ASSERT_EQ(wide.size(), 77);
     ASSERT_EQ(narrow.size(), 76);
-    EXPECT_EQ(pattern::MakeLine(profile(), channel("CHAN 5", "157.0000", "157.0000", 0b101, 1), kVhf, 4,
-                                pattern::LineTarget::File),
+    EXPECT_EQ(pattern::buildChannelLine(profile(), channel("CHAN 5", "157.0000", "157.0000", 0b101, 1), kVhf, 4,
+                                        pattern::LineTarget::File),
               wide);
-    EXPECT_EQ(pattern::MakeLine(profile(), channel("CHAN 5", "157.0000", "157.0000", 0, 0), kVhf, 4,
-                                pattern::LineTarget::File),
+    EXPECT_EQ(pattern::buildChannelLine(profile(), channel("CHAN 5", "157.0000", "157.0000", 0, 0), kVhf, 4,
+                                        pattern::LineTarget::File),
               narrow);
 
     // A VLO channel in scan lists writes "L " and reads back in none, narrow.
     const QByteArray vlo = "007 LOW        41.0000RX  41.0250TX CTCSS: 01RX 01TX DPL: 000RX 000TX L N";
     ASSERT_EQ(vlo.size(), 73);
-    EXPECT_EQ(pattern::MakeLine(profile(), channel("LOW", " 41.0000", "41.0250", 0b11, 0), kVlo, 6,
-                                pattern::LineTarget::Radio),
+    EXPECT_EQ(pattern::buildChannelLine(profile(), channel("LOW", " 41.0000", "41.0250", 0b11, 0), kVlo, 6,
+                                        pattern::LineTarget::Radio),
               vlo);
     Reading r;
     r.band = kVlo;
@@ -96,7 +96,7 @@ TEST(Worv3844Lines, ScanListsAndModeFlagDecideTheLength) {
 TEST(Worv3844Lines, UhfExchangesTowardsTheRadioOnly) {
     const pattern::ChannelRecord r = channel("SITE", "457.1250", "512.0000", 0, 1);
     auto freqs = [&](int band, pattern::LineTarget target) {
-        return pattern::MakeLine(profile(), r, band, 0, target).mid(14, 19);
+        return pattern::buildChannelLine(profile(), r, band, 0, target).mid(14, 19);
     };
     EXPECT_EQ(freqs(kUhf, pattern::LineTarget::Radio), QByteArray("557.1250RX 412.0000"));
     EXPECT_EQ(freqs(kUhf, pattern::LineTarget::File), QByteArray("457.1250RX 512.0000"));
@@ -169,14 +169,14 @@ TEST(Worv3844Lines, EveryBandWritesReadsAndWritesTheSameLine) {
         pattern::ChannelRecord rec = samples[band];
         rec.rxCode = band == kVhf ? 023 : 0;
         if (band == kVlo) rec.scanBits = 0; // VLO lines carry no scan lists
-        const QByteArray line = pattern::MakeLine(profile(), rec, band, 9, pattern::LineTarget::File);
+        const QByteArray line = pattern::buildChannelLine(profile(), rec, band, 9, pattern::LineTarget::File);
         Reading r;
         r.band = band;
         ASSERT_EQ(r.read(line + "\r\n"), pattern::LineReadResult::Stored) << band;
         const pattern::ChannelRecord& back = r.table.at(band, 9);
-        EXPECT_EQ(pattern::MakeLine(profile(), back, band, 9, pattern::LineTarget::File), line) << band;
+        EXPECT_EQ(pattern::buildChannelLine(profile(), back, band, 9, pattern::LineTarget::File), line) << band;
         // Only UHF lines to the radio differ from the file's.
-        EXPECT_EQ(pattern::MakeLine(profile(), back, band, 9, pattern::LineTarget::Radio) == line, band != kUhf)
+        EXPECT_EQ(pattern::buildChannelLine(profile(), back, band, 9, pattern::LineTarget::Radio) == line, band != kUhf)
             << band;
     }
 }

@@ -4,7 +4,6 @@
 // Com Port menu on pseudo-terminals; every text whole.
 
 #include "Worv3844Fixture.h"
-
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/data/ToneList.h"
 #include "support/WidgetChecks.h"
@@ -50,7 +49,7 @@ TEST_F(Worv3844Startup, EmptyFolderCreatesTheFiveDefaultsAndFillsEveryBand) {
         {"118.0000 ", "      ", "  "},   {"300.0000 ", "      ", "  "},
     };
     for (int b = 0; b < 5; ++b) {
-        ASSERT_EQ(grid(b).Rows(), 200) << b;
+        ASSERT_EQ(grid(b).rowCount(), 200) << b;
         // Row 1 of the band shown shows what the side panel wrote into it.
         for (int row : {2, 100, 200}) {
             SCOPED_TRACE(testing::Message() << "band " << b << " row " << row);

@@ -4,7 +4,6 @@
 // box does not let the focus go.
 
 #include "Worv3844Fixture.h"
-
 #include "editors/pattern/data/DefaultsFile.h"
 #include "support/radio/SimulatedRadio.h"
 

@@ -5,7 +5,6 @@
 // time limit passes comes too late.
 
 #include "Worv3844Fixture.h"
-
 #include "editors/pattern/window/LateAnswer.h"
 #include "editors/pattern/window/RadioEditorFixture.h"
 #include "support/radio/RadioText.h"
@@ -26,7 +25,7 @@ TEST_F(Worv3844Transfer, MarkedUhfRowsGoOutExchanged) {
     record(kUhf, 3).rxFreq.assign("457.1250");
     record(kUhf, 3).txFreq.assign("512.0000");
     editor->transfer().setCurrentRow(2);
-    editor->channelGrid().SetUSummary(0);
+    editor->channelGrid().showRecordInRow(0);
     trigger("mnuClearAll");
     for (int row : {3, 7, 200}) grid(kUhf).setCellText(row, pattern::kColMark, 1);
     trigger("tb_down");
@@ -115,7 +114,7 @@ TEST_F(Worv3844Transfer, UploadEndings) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (int row = 1; row <= 200; ++row) record(kVhf, row).description.assign("OLD");
-        editor->channelGrid().SetAllSelected(0);
+        editor->channelGrid().markAllRows(0);
         services.messages.shown.clear();
         radio.setBehaviour(SimulatedRadio::Behaviour().uploading(c.text));
         trigger("mnuUpload");

@@ -1,4 +1,5 @@
 #include "platform/comport/ComPorts.h"
+
 #include "platform/comport/ComPortMenu.h"
 #include "platform/serial/QtSerialControl.h"
 #include "support/FakeServices.h"
@@ -6,6 +7,7 @@
 #include "support/radio/SimulatedRadio.h"
 
 #include <gtest/gtest.h>
+
 #include <memory>
 
 using platform::ComPortMenu;
@@ -31,14 +33,14 @@ TEST(ListComPorts, ListsExactlyTheOpenablePortsInOrderAndLeavesThemClosed) {
     ScopedFakeServices services;
     RadiosOn radios{7, 3, 22};
     platform::QtSerialControl comm;
-    EXPECT_EQ(platform::ListComPorts(comm), (QList<int>{3, 7, 22}));
+    EXPECT_EQ(platform::listComPorts(comm), (QList<int>{3, 7, 22}));
     EXPECT_FALSE(comm.portOpen());
 
     // A port held by another program is not listed.
     platform::QtSerialControl other;
     ASSERT_TRUE(other.setCommPort(7));
     ASSERT_TRUE(other.setPortOpen(true));
-    EXPECT_EQ(platform::ListComPorts(comm), (QList<int>{3, 22}));
+    EXPECT_EQ(platform::listComPorts(comm), (QList<int>{3, 22}));
 }
 
 TEST(ListComPorts, NoOpenablePortGivesAnEmptyMenuAndPortOne) {
@@ -60,16 +62,16 @@ TEST(ListComPorts, NoOpenablePortGivesAnEmptyMenuAndPortOne) {
 TEST(OpenComControl, ClosesAPortWhoseInputCannotBeDiscarded) {
     FakeSerialControl comm;
     comm.openablePorts = {2};
-    EXPECT_TRUE(platform::Open_COM_CONTROL(comm, 2));
+    EXPECT_TRUE(platform::openComPort(comm, 2));
     EXPECT_TRUE(comm.portOpen());
-    platform::Close_COM_CONTROL(comm, 2);
+    platform::closeComPort(comm, 2);
     EXPECT_FALSE(comm.portOpen());
 
     comm.failDiscard = true;
-    EXPECT_FALSE(platform::Open_COM_CONTROL(comm, 2));
+    EXPECT_FALSE(platform::openComPort(comm, 2));
     EXPECT_FALSE(comm.portOpen());
-    EXPECT_FALSE(platform::Open_COM_CONTROL(comm, 5)) << "not openable";
-    EXPECT_EQ(platform::ListComPorts(comm), QList<int>{});
+    EXPECT_FALSE(platform::openComPort(comm, 5)) << "not openable";
+    EXPECT_EQ(platform::listComPorts(comm), QList<int>{});
     EXPECT_FALSE(comm.portOpen());
 }
 
@@ -81,20 +83,20 @@ TEST(SendToRadio, PacedSendsEachCharacterAloneWith350msAfterEach) {
     QList<QByteArray> writes;
     comm.onOutput = [&](const QByteArray& data) { writes << data; };
 
-    EXPECT_TRUE(platform::SendToRadio(comm, "dl\r", true));
+    EXPECT_TRUE(platform::sendToRadio(comm, "dl\r", true));
     EXPECT_EQ(writes, (QList<QByteArray>{"d", "l", "\r"}));
     EXPECT_EQ(services.clock.sleeps, (QList<int>{350, 350, 350}));
 
     writes.clear();
     services.clock.sleeps.clear();
-    EXPECT_TRUE(platform::SendToRadio(comm, "abc", false));
+    EXPECT_TRUE(platform::sendToRadio(comm, "abc", false));
     EXPECT_EQ(writes, (QList<QByteArray>{"a", "b", "c", "\r"}));
     EXPECT_EQ(services.clock.sleeps, (QList<int>{0, 0, 0, 0}));
     EXPECT_EQ(services.clock.pumps, 0) << "no window events while sending";
 
     comm.failOutputAfter = comm.writes + 1;
     services.clock.sleeps.clear();
-    EXPECT_FALSE(platform::SendToRadio(comm, "xyz", true));
+    EXPECT_FALSE(platform::sendToRadio(comm, "xyz", true));
     EXPECT_EQ(comm.written.right(1), QByteArray("x"));
     EXPECT_EQ(services.clock.sleeps, QList<int>{350}) << "stops at the first failed write";
 }

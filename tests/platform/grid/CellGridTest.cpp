@@ -1,4 +1,5 @@
 #include "platform/grid/CellGrid.h"
+
 #include "support/WidgetChecks.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+
 #include <gtest/gtest.h>
 
 using platform::CellGrid;
@@ -26,11 +28,11 @@ class GridTest : public ::testing::Test {
 protected:
     void SetUp() override {
         grid.resize(647, 245);
-        grid.SetupGrid(202, 11, kFormat);
-        grid.AddListItem(5, QStringLiteral("wide"), QStringLiteral("w"));
-        grid.AddListItem(5, QStringLiteral("narrow"), QStringLiteral("n"));
-        grid.ColumnKind(1, CellGrid::kKindCheck);
-        grid.ColumnEditable(2, false);
+        grid.setUpGrid(202, 11, kFormat);
+        grid.addListItem(5, QStringLiteral("wide"), QStringLiteral("w"));
+        grid.addListItem(5, QStringLiteral("narrow"), QStringLiteral("n"));
+        grid.setColumnKind(1, CellGrid::kKindCheck);
+        grid.setColumnEditable(2, false);
         for (int r = 1; r <= 202; ++r) {
             grid.setCellText(r, 1, 0);
             grid.setCellText(r, 2, QStringLiteral("%1 ").arg(r, 3, 10, QLatin1Char('0')));
@@ -53,29 +55,29 @@ protected:
 };
 
 TEST_F(GridTest, TextsReadBackExactlyAndWritesRaiseNoEvent) {
-    QSignalSpy before(&grid, &CellGrid::BeforeEdit), after(&grid, &CellGrid::AfterEdit),
-        change(&grid, &CellGrid::CellChange), key(&grid, &CellGrid::CellKey);
+    QSignalSpy before(&grid, &CellGrid::aboutToEditCell), after(&grid, &CellGrid::cellEdited),
+        change(&grid, &CellGrid::currentCellChanged), key(&grid, &CellGrid::typingKeyPressed);
     grid.setCellText(3, 6, QStringLiteral("157.0000 "));
     grid.setCellText(3, 7, QStringLiteral("Off   "));
     grid.setCellText(4, 1, 1);
-    EXPECT_EQ(grid.CellText(3, 6), QStringLiteral("157.0000 "));
-    EXPECT_EQ(grid.CellText(3, 7), QStringLiteral("Off   "));
-    EXPECT_EQ(grid.CellText(4, 1), QStringLiteral("1"));
-    EXPECT_EQ(grid.CellText(0, 1), QString());
-    EXPECT_EQ(grid.CellText(203, 1), QString());
+    EXPECT_EQ(grid.cellText(3, 6), QStringLiteral("157.0000 "));
+    EXPECT_EQ(grid.cellText(3, 7), QStringLiteral("Off   "));
+    EXPECT_EQ(grid.cellText(4, 1), QStringLiteral("1"));
+    EXPECT_EQ(grid.cellText(0, 1), QString());
+    EXPECT_EQ(grid.cellText(203, 1), QString());
     EXPECT_EQ(before.count() + after.count() + change.count() + key.count(), 0);
 }
 
 TEST_F(GridTest, HeaderFormatGivesTitlesAndWidths) {
     EXPECT_EQ(grid.columnTitle(2), QStringLiteral("Channel"));
     EXPECT_EQ(grid.columnTitle(11), QStringLiteral("Tx Code"));
-    EXPECT_EQ(grid.ColWidth(3), 16 * CellGrid::kHeaderCharPixels - 1);
+    EXPECT_EQ(grid.cellWidth(3), 16 * CellGrid::kHeaderCharPixels - 1);
     int total = 0;
-    for (int c = 1; c <= 11; ++c) total += grid.ColWidth(c) + 1;
+    for (int c = 1; c <= 11; ++c) total += grid.cellWidth(c) + 1;
     EXPECT_LE(total, grid.viewport()->width());
-    EXPECT_EQ(grid.RowHeight(1), CellGrid::kRowPixels);
-    EXPECT_EQ(grid.CurrentRow(), 1);
-    EXPECT_EQ(grid.CurrentCol(), 1);
+    EXPECT_EQ(grid.cellHeight(1), CellGrid::kRowPixels);
+    EXPECT_EQ(grid.currentRow(), 1);
+    EXPECT_EQ(grid.currentCol(), 1);
 }
 
 TEST_F(GridTest, GridLinesAreGreyOnWhite) {
@@ -88,19 +90,19 @@ TEST_F(GridTest, GridLinesAreGreyOnWhite) {
 }
 
 TEST_F(GridTest, RepaintCountsOnlyWhenCellsWereWritten) {
-    grid.RepaintGrid();
+    grid.repaintGrid();
     const int base = grid.repaintCount();
-    grid.RepaintGrid();
+    grid.repaintGrid();
     EXPECT_EQ(grid.repaintCount(), base);
     grid.setCellText(5, 4, QStringLiteral("X"));
-    grid.RepaintGrid();
+    grid.repaintGrid();
     EXPECT_EQ(grid.repaintCount(), base + 1);
 }
 
 TEST_F(GridTest, CellChangeComesAfterTheMoveWithTheOldCell) {
     QList<QList<int>> seen;
-    QObject::connect(&grid, &CellGrid::CellChange, &grid, [&](int oldRow, int oldCol) {
-        seen.append({oldRow, oldCol, grid.CurrentRow(), grid.CurrentCol()});
+    QObject::connect(&grid, &CellGrid::currentCellChanged, &grid, [&](int oldRow, int oldCol) {
+        seen.append({oldRow, oldCol, grid.currentRow(), grid.currentCol()});
     });
     grid.setCurrentCol(4);
     grid.setCurrentRow(7);
@@ -117,24 +119,24 @@ TEST_F(GridTest, CellChangeComesAfterTheMoveWithTheOldCell) {
 
 TEST_F(GridTest, ClickOnCheckColumnTogglesWithEditEvents) {
     QStringList log;
-    QObject::connect(&grid, &CellGrid::BeforeEdit, &grid, [&](int r, int c) {
-        log << QStringLiteral("before %1,%2 %3").arg(r).arg(c).arg(grid.CellText(r, c));
+    QObject::connect(&grid, &CellGrid::aboutToEditCell, &grid, [&](int r, int c) {
+        log << QStringLiteral("before %1,%2 %3").arg(r).arg(c).arg(grid.cellText(r, c));
     });
-    QObject::connect(&grid, &CellGrid::AfterEdit, &grid, [&](int r, int c, const QString& t) {
-        log << QStringLiteral("after %1,%2 %3 %4").arg(r).arg(c).arg(grid.CellText(r, c), t);
+    QObject::connect(&grid, &CellGrid::cellEdited, &grid, [&](int r, int c, const QString& t) {
+        log << QStringLiteral("after %1,%2 %3 %4").arg(r).arg(c).arg(grid.cellText(r, c), t);
     });
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(3, 1));
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(3, 1));
     EXPECT_EQ(log, (QStringList{"before 3,1 0", "after 3,1 1 1", "before 3,1 1", "after 3,1 0 0"}));
     QTest::keyClick(grid.viewport(), Qt::Key_Space);
-    EXPECT_EQ(grid.CellText(3, 1), QStringLiteral("1"));
+    EXPECT_EQ(grid.cellText(3, 1), QStringLiteral("1"));
     EXPECT_EQ(grid.model()->index(2, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
 }
 
 TEST_F(GridTest, ListPickPutsTheValueTextWithEditEvents) {
-    QSignalSpy before(&grid, &CellGrid::BeforeEdit), after(&grid, &CellGrid::AfterEdit);
+    QSignalSpy before(&grid, &CellGrid::aboutToEditCell), after(&grid, &CellGrid::cellEdited);
     grid.pickListEntry(4, 5, 1);
-    EXPECT_EQ(grid.CellText(4, 5), QStringLiteral("n"));
+    EXPECT_EQ(grid.cellText(4, 5), QStringLiteral("n"));
     ASSERT_EQ(after.count(), 1);
     EXPECT_EQ(after[0][2].toString(), QStringLiteral("n"));
     EXPECT_EQ(before.count(), 1);
@@ -147,7 +149,7 @@ TEST_F(GridTest, ListPickPutsTheValueTextWithEditEvents) {
     EXPECT_EQ(combo->currentText(), QStringLiteral("narrow"));
     combo->setCurrentIndex(0);
     emit combo->activated(0);
-    EXPECT_EQ(grid.CellText(4, 5), QStringLiteral("w"));
+    EXPECT_EQ(grid.cellText(4, 5), QStringLiteral("w"));
     EXPECT_EQ(after.count(), 2);
 }
 
@@ -158,9 +160,9 @@ TEST_F(GridTest, ListsOpenTenRowsHighWithEveryEntryWhole) {
     for (int col : {7, 10}) {
         for (int t = 0; t < 63; ++t) {
             const QString tone = QString::number(67.0 + t * (250.3 - 67.0) / 62, 'f', 1);
-            grid.AddListItem(col, tone, tone);
+            grid.addListItem(col, tone, tone);
         }
-        grid.AddListItem(col, QStringLiteral("Off"), QStringLiteral("Off"));
+        grid.addListItem(col, QStringLiteral("Off"), QStringLiteral("Off"));
     }
     QFont other(QStringLiteral("Serif"));
     other.setStyleHint(QFont::Serif);
@@ -210,9 +212,9 @@ TEST_F(GridTest, OpeningADropDownShowsItsListAndClosingItPicksNothing) {
     grid.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
     QStringList edits;
-    QObject::connect(&grid, &CellGrid::BeforeEdit, &grid,
+    QObject::connect(&grid, &CellGrid::aboutToEditCell, &grid,
                      [&](int r, int c) { edits << QStringLiteral("before %1,%2").arg(r).arg(c); });
-    QObject::connect(&grid, &CellGrid::AfterEdit, &grid, [&](int r, int c, const QString& t) {
+    QObject::connect(&grid, &CellGrid::cellEdited, &grid, [&](int r, int c, const QString& t) {
         edits << QStringLiteral("after %1,%2 %3").arg(r).arg(c).arg(t);
     });
     enum class Open { Click, F4, AltDown };
@@ -266,14 +268,14 @@ TEST_F(GridTest, OpeningADropDownShowsItsListAndClosingItPicksNothing) {
         EXPECT_TRUE(!combo || !combo->isVisible());
         EXPECT_EQ(shownDropDown(), nullptr);
         const bool picked = c.close == Close::PickNarrow;
-        EXPECT_EQ(grid.CellText(row, 5), picked ? QStringLiteral("n") : QStringLiteral("w "));
+        EXPECT_EQ(grid.cellText(row, 5), picked ? QStringLiteral("n") : QStringLiteral("w "));
         const QStringList pick{QStringLiteral("before %1,5").arg(row), QStringLiteral("after %1,5 n").arg(row)};
         EXPECT_EQ(edits, picked ? pick : QStringList());
         // The grid has its keys back: Down moves the current cell.
         EXPECT_TRUE(grid.hasFocus());
         QTest::keyClick(grid.viewport(), Qt::Key_Down);
-        EXPECT_EQ(grid.CurrentRow(), row + 1);
-        EXPECT_EQ(grid.CellText(row, 5), picked ? QStringLiteral("n") : QStringLiteral("w "));
+        EXPECT_EQ(grid.currentRow(), row + 1);
+        EXPECT_EQ(grid.cellText(row, 5), picked ? QStringLiteral("n") : QStringLiteral("w "));
     }
 }
 
@@ -281,9 +283,9 @@ TEST_F(GridTest, ACellTooNarrowForItsTextCutsItWithoutAnEllipsis) {
     // Ten spaces are wider than the code column: the cell stays blank, as the
     // guard rows' code cells must.
     grid.setCellText(6, 8, QString(10, QLatin1Char(' ')));
-    grid.RepaintGrid();
+    grid.repaintGrid();
     const QFontMetrics metrics(grid.font());
-    ASSERT_GT(metrics.horizontalAdvance(grid.CellText(6, 8)), grid.ColWidth(8));
+    ASSERT_GT(metrics.horizontalAdvance(grid.cellText(6, 8)), grid.cellWidth(8));
     const QImage image = grid.viewport()->grab().toImage();
     // Inside the cell, its grid lines left out.
     const QRect cell = grid.visualRect(grid.model()->index(5, 7)).adjusted(1, 1, -2, -2);
@@ -295,17 +297,17 @@ TEST_F(GridTest, ACellTooNarrowForItsTextCutsItWithoutAnEllipsis) {
 }
 
 // The grid edits no text itself: a key that types on a text column is handed
-// on through CellKey, and the cell, the current cell and the grid's children
+// on through typingKeyPressed, and the cell, the current cell and the grid's children
 // stay as they were.
 TEST_F(GridTest, KeysThatTypeOnATextColumnAreHandedOnAndEditNothing) {
     grid.setCurrentCol(4);
     grid.setCurrentRow(2);
     grid.setCellText(2, 4, QStringLiteral("OLD"));
     QList<QPair<int, Qt::KeyboardModifiers>> handed;
-    QObject::connect(&grid, &CellGrid::CellKey, &grid, [&](QKeyEvent* event) {
+    QObject::connect(&grid, &CellGrid::typingKeyPressed, &grid, [&](QKeyEvent* event) {
         handed.append({event->key(), event->modifiers()});
     });
-    QSignalSpy before(&grid, &CellGrid::BeforeEdit), change(&grid, &CellGrid::CellChange);
+    QSignalSpy before(&grid, &CellGrid::aboutToEditCell), change(&grid, &CellGrid::currentCellChanged);
     struct Case {
         Qt::Key key;
         Qt::KeyboardModifiers mods;
@@ -329,9 +331,9 @@ TEST_F(GridTest, KeysThatTypeOnATextColumnAreHandedOnAndEditNothing) {
         if (c.handedOn) {
             EXPECT_EQ(handed[0].first, int(c.key));
         }
-        EXPECT_EQ(grid.CellText(2, 4), QStringLiteral("OLD"));
-        EXPECT_EQ(grid.CurrentRow(), 2);
-        EXPECT_EQ(grid.CurrentCol(), 4);
+        EXPECT_EQ(grid.cellText(2, 4), QStringLiteral("OLD"));
+        EXPECT_EQ(grid.currentRow(), 2);
+        EXPECT_EQ(grid.currentCol(), 4);
         EXPECT_EQ(grid.viewport()->findChildren<QWidget*>(), QList<QWidget*>{});
     }
     EXPECT_EQ(before.count(), 0);
@@ -343,8 +345,8 @@ TEST_F(GridTest, KeysThatTypeOnATextColumnAreHandedOnAndEditNothing) {
 // another row; Space still toggles a mark.
 TEST_F(GridTest, KeysThatTypeOnOtherColumnsAreDropped) {
     grid.setCurrentRow(1);
-    QSignalSpy key(&grid, &CellGrid::CellKey), before(&grid, &CellGrid::BeforeEdit),
-        change(&grid, &CellGrid::CellChange);
+    QSignalSpy key(&grid, &CellGrid::typingKeyPressed), before(&grid, &CellGrid::aboutToEditCell),
+        change(&grid, &CellGrid::currentCellChanged);
     for (const int col : {2, 1, 5}) {
         SCOPED_TRACE(col);
         grid.setCurrentCol(col);
@@ -355,62 +357,62 @@ TEST_F(GridTest, KeysThatTypeOnOtherColumnsAreDropped) {
         QInputMethodEvent composed;
         composed.setCommitString(QStringLiteral("0"));
         QApplication::sendEvent(&grid, &composed);
-        EXPECT_EQ(grid.CurrentRow(), 1);
+        EXPECT_EQ(grid.currentRow(), 1);
         EXPECT_EQ(change.count(), 0);
         EXPECT_EQ(grid.viewport()->findChild<QComboBox*>(), nullptr);
     }
     EXPECT_EQ(key.count(), 0);
     EXPECT_EQ(before.count(), 0);
-    EXPECT_EQ(grid.CellText(1, 1), QStringLiteral("0"));
-    EXPECT_EQ(grid.CellText(1, 2), QStringLiteral("001 "));
-    EXPECT_EQ(grid.CellText(1, 5), QStringLiteral("w "));
+    EXPECT_EQ(grid.cellText(1, 1), QStringLiteral("0"));
+    EXPECT_EQ(grid.cellText(1, 2), QStringLiteral("001 "));
+    EXPECT_EQ(grid.cellText(1, 5), QStringLiteral("w "));
     grid.setCurrentCol(1);
     QTest::keyClick(grid.viewport(), Qt::Key_Space);
-    EXPECT_EQ(grid.CellText(1, 1), QStringLiteral("1"));
+    EXPECT_EQ(grid.cellText(1, 1), QStringLiteral("1"));
 }
 
 TEST_F(GridTest, ScrollingRaisesRepositionAndMovesTopRow) {
-    QSignalSpy repos(&grid, &CellGrid::Reposition), change(&grid, &CellGrid::CellChange);
+    QSignalSpy repos(&grid, &CellGrid::currentCellScrolled), change(&grid, &CellGrid::currentCellChanged);
     grid.verticalScrollBar()->setValue(20);
-    EXPECT_EQ(grid.TopRow(), 21);
+    EXPECT_EQ(grid.topRow(), 21);
     EXPECT_GE(repos.count(), 1);
     EXPECT_EQ(change.count(), 0);
 }
 
-// A Reposition handler that may not let a scroll happen takes it back, and
-// taking it back raises no Reposition of its own.
+// A currentCellScrolled handler that may not let a scroll happen takes it back, and
+// taking it back raises no currentCellScrolled of its own.
 TEST_F(GridTest, ARepositionHandlerCanHoldTheScroll) {
     bool hold = true;
-    QList<int> seen; // the first visible row at each Reposition
-    QObject::connect(&grid, &CellGrid::Reposition, &grid, [&] {
-        seen << grid.TopRow();
+    QList<int> seen; // the first visible row at each currentCellScrolled
+    QObject::connect(&grid, &CellGrid::currentCellScrolled, &grid, [&] {
+        seen << grid.topRow();
         if (hold) grid.holdScroll();
     });
     grid.verticalScrollBar()->setValue(20);
-    EXPECT_EQ(grid.TopRow(), 1);
+    EXPECT_EQ(grid.topRow(), 1);
     hold = false;
     grid.verticalScrollBar()->setValue(30);
-    EXPECT_EQ(grid.TopRow(), 31);
+    EXPECT_EQ(grid.topRow(), 31);
     hold = true;
     QWheelEvent wheel(QPointF(10, 10), grid.viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -360),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(grid.viewport(), &wheel);
-    EXPECT_EQ(grid.TopRow(), 31);
+    EXPECT_EQ(grid.topRow(), 31);
     EXPECT_EQ(seen, (QList<int>{21, 31, 40}));
 }
 
 TEST_F(GridTest, MovingOutOfViewScrollsWithoutReposition) {
-    QSignalSpy repos(&grid, &CellGrid::Reposition), change(&grid, &CellGrid::CellChange);
+    QSignalSpy repos(&grid, &CellGrid::currentCellScrolled), change(&grid, &CellGrid::currentCellChanged);
     grid.setCurrentRow(100);
     EXPECT_EQ(change.count(), 1);
     EXPECT_EQ(repos.count(), 0);
-    EXPECT_LE(grid.TopRow(), 100);
-    EXPECT_GT(grid.TopRow(), 80);
+    EXPECT_LE(grid.topRow(), 100);
+    EXPECT_GT(grid.topRow(), 80);
     // At the end the last row lies fully in view: 15 rows of 16 pixels.
     grid.setCurrentRow(202);
-    EXPECT_EQ(grid.TopRow(), 202 - 14);
+    EXPECT_EQ(grid.topRow(), 202 - 14);
     grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
-    EXPECT_EQ(grid.TopRow(), 202 - 14);
+    EXPECT_EQ(grid.topRow(), 202 - 14);
 }
 
 } // namespace

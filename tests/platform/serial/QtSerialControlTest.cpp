@@ -1,4 +1,5 @@
 #include "platform/serial/QtSerialControl.h"
+
 #include "platform/QtServices.h"
 #include "support/FakeServices.h"
 #include "support/radio/SimulatedRadio.h"
@@ -7,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using platform::QtSerialControl;
@@ -51,12 +53,12 @@ TEST(LineSettings, ParsesTheUsualTextsAndRefusesTheRest) {
 
 TEST(ComPortDevice, ComesFromTheSettingsStoreOrDefaultsToTtyS) {
     ScopedFakeServices services;
-    EXPECT_EQ(platform::ComPortDevice(1), QStringLiteral("/dev/ttyS0"));
-    EXPECT_EQ(platform::ComPortDevice(22), QStringLiteral("/dev/ttyS21"));
+    EXPECT_EQ(platform::comPortDevice(1), QStringLiteral("/dev/ttyS0"));
+    EXPECT_EQ(platform::comPortDevice(22), QStringLiteral("/dev/ttyS21"));
     services.settings.setValue(QStringLiteral("vrk_mqb_global2"), QStringLiteral("comports"), QStringLiteral("COM3"),
                                QStringLiteral(" /dev/ttyUSB0 "));
-    EXPECT_EQ(platform::ComPortDevice(3), QStringLiteral("/dev/ttyUSB0"));
-    EXPECT_EQ(platform::ComPortDevice(4), QStringLiteral("/dev/ttyS3"));
+    EXPECT_EQ(platform::comPortDevice(3), QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(platform::comPortDevice(4), QStringLiteral("/dev/ttyS3"));
 }
 
 // The per-user settings file, written by hand while alive.
@@ -94,7 +96,7 @@ TEST(ComPortDevice, IsThePathAsWrittenInTheSettingsFile) {
     for (const Case c : {Case{1, "/dev/serial/by-id/usb-FTDI,_Inc-if00"}, Case{2, "@port"}, Case{3, "/dev/ttyUSB0"},
                          Case{4, "/dev/serial/by-id/usb-A,B-if00"}, Case{5, "@Invalid()"}, Case{6, "/dev/tty;USB6"},
                          Case{7, "/dev/ttyS6"}})
-        EXPECT_EQ(platform::ComPortDevice(c.port), QString::fromLatin1(c.device)) << "COM" << c.port;
+        EXPECT_EQ(platform::comPortDevice(c.port), QString::fromLatin1(c.device)) << "COM" << c.port;
 }
 
 TEST(QtSerialControl, OpensADevicePathWithACommaFromTheSettingsFile) {

@@ -1,4 +1,5 @@
 #include "platform/textbox/TextBox.h"
+
 #include "support/FakeServices.h"
 #include "support/Pasting.h"
 
@@ -96,7 +97,7 @@ TEST(TextBox, MaxLengthLimitsTypingAndPastingButNeverProgramSets) {
     f.box->selectAll();
     QTest::keyClick(f.box, Qt::Key_9);
     EXPECT_EQ(f.box->text(), QStringLiteral("9"));
-    EXPECT_EQ(f.box->SelStart(), 1);
+    EXPECT_EQ(f.box->selStart(), 1);
 }
 
 TEST(TextBox, OnlySingleByteCharactersArrive) {
@@ -124,7 +125,7 @@ TEST(TextBox, InsertedTextCanPassTheKeyFilter) {
     f.box->setMaxLength(4);
     QList<int> positions;
     f.box->onKeyPress = [&](int key) {
-        positions << f.box->SelStart();
+        positions << f.box->selStart();
         if (key >= 'a' && key <= 'z') return key - 32;
         return key < '0' || key > '9' ? 0 : key;
     };

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QSet>
+
 #include <functional>
 
 namespace testsupport {

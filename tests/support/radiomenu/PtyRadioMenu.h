@@ -5,7 +5,6 @@
 // clock, or a VirtualClock shared with the editor.
 
 #include "RadioMenu.h"
-
 #include "platform/Services.h"
 
 #include <QString>

@@ -150,18 +150,18 @@ AirbandDialogue::WaitPass AirbandDialogue::runWaitPass(const Wait& wait) {
     }
 
     bool reached = false;
-    const QByteArray trimmed = TrimBlanks(buffer_);
+    const QByteArray trimmed = trimBlanks(buffer_);
     if (!trimmed.isEmpty()) {
         const QByteArray marker = wait.marker();
-        if (wait.rule == Rule::CountFromMarker) {
-            const int count = CountFromMarker(trimmed, marker);
+        if (wait.rule == Rule::countFromMarker) {
+            const int count = countFromMarker(trimmed, marker);
             // Text arrived without the marker: not the menu we expect.
             if (count == 0) return WaitPass::Failed;
             reached = count >= wait.minCount;
         } else {
-            reached = MarkerPosition(trimmed, marker) != 0;
+            reached = markerPosition(trimmed, marker) != 0;
         }
-        if (wait.captureListing) listing_ = ListingFrom(trimmed);
+        if (wait.captureListing) listing_ = listingFrom(trimmed);
     }
 
     const int limit = wait.eepromLimit ? status_.eepromWaitSeconds() : kWaitLimitSeconds;

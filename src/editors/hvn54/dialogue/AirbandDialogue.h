@@ -78,7 +78,7 @@ private:
 
     enum class Result { Ok, InvalidPort, CommunicationError, Timeout };
     enum class PassLog { None, Set, SetAndScroll };
-    enum class Rule { CountFromMarker, Position };
+    enum class Rule { countFromMarker, Position };
 
     struct Wait {
         std::function<QByteArray()> marker;

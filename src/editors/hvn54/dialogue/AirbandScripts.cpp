@@ -108,7 +108,7 @@ void AirbandDialogue::buildDownload() {
 
     // Wait 1: the radio's channel listing.
     addClearBuffer();
-    addWait(Wait{[] { return kListingMarker; }, Rule::CountFromMarker,
+    addWait(Wait{[] { return kListingMarker; }, Rule::countFromMarker,
                  channels == 1 ? kListingCountSingle : kListingCountAll, false,
                  /*failAtLimit=*/true, PassLog::None, false,
                  [this] {
@@ -119,7 +119,7 @@ void AirbandDialogue::buildDownload() {
 
     // Wait 2: the question whether to edit the channels.
     addWait(Wait{[] { return kEditQuestionMarker; },
-                 Rule::CountFromMarker,
+                 Rule::countFromMarker,
                  kEditQuestionCount,
                  false,
                  false,
@@ -137,7 +137,7 @@ void AirbandDialogue::buildDownload() {
         const int row = singleChannel_ ? 1 : k;
         // Wait 3: the radio's prompt for channel k (it types the leading "1").
         addWait(Wait{[k] { return QByteArrayLiteral("Channel ") + QByteArray::number(k); },
-                     Rule::CountFromMarker,
+                     Rule::countFromMarker,
                      kChannelPromptCount,
                      false,
                      /*failAtLimit=*/true,
@@ -148,7 +148,7 @@ void AirbandDialogue::buildDownload() {
         addDiscardInput();
         addSendFn([this, row]() -> std::optional<QByteArray> {
             const FrequencyCheck check = [this](const QString& text) { return host_.checkFrequency(text); };
-            const std::optional<RadioDigits> digits = DigitsForRadio(host_.rowText(row), check);
+            const std::optional<RadioDigits> digits = digitsForRadio(host_.rowText(row), check);
             if (!digits) return std::nullopt;
             typing_ = *digits;
             return typing_.megahertz;
@@ -200,7 +200,7 @@ void AirbandDialogue::buildUpload() {
 
     // Wait 1: the listing of the six channels, in both modes.
     addClearBuffer();
-    addWait(Wait{[] { return kListingMarker; }, Rule::CountFromMarker, kListingCountAll, false,
+    addWait(Wait{[] { return kListingMarker; }, Rule::countFromMarker, kListingCountAll, false,
                  /*failAtLimit=*/true, PassLog::None, /*captureListing=*/true,
                  [this] {
                      host_.setLogText(fromRadio(buffer_));
@@ -216,7 +216,7 @@ void AirbandDialogue::buildUpload() {
     addSend(kCarriageReturn);
     addDo([this] {
         const FrequencyCheck check = [this](const QString& text) { return host_.checkFrequency(text); };
-        for (const RowWrite& write : ParseChannelListing(fromRadio(listing_), singleChannel_, check))
+        for (const RowWrite& write : parseChannelListing(fromRadio(listing_), singleChannel_, check))
             host_.setRow(write.row, write.text, write.wide);
     });
     addDo([this] { status_.stopDots(); });

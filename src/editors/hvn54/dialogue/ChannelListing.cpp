@@ -4,7 +4,7 @@
 
 namespace hvn54 {
 
-QByteArray TrimBlanks(const QByteArray& buffer) {
+QByteArray trimBlanks(const QByteArray& buffer) {
     qsizetype first = 0;
     qsizetype last = buffer.size();
     while (first < last && buffer[first] == ' ') ++first;
@@ -12,19 +12,19 @@ QByteArray TrimBlanks(const QByteArray& buffer) {
     return buffer.mid(first, last - first);
 }
 
-int CountFromMarker(const QByteArray& trimmed, const QByteArray& marker) {
+int countFromMarker(const QByteArray& trimmed, const QByteArray& marker) {
     const qsizetype at = trimmed.indexOf(marker);
     return at < 0 ? 0 : int(trimmed.size() - at);
 }
 
-int MarkerPosition(const QByteArray& trimmed, const QByteArray& marker) { return int(trimmed.indexOf(marker) + 1); }
+int markerPosition(const QByteArray& trimmed, const QByteArray& marker) { return int(trimmed.indexOf(marker) + 1); }
 
-QByteArray ListingFrom(const QByteArray& trimmed) {
+QByteArray listingFrom(const QByteArray& trimmed) {
     const qsizetype at = trimmed.indexOf('C');
     return at < 0 ? QByteArray() : trimmed.mid(at);
 }
 
-QList<RowWrite> ParseChannelListing(const QString& listing, bool singleChannel, const FrequencyCheck& check) {
+QList<RowWrite> parseChannelListing(const QString& listing, bool singleChannel, const FrequencyCheck& check) {
     QList<RowWrite> writes;
     for (int k = 1; k <= kRadioChannels; ++k) {
         if (singleChannel && k != kRadioChannels) continue;
@@ -37,7 +37,7 @@ QList<RowWrite> ParseChannelListing(const QString& listing, bool singleChannel, 
     return writes;
 }
 
-std::optional<RadioDigits> DigitsForRadio(const QString& rowText, const FrequencyCheck& check) {
+std::optional<RadioDigits> digitsForRadio(const QString& rowText, const FrequencyCheck& check) {
     if (!check(rowText)) return std::nullopt;
     // The check admits a sign, digits and one point around 118 to 138 MHz in
     // whole 5 kHz steps, so the value in kHz is a whole number of six digits.

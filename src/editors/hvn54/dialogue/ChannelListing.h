@@ -15,18 +15,18 @@ namespace hvn54 {
 
 // The buffer without leading and trailing blanks (spaces only: CR, LF and
 // other control characters stay).
-QByteArray TrimBlanks(const QByteArray& buffer);
+QByteArray trimBlanks(const QByteArray& buffer);
 
 // Characters of `trimmed` from the first character of the marker's first
 // occurrence to the end, the marker included; 0 when the marker is absent.
-int CountFromMarker(const QByteArray& trimmed, const QByteArray& marker);
+int countFromMarker(const QByteArray& trimmed, const QByteArray& marker);
 
 // 1-based position of the marker's first occurrence in `trimmed`; 0 when absent.
-int MarkerPosition(const QByteArray& trimmed, const QByteArray& marker);
+int markerPosition(const QByteArray& trimmed, const QByteArray& marker);
 
 // The listing the radio prints: from the first "C" of the trimmed buffer on
 // (empty when there is none).
-QByteArray ListingFrom(const QByteArray& trimmed);
+QByteArray listingFrom(const QByteArray& trimmed);
 
 constexpr int kListingLineStride = 26; // 24 characters, CR, LF
 constexpr int kListingLineLength = 24;
@@ -47,7 +47,7 @@ struct RowWrite {
 // characters at (k - 1) * 26 + 1 and its frequency characters 14 to 20; every
 // frequency is checked and a failing line leaves its row alone.  In 6-channel
 // mode line k writes row k; in 1-channel mode only line 6 is used, for row 1.
-QList<RowWrite> ParseChannelListing(const QString& listing, bool singleChannel, const FrequencyCheck& check);
+QList<RowWrite> parseChannelListing(const QString& listing, bool singleChannel, const FrequencyCheck& check);
 
 // The five digits the radio is typed for a row: the checked value written as
 // three digits, a point and three decimals, without the leading digit and the
@@ -57,6 +57,6 @@ struct RadioDigits {
     QByteArray megahertz; // the two digits after the leading "1"
     QByteArray decimals;  // the three decimals
 };
-std::optional<RadioDigits> DigitsForRadio(const QString& rowText, const FrequencyCheck& check);
+std::optional<RadioDigits> digitsForRadio(const QString& rowText, const FrequencyCheck& check);
 
 } // namespace hvn54

@@ -1,7 +1,6 @@
 #include "DialogueStatus.h"
 
 #include "DialogueTexts.h"
-
 #include "platform/Services.h"
 
 #include <algorithm>

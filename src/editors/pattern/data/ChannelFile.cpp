@@ -33,7 +33,7 @@ QByteArray compose(const EditorProfile& profile, const ChannelTable& table, int 
     const int rows = std::min(profile.bands[static_cast<size_t>(band)].rows, table.recordsPerBand());
     data.reserve(static_cast<qsizetype>(rows) * 80);
     for (int row = 0; row < rows; ++row) {
-        data += MakeLine(profile, table.at(band, row), band, row, LineTarget::File);
+        data += buildChannelLine(profile, table.at(band, row), band, row, LineTarget::File);
         data += "\r\n";
     }
     return data;
@@ -48,7 +48,7 @@ void readInto(const EditorProfile& profile, const QList<QByteArray>& lines, Chan
               const std::function<void(LineReadResult)>& afterLine) {
     currentBand = -1;
     for (const QByteArray& line : lines) {
-        const LineReadResult result = ReadLine(profile, line, table, currentBand, currentRow, switchBand);
+        const LineReadResult result = parseChannelLine(profile, line, table, currentBand, currentRow, switchBand);
         if (afterLine) afterLine(result);
     }
 }

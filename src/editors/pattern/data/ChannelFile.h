@@ -40,7 +40,7 @@ QByteArray compose(const EditorProfile& profile, const ChannelTable& table, int 
 // the file could not be written; a file that was there is then unchanged.
 bool write(const QString& path, const EditorProfile& profile, const ChannelTable& table, int band);
 
-// Reads every line of `lines` through ReadLine with the band not yet chosen
+// Reads every line of `lines` through parseChannelLine with the band not yet chosen
 // (currentBand -1 on entry); leaves in `currentBand` the band chosen, or -1
 // when no line chose one, and in `currentRow` the row of the last line.
 // `afterLine` (when given) runs after each line with its result, as the

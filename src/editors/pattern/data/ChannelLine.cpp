@@ -125,7 +125,8 @@ private:
 
 } // namespace
 
-QByteArray MakeLine(const EditorProfile& profile, const ChannelRecord& record, int band, int row, LineTarget target) {
+QByteArray buildChannelLine(const EditorProfile& profile, const ChannelRecord& record, int band, int row,
+                            LineTarget target) {
     const BandProfile* b = bandOf(profile, band);
     const LineForm form = b ? b->lineForm : LineForm::Regular;
     const bool guard = profile.isGuardRow(band, row);
@@ -179,14 +180,14 @@ QByteArray MakeLine(const EditorProfile& profile, const ChannelRecord& record, i
         // otherwise write "_____" and a blank, which the reader takes for no
         // list and then finds the mode flag a column early.
         const qint16 lists = record.scanBits & 0x1F;
-        line.add(GetScanStr(lists));
+        line.add(scanText(lists));
         if (lists != 0) line.add(' ');
     }
     line.add(record.mode == Mode::kNarrow ? 'N' : ' ');
     return line.take();
 }
 
-QByteArray EndLine() { return QByteArray("300") + QByteArray(74, ' '); }
+QByteArray downloadEndLine() { return QByteArray("300") + QByteArray(74, ' '); }
 
 std::optional<int> lineRow(const EditorProfile& profile, QByteArrayView line, int currentBand, int currentRow) {
     line = withoutLineEnd(line);
@@ -236,14 +237,15 @@ void readLineFields(const EditorProfile& profile, QByteArrayView line, int band,
         record.scanBits = 0;
         p += 2;
     } else if (!guard || profile.lineRules.guardLineKeepsScan) {
-        record.scanBits = GetScan(columns(line, p, 5));
+        record.scanBits = scanBitsOfField(columns(line, p, 5));
         p += record.scanBits != 0 ? 6 : 5;
     }
     record.mode = column(line, p) == 'N' ? Mode::kNarrow : Mode::kWide;
 }
 
-LineReadResult ReadLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table, int& currentBand,
-                        int& currentRow, const std::function<void(int band)>& switchBand, const std::any& editorState) {
+LineReadResult parseChannelLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table,
+                                int& currentBand, int& currentRow, const std::function<void(int band)>& switchBand,
+                                const std::any& editorState) {
     const std::optional<int> named = lineRow(profile, line, currentBand, currentRow);
     if (!named) {
         currentRow = 0;

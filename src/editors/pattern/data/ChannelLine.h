@@ -3,7 +3,7 @@
 // files.  The writer builds the line of one record (every variant, from the
 // band's LineForm, the guard rows and the target); the reader parses a received
 // or stored line into the table, choosing the band first when none is chosen.
-// The editor windows' channel grids (MakeBuf, ConvBuf) are thin
+// The editor windows' channel grids (writeChannelLine, readChannelLine) are thin
 // wrappers over these.
 
 #include "editors/pattern/data/ChannelRecord.h"
@@ -26,10 +26,11 @@ enum class LineTarget { File, Radio };
 // Every field stands at its fixed columns whatever the record holds: a
 // frequency text of another width than the band's is padded or cut, numbers
 // that do not fit their columns are limited to what they can show.
-QByteArray MakeLine(const EditorProfile& profile, const ChannelRecord& record, int band, int row, LineTarget target);
+QByteArray buildChannelLine(const EditorProfile& profile, const ChannelRecord& record, int band, int row,
+                            LineTarget target);
 
 // "300" followed by 74 blanks: closes every download.
-QByteArray EndLine();
+QByteArray downloadEndLine();
 
 // The row a line names, read with the current band and row:
 // a line beginning "G" (in an editor with guard rows) names rows-2 for a third
@@ -49,7 +50,7 @@ void readLineFields(const EditorProfile& profile, QByteArrayView line, int band,
 
 enum class LineReadResult { Stored, Rejected };
 
-// The reader (ConvBuf without the grid): the row of the line; while
+// The reader (readChannelLine without the grid): the row of the line; while
 // `currentBand` is -1 the band choice, which calls `switchBand` (the window's
 // band switch: option Click, caption, grid) and sets `currentBand`; the
 // bounds of the table; the fields.  Stored: `currentRow` names the row
@@ -57,8 +58,8 @@ enum class LineReadResult { Stored, Rejected };
 // (a band chosen before stays chosen).  A trailing CR or CR LF is no part of
 // any field, also on a short line.  `editorState` is what the profile's band
 // choice reads of the window's own state.
-LineReadResult ReadLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table, int& currentBand,
-                        int& currentRow, const std::function<void(int band)>& switchBand = {},
-                        const std::any& editorState = {});
+LineReadResult parseChannelLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table,
+                                int& currentBand, int& currentRow, const std::function<void(int band)>& switchBand = {},
+                                const std::any& editorState = {});
 
 } // namespace pattern

@@ -75,7 +75,7 @@ struct BandProfile {
     int defaultMHz = 0;         // frequency of the created default channel
     QByteArray defaultFreqText; // rxFreq and txFreq of the created default record
     int freqDigits = 8;         // characters of a frequency text (7 on VLO bands)
-    int boxMaxLength = 8;       // MaxLength of the side panel's frequency boxes
+    int boxMaxLength = 8;       // maxLength of the side panel's frequency boxes
     int freqBoxWidthTwips = 0;  // their width while the band shows (0: the window design's)
     qint16 defaultTone = 63;    // both tones of the created default record (Off)
     LineForm lineForm = LineForm::Regular;
@@ -144,7 +144,7 @@ struct EditorProfile {
     QString helpFile;
     QString manualFile;
     QString helpCaption;
-    QString settingValue; // RadioTypeSetting value of this editor
+    QString settingValue; // radioTypeSetting value of this editor
     LineRules lineRules;
     EditRules editRules;
     // A Cancel in the save and open dialogs ends the command at once (the

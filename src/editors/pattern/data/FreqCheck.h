@@ -1,7 +1,7 @@
 #pragma once
 // The frequency entry checks of the pattern editors, without widgets:
 //
-//  - the keystroke rule (Check_Freq): each typed character is accepted or
+//  - the keystroke rule (checkFreqKey): each typed character is accepted or
 //    refused by the position it takes in the text and by the band shown, so
 //    that only texts of the band's form ("000.0000", or "00.0000" on the VLO
 //    bands) on the 2.5 kHz channel raster can be typed;

@@ -4,6 +4,7 @@
 #include "editors/pattern/data/ValueCodes.h"
 
 #include <QRegularExpression>
+
 #include <cmath>
 
 namespace pattern {
@@ -23,7 +24,7 @@ std::optional<qint64> wholeNumber(const QString& text) {
     return static_cast<qint64>(roundHalfEven(value));
 }
 
-// A scan cell that ParseScanStr can read: "LOCK" or only "_" and digits.
+// A scan cell that scanBitsOfCell can read: "LOCK" or only "_" and digits.
 bool readableScanText(const QString& text) {
     const QString t = text.trimmed();
     if (t == QLatin1String("LOCK")) return true;
@@ -70,15 +71,15 @@ RowTexts rowTexts(const EditorProfile& profile, int band, int row, const Channel
     RowTexts texts{
         QString::number(alwaysMarked ? 1 : mark),
         guard ? label : label + QLatin1Char(' '),
-        latin(GetScanStr(rec.scanBits)) + QLatin1Char(' '),
+        latin(scanText(rec.scanBits)) + QLatin1Char(' '),
         latin(rec.description.trimmed().left(9)),
         QString(QLatin1Char(Mode::letter(rec.mode))) + QLatin1Char(' '),
         freqCellText(b, rec.rxFreq),
         rxSide ? toneCell(rec.rxTone) : QString(),
-        guard ? QString(10, QLatin1Char(' ')) : latin(ToOct(rec.rxCode)) + QLatin1Char(' '),
+        guard ? QString(10, QLatin1Char(' ')) : latin(toOctalText(rec.rxCode)) + QLatin1Char(' '),
         freqCellText(b, rec.txFreq),
         toneCell(rec.txTone),
-        latin(ToOct(rec.txCode)) + QLatin1Char(' '),
+        latin(toOctalText(rec.txCode)) + QLatin1Char(' '),
     };
     if (!b.carriesTones) {
         for (int col : {kColRxTone, kColTxTone}) texts[size_t(col - 1)] = QString(6, QLatin1Char(' '));
@@ -92,7 +93,7 @@ int toneCellIndex(const QString& text) { return ToneList::indexOf(text).value_or
 RowStore storeRowTexts(const RowTexts& cells, ChannelRecord& rec, int& mark, bool readTones) {
     auto cell = [&cells](int col) { return cells[size_t(col - 1)]; };
     if (!readableScanText(cell(kColScan))) return RowStore::ScanUnreadable;
-    rec.scanBits = ParseScanStr(cell(kColScan).trimmed().toLatin1());
+    rec.scanBits = scanBitsOfCell(cell(kColScan).trimmed().toLatin1());
     rec.description.assign(cell(kColDescription).trimmed().left(9).toLatin1());
     rec.mode = cell(kColMode).trimmed() == QLatin1String("n") ? Mode::kNarrow : Mode::kWide;
     rec.rxFreq.assign(cell(kColRxFreq).toLatin1());

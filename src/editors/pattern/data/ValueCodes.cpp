@@ -74,9 +74,9 @@ qint32 fromOctValue(QByteArrayView text) {
     return total > std::numeric_limits<qint32>::max() ? 0 : static_cast<qint32>(total);
 }
 
-QByteArray FromOct(QByteArrayView text) { return QByteArray::number(fromOctValue(text)); }
+QByteArray octalToDecimalText(QByteArrayView text) { return QByteArray::number(fromOctValue(text)); }
 
-QByteArray ToOct(qint16 value) {
+QByteArray toOctalText(qint16 value) {
     QByteArray digits = QByteArray::number(static_cast<quint16>(value), 8);
     while (digits.size() < 3) digits.prepend('0');
     return digits;
@@ -84,7 +84,7 @@ QByteArray ToOct(qint16 value) {
 
 // ---- scan texts ------------------------------------------------------------------
 
-QByteArray GetScanStr(qint16 scanBits) {
+QByteArray scanText(qint16 scanBits) {
     if (scanBits == 0) return QByteArrayLiteral("LOCK ");
     QByteArray text(5, '_');
     for (int list = 1; list <= 5; ++list) {
@@ -93,9 +93,9 @@ QByteArray GetScanStr(qint16 scanBits) {
     return text;
 }
 
-QByteArray GetScanStr(const ChannelRecord& record) { return GetScanStr(record.scanBits); }
+QByteArray scanText(const ChannelRecord& record) { return scanText(record.scanBits); }
 
-qint16 GetScan(QByteArrayView text) {
+qint16 scanBitsOfField(QByteArrayView text) {
     qint16 bits = 0;
     for (int i = 0; i < 5 && i < text.size(); ++i) {
         const char c = text[i];
@@ -104,7 +104,7 @@ qint16 GetScan(QByteArrayView text) {
     return bits;
 }
 
-qint16 ParseScanStr(QByteArrayView text) {
+qint16 scanBitsOfCell(QByteArrayView text) {
     if (trimSpaces(text) == "LOCK") return 0;
     qint16 bits = 0;
     for (const char c : text) {
@@ -113,7 +113,7 @@ qint16 ParseScanStr(QByteArrayView text) {
     return bits;
 }
 
-qint16 AddScanBit(qint16 scanBits, int keyCode) {
+qint16 addScanKey(qint16 scanBits, int keyCode) {
     if (keyCode < '1' || keyCode > '5') return scanBits;
     return static_cast<qint16>(scanBits + (1 << (keyCode - '1')));
 }

@@ -33,33 +33,33 @@ QByteArray trimSpaces(QByteArrayView text);
 // signed 32-bit range.
 qint32 fromOctValue(QByteArrayView text);
 // The same value as decimal text ("15" for "017", "0" for "7a").
-QByteArray FromOct(QByteArrayView text);
+QByteArray octalToDecimalText(QByteArrayView text);
 
 // The value in octal digits, at least three ("000", "010", "777", "1000"); a
 // negative value is written as its 16-bit two's complement ("177777" for -1).
-QByteArray ToOct(qint16 value);
+QByteArray toOctalText(qint16 value);
 
 // ---- scan texts -------------------------------------------------------------
 
 // ScanText of scanBits: "LOCK " for 0, else for lists 1 to 5 the digit or "_"
 // ("1_3__" for 5).  Bits above bit 4 are not shown.
-QByteArray GetScanStr(qint16 scanBits);
+QByteArray scanText(qint16 scanBits);
 // The ScanText of a record (the editor's current record).
-QByteArray GetScanStr(const ChannelRecord& record);
+QByteArray scanText(const ChannelRecord& record);
 
 // scanBits of the scan field of a line: bit i-1 is set when character i (i = 1
 // to 5) is a digit other than "0".  Never fails.
-qint16 GetScan(QByteArrayView text);
+qint16 scanBitsOfField(QByteArrayView text);
 
 // scanBits of a grid scan cell: 0 for "LOCK" (spaces around it ignored);
 // otherwise the set of lists named by the digits "1" to "5" in the text.  Every
 // other character ("_", spaces, other digits, letters) is ignored, and a digit
 // named twice counts once.
-qint16 ParseScanStr(QByteArrayView text);
+qint16 scanBitsOfCell(QByteArrayView text);
 
 // scanBits with the list of the typed key ("1" to "5") added as a plain sum,
 // without storing it (the caller checks that the bit is still clear).  Any
 // other key leaves scanBits as they are.
-qint16 AddScanBit(qint16 scanBits, int keyCode);
+qint16 addScanKey(qint16 scanBits, int keyCode);
 
 } // namespace pattern

@@ -69,7 +69,7 @@ void TransferHost::pumpEvents() {
     if (platform::Clock* clock = platform::services().clock) clock->pumpEvents();
 }
 
-void DownloadToRadio(platform::SerialControl& comm, TransferHost& host, int portNumber, const TransferStyle& style) {
+void downloadToRadio(platform::SerialControl& comm, TransferHost& host, int portNumber, const TransferStyle& style) {
     const TransferTexts& texts = style.download;
     if (style.minMarkedRows > 0) {
         // Editors whose radio needs a least number of channels say so before
@@ -108,9 +108,9 @@ void DownloadToRadio(platform::SerialControl& comm, TransferHost& host, int port
     auto communicationError = [&] { finish(texts.communicationError, firstMarked); };
 
     const QByteArray radioType = host.radioTypeCommand();
-    if (!radioType.isEmpty() && !SendToRadio(comm, radioType, true)) return communicationError();
+    if (!radioType.isEmpty() && !sendToRadio(comm, radioType, true)) return communicationError();
     if (!style.downloadPrompt.isEmpty()) host.showMessage(style.downloadPrompt);
-    if (!SendToRadio(comm, style.downloadCommand, true)) return communicationError();
+    if (!sendToRadio(comm, style.downloadCommand, true)) return communicationError();
 
     const int band = host.currentBand();
     const int rows = band >= 0 ? host.bandRows(band) : 0;
@@ -138,7 +138,7 @@ void DownloadToRadio(platform::SerialControl& comm, TransferHost& host, int port
 
         host.setCurrentRow(row);
         const std::optional<QByteArray> line = host.channelLine(row);
-        if (!line || !SendToRadio(comm, *line, false)) return communicationError();
+        if (!line || !sendToRadio(comm, *line, false)) return communicationError();
         host.stepProgress();
 
         // Only what arrives after this line counts; unread input stays in the port.
@@ -149,11 +149,11 @@ void DownloadToRadio(platform::SerialControl& comm, TransferHost& host, int port
         if (wait == WaitResult::TimedOut) return finish(texts.timeout, firstMarked);
     }
 
-    if (!SendToRadio(comm, EndLine(), false)) return communicationError();
+    if (!sendToRadio(comm, downloadEndLine(), false)) return communicationError();
     finish(texts.complete, firstMarked);
 }
 
-void UploadFromRadio(platform::SerialControl& comm, TransferHost& host, int portNumber, const TransferStyle& style) {
+void uploadFromRadio(platform::SerialControl& comm, TransferHost& host, int portNumber, const TransferStyle& style) {
     const TransferTexts& texts = style.upload;
     if (!comm.setCommPort(portNumber)) {
         host.showMessage(texts.portRefused);
@@ -173,12 +173,12 @@ void UploadFromRadio(platform::SerialControl& comm, TransferHost& host, int port
     auto communicationError = [&] { finish(texts.communicationError); };
 
     const QByteArray radioType = host.radioTypeCommand();
-    if (!radioType.isEmpty() && !SendToRadio(comm, radioType, true)) return communicationError();
+    if (!radioType.isEmpty() && !sendToRadio(comm, radioType, true)) return communicationError();
     if (style.uploadPromptBeforeCommand) {
         host.setCurrentRow(0);
         host.showMessage(style.uploadPrompt);
     }
-    if (!SendToRadio(comm, style.uploadCommand, true)) return communicationError();
+    if (!sendToRadio(comm, style.uploadCommand, true)) return communicationError();
     if (style.uploadChoosesBand) {
         savedBand = host.currentBand();
         host.setCurrentBand(-1);

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <optional>
 
 namespace pattern {
@@ -23,7 +24,7 @@ constexpr int kTransferPollMs = 10;
 constexpr char kEnq = '\x05';
 
 // What the transfer engine needs of its editor window.  The engine calls these
-// from within DownloadToRadio / UploadFromRadio, on the window's thread.
+// from within downloadToRadio / uploadFromRadio, on the window's thread.
 class TransferHost {
 public:
     virtual ~TransferHost() = default;
@@ -45,7 +46,7 @@ public:
     // (a download refused there stores nothing), before row 1 is committed.
     virtual void commitShownRow() {}
     // Stores grid row 1 into its record, whichever row is being edited (the
-    // engine has set currentRow 0; the window runs LeaveCell on row 1, columns
+    // engine has set currentRow 0; the window runs leaveCell on row 1, columns
     // 1 to 11).
     virtual void commitFirstRow() = 0;
     // The download mark of grid row `rowIndex` + 1 of the current band: true when
@@ -53,11 +54,11 @@ public:
     // cell does not read as a number (the download then fails).
     virtual std::optional<bool> downloadMark(int rowIndex) = 0;
     // The channel line of record `rowIndex` of the current band as sent to the
-    // radio (MakeBuf for the radio; the engine has set currentRow to rowIndex),
+    // radio (writeChannelLine for the radio; the engine has set currentRow to rowIndex),
     // without CR.  Nothing when the line cannot be built.
     virtual std::optional<QByteArray> channelLine(int rowIndex) = 0;
     // One received line (without its LF; a CR before it may remain) for the
-    // line reader (ConvBuf): it sets currentRow, may choose the band, stores the
+    // line reader (readChannelLine): it sets currentRow, may choose the band, stores the
     // row and shows it with download mark 0.
     virtual void storeReceivedLine(const QByteArray& line) = 0;
 
@@ -82,14 +83,14 @@ public:
 // Sends the marked rows of the current band to the radio on `portNumber`.
 // Leaves currentRow at the first marked row (0 when none or when the port did
 // not open).  The port is closed on every path that opened it.
-void DownloadToRadio(platform::SerialControl& comm, TransferHost& host, int portNumber,
+void downloadToRadio(platform::SerialControl& comm, TransferHost& host, int portNumber,
                      const TransferStyle& style = {});
 
 // Receives the radio's lines into the current band (or the band the first line
 // chooses).  Leaves currentRow at the last stored row.  More than 211 lines
 // from the first "001" on, or more than 211 lines dropped before it, end it
 // with the communication error, so a radio that keeps talking cannot hold it.
-void UploadFromRadio(platform::SerialControl& comm, TransferHost& host, int portNumber,
+void uploadFromRadio(platform::SerialControl& comm, TransferHost& host, int portNumber,
                      const TransferStyle& style = {});
 
 } // namespace pattern

@@ -72,8 +72,8 @@ CellEditor::CellEditor(PatternEditor& editor) : ed_(editor) {
     editBox_->setFilterInsertedTextWhen([this] {
         const platform::CellGrid* g = grid();
         if (!g) return true;
-        const int c = g->CurrentCol();
-        return !isCheckedColumn(c) || (c == kColRxCode && isGuardGridRow(g->CurrentRow()));
+        const int c = g->currentCol();
+        return !isCheckedColumn(c) || (c == kColRxCode && isGuardGridRow(g->currentRow()));
     });
     editBox_->setText(QStringLiteral("TEST 123"));
     editBox_->hide();
@@ -101,7 +101,7 @@ ChannelRecord* CellEditor::recordOfRow(int gridRow) {
 
 QString CellEditor::cell(int row, int col) const {
     const platform::CellGrid* g = grid();
-    return g ? g->CellText(row, col) : QString();
+    return g ? g->cellText(row, col) : QString();
 }
 
 void CellEditor::setCell(int row, int col, const QString& text) {
@@ -140,12 +140,12 @@ void CellEditor::hideEditor() {
     editBox_->hide();
 }
 
-void CellEditor::PlaceCellEditor(bool force) {
+void CellEditor::placeCellEditor(bool force) {
     ed_.sheet().scanBoxFocused = false;
     platform::CellGrid* g = grid();
     if (!g) return;
-    const int c = g->CurrentCol();
-    const int r = g->CurrentRow();
+    const int c = g->currentCol();
+    const int r = g->currentRow();
     const PlacedCell here{c, r, ed_.currentBand()};
     if (!force && lastPlaced_.col != 0 && lastPlaced_.row != 0 && here == lastPlaced_) return;
 
@@ -159,14 +159,14 @@ void CellEditor::PlaceCellEditor(bool force) {
     // is in it leaves the cell: the cell's check runs as on every other way
     // out, and a text it refuses keeps the editor where it is, the scroll
     // taken back.
-    if (here == lastPlaced_ && !rowInEditorView(g->TopRow(), r) && holdsFocus() && editBox_->runValidate()) {
+    if (here == lastPlaced_ && !rowInEditorView(g->topRow(), r) && holdsFocus() && editBox_->runValidate()) {
         g->holdScroll();
         return;
     }
     editBox_->setMaxLength(cellEditorMaxLength(c));
 
-    const double tppX = shell::TwipsPerPixelX();
-    const double tppY = shell::TwipsPerPixelY();
+    const double tppX = shell::twipsPerPixelX();
+    const double tppY = shell::twipsPerPixelY();
     CellEditorPlacementInput input;
     input.gridLeftTwips = g->x() * tppX;
     input.gridTopTwips = g->y() * tppY;
@@ -176,9 +176,9 @@ void CellEditor::PlaceCellEditor(bool force) {
     input.scrolledLeftTwips = g->horizontalScrollBar()->value() * tppX;
     input.twipsPerPixelX = tppX;
     input.twipsPerPixelY = tppY;
-    input.topRow = g->TopRow();
-    input.colWidth = [g](int col) { return g->ColWidth(col); };
-    input.rowHeight = [g](int row) { return g->RowHeight(row); };
+    input.topRow = g->topRow();
+    input.colWidth = [g](int col) { return g->cellWidth(col); };
+    input.rowHeight = [g](int row) { return g->cellHeight(row); };
     const CellEditorPlacement place = placeOverCell(input, c, r);
     const int height = heightPx_ > 0 ? heightPx_ : editBox_->height();
     editBox_->setGeometry(roundEven(place.left / tppX), roundEven(place.top / tppY), roundEven(place.width / tppX),
@@ -190,7 +190,7 @@ void CellEditor::PlaceCellEditor(bool force) {
     placing_ = false;
     editBox_->setSelStart(int(editBox_->text().size()));
 
-    if (rowInEditorView(g->TopRow(), r)) {
+    if (rowInEditorView(g->topRow(), r)) {
         editBox_->show();
         editBox_->raise();
         editBox_->setFocus(Qt::OtherFocusReason);
@@ -202,13 +202,13 @@ void CellEditor::PlaceCellEditor(bool force) {
 
 void CellEditor::typeFromGrid(QKeyEvent* event) {
     platform::CellGrid* g = grid();
-    if (!g || !isTypedColumn(g->CurrentCol())) return;
-    const int r = g->CurrentRow();
+    if (!g || !isTypedColumn(g->currentCol())) return;
+    const int r = g->currentRow();
     // The editor shows on the 15 rows from the first visible one: a current
     // cell outside them is scrolled in first.
-    if (!rowInEditorView(g->TopRow(), r)) g->scrollTo(g->model()->index(r - 1, 0));
-    if (!rowInEditorView(g->TopRow(), r)) g->verticalScrollBar()->setValue(r - 15);
-    PlaceCellEditor(true);
+    if (!rowInEditorView(g->topRow(), r)) g->scrollTo(g->model()->index(r - 1, 0));
+    if (!rowInEditorView(g->topRow(), r)) g->verticalScrollBar()->setValue(r - 15);
+    placeCellEditor(true);
     // Hidden (a band without the column, a row still out of its view), the
     // editor takes no key; the grid drops it.
     if (!editBox_->isVisible()) return;
@@ -220,8 +220,8 @@ void CellEditor::typeFromGrid(QKeyEvent* event) {
 void CellEditor::onTextChanged() {
     platform::CellGrid* g = grid();
     if (!g) return;
-    const int c = g->CurrentCol();
-    const int r = g->CurrentRow();
+    const int c = g->currentCol();
+    const int r = g->currentRow();
     // The frequency the row holds, to tell whether typing changed it.
     QString old;
     if (const ChannelRecord* rec = recordOfRow(r)) {
@@ -233,7 +233,7 @@ void CellEditor::onTextChanged() {
     if (c == kColDescription) {
         if (editBox_->text() != cell(r, kColDescription)) {
             setCell(r, kColDescription, editBox_->text());
-            g->RepaintGrid();
+            g->repaintGrid();
         }
         panel().setDescriptionText(editBox_->text().left(9));
     }
@@ -265,14 +265,14 @@ void CellEditor::scanChange(int r) {
         const QString text = editBox_->text();
         if (text.isEmpty()) {
             rec->scanBits = 0;
-            editBox_->setText(QString::fromLatin1(GetScanStr(0)));
+            editBox_->setText(QString::fromLatin1(scanText(0)));
         } else if (text.trimmed() == QLatin1String("LOCK")) {
             rec->scanBits = 0;
         } else {
             // The lists named by the digits 1 to 5; anything else in the text
             // (what Delete leaves of "LOCK ", say) names none.
-            rec->scanBits = ParseScanStr(text.toLatin1());
-            editBox_->setText(QString::fromLatin1(GetScanStr(rec->scanBits)));
+            rec->scanBits = scanBitsOfCell(text.toLatin1());
+            editBox_->setText(QString::fromLatin1(scanText(rec->scanBits)));
             const QString shown = editBox_->text();
             qsizetype caret = shown.size();
             while (caret > 0 && shown[caret - 1] == QLatin1Char('_')) --caret;
@@ -280,12 +280,12 @@ void CellEditor::scanChange(int r) {
         }
     } else if (rec->scanBits != 0) {
         rec->scanBits = 0;
-        editBox_->setText(QString::fromLatin1(GetScanStr(0)));
+        editBox_->setText(QString::fromLatin1(scanText(0)));
     }
-    panel().SetScans();
+    panel().showScanLists();
     if (editBox_->text().trimmed() != cell(r, kColScan).trimmed()) {
         setCell(r, kColScan, editBox_->text());
-        g->RepaintGrid();
+        g->repaintGrid();
     }
 }
 
@@ -294,7 +294,7 @@ void CellEditor::codeChange(int r, int codeCol, int toneCol) {
     const QString text = editBox_->text();
     if (text != cell(r, codeCol)) {
         setCell(r, codeCol, text);
-        g->RepaintGrid();
+        g->repaintGrid();
     }
     SidePanelPart& p = panel();
     const bool rx = codeCol == kColRxCode;
@@ -321,7 +321,7 @@ void CellEditor::freqChange(int r, int c, const QString& old) {
     const QString text = editBox_->text();
     if (text != cell(r, c)) {
         setCell(r, c, text);
-        g->RepaintGrid();
+        g->repaintGrid();
     }
     if (c == kColRxFreq)
         panel().setRxFreqText(text);
@@ -333,10 +333,10 @@ void CellEditor::freqChange(int r, int c, const QString& old) {
     const bool differs = text.trimmed() != old.trimmed();
     if (differs && mark(r) == 0) {
         setCell(r, 1, QStringLiteral("1"));
-        g->RepaintGrid();
+        g->repaintGrid();
     } else if (!differs && mark(r) != 0) {
         setCell(r, 1, QStringLiteral("0"));
-        g->RepaintGrid();
+        g->repaintGrid();
     }
 }
 
@@ -345,7 +345,7 @@ void CellEditor::freqChange(int r, int c, const QString& old) {
 int CellEditor::onKeyDown(int keyCode) {
     platform::CellGrid* g = grid();
     if (!g) return keyCode;
-    const int r = g->CurrentRow();
+    const int r = g->currentRow();
     int to = 0;
     if (keyCode == platform::TextBox::kKeyDown && r < ed_.bandRows(ed_.currentBand()))
         to = r + 1;
@@ -354,7 +354,7 @@ int CellEditor::onKeyDown(int keyCode) {
     if (to == 0) return keyCode;
     // Leaving the row leaves the cell: a frequency or code the cell may not
     // keep holds the editor where it is, as any other way out of the cell does.
-    const int c = g->CurrentCol();
+    const int c = g->currentCol();
     if (isCheckedColumn(c) && editBox_->runValidate()) return 0;
     g->setCurrentRow(to);
     return 0;
@@ -368,9 +368,9 @@ int CellEditor::scanKey(int r, int key) {
     if (rec && key >= '1' && key <= '5') {
         const int bit = 1 << (key - '1');
         if (rec->scanBits & bit) return 0;
-        rec->scanBits = AddScanBit(rec->scanBits, key);
+        rec->scanBits = addScanKey(rec->scanBits, key);
         // The editor now holds its five characters: the key itself adds none.
-        editBox_->setText(QString::fromLatin1(GetScanStr(rec->scanBits)));
+        editBox_->setText(QString::fromLatin1(scanText(rec->scanBits)));
         return key;
     }
     return 0;
@@ -379,8 +379,8 @@ int CellEditor::scanKey(int r, int key) {
 int CellEditor::onKeyPress(int key) {
     platform::CellGrid* g = grid();
     if (!g) return key;
-    const int c = g->CurrentCol();
-    const int r = g->CurrentRow();
+    const int c = g->currentCol();
+    const int r = g->currentRow();
     // Ctrl+V and Ctrl+C pass where text may be pasted.
     if ((key == 22 || key == 3) && (c == kColDescription || isCheckedColumn(c))) return key;
     if (isTypedColumn(c)) editBox_->setMaxLength(cellEditorMaxLength(c));
@@ -393,7 +393,7 @@ int CellEditor::onKeyPress(int key) {
     case kColRxFreq:
     case kColTxFreq: {
         const bool rx = c == kColRxFreq;
-        const int kept = p.Check_Freq(key, editBox_->text(), editBox_->SelStart() + 1, rx);
+        const int kept = p.checkFreqKey(key, editBox_->text(), editBox_->selStart() + 1, rx);
         if (rx)
             p.setRxFreqText(editBox_->text());
         else
@@ -423,7 +423,7 @@ int CellEditor::onKeyPress(int key) {
 void CellEditor::onPaste() {
     const platform::CellGrid* g = grid();
     if (!g) return;
-    const int c = g->CurrentCol();
+    const int c = g->currentCol();
     if (c == kColRxFreq || c == kColTxFreq) ed_.sheet().freqMirrorOn = true;
     if (c == kColTxCode && bandTakesCodes()) ed_.sheet().txCodeTyped = true;
 }
@@ -433,10 +433,10 @@ void CellEditor::onPaste() {
 bool CellEditor::validateOnLeaving() {
     platform::CellGrid* g = grid();
     if (!g) return false;
-    const int c = g->CurrentCol();
+    const int c = g->currentCol();
     // A code column may not be left empty, where a code can be typed: a cell
     // that takes no keys would hold the user in it for good.
-    if (c == kColRxCode || c == kColTxCode) return editBox_->text().isEmpty() && codeTakesKeys(g->CurrentRow(), c);
+    if (c == kColRxCode || c == kColTxCode) return editBox_->text().isEmpty() && codeTakesKeys(g->currentRow(), c);
     SidePanelPart& p = panel();
     if (c == kColRxFreq) {
         if (p.rxFreqText() != editBox_->text()) p.setRxFreqText(editBox_->text());

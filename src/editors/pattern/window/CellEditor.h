@@ -68,7 +68,7 @@ public:
     ~CellEditor() override;
 
     // ---- CellEditorPart -----------------------------------------------------------
-    void PlaceCellEditor(bool force) override;
+    void placeCellEditor(bool force) override;
     void hideEditor() override;
     void setEditorSize(int widthTwips, int heightTwips) override;
     void typeFromGrid(QKeyEvent* event) override;
@@ -118,7 +118,7 @@ private:
 
     PatternEditor& ed_;
     platform::TextBox* editBox_ = nullptr;
-    // The cell on which PlaceCellEditor last ran to its end.
+    // The cell on which placeCellEditor last ran to its end.
     PlacedCell lastPlaced_;
     int heightPx_ = 0;
     // While a placement loads the cell's text, the download mark is not touched.

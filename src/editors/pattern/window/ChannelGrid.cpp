@@ -4,13 +4,12 @@
 
 #include "editors/pattern/window/ChannelGrid.h"
 
-#include "editors/pattern/window/PatternEditor.h"
-
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/GridRules.h"
 #include "editors/pattern/data/TextExport.h"
 #include "editors/pattern/data/ToneList.h"
 #include "editors/pattern/data/ValueCodes.h"
+#include "editors/pattern/window/PatternEditor.h"
 #include "platform/Services.h"
 #include "platform/grid/CellGrid.h"
 
@@ -24,13 +23,15 @@ namespace pattern {
 ChannelGrid::ChannelGrid(PatternEditor& window) : window_(window), profile_(window.profile()), sheet_(window.sheet()) {}
 
 void ChannelGrid::connectGrid(platform::CellGrid* g, int b) {
-    QObject::connect(g, &platform::CellGrid::BeforeEdit, &window_,
+    QObject::connect(g, &platform::CellGrid::aboutToEditCell, &window_,
                      [this, b](int r, int c) { gridBeforeEdit(b, r, c); });
-    QObject::connect(g, &platform::CellGrid::AfterEdit, &window_,
+    QObject::connect(g, &platform::CellGrid::cellEdited, &window_,
                      [this, b](int r, int c, const QString&) { gridAfterEdit(b, r, c); });
-    QObject::connect(g, &platform::CellGrid::CellKey, &window_, [this, b](QKeyEvent* e) { gridCellKey(b, e); });
-    QObject::connect(g, &platform::CellGrid::CellChange, &window_, [this](int r, int c) { gridCellChange(r, c); });
-    QObject::connect(g, &platform::CellGrid::Reposition, &window_, [this] { gridReposition(); });
+    QObject::connect(g, &platform::CellGrid::typingKeyPressed, &window_,
+                     [this, b](QKeyEvent* e) { gridCellKey(b, e); });
+    QObject::connect(g, &platform::CellGrid::currentCellChanged, &window_,
+                     [this](int r, int c) { gridCellChange(r, c); });
+    QObject::connect(g, &platform::CellGrid::currentCellScrolled, &window_, [this] { gridReposition(); });
 }
 
 void ChannelGrid::placeCursorOnChannel1(platform::CellGrid* g) {
@@ -43,39 +44,39 @@ void ChannelGrid::placeCursorOnChannel1(platform::CellGrid* g) {
 int ChannelGrid::cellNumber(int gridRow, int col) const {
     const platform::CellGrid* g = window_.shownGrid();
     if (!g) return 0;
-    return static_cast<int>(leadingNumber(g->CellText(gridRow, col).toLatin1()));
+    return static_cast<int>(leadingNumber(g->cellText(gridRow, col).toLatin1()));
 }
 
-void ChannelGrid::RepaintGrid() {
-    if (platform::CellGrid* g = window_.shownGrid()) g->RepaintGrid();
+void ChannelGrid::repaintGrid() {
+    if (platform::CellGrid* g = window_.shownGrid()) g->repaintGrid();
 }
 
 // ---- rendering and storing ---------------------------------------------------------
 
-bool ChannelGrid::SetUSummary(int mark) {
+bool ChannelGrid::showRecordInRow(int mark) {
     if (!sheet_.hasCurrentRecord() || sheet_.row >= window_.bandRows(sheet_.band)) return false;
     platform::CellGrid* g = window_.grid(sheet_.band);
     const RowTexts texts = rowTexts(profile_, sheet_.band, sheet_.row, *sheet_.currentRecord(), mark);
     const int gridRow = sheet_.row + 1;
     bool written = false;
     for (int c = 1; c <= kColumnCount; ++c) {
-        if (g->CellText(gridRow, c) != texts[c - 1]) {
+        if (g->cellText(gridRow, c) != texts[c - 1]) {
             g->setCellText(gridRow, c, texts[c - 1]);
             written = true;
         }
     }
-    if (written && !sheet_.bulkLoading) g->RepaintGrid();
+    if (written && !sheet_.bulkLoading) g->repaintGrid();
     return true;
 }
 
 RowTexts ChannelGrid::shownRowTexts(int gridRow) const {
     RowTexts texts;
     if (const platform::CellGrid* g = window_.shownGrid())
-        for (int c = 1; c <= kColumnCount; ++c) texts[c - 1] = g->CellText(gridRow, c);
+        for (int c = 1; c <= kColumnCount; ++c) texts[c - 1] = g->cellText(gridRow, c);
     return texts;
 }
 
-void ChannelGrid::StoreGridRow() {
+void ChannelGrid::storeShownRow() {
     // Every attempt shows the link indicator's "=", also one the check holds.
     if (window_.partsReady()) window_.sidePanel().showLinkIndicator(QStringLiteral(" ="));
     if (sheet_.freqCheckFailed) return;
@@ -96,14 +97,14 @@ void ChannelGrid::StoreGridRow() {
         fail();
         return;
     }
-    SetUSummary(mark);
+    showRecordInRow(mark);
     sheet_.dataSaved = false;
 }
 
 void ChannelGrid::storeEditedShownRow() {
     const platform::CellGrid* g = window_.shownGrid();
-    if (!g || g->CurrentRow() < 1) return;
-    sheet_.row = g->CurrentRow() - 1;
+    if (!g || g->currentRow() < 1) return;
+    sheet_.row = g->currentRow() - 1;
     if (!sheet_.hasCurrentRecord() || sheet_.row >= window_.bandRows(sheet_.band)) return;
     const ChannelRecord& record = *sheet_.currentRecord();
     const RowTexts shown = shownRowTexts(sheet_.row + 1);
@@ -120,7 +121,7 @@ void ChannelGrid::storeEditedShownRow() {
     int mark = 0;
     const RowStore read = storeRowTexts(shown, stored, mark, profile_.band(sheet_.band).carriesTones);
     if (!showsOther || (read != RowStore::ScanUnreadable && stored == record)) return;
-    StoreGridRow();
+    storeShownRow();
     // A row the frequency check holds back is not stored, but it is not given
     // up unasked either.
     if (sheet_.freqCheckFailed) sheet_.dataSaved = false;
@@ -129,7 +130,7 @@ void ChannelGrid::storeEditedShownRow() {
 void ChannelGrid::returnToShownRow() {
     const platform::CellGrid* g = window_.shownGrid();
     if (!g || !window_.partsReady()) return;
-    sheet_.row = g->CurrentRow() - 1;
+    sheet_.row = g->currentRow() - 1;
     // The grid already shows the row as stored: the boxes take it without
     // writing their own forms back into its cells.
     sheet_.freqMirrorOn = false;
@@ -155,19 +156,19 @@ void ChannelGrid::commitFirstRow() {
     // grid's cursor is on.
     for (int c = 1; c <= kColumnCount; ++c) {
         sheet_.row = 0;
-        LeaveCell(1, c);
+        leaveCell(1, c);
     }
 }
 
 // ---- moving the current cell ---------------------------------------------------
 
-void ChannelGrid::LeaveCell(int oldRow, int oldCol) {
+void ChannelGrid::leaveCell(int oldRow, int oldCol) {
     platform::CellGrid* g = window_.shownGrid();
     if (!g) return;
-    const int newRow = g->CurrentRow();
-    const int newCol = g->CurrentCol();
+    const int newRow = g->currentRow();
+    const int newCol = g->currentCol();
     const bool moved = newRow != oldRow || newCol != oldCol;
-    auto trimmedCell = [g](int r, int c) { return g->CellText(r, c).trimmed(); };
+    auto trimmedCell = [g](int r, int c) { return g->cellText(r, c).trimmed(); };
     const QLatin1String noCode("000");
     // A band without tones and codes skips every tone and code step.
     const bool tones = profile_.band(sheet_.band).carriesTones;
@@ -180,8 +181,8 @@ void ChannelGrid::LeaveCell(int oldRow, int oldCol) {
     if (tones && oldCol == kColRxCode && moved) {
         if (trimmedCell(oldRow, kColRxCode) != noCode && newRow == oldRow)
             window_.sidePanel().selectRxTone(ToneList::kOff);
-        if (sheet_.txFollows() && g->CellText(oldRow, kColRxCode) != g->CellText(oldRow, kColTxCode))
-            g->setCellText(oldRow, kColTxCode, g->CellText(oldRow, kColRxCode));
+        if (sheet_.txFollows() && g->cellText(oldRow, kColRxCode) != g->cellText(oldRow, kColTxCode))
+            g->setCellText(oldRow, kColTxCode, g->cellText(oldRow, kColRxCode));
     }
     if (moved) {
         // The boxes take the row entered while the record being edited is
@@ -197,21 +198,21 @@ void ChannelGrid::LeaveCell(int oldRow, int oldCol) {
             heldFollows = sheet_.txFollows();
         }
         if (trimmedCell(newRow, kColRxFreq) != window_.sidePanel().rxFreqText().trimmed())
-            window_.sidePanel().setRxFreqText(g->CellText(newRow, kColRxFreq));
+            window_.sidePanel().setRxFreqText(g->cellText(newRow, kColRxFreq));
         if (trimmedCell(newRow, kColTxFreq) != window_.sidePanel().txFreqText().trimmed())
-            window_.sidePanel().setTxFreqText(g->CellText(newRow, kColTxFreq));
-        const int tx = toneCellIndex(g->CellText(newRow, kColTxTone));
+            window_.sidePanel().setTxFreqText(g->cellText(newRow, kColTxFreq));
+        const int tx = toneCellIndex(g->cellText(newRow, kColTxTone));
         if (tones && tx != window_.sidePanel().txToneIndex()) window_.sidePanel().selectTxTone(tx);
         if (tones && (rowTakesRxTone(newRow - 1) || profile_.band(sheet_.band).guard.panelFollowsRxSide)) {
-            const int rx = toneCellIndex(g->CellText(newRow, kColRxTone));
+            const int rx = toneCellIndex(g->cellText(newRow, kColRxTone));
             if (rx != window_.sidePanel().rxToneIndex()) window_.sidePanel().selectRxTone(rx);
         }
         if (newRow == oldRow) {
             sheet_.row = newRow - 1;
-            StoreGridRow();
+            storeShownRow();
         } else {
             sheet_.row = oldRow - 1;
-            StoreGridRow();
+            storeShownRow();
             if (heldRecord && sheet_.freqCheckFailed) {
                 sheet_.table.at(sheet_.band, heldRow) = *heldRecord;
                 sheet_.table.setTxFollowsRx(sheet_.band, heldRow, heldFollows);
@@ -219,7 +220,7 @@ void ChannelGrid::LeaveCell(int oldRow, int oldCol) {
             sheet_.row = newRow - 1;
         }
     }
-    window_.sidePanel().SyncChannelFields();
+    window_.sidePanel().syncChannelFields();
 }
 
 bool ChannelGrid::rowTakesRxTone(int row) const {
@@ -228,10 +229,10 @@ bool ChannelGrid::rowTakesRxTone(int row) const {
 
 // ---- edits made in the grid itself -----------------------------------------------
 
-void ChannelGrid::AfterCellEdit(int row, int col) {
+void ChannelGrid::applyCellEditRules(int row, int col) {
     platform::CellGrid* g = window_.shownGrid();
     if (!g) return;
-    const QString after = g->CellText(row, col);
+    const QString after = g->cellText(row, col);
     if (after != textBeforeEdit_ && col != kColMark) {
         if (cellNumber(row, kColMark) == 0) g->setCellText(row, kColMark, 1);
         if (col == kColRxTone) {
@@ -240,14 +241,14 @@ void ChannelGrid::AfterCellEdit(int row, int col) {
                 g->viewport()->update();
                 return;
             }
-            const int i = toneCellIndex(g->CellText(row, kColRxTone));
+            const int i = toneCellIndex(g->cellText(row, kColRxTone));
             if (i != window_.sidePanel().rxToneIndex()) window_.sidePanel().selectRxTone(i);
         }
         if (col == kColTxTone) {
-            const int i = toneCellIndex(g->CellText(row, kColTxTone));
+            const int i = toneCellIndex(g->cellText(row, kColTxTone));
             if (i != window_.sidePanel().txToneIndex()) window_.sidePanel().selectTxTone(i);
         }
-        if (col == kColMode) window_.sidePanel().selectMode(g->CellText(row, kColMode) == QLatin1String("n") ? 0 : 1);
+        if (col == kColMode) window_.sidePanel().selectMode(g->cellText(row, kColMode) == QLatin1String("n") ? 0 : 1);
     }
     linkShownGuardMarks(row);
     g->viewport()->update();
@@ -270,10 +271,10 @@ void ChannelGrid::linkShownGuardMarks(int gridRow) {
     g->setCellText(last, kColMark, linked.last);
     g->setCellText(gd1, kColMark, linked.gd1);
     g->setCellText(gd2, kColMark, linked.gd2);
-    g->RepaintGrid();
+    g->repaintGrid();
 }
 
-void ChannelGrid::SetAllSelected(int mark) {
+void ChannelGrid::markAllRows(int mark) {
     platform::CellGrid* g = window_.shownGrid();
     if (!g) return;
     const int v = mark != 0 ? 1 : 0;
@@ -282,13 +283,13 @@ void ChannelGrid::SetAllSelected(int mark) {
     const bool guardsKeep = band.guardRows > 0 && band.guard.marks == GuardPolicy::Marks::AlwaysOn;
     const int last = guardsKeep ? band.rows - band.guardRows : band.rows;
     for (int r = 1; r <= last; ++r) g->setCellText(r, kColMark, v);
-    g->RepaintGrid();
+    g->repaintGrid();
 }
 
-void ChannelGrid::SetChannelsToDefault() {
+void ChannelGrid::copyChannel1ToBand() {
     platform::CellGrid* g = window_.shownGrid();
     if (!g) return;
-    StoreGridRow();
+    storeShownRow();
     // A refused frequency on channel 1 copies nothing.
     commitFirstRow();
     if (sheet_.freqCheckFailed) {
@@ -318,7 +319,7 @@ void ChannelGrid::SetChannelsToDefault() {
             rec.mode = first.mode;
             sheet_.table.setTxFollowsRx(sheet_.band, r - 1, firstFollows);
             sheet_.row = r - 1;
-            SetUSummary(cellNumber(r, kColMark) == 1 ? 1 : 0);
+            showRecordInRow(cellNumber(r, kColMark) == 1 ? 1 : 0);
             continue;
         }
         if (window_.isGuardRow(sheet_.band, r - 1)) {
@@ -336,7 +337,7 @@ void ChannelGrid::SetChannelsToDefault() {
         copyChannelSettings(rec, first);
         sheet_.table.setTxFollowsRx(sheet_.band, r - 1, firstFollows);
     }
-    g->RepaintGrid();
+    g->repaintGrid();
     returnToShownRow();
 }
 
@@ -345,7 +346,7 @@ void ChannelGrid::SetChannelsToDefault() {
 // The tone and code columns of a band without them take no part in edits.
 void ChannelGrid::gridBeforeEdit(int band, int row, int col) {
     if (!bandUsesColumn(profile_.band(band), col)) return;
-    textBeforeEdit_ = window_.grid(band)->CellText(row, col);
+    textBeforeEdit_ = window_.grid(band)->cellText(row, col);
 }
 
 void ChannelGrid::gridAfterEdit(int band, int row, int col) {
@@ -353,13 +354,13 @@ void ChannelGrid::gridAfterEdit(int band, int row, int col) {
     // else of the edit runs.
     if (col == kColMark && window_.isGuardRow(band, row - 1) &&
         profile_.band(band).guard.marks == GuardPolicy::Marks::AlwaysOn &&
-        window_.grid(band)->CellText(row, col) == QLatin1String("0")) {
+        window_.grid(band)->cellText(row, col) == QLatin1String("0")) {
         window_.grid(band)->setCellText(row, col, 1);
-        window_.grid(band)->RepaintGrid();
+        window_.grid(band)->repaintGrid();
         return;
     }
     if (!bandUsesColumn(profile_.band(band), col)) return;
-    AfterCellEdit(row, col);
+    applyCellEditRules(row, col);
 }
 
 // A key typed on the grid reaches the cell only through the in-place editor
@@ -371,22 +372,22 @@ void ChannelGrid::gridCellKey(int band, QKeyEvent* event) {
 
 void ChannelGrid::gridCellChange(int oldRow, int oldCol) {
     if (placingBandCursor_) return;
-    if (window_.partsReady()) window_.cellEditor().PlaceCellEditor(false);
-    LeaveCell(oldRow, oldCol);
+    if (window_.partsReady()) window_.cellEditor().placeCellEditor(false);
+    leaveCell(oldRow, oldCol);
 }
 
 void ChannelGrid::gridReposition() {
-    if (window_.partsReady()) window_.cellEditor().PlaceCellEditor(true);
+    if (window_.partsReady()) window_.cellEditor().placeCellEditor(true);
 }
 
 // ---- lines ---------------------------------------------------------------------------
 
-QByteArray ChannelGrid::MakeBuf(LineTarget target) {
+QByteArray ChannelGrid::writeChannelLine(LineTarget target) {
     if (!sheet_.hasCurrentRecord()) return {};
-    return MakeLine(profile_, *sheet_.currentRecord(), sheet_.band, sheet_.row, target);
+    return buildChannelLine(profile_, *sheet_.currentRecord(), sheet_.band, sheet_.row, target);
 }
 
-bool ChannelGrid::ConvBuf(const QByteArray& line) {
+bool ChannelGrid::readChannelLine(const QByteArray& line) {
     const auto switchBand = [this](int band) {
         sheet_.bandFileName[band] = sheet_.pendingFileName;
         window_.bandClick(band);
@@ -395,11 +396,11 @@ bool ChannelGrid::ConvBuf(const QByteArray& line) {
             option->setChecked(true);
         }
     };
-    if (ReadLine(profile_, line, sheet_.table, sheet_.band, sheet_.row, switchBand, sheet_.editorState) !=
+    if (parseChannelLine(profile_, line, sheet_.table, sheet_.band, sheet_.row, switchBand, sheet_.editorState) !=
         LineReadResult::Stored)
         return false;
     // A spare slot beyond the grid's rows keeps the line without showing it.
-    SetUSummary(0);
+    showRecordInRow(0);
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <array>
 #include <vector>
 
@@ -44,8 +45,8 @@ public:
     // ---- rows ------------------------------------------------------------------
     // Renders the current record into its grid row with the download mark given.
     // False (nothing written) when the band or row has no grid cell.
-    bool SetUSummary(int mark);
-    void StoreGridRow();
+    bool showRecordInRow(int mark);
+    void storeShownRow();
     // Stores the grid's current row when its cells no longer show what its
     // record holds: an edit that no move of the cursor has stored yet.
     void storeEditedShownRow();
@@ -55,23 +56,23 @@ public:
     void returnToShownRow();
     // Stores grid row 1 into channel 1, whichever row is being edited.
     void commitFirstRow();
-    void LeaveCell(int oldRow, int oldCol);
-    void AfterCellEdit(int row, int col);
-    void SetAllSelected(int mark);
+    void leaveCell(int oldRow, int oldCol);
+    void applyCellEditRules(int row, int col);
+    void markAllRows(int mark);
     // Brings the guard rows' download marks in line with the band's guard
     // policy after an edit of grid row `gridRow` (0: no row in particular).
     void linkShownGuardMarks(int gridRow);
-    void SetChannelsToDefault();
-    void RepaintGrid();
+    void copyChannel1ToBand();
+    void repaintGrid();
     // Puts the cursor of `grid` on channel 1 without leaving the row it stood
     // on: no rule of the row being left acts (the band switch).
     void placeCursorOnChannel1(platform::CellGrid* grid);
 
     // ---- lines ---------------------------------------------------------------------
     // The current record's channel line for the radio or for a channel file.
-    QByteArray MakeBuf(LineTarget target);
+    QByteArray writeChannelLine(LineTarget target);
     // The line reader on the window: true when the line was stored.
-    bool ConvBuf(const QByteArray& line);
+    bool readChannelLine(const QByteArray& line);
 
 private:
     // True when row `row` of the shown band takes a receive tone.
@@ -85,7 +86,7 @@ private:
     PatternEditor& window_;
     const EditorProfile& profile_;
     ChannelSheet& sheet_;
-    QString textBeforeEdit_; // text of the cell named by the last BeforeEdit
+    QString textBeforeEdit_; // text of the cell named by the last aboutToEditCell
     // While the band switch puts the cursor on channel 1 of the band it shows.
     bool placingBandCursor_ = false;
 };

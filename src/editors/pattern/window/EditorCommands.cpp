@@ -3,12 +3,11 @@
 
 #include "editors/pattern/window/EditorCommands.h"
 
+#include "editors/pattern/data/ChannelFile.h"
+#include "editors/pattern/data/TextExport.h"
 #include "editors/pattern/window/ChannelGrid.h"
 #include "editors/pattern/window/EditorTransfer.h"
 #include "editors/pattern/window/PatternEditor.h"
-
-#include "editors/pattern/data/ChannelFile.h"
-#include "editors/pattern/data/TextExport.h"
 #include "platform/AppInfo.h"
 #include "platform/Services.h"
 #include "platform/grid/CellGrid.h"
@@ -53,12 +52,12 @@ QString EditorCommands::shownBandFilter(const QString& editorFilter) const {
     return editorFilter;
 }
 
-void EditorCommands::SaveChannelFile() {
-    if (platform::CellGrid* g = window_.shownGrid()) sheet_.row = g->CurrentRow() - 1;
-    window_.channelGrid().StoreGridRow();
+void EditorCommands::saveChannelFile() {
+    if (platform::CellGrid* g = window_.shownGrid()) sheet_.row = g->currentRow() - 1;
+    window_.channelGrid().storeShownRow();
     prepareFileDialog(shownBandFilter(profile_.saveFilter), QStringLiteral("Enter filename to save data as"));
     if (profile_.fileDialogsCancelError) fileDialog_.CancelError = true;
-    if (!fileDialog_.ShowSave() || fileDialog_.FileName.isEmpty()) return;
+    if (!fileDialog_.showSave() || fileDialog_.FileName.isEmpty()) return;
     if (!ChannelFile::write(fileDialog_.FileName, profile_, sheet_.table, sheet_.band)) return;
     const QString bare = bareName(fileDialog_.FileName);
     for (int b = 0; b < profile_.bandCount(); ++b) {
@@ -71,13 +70,13 @@ void EditorCommands::SaveChannelFile() {
     sheet_.dataSaved = true;
 }
 
-void EditorCommands::OpenChannelFile() {
+void EditorCommands::openChannelFile() {
     // The file may fill another band: an edit on the shown row is stored
     // first, so that it reaches its record before its band is left.
     window_.channelGrid().storeEditedShownRow();
     prepareFileDialog(shownBandFilter(profile_.openFilter), QStringLiteral("Enter filename to open"));
     if (profile_.fileDialogsCancelError) fileDialog_.CancelError = true;
-    if (!fileDialog_.ShowOpen()) return;
+    if (!fileDialog_.showOpen()) return;
     if (!fileDialog_.FileName.isEmpty()) {
         sheet_.pendingFileName = bareName(fileDialog_.FileName);
         const std::optional<QList<QByteArray>> lines = ChannelFile::readLines(fileDialog_.FileName);
@@ -86,29 +85,29 @@ void EditorCommands::OpenChannelFile() {
         const int remembered = sheet_.band;
         sheet_.band = -1;
         sheet_.bulkLoading = true;
-        for (const QByteArray& line : *lines) window_.channelGrid().ConvBuf(line);
+        for (const QByteArray& line : *lines) window_.channelGrid().readChannelLine(line);
         sheet_.bulkLoading = false;
         if (sheet_.band == -1) sheet_.band = remembered;
         window_.showFileInCaption(sheet_.pendingFileName);
     }
     for (int b = 0; b < profile_.bandCount(); ++b) sheet_.table.updateTxFollowsRxRows(b, window_.bandRows(b));
-    window_.channelGrid().RepaintGrid();
+    window_.channelGrid().repaintGrid();
     window_.channelGrid().returnToShownRow();
 }
 
 // ---- text export and printout ------------------------------------------------------
 
-void EditorCommands::PrintToTextFile() {
+void EditorCommands::printToTextFile() {
     prepareFileDialog(profile_.exportFilter, QStringLiteral("Enter filename to save data as text"));
     fileDialog_.CancelError = true;
-    if (!fileDialog_.ShowSave() || fileDialog_.FileName.isEmpty()) return;
+    if (!fileDialog_.showSave() || fileDialog_.FileName.isEmpty()) return;
     TextExportFile::write(fileDialog_.FileName, window_.channelGrid().shownRowCells());
 }
 
-void EditorCommands::PrintChannelList() {
+void EditorCommands::printChannelList() {
     platform::Printer& printer = *platform::services().printer;
     fileDialog_.CancelError = true;
-    if (!fileDialog_.ShowPrinter()) {
+    if (!fileDialog_.showPrinter()) {
         printer.endDoc();
         return;
     }
@@ -118,9 +117,9 @@ void EditorCommands::PrintChannelList() {
 
 // ---- transfers -------------------------------------------------------------------------
 
-void EditorCommands::downloadToRadio() { window_.transfer().DownloadToRadio(); }
+void EditorCommands::downloadToRadio() { window_.transfer().downloadToRadio(); }
 
-void EditorCommands::uploadFromRadio() { window_.transfer().UploadFromRadio(); }
+void EditorCommands::uploadFromRadio() { window_.transfer().uploadFromRadio(); }
 
 // ---- help, About and the maker's site -------------------------------------------------
 
@@ -155,17 +154,17 @@ void EditorCommands::toolbarButtonClick(const QString& key) {
     }
     if (!mayRunCommand()) return;
     if (key == QLatin1String("save"))
-        SaveChannelFile();
+        saveChannelFile();
     else if (key == QLatin1String("open"))
-        OpenChannelFile();
+        openChannelFile();
     else if (key == QLatin1String("up"))
         uploadFromRadio();
     else if (key == QLatin1String("down"))
         downloadToRadio();
     else if (key == QLatin1String("print"))
-        PrintChannelList();
+        printChannelList();
     else if (key == QLatin1String("copy"))
-        window_.channelGrid().SetChannelsToDefault();
+        window_.channelGrid().copyChannel1ToBand();
     else if (window_.hooks().toolbarCommand)
         window_.hooks().toolbarCommand(window_, key);
 }
@@ -177,27 +176,27 @@ void EditorCommands::selectRadio(const QString& value) {
     // Unsaved edits are never given up without the question: No switches,
     // Yes saves and stays, Cancel stays.  An edit on the shown row counts.
     window_.channelGrid().storeEditedShownRow();
-    if (ConfirmUnsaved()) return;
+    if (confirmUnsaved()) return;
     // Without the new model recorded the launcher would bring this editor back:
     // the window stays as it is.
-    if (!shell::SaveRadioTypeSetting(value)) return;
+    if (!shell::saveRadioTypeSetting(value)) return;
     sheet_.dataSaved = true;
-    shell::StartLauncher();
+    shell::startLauncher();
     window_.close();
 }
 
-bool EditorCommands::ConfirmUnsaved() {
+bool EditorCommands::confirmUnsaved() {
     if (sheet_.dataSaved) return false;
     const platform::Answer answer = platform::services().messages->askYesNoCancel(
         QStringLiteral("The Current Data is not saved.\r           Save changes?"));
     if (answer == platform::Answer::No) return false;
-    if (answer == platform::Answer::Yes) SaveChannelFile();
+    if (answer == platform::Answer::Yes) saveChannelFile();
     return true;
 }
 
 void EditorCommands::exitEditor() {
     window_.channelGrid().storeEditedShownRow();
-    if (ConfirmUnsaved()) return;
+    if (confirmUnsaved()) return;
     window_.close();
 }
 

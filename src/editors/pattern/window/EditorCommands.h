@@ -24,20 +24,20 @@ public:
     // running and the focused box's Validate did not cancel.
     bool mayRunCommand();
 
-    void SaveChannelFile();
-    void OpenChannelFile();
-    void PrintToTextFile();
-    void PrintChannelList();
+    void saveChannelFile();
+    void openChannelFile();
+    void printToTextFile();
+    void printChannelList();
     void downloadToRadio();
     void uploadFromRadio();
     void openHelpFile();
     void openManual();
     void openWebSite();
     void showAbout();
-    // A Select Radio item: `value` is the RadioTypeSetting value it stands for.
+    // A Select Radio item: `value` is the radioTypeSetting value it stands for.
     void selectRadio(const QString& value);
     // True when the editor is to stay open.
-    bool ConfirmUnsaved();
+    bool confirmUnsaved();
     void exitEditor();
     void toolbarButtonClick(const QString& key);
 

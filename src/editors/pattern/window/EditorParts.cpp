@@ -11,8 +11,8 @@ class QuietSidePanel : public SidePanelPart {
 public:
     void startUpLists() override {}
     void startUpTabOrder() override {}
-    void ShowChannel() override {}
-    void SyncChannelFields() override {}
+    void showChannel() override {}
+    void syncChannelFields() override {}
     QString rxFreqText() const override { return rxFreq_; }
     void setRxFreqText(const QString& text) override { rxFreq_ = text; }
     QString txFreqText() const override { return txFreq_; }
@@ -26,13 +26,13 @@ public:
     int modeIndex() const override { return mode_; }
     void selectMode(int index) override { mode_ = index; }
     void attachCellEditor(platform::TextBox*) override {}
-    void SetScans() override {}
+    void showScanLists() override {}
     void setDescriptionText(const QString&) override {}
     void setCodeText(bool, const QString&) override {}
     void rxToneClick() override {}
     void txToneClick() override {}
     void codeEntered(bool) override {}
-    int Check_Freq(int key, const QString&, int, bool) override { return key; }
+    int checkFreqKey(int key, const QString&, int, bool) override { return key; }
     bool validateFreqFromCellEditor(bool) override { return false; }
 
 private:
@@ -42,7 +42,7 @@ private:
 
 class QuietCellEditor : public CellEditorPart {
 public:
-    void PlaceCellEditor(bool) override {}
+    void placeCellEditor(bool) override {}
     void hideEditor() override {}
     void setEditorSize(int, int) override {}
     void typeFromGrid(QKeyEvent*) override {}

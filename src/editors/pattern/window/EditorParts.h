@@ -12,6 +12,7 @@
 // each only when the value differs from what the control shows.
 
 #include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -38,23 +39,23 @@ public:
     virtual void startUpTabOrder() = 0;
 
     // Fills every box from the current record (at start-up).
-    virtual void ShowChannel() = 0;
+    virtual void showChannel() = 0;
     // Fills every box from the current record as it is stored (after a band
     // switch and after a command): no box's handling writes into the cells,
     // the record or the other boxes, so a channel that holds a tone and a code
     // on one side keeps both and no box puts its own form of a value back into
     // the row's cells.  The rules between the boxes act when the user edits a
     // box or moves to a row.
-    virtual void showStoredChannel() { ShowChannel(); }
+    virtual void showStoredChannel() { showChannel(); }
     // Brings every box but RFrq and TFrq into line with the current record.
-    virtual void SyncChannelFields() = 0;
+    virtual void syncChannelFields() = 0;
 
     // RFrq and TFrq: their text; setting it runs their Change handling.
     virtual QString rxFreqText() const = 0;
     virtual void setRxFreqText(const QString& text) = 0;
     virtual QString txFreqText() const = 0;
     virtual void setTxFreqText(const QString& text) = 0;
-    // MaxLength and width (twips) of RFrq and TFrq while a band shows.
+    // maxLength and width (twips) of RFrq and TFrq while a band shows.
     virtual void setFreqBoxes(int maxLength, int widthTwips) = 0;
     // The link indicator's text (" =" after a row store, "<>" after a key in
     // TFrq); nothing on a window without one.
@@ -80,7 +81,7 @@ public:
     // The in-place editor, so that the boxes can mirror into it.
     virtual void attachCellEditor(platform::TextBox* editBox) = 0;
     // SM1..SM5 from the current record's scanBits.
-    virtual void SetScans() = 0;
+    virtual void showScanLists() = 0;
     // Desc, RDPL (receive) or TDPL: their text; setting it runs their Change.
     virtual void setDescriptionText(const QString& text) = 0;
     virtual void setCodeText(bool receive, const QString& text) = 0;
@@ -92,7 +93,7 @@ public:
     // The keystroke check of a frequency: the key to keep, 0 for a refused key
     // (which also beeps) and for Enter (which validates both boxes, the typed
     // side first).
-    virtual int Check_Freq(int key, const QString& frq, int pos, bool receive) = 0;
+    virtual int checkFreqKey(int key, const QString& frq, int pos, bool receive) = 0;
     // The in-place editor's validation of a frequency column: the checks of
     // the box of that side; on the transmit side the row only ever stops
     // following RX.  True when the editor keeps the focus.
@@ -103,7 +104,7 @@ class CellEditorPart {
 public:
     virtual ~CellEditorPart() = default;
     // Lays the editor's box over the grid's current cell (typed columns) or hides it.
-    virtual void PlaceCellEditor(bool force) = 0;
+    virtual void placeCellEditor(bool force) = 0;
     virtual void hideEditor() = 0;
     // Start-up: one grid row high and as wide as column 6, in twips.
     virtual void setEditorSize(int widthTwips, int heightTwips) = 0;

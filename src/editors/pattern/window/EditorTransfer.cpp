@@ -73,21 +73,21 @@ TransferStyle EditorTransfer::shownBandTransfer() const {
     return style;
 }
 
-void EditorTransfer::DownloadToRadio() {
+void EditorTransfer::downloadToRadio() {
     if (running_) return;
     setBusy(true);
-    pattern::DownloadToRadio(*comm_, *this, comMenu_.portNumber(), shownBandTransfer());
+    pattern::downloadToRadio(*comm_, *this, comMenu_.portNumber(), shownBandTransfer());
     setBusy(false);
     window_.channelGrid().returnToShownRow();
 }
 
-void EditorTransfer::UploadFromRadio() {
+void EditorTransfer::uploadFromRadio() {
     if (running_) return;
     // As for a file: the radio's channels may fill another band.
     window_.channelGrid().storeEditedShownRow();
     setBusy(true);
     uploadStoredRows_ = false;
-    pattern::UploadFromRadio(*comm_, *this, comMenu_.portNumber(), shownBandTransfer());
+    pattern::uploadFromRadio(*comm_, *this, comMenu_.portNumber(), shownBandTransfer());
     setBusy(false);
     if (uploadStoredRows_) {
         // What came from the radio is not in any file yet, and each received
@@ -95,14 +95,14 @@ void EditorTransfer::UploadFromRadio() {
         sheet_.dataSaved = false;
         for (int b = 0; b < profile_.bandCount(); ++b) sheet_.table.updateTxFollowsRxRows(b, window_.bandRows(b));
     }
-    window_.channelGrid().RepaintGrid();
+    window_.channelGrid().repaintGrid();
     window_.channelGrid().returnToShownRow();
 }
 
 void EditorTransfer::commitShownRow() {
     if (platform::CellGrid* g = window_.shownGrid()) {
-        sheet_.row = g->CurrentRow() - 1;
-        window_.channelGrid().StoreGridRow();
+        sheet_.row = g->currentRow() - 1;
+        window_.channelGrid().storeShownRow();
     }
 }
 
@@ -112,7 +112,7 @@ std::optional<bool> EditorTransfer::downloadMark(int rowIndex) {
     const platform::CellGrid* g = window_.shownGrid();
     if (!g) return std::nullopt;
     bool isNumber = false;
-    const double mark = g->CellText(rowIndex + 1, 1).trimmed().toDouble(&isNumber);
+    const double mark = g->cellText(rowIndex + 1, 1).trimmed().toDouble(&isNumber);
     if (!isNumber) return std::nullopt;
     return mark == 1;
 }
@@ -120,11 +120,11 @@ std::optional<bool> EditorTransfer::downloadMark(int rowIndex) {
 std::optional<QByteArray> EditorTransfer::channelLine(int rowIndex) {
     sheet_.row = rowIndex;
     if (!sheet_.hasCurrentRecord()) return std::nullopt;
-    return window_.channelGrid().MakeBuf(LineTarget::Radio);
+    return window_.channelGrid().writeChannelLine(LineTarget::Radio);
 }
 
 void EditorTransfer::storeReceivedLine(const QByteArray& line) {
-    if (window_.channelGrid().ConvBuf(line)) uploadStoredRows_ = true;
+    if (window_.channelGrid().readChannelLine(line)) uploadStoredRows_ = true;
 }
 
 QByteArray EditorTransfer::radioTypeCommand() {

@@ -9,6 +9,7 @@
 #include "platform/serial/SerialControl.h"
 
 #include <QList>
+
 #include <memory>
 
 class QAction;
@@ -33,8 +34,8 @@ public:
     bool running() const { return running_; }
 
     // The Download and the Upload, each waiting for the radio.
-    void DownloadToRadio();
-    void UploadFromRadio();
+    void downloadToRadio();
+    void uploadFromRadio();
 
     // ---- TransferHost ------------------------------------------------------------
     int currentBand() const override;

@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolBar>
+
 #include <algorithm>
 
 namespace pattern {
@@ -266,14 +267,14 @@ void buildEditorMenus(PatternEditor& window, EditorControls& controls) {
     QMenu* mnuFile = bar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     QObject::connect(item(mnuFile, "mnuOpen", QStringLiteral("&Open")), &QAction::triggered, &window,
-                     validated(&EditorCommands::OpenChannelFile));
+                     validated(&EditorCommands::openChannelFile));
     QObject::connect(item(mnuFile, "mnuSave", QStringLiteral("&Save")), &QAction::triggered, &window,
-                     validated(&EditorCommands::SaveChannelFile));
+                     validated(&EditorCommands::saveChannelFile));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mb1"));
     QObject::connect(item(mnuFile, "mnuPrtFile", QStringLiteral("&Print to Text File")), &QAction::triggered, &window,
-                     validated(&EditorCommands::PrintToTextFile));
+                     validated(&EditorCommands::printToTextFile));
     QObject::connect(item(mnuFile, "mnuPrtList", QStringLiteral("Print &List")), &QAction::triggered, &window,
-                     validated(&EditorCommands::PrintChannelList));
+                     validated(&EditorCommands::printChannelList));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mb2"));
     QMenu* radios = mnuFile->addMenu(QStringLiteral("Select &Radio"));
     radios->menuAction()->setObjectName(QStringLiteral("mnuSelectRadio"));
@@ -304,11 +305,11 @@ void buildEditorMenus(PatternEditor& window, EditorControls& controls) {
     mnuData->addSeparator()->setObjectName(QStringLiteral("mb3"));
     QObject::connect(item(mnuData, "mnuSelAll", QStringLiteral("Select &All")), &QAction::triggered, &window,
                      [&window] {
-                         if (!window.busy()) window.channelGrid().SetAllSelected(-1);
+                         if (!window.busy()) window.channelGrid().markAllRows(-1);
                      });
     QObject::connect(item(mnuData, "mnuClearAll", QStringLiteral("Clea&r All")), &QAction::triggered, &window,
                      [&window] {
-                         if (!window.busy()) window.channelGrid().SetAllSelected(0);
+                         if (!window.busy()) window.channelGrid().markAllRows(0);
                      });
 
     controls.comPortMenu = bar->addMenu(profile.design.comPortMenuCaption);
@@ -350,28 +351,28 @@ void buildToolbarButtons(PatternEditor& window, QToolBar* toolbar) {
 void setUpGrids(PatternEditor& window, const EditorControls& controls) {
     const EditorProfile& profile = window.profile();
     for (int b = 0; b < profile.bandCount(); ++b)
-        controls.grids[b]->SetupGrid(profile.bands[b].rows, kColumnCount, kGridHeaderFormat);
+        controls.grids[b]->setUpGrid(profile.bands[b].rows, kColumnCount, kGridHeaderFormat);
     for (int b = 0; b < profile.bandCount(); ++b) {
         // A band without tones and codes offers no drop-down lists at all.
         if (!profile.band(b).carriesTones) continue;
         platform::CellGrid* g = controls.grids[b];
         for (int col : {7, 10})
-            for (int t = 0; t < ToneList::kCount; ++t) g->AddListItem(col, ToneList::text(t), ToneList::text(t));
-        for (int e = 0; e < Mode::kGridListCount; ++e) g->AddListItem(5, Mode::gridListText(e), Mode::gridListValue(e));
+            for (int t = 0; t < ToneList::kCount; ++t) g->addListItem(col, ToneList::text(t), ToneList::text(t));
+        for (int e = 0; e < Mode::kGridListCount; ++e) g->addListItem(5, Mode::gridListText(e), Mode::gridListValue(e));
     }
     for (int b = 0; b < profile.bandCount(); ++b) {
         platform::CellGrid* g = controls.grids[b];
-        g->ColumnKind(1, platform::CellGrid::kKindCheck);
-        g->ColumnKind(2, platform::CellGrid::kKindFixedText);
-        g->ColumnKind(4, profile.band(b).descriptionColumnKind);
-        for (int col : {6, 9, 8, 11}) g->ColumnKind(col, platform::CellGrid::kKindTyped);
-        g->ColumnEditable(2, false);
+        g->setColumnKind(1, platform::CellGrid::kKindCheck);
+        g->setColumnKind(2, platform::CellGrid::kKindFixedText);
+        g->setColumnKind(4, profile.band(b).descriptionColumnKind);
+        for (int col : {6, 9, 8, 11}) g->setColumnKind(col, platform::CellGrid::kKindTyped);
+        g->setColumnEditable(2, false);
         if (!profile.band(b).carriesTones) {
             // Mode, tones and codes are locked: the band has one mode and no tones.
-            g->ColumnEditable(kColMode, false);
+            g->setColumnEditable(kColMode, false);
             for (int col : {kColRxTone, kColRxCode, kColTxTone, kColTxCode}) {
-                g->ColumnKind(col, platform::CellGrid::kKindFixedText);
-                g->ColumnEditable(col, false);
+                g->setColumnKind(col, platform::CellGrid::kKindFixedText);
+                g->setColumnEditable(col, false);
             }
         }
     }

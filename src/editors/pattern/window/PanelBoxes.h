@@ -35,7 +35,7 @@ public:
     void fillLists() const;
     // The tab order Modes, RFrq, RCTC, RDPL, TFrq, TCTC, TDPL.
     void setTabOrder() const;
-    // MaxLength and width (twips) of RFrq and TFrq while a band shows; the
+    // maxLength and width (twips) of RFrq and TFrq while a band shows; the
     // boxes start where the design places them.
     void setFreqBoxes(int maxLength, int widthTwips, const PanelLayout& at) const;
     // The link indicator's text; nothing on a window without one.

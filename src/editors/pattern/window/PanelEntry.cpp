@@ -64,7 +64,7 @@ void PanelEntry::clearFailedCheckIfGone() {
         row_.sheet().freqCheckFailed = false;
 }
 
-int PanelEntry::Check_Freq(int key, const QString& frq, int pos, bool receive) {
+int PanelEntry::checkFreqKey(int key, const QString& frq, int pos, bool receive) {
     const platform::TextBox* box = receive ? boxes_.RFrq : boxes_.TFrq;
     const BandProfile* b = row_.band();
     switch (judgeFreqKey(b ? freqKeyTableFor(*b) : FreqKeyTable{}, key, frq, pos, box->text())) {
@@ -87,12 +87,12 @@ int PanelEntry::Check_Freq(int key, const QString& frq, int pos, bool receive) {
 
 int PanelEntry::onRxFreqKey(int key) {
     row_.sheet().freqMirrorOn = true;
-    return Check_Freq(key, boxes_.RFrq->text(), boxes_.RFrq->SelStart() + 1, true);
+    return checkFreqKey(key, boxes_.RFrq->text(), boxes_.RFrq->selStart() + 1, true);
 }
 
 int PanelEntry::onTxFreqKey(int key) {
     row_.sheet().freqMirrorOn = true;
-    key = Check_Freq(key, boxes_.TFrq->text(), boxes_.TFrq->SelStart() + 1, false);
+    key = checkFreqKey(key, boxes_.TFrq->text(), boxes_.TFrq->selStart() + 1, false);
     txTypingEndsFollowing();
     return key;
 }

@@ -35,7 +35,7 @@ public:
     // The keystroke check of a frequency: the key to keep, 0 for a refused key
     // (which also beeps) and for Enter (which validates both boxes, the typed
     // side first).
-    int Check_Freq(int key, const QString& frq, int pos, bool receive);
+    int checkFreqKey(int key, const QString& frq, int pos, bool receive);
     // The frequency boxes' checks: true when the box keeps the focus (its
     // text failed).
     bool validateRxFreq();

@@ -32,25 +32,25 @@ platform::CellGrid* PanelRow::grid() const { return ed_.shownGrid(); }
 
 int PanelRow::gridRow() const {
     const platform::CellGrid* g = grid();
-    return g ? g->CurrentRow() : 0;
+    return g ? g->currentRow() : 0;
 }
 
 QString PanelRow::cell(int col) const {
     const platform::CellGrid* g = grid();
-    return g ? g->CellText(gridRow(), col) : QString();
+    return g ? g->cellText(gridRow(), col) : QString();
 }
 
 void PanelRow::setCell(int col, const QString& text) const {
     if (platform::CellGrid* g = grid()) {
         g->setCellText(gridRow(), col, text);
-        g->RepaintGrid();
+        g->repaintGrid();
     }
 }
 
 void PanelRow::mirror(const QString& text, int col, bool compareTrimmed) const {
     platform::CellGrid* g = grid();
     if (!g) return;
-    if (cellEditor_ && g->CurrentCol() == col && cellEditor_->text() != text) cellEditor_->setText(text);
+    if (cellEditor_ && g->currentCol() == col && cellEditor_->text() != text) cellEditor_->setText(text);
     const QString now = cell(col);
     if (compareTrimmed ? now.trimmed() != text : now != text) setCell(col, text);
 }
@@ -59,8 +59,8 @@ void PanelRow::showScanText(const QString& text) const {
     platform::CellGrid* g = grid();
     if (!g) return;
     if (cell(3) != text) g->setCellText(gridRow(), 3, text);
-    g->RepaintGrid();
-    if (cellEditor_ && g->CurrentCol() == 3 && cellEditor_->text() != cell(3)) cellEditor_->setText(cell(3));
+    g->repaintGrid();
+    if (cellEditor_ && g->currentCol() == 3 && cellEditor_->text() != cell(3)) cellEditor_->setText(cell(3));
 }
 
 void PanelRow::storeTone(qint16 ChannelRecord::*tone, int index) const {

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QRadioButton>
+
 #include <cmath>
 #include <map>
 
@@ -114,14 +115,14 @@ void PatternEditor::startUp() {
             if (isGuardRow(b, r) && !profile_.lineRules.guardLineKeepsScan) rec.scanBits = 0;
             rec.description.assign(QByteArray("CHAN ") + QByteArray::number(r + 1));
             rec.flags = 0;
-            channelGrid_->SetUSummary(0);
+            channelGrid_->showRecordInRow(0);
             sheet_.table.updateTxFollowsRx(b, r);
         }
     }
     // 13.
     sheet_.band = 0;
     sheet_.row = 0;
-    sidePanel_->ShowChannel();
+    sidePanel_->showChannel();
     // 15.
     sidePanel_->startUpTabOrder();
     // 16.
@@ -139,8 +140,8 @@ void PatternEditor::startUp() {
     // 19. The in-place editor: one row high, as wide as column 6.
     const platform::CellGrid* first = controls_.grids.empty() ? nullptr : controls_.grids[0];
     if (first) {
-        const int height = int(std::lround(first->RowHeight(6) * shell::TwipsPerPixelY()));
-        const int width = int(std::lround(first->ColWidth(6) * shell::TwipsPerPixelX()));
+        const int height = int(std::lround(first->cellHeight(6) * shell::twipsPerPixelY()));
+        const int width = int(std::lround(first->cellWidth(6) * shell::twipsPerPixelX()));
         cellEditor_->setEditorSize(width, height);
     }
     // 20.
@@ -179,7 +180,7 @@ void PatternEditor::bandClick(int band) {
     channelGrid_->placeCursorOnChannel1(g);
     if (partsReady()) sidePanel_->showTonesAndCodes(profile_.band(band).carriesTones);
     showBandGrid();
-    if (!profile_.band(band).carriesTones) g->RepaintGrid();
+    if (!profile_.band(band).carriesTones) g->repaintGrid();
     if (partsReady()) cellEditor_->hideEditor();
     const bool upload = profile_.band(band).uploadAllowed;
     for (const char* name : {"mnuUpload", "tb_up"})
@@ -210,7 +211,7 @@ void PatternEditor::closeEvent(QCloseEvent* event) {
         return;
     }
     if (!unloading_) channelGrid_->storeEditedShownRow();
-    if (!unloading_ && commands_->ConfirmUnsaved()) {
+    if (!unloading_ && commands_->confirmUnsaved()) {
         event->ignore();
         return;
     }

@@ -21,6 +21,7 @@
 
 #include <QList>
 #include <QMainWindow>
+
 #include <any>
 #include <functional>
 #include <memory>

@@ -114,8 +114,8 @@ void SidePanel::codeEntered(bool receive) {
         interlock_.onTxCodeLeft();
 }
 
-int SidePanel::Check_Freq(int key, const QString& frq, int pos, bool receive) {
-    return entry_.Check_Freq(key, frq, pos, receive);
+int SidePanel::checkFreqKey(int key, const QString& frq, int pos, bool receive) {
+    return entry_.checkFreqKey(key, frq, pos, receive);
 }
 
 bool SidePanel::validateFreqFromCellEditor(bool receive) { return entry_.validateFreqFromCellEditor(receive); }
@@ -129,12 +129,12 @@ int listIndexOf(int value, const QComboBox* list) { return value >= 0 && value <
 
 } // namespace
 
-void SidePanel::ShowChannel() {
+void SidePanel::showChannel() {
     const PanelBoxes& b = boxes_;
     entry_.clearFailedCheckIfGone();
     const ChannelRecord* rec = row_.sheet().currentRecord();
     if (!rec) return;
-    SetScans();
+    showScanLists();
     b.Channel->setText(row_.profile().channelLabel(row_.currentBand(), row_.currentRow()));
     b.Desc->setText(QString::fromLatin1(rec->description.trimmed().left(9)));
     b.RFrq->setText(freqBoxText(*row_.band(), rec->rxFreq));
@@ -153,26 +153,26 @@ void SidePanel::ShowChannel() {
     }
     const int rxTone = listIndexOf(rec->rxTone, b.RCTC);
     if (b.RCTC->currentIndex() != rxTone) b.RCTC->setCurrentIndex(rxTone);
-    const QString rxCode = QString::fromLatin1(ToOct(rec->rxCode));
+    const QString rxCode = QString::fromLatin1(toOctalText(rec->rxCode));
     if (b.RDPL->text() != rxCode) b.RDPL->setText(rxCode);
     const int txTone = listIndexOf(rec->txTone, b.TCTC);
     if (b.TCTC->currentIndex() != txTone) b.TCTC->setCurrentIndex(txTone);
-    const QString txCode = QString::fromLatin1(ToOct(rec->txCode));
+    const QString txCode = QString::fromLatin1(toOctalText(rec->txCode));
     if (b.TDPL->text() != txCode) b.TDPL->setText(txCode);
 }
 
 void SidePanel::showStoredChannel() {
-    row_.showStored([this] { ShowChannel(); });
+    row_.showStored([this] { showChannel(); });
 }
 
-void SidePanel::SyncChannelFields() {
+void SidePanel::syncChannelFields() {
     const PanelBoxes& b = boxes_;
     entry_.clearFailedCheckIfGone();
     // The record is read afresh at each step: the handlers before may have
     // written into it.
     auto rec = [this] { return row_.sheet().currentRecord(); };
     if (!rec()) return;
-    SetScans();
+    showScanLists();
     b.Channel->setText(row_.profile().channelLabel(row_.currentBand(), row_.currentRow()));
     const QString desc = QString::fromLatin1(rec()->description.trimmed());
     if (desc != b.Desc->text()) b.Desc->setText(desc.left(9));
@@ -181,18 +181,18 @@ void SidePanel::SyncChannelFields() {
     if (!row_.sheet().onGuardRow() || row_.band()->guard.panelFollowsRxSide) {
         const int rx = listIndexOf(rec()->rxTone, b.RCTC);
         if (b.RCTC->currentIndex() != rx) b.RCTC->setCurrentIndex(rx);
-        const QString rxCode = QString::fromLatin1(ToOct(rec()->rxCode));
+        const QString rxCode = QString::fromLatin1(toOctalText(rec()->rxCode));
         if (b.RDPL->text() != rxCode) b.RDPL->setText(rxCode);
     }
     const int tx = listIndexOf(rec()->txTone, b.TCTC);
     if (b.TCTC->currentIndex() != tx) b.TCTC->setCurrentIndex(tx);
-    const QString txCode = QString::fromLatin1(ToOct(rec()->txCode));
+    const QString txCode = QString::fromLatin1(toOctalText(rec()->txCode));
     if (b.TDPL->text() != txCode) b.TDPL->setText(txCode);
 }
 
 // ---- scan lists -----------------------------------------------------------------------
 
-void SidePanel::SetScans() {
+void SidePanel::showScanLists() {
     const ChannelRecord* rec = row_.sheet().currentRecord();
     if (!rec) return;
     // Each box's Click runs as it changes and leaves the record alone, even
@@ -202,15 +202,15 @@ void SidePanel::SetScans() {
     settingScans_ = false;
 }
 
-void SidePanel::onScanBoxClicked() { UpdateScanFromBoxes(); }
+void SidePanel::onScanBoxClicked() { updateScanFromBoxes(); }
 
-void SidePanel::UpdateScanFromBoxes() {
+void SidePanel::updateScanFromBoxes() {
     if (!row_.sheet().scanBoxFocused || settingScans_) return;
     ChannelRecord* rec = row_.sheet().currentRecord();
     if (!rec) return;
     if (row_.sheet().onGuardRow() && !row_.profile().lineRules.guardLineKeepsScan) {
         rec->scanBits = 0;
-        SetScans();
+        showScanLists();
         return;
     }
     qint16 bits = 0;
@@ -219,7 +219,7 @@ void SidePanel::UpdateScanFromBoxes() {
     // The record takes the lists at once: the data is no longer what was saved.
     if (rec->scanBits != bits) row_.sheet().dataSaved = false;
     rec->scanBits = bits;
-    row_.showScanText(QString::fromLatin1(GetScanStr(bits)));
+    row_.showScanText(QString::fromLatin1(scanText(bits)));
 }
 
 } // namespace pattern

@@ -36,9 +36,9 @@ public:
     // ---- SidePanelPart ----------------------------------------------------------
     void startUpLists() override;
     void startUpTabOrder() override;
-    void ShowChannel() override;
+    void showChannel() override;
     void showStoredChannel() override;
-    void SyncChannelFields() override;
+    void syncChannelFields() override;
     QString rxFreqText() const override;
     void setRxFreqText(const QString& text) override;
     QString txFreqText() const override;
@@ -54,18 +54,18 @@ public:
     int modeIndex() const override;
     void selectMode(int index) override;
     void attachCellEditor(platform::TextBox* editBox) override { row_.attachCellEditor(editBox); }
-    void SetScans() override;
+    void showScanLists() override;
     void setDescriptionText(const QString& text) override;
     void setCodeText(bool receive, const QString& text) override;
     void rxToneClick() override { interlock_.onRxToneClicked(); }
     void txToneClick() override { interlock_.onTxToneClicked(); }
     void codeEntered(bool receive) override;
-    int Check_Freq(int key, const QString& frq, int pos, bool receive) override;
+    int checkFreqKey(int key, const QString& frq, int pos, bool receive) override;
     bool validateFreqFromCellEditor(bool receive) override;
 
     // ---- procedures ---------------------------------------------------------------
     // The scan boxes into scanBits, grid column 3 and the in-place editor.
-    void UpdateScanFromBoxes();
+    void updateScanFromBoxes();
     // The frequency boxes' checks, also run as procedures: true when the box
     // keeps the focus.
     bool validateRxFreq() { return entry_.validateRxFreq(); }

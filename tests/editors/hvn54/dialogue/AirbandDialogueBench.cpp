@@ -7,9 +7,9 @@
 //                      first wait runs 3 to 4 s before its time-out.  Reports
 //                      the main thread's processor time as a share of one core.
 
-#include "DialogueFakes.h"
-
 #include "editors/hvn54/dialogue/AirbandDialogue.h"
+
+#include "DialogueFakes.h"
 #include "platform/serial/QtSerialControl.h"
 #include "support/radiomenu/PtyRadioMenu.h"
 
@@ -18,6 +18,7 @@
 #include <QMap>
 
 #include <benchmark/benchmark.h>
+
 #include <ctime>
 
 namespace {

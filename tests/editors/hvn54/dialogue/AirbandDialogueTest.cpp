@@ -1,9 +1,9 @@
 // The airband dialogue as a state machine: a fake port wired to the simulated
 // radio menu, a virtual clock, and the window replaced by a recording stand-in.
 
-#include "DialogueFakes.h"
-
 #include "editors/hvn54/dialogue/AirbandDialogue.h"
+
+#include "DialogueFakes.h"
 #include "support/FakeServices.h"
 
 #include <gtest/gtest.h>
@@ -88,15 +88,15 @@ TEST(DialogueText, MarkersCompareOnTheBufferTrimmedOfBlanksOnly) {
         {"", ".", 0, 0},
     };
     for (const Case& c : cases) {
-        const QByteArray trimmed = hvn54::TrimBlanks(c.buffer);
-        EXPECT_EQ(hvn54::CountFromMarker(trimmed, c.marker), c.count) << c.buffer.constData();
-        EXPECT_EQ(hvn54::MarkerPosition(trimmed, c.marker), c.position) << c.buffer.constData();
+        const QByteArray trimmed = hvn54::trimBlanks(c.buffer);
+        EXPECT_EQ(hvn54::countFromMarker(trimmed, c.marker), c.count) << c.buffer.constData();
+        EXPECT_EQ(hvn54::markerPosition(trimmed, c.marker), c.position) << c.buffer.constData();
     }
-    EXPECT_EQ(hvn54::TrimBlanks("  \r\n  "), QByteArray("\r\n"));
+    EXPECT_EQ(hvn54::trimBlanks("  \r\n  "), QByteArray("\r\n"));
 }
 
 TEST(DialogueText, ParseChannelListingChecksEveryLine) {
-    const hvn54::FrequencyCheck check = hvn54::CheckAirbandFrequency;
+    const hvn54::FrequencyCheck check = hvn54::checkAirbandFrequency;
     auto listingOf = [](const QStringList& freqs) {
         QByteArray text;
         for (int k = 1; k <= freqs.size(); ++k) text += RadioMenuModel::listingLine(k, freqs[k - 1]);
@@ -135,11 +135,11 @@ TEST(DialogueText, ParseChannelListingChecksEveryLine) {
           W{5, "122.000", true}}},
         {"empty listing", QString(), false, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(hvn54::ParseChannelListing(c.listing, c.single, check), c.expected) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(hvn54::parseChannelListing(c.listing, c.single, check), c.expected) << c.name;
 }
 
 TEST(DialogueText, DigitsForTheRadioComeFromTheCheckedValue) {
-    const hvn54::FrequencyCheck check = hvn54::CheckAirbandFrequency;
+    const hvn54::FrequencyCheck check = hvn54::checkAirbandFrequency;
     struct Case {
         QString row;
         QByteArray mhz;
@@ -150,13 +150,13 @@ TEST(DialogueText, DigitsForTheRadioComeFromTheCheckedValue) {
         {" 118.000", "18", "000"}, {"138.000", "38", "000"}, {"118.000 ", "18", "000"},
     };
     for (const Case& c : cases) {
-        const auto digits = hvn54::DigitsForRadio(c.row, check);
+        const auto digits = hvn54::digitsForRadio(c.row, check);
         ASSERT_TRUE(digits.has_value()) << c.row.toStdString();
         EXPECT_EQ(digits->megahertz, c.mhz) << c.row.toStdString();
         EXPECT_EQ(digits->decimals, c.decimals) << c.row.toStdString();
     }
     for (const QString& bad : {QStringLiteral("118.020"), QStringLiteral("abc"), QString()})
-        EXPECT_FALSE(hvn54::DigitsForRadio(bad, check).has_value()) << bad.toStdString();
+        EXPECT_FALSE(hvn54::digitsForRadio(bad, check).has_value()) << bad.toStdString();
 }
 
 // ---- complete transfers -----------------------------------------------------------

@@ -68,7 +68,7 @@ public:
         return single;
     }
     QString rowText(int row) const override { return rows.value(row - 1); }
-    hvn54::AirbandCheck checkFrequency(const QString& text) override { return hvn54::CheckAirbandFrequency(text); }
+    hvn54::AirbandCheck checkFrequency(const QString& text) override { return hvn54::checkAirbandFrequency(text); }
     void setRow(int row, const QString& text, bool wide) override {
         rows[row - 1] = text;
         bands[row - 1] = wide ? QStringLiteral("W") : QStringLiteral("N");

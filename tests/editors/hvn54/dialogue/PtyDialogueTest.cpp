@@ -4,7 +4,6 @@
 
 #include "DialogueFakes.h"
 #include "PtyHarness.h"
-
 #include "editors/hvn54/dialogue/AirbandDialogue.h"
 #include "platform/QtServices.h"
 #include "platform/serial/QtSerialControl.h"
@@ -12,6 +11,7 @@
 #include "support/radiomenu/PtyRadioMenu.h"
 
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -3,7 +3,6 @@
 // time; and Chanmira started for the recorded model "4".
 
 #include "PtyHarness.h"
-
 #include "RegisterEditors.h"
 #include "editors/hvn54/AirbandEditor.h"
 #include "shell/Startup.h"
@@ -20,6 +19,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -233,7 +233,7 @@ TEST_F(WindowTransfer, RowsOpenAndTheChannelCountAreRefusedDuringATransfer) {
 TEST_F(WindowTransfer, ChanmiraForModelFourDownloadsAndUploadsBack) {
     fakes.settings.values.insert(QStringLiteral("vrk_mqb_global2/radiotype/radio"), QStringLiteral("4"));
     registerEditors();
-    ASSERT_TRUE(shell::ShowStoredRadio());
+    ASSERT_TRUE(shell::openStoredRadio());
     // AirbandEditor has no meta-object of its own: find it by its object name.
     QPointer<AirbandEditor> editor;
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -1,9 +1,9 @@
 #include "editors/pattern/data/ChannelLine.h"
+
+#include "TestProfiles.h"
 #include "editors/klx644/Klx644Profile.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ToneList.h"
-
-#include "TestProfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ const EditorProfile& k644() { return klx644::klx644Profile(); }
 
 TEST(MakeLine, ChannelFiveInListsOneAndThreeNarrow) {
     const ChannelRecord r = channel("CHAN 5", "157.0000", "157.0000", 5, 0);
-    const QByteArray line = MakeLine(k644(), r, 0, 4, LineTarget::File);
+    const QByteArray line = buildChannelLine(k644(), r, 0, 4, LineTarget::File);
     EXPECT_EQ(line, "005 CHAN 5    157.0000RX 157.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX 1_3__ N");
     ASSERT_EQ(line.size(), 77);
     EXPECT_EQ(cols(line, 44, 45), "64");
@@ -52,93 +52,97 @@ TEST(MakeLine, ChannelFiveInListsOneAndThreeNarrow) {
 
 TEST(MakeLine, ChannelInNoListAndWideHasSeventySixCharacters) {
     const ChannelRecord r = channel("CHAN 5", "157.0000", "157.0000", 0, 1);
-    const QByteArray line = MakeLine(k644(), r, 0, 4, LineTarget::File);
+    const QByteArray line = buildChannelLine(k644(), r, 0, 4, LineTarget::File);
     EXPECT_EQ(line.size(), 76);
     EXPECT_EQ(cols(line, 71, 76), "LOCK  ");
 }
 
 TEST(MakeLine, TonesCodesAndTrimmedFrequencies) {
     const ChannelRecord r = channel("ABCDEFGHIJ", " 146.5200 ", "147.1200", 31, 1, 0, 12, 19, 511);
-    const QByteArray line = MakeLine(k644(), r, 0, 199, LineTarget::File);
+    const QByteArray line = buildChannelLine(k644(), r, 0, 199, LineTarget::File);
     EXPECT_EQ(line, "200 ABCDEFGHI 146.5200RX 147.1200TX CTCSS: 01RX 13TX DPL: 023RX 777TX 12345  ");
 }
 
 TEST(MakeLine, GuardRowLeavesOutTheReceiveToneCodeAndScanText) {
     const ChannelRecord r = channel("CHAN 201", "157.0000", "157.0000", 0, 0, 5, 7, 8, 9);
-    const QByteArray line = MakeLine(k644(), r, 0, 200, LineTarget::File);
+    const QByteArray line = buildChannelLine(k644(), r, 0, 200, LineTarget::File);
     EXPECT_EQ(line, "201 CHAN 201  157.0000RX 157.0000TX CTCSS: 08TX DPL: 011TX N");
     EXPECT_EQ(line.size(), 60);
     EXPECT_EQ(cols(line, 44, 45), "08");
     EXPECT_EQ(cols(line, 54, 56), "011");
-    EXPECT_EQ(MakeLine(k644(), r, 0, 201, LineTarget::File).left(3), "202");
+    EXPECT_EQ(buildChannelLine(k644(), r, 0, 201, LineTarget::File).left(3), "202");
     // Row 200 of the UHF band is no guard row.
-    EXPECT_EQ(MakeLine(k644(), r, 1, 199, LineTarget::File).size(), 76);
+    EXPECT_EQ(buildChannelLine(k644(), r, 1, 199, LineTarget::File).size(), 76);
 }
 
 TEST(MakeLine, GuardRowWithScanBitsKeepsItsModeFlagAtColumnSixty) {
     // A guard row can hold scan bits (copied from channel 1); its line carries
     // no scan text, so nothing may push the mode flag past column 60.
     const ChannelRecord r = channel("CHAN 202", "157.0000", "157.0000", 5, 0);
-    const QByteArray line = MakeLine(k644(), r, 0, 201, LineTarget::File);
+    const QByteArray line = buildChannelLine(k644(), r, 0, 201, LineTarget::File);
     EXPECT_EQ(line.size(), 60);
     EXPECT_EQ(line.back(), 'N');
 
     ChannelTable table(2, 203);
     table.at(0, 201).scanBits = 5;
     int band = 0, row = 0;
-    ASSERT_EQ(ReadLine(k644(), line, table, band, row), LineReadResult::Stored);
+    ASSERT_EQ(parseChannelLine(k644(), line, table, band, row), LineReadResult::Stored);
     EXPECT_EQ(table.at(0, 201).mode, 0);
 }
 
 TEST(MakeLine, UhfLinesToTheRadioExchangeTheFirstCharacters) {
     const ChannelRecord r = channel("CHAN 1", "450.0000", "512.0000", 0, 1);
-    const QByteArray radio = MakeLine(k644(), r, 1, 0, LineTarget::Radio);
+    const QByteArray radio = buildChannelLine(k644(), r, 1, 0, LineTarget::Radio);
     EXPECT_EQ(cols(radio, 15, 22), "550.0000");
     EXPECT_EQ(cols(radio, 26, 33), "412.0000");
-    const QByteArray file = MakeLine(k644(), r, 1, 0, LineTarget::File);
+    const QByteArray file = buildChannelLine(k644(), r, 1, 0, LineTarget::File);
     EXPECT_EQ(cols(file, 15, 22), "450.0000");
     EXPECT_EQ(cols(file, 26, 33), "512.0000");
     // VHF lines to the radio are not exchanged.
-    EXPECT_EQ(MakeLine(k644(), r, 0, 0, LineTarget::Radio), MakeLine(k644(), r, 0, 0, LineTarget::File));
+    EXPECT_EQ(buildChannelLine(k644(), r, 0, 0, LineTarget::Radio),
+              buildChannelLine(k644(), r, 0, 0, LineTarget::File));
 }
 
 TEST(MakeLine, VloFormsOfTheOtherEditors) {
     // V1: one blank before each 7-character frequency, scan field as usual.
     const ChannelRecord vlo = channel("CHAN 5", "41.0000", " 41.0000", 5, 0, 0, 0);
-    EXPECT_EQ(MakeLine(patterntest::klx684(), vlo, 1, 4, LineTarget::File),
+    EXPECT_EQ(buildChannelLine(patterntest::klx684(), vlo, 1, 4, LineTarget::File),
               "005 CHAN 5     41.0000RX  41.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX 1_3__ N");
 
     // V2: "L " in place of the scan field, whatever scanBits hold.
     const ChannelRecord vloL = channel("CHAN 5", " 75.0000", " 75.0000", 5, 0, 0, 0);
-    const QByteArray v2 = MakeLine(patterntest::klx664(), vloL, 2, 4, LineTarget::Radio);
+    const QByteArray v2 = buildChannelLine(patterntest::klx664(), vloL, 2, 4, LineTarget::Radio);
     EXPECT_EQ(v2, "005 CHAN 5     75.0000RX  75.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX L N");
     EXPECT_EQ(v2.size(), 73);
 
     // V4: the KLX-684RNQ guard rows keep the scan field.
     const ChannelRecord guard = channel("CHAN 201", "41.0000", "41.0000", 5, 0);
-    const QByteArray v4 = MakeLine(patterntest::klx684rnq(), guard, 1, 200, LineTarget::File);
+    const QByteArray v4 = buildChannelLine(patterntest::klx684rnq(), guard, 1, 200, LineTarget::File);
     EXPECT_EQ(v4.size(), 66);
     EXPECT_EQ(cols(v4, 60, 66), "1_3__ N");
     ChannelRecord guardLocked = guard;
     guardLocked.scanBits = 0;
-    const QByteArray v4Lock = MakeLine(patterntest::klx684rnq(), guardLocked, 1, 201, LineTarget::File);
+    const QByteArray v4Lock = buildChannelLine(patterntest::klx684rnq(), guardLocked, 1, 201, LineTarget::File);
     EXPECT_EQ(v4Lock.size(), 65);
     EXPECT_EQ(cols(v4Lock, 60, 65), "LOCK N");
 
     // MQB-744 guard rows carry their own numbers in every model.
-    EXPECT_EQ(MakeLine(patterntest::mqb744(), guard, 0, 100, LineTarget::File).left(3), "101");
+    EXPECT_EQ(buildChannelLine(patterntest::mqb744(), guard, 0, 100, LineTarget::File).left(3), "101");
     EXPECT_EQ(
-        MakeLine(patterntest::mqb744(), channel("G", "157.0000", "157.0000", 0, 0), 3, 121, LineTarget::File).size(),
+        buildChannelLine(patterntest::mqb744(), channel("G", "157.0000", "157.0000", 0, 0), 3, 121, LineTarget::File)
+            .size(),
         60);
     // WORV-3844 exchanges on UHF only, not on UHF AM.
     const ChannelRecord uhf = channel("X", "457.1250", "512.0000", 0, 1);
-    EXPECT_EQ(cols(MakeLine(patterntest::worv3844(), uhf, 1, 0, LineTarget::Radio), 15, 33), "557.1250RX 412.0000");
-    EXPECT_EQ(cols(MakeLine(patterntest::worv3844(), uhf, 4, 0, LineTarget::Radio), 15, 33), "457.1250RX 512.0000");
+    EXPECT_EQ(cols(buildChannelLine(patterntest::worv3844(), uhf, 1, 0, LineTarget::Radio), 15, 33),
+              "557.1250RX 412.0000");
+    EXPECT_EQ(cols(buildChannelLine(patterntest::worv3844(), uhf, 4, 0, LineTarget::Radio), 15, 33),
+              "457.1250RX 512.0000");
 }
 
 TEST(MakeLine, ToneIndexOutsideTheListIsWrittenAsItsNumber) {
     const ChannelRecord r = channel("X", "157.0000", "157.0000", 0, 1, -1, -1);
-    const QByteArray line = MakeLine(k644(), r, 0, 0, LineTarget::File);
+    const QByteArray line = buildChannelLine(k644(), r, 0, 0, LineTarget::File);
     EXPECT_EQ(cols(line, 44, 45), "00");
     EXPECT_EQ(cols(line, 49, 50), "00");
 }
@@ -202,21 +206,21 @@ TEST(MakeLine, EveryVariantKeepsItsLengthAndColumnsWhateverTheRecordHolds) {
         for (const ChannelRecord& r : odd) {
             SCOPED_TRACE(r.rxFreq.bytes().toStdString() + "/" + r.txFreq.bytes().toStdString());
             const ChannelRecord usual = channel("CHAN 5", "157.0000", "157.0000", r.scanBits, r.mode);
-            const qsizetype length = MakeLine(v.profile, usual, v.band, v.row, v.target).size();
+            const qsizetype length = buildChannelLine(v.profile, usual, v.band, v.row, v.target).size();
             const auto expectFixedColumns = [&](const QByteArray& line) {
                 EXPECT_EQ(line.size(), length) << line.constData();
                 for (const Label& label : v.labels)
                     EXPECT_EQ(cols(line, label.column, label.column + int(strlen(label.text)) - 1), label.text)
                         << "at column " << label.column << " of " << line.constData();
             };
-            const QByteArray line = MakeLine(v.profile, r, v.band, v.row, v.target);
+            const QByteArray line = buildChannelLine(v.profile, r, v.band, v.row, v.target);
             expectFixedColumns(line);
 
             // Read back and written again, it keeps them.
             ChannelTable table(v.profile.bandCount(), v.profile.recordsPerBand);
             int band = v.band, row = 0;
-            ASSERT_EQ(ReadLine(v.profile, line, table, band, row), LineReadResult::Stored);
-            expectFixedColumns(MakeLine(v.profile, table.at(v.band, v.row), v.band, v.row, v.target));
+            ASSERT_EQ(parseChannelLine(v.profile, line, table, band, row), LineReadResult::Stored);
+            expectFixedColumns(buildChannelLine(v.profile, table.at(v.band, v.row), v.band, v.row, v.target));
         }
     }
 }
@@ -228,14 +232,14 @@ TEST(MakeLine, LineFeedsAndNulsOfARecordAreWrittenAsBlanks) {
     r.description = FieldText(QByteArrayView("AB\nC\0D", 6));
     r.rxFreq = FieldText(QByteArrayView("146.\n520", 8));
     r.txFreq = FieldText(QByteArrayView("146\0.520", 8));
-    const QByteArray line = MakeLine(k644(), r, 0, 4, LineTarget::File);
+    const QByteArray line = buildChannelLine(k644(), r, 0, 4, LineTarget::File);
     EXPECT_EQ(cols(line, 5, 13), "AB C D   ");
     EXPECT_EQ(cols(line, 15, 22), "146. 520");
     EXPECT_EQ(cols(line, 26, 33), "146 .520");
     EXPECT_EQ(line.size(), 76);
     // Blanks that end a text are no part of it: the text stands right-aligned.
     r.rxFreq = FieldText(QByteArrayView("146.52\0\0", 8));
-    EXPECT_EQ(cols(MakeLine(k644(), r, 0, 4, LineTarget::File), 15, 22), "  146.52");
+    EXPECT_EQ(cols(buildChannelLine(k644(), r, 0, 4, LineTarget::File), 15, 22), "  146.52");
 
     ChannelTable table(k644().bandCount(), k644().recordsPerBand);
     table.at(0, 4) = r;
@@ -248,16 +252,17 @@ TEST(MakeLine, ScanBitsAboveTheFiveListsAreNotWritten) {
     // with its mode flag where the reader looks for it.
     for (const qint16 bits : {qint16(0x20), qint16(0x7FE0)}) {
         const ChannelRecord r = channel("X", "157.0000", "157.0000", bits, 0);
-        const QByteArray line = MakeLine(k644(), r, 0, 4, LineTarget::File);
+        const QByteArray line = buildChannelLine(k644(), r, 0, 4, LineTarget::File);
         EXPECT_EQ(cols(line, 71, 76), "LOCK N") << bits;
         ChannelTable table(k644().bandCount(), k644().recordsPerBand);
         int band = 0, row = 0;
-        ASSERT_EQ(ReadLine(k644(), line, table, band, row), LineReadResult::Stored);
+        ASSERT_EQ(parseChannelLine(k644(), line, table, band, row), LineReadResult::Stored);
         EXPECT_EQ(table.at(0, 4).mode, 0) << bits;
         EXPECT_EQ(table.at(0, 4).scanBits, 0) << bits;
     }
-    EXPECT_EQ(cols(MakeLine(k644(), channel("X", "157.0000", "157.0000", 0x21, 1), 0, 4, LineTarget::File), 71, 77),
-              "1____  ");
+    EXPECT_EQ(
+        cols(buildChannelLine(k644(), channel("X", "157.0000", "157.0000", 0x21, 1), 0, 4, LineTarget::File), 71, 77),
+        "1____  ");
 }
 
 TEST(MakeLine, FrequencyOfAnotherWidthIsPaddedInFrontOrCut) {
@@ -280,7 +285,7 @@ TEST(MakeLine, FrequencyOfAnotherWidthIsPaddedInFrontOrCut) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QByteArray line =
-            MakeLine(c.profile, channel("X", c.stored, c.stored, 0, 1), c.band, 4, LineTarget::File);
+            buildChannelLine(c.profile, channel("X", c.stored, c.stored, 0, 1), c.band, 4, LineTarget::File);
         EXPECT_EQ(cols(line, 15, 22), c.columns15to22);
         EXPECT_EQ(cols(line, 26, 33), c.columns15to22);
     }
@@ -315,14 +320,15 @@ TEST(ChannelLineRoundTrip, FrequencyFieldsOfAnyWidthKeepEveryLaterColumn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ChannelRecord original = channel("CHAN 1", "146.5200", "146.5200", 0b10101, 0, 5, 9, 023, 0154);
-        QByteArray line = MakeLine(c.profile, original, c.band, c.row, LineTarget::File);
+        QByteArray line = buildChannelLine(c.profile, original, c.band, c.row, LineTarget::File);
         line.replace(14, 8, c.field);
         line.replace(25, 8, c.field);
 
         ChannelTable table(c.profile.bandCount(), c.profile.recordsPerBand);
         int band = c.band, row = 0;
-        ASSERT_EQ(ReadLine(c.profile, line + "\r\n", table, band, row), LineReadResult::Stored);
-        const QByteArray written = MakeLine(c.profile, table.at(c.band, c.row), c.band, c.row, LineTarget::File);
+        ASSERT_EQ(parseChannelLine(c.profile, line + "\r\n", table, band, row), LineReadResult::Stored);
+        const QByteArray written =
+            buildChannelLine(c.profile, table.at(c.band, c.row), c.band, c.row, LineTarget::File);
         ASSERT_EQ(written.size(), line.size()) << written.constData();
         EXPECT_EQ(written.left(14), line.left(14));
         EXPECT_EQ(cols(written, 15, 22), c.written);
@@ -332,7 +338,7 @@ TEST(ChannelLineRoundTrip, FrequencyFieldsOfAnyWidthKeepEveryLaterColumn) {
 
         // Opened again, the row holds what the original line gave it.
         ChannelTable again(c.profile.bandCount(), c.profile.recordsPerBand);
-        ASSERT_EQ(ReadLine(c.profile, written, again, band, row), LineReadResult::Stored);
+        ASSERT_EQ(parseChannelLine(c.profile, written, again, band, row), LineReadResult::Stored);
         ChannelRecord expected = table.at(c.band, c.row);
         expected.rxFreq = again.at(c.band, c.row).rxFreq;
         expected.txFreq = again.at(c.band, c.row).txFreq;
@@ -341,8 +347,8 @@ TEST(ChannelLineRoundTrip, FrequencyFieldsOfAnyWidthKeepEveryLaterColumn) {
 }
 
 TEST(EndLine, IsThreeHundredAndSeventyFourBlanks) {
-    EXPECT_EQ(EndLine(), QByteArray("300") + QByteArray(74, ' '));
-    EXPECT_EQ(EndLine().size(), 77);
+    EXPECT_EQ(downloadEndLine(), QByteArray("300") + QByteArray(74, ' '));
+    EXPECT_EQ(downloadEndLine().size(), 77);
 }
 
 // ---- every variant written, read back and written again --------------------------
@@ -400,7 +406,7 @@ TEST(ChannelLineRoundTrip, EveryVariantReadsBackIntoTheSameRecordAndLine) {
     };
     for (const RoundTrip& c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray line = MakeLine(c.profile, c.record, c.band, c.row, LineTarget::File);
+        const QByteArray line = buildChannelLine(c.profile, c.record, c.band, c.row, LineTarget::File);
         EXPECT_EQ(line.size(), c.length);
 
         ChannelTable table(c.profile.bandCount(), c.profile.recordsPerBand);
@@ -408,7 +414,7 @@ TEST(ChannelLineRoundTrip, EveryVariantReadsBackIntoTheSameRecordAndLine) {
         const ChannelRecord before = table.at(c.band, c.row);
         int band = c.band;
         int row = 0;
-        ASSERT_EQ(ReadLine(c.profile, line + "\r\n", table, band, row), LineReadResult::Stored);
+        ASSERT_EQ(parseChannelLine(c.profile, line + "\r\n", table, band, row), LineReadResult::Stored);
         EXPECT_EQ(row, c.row);
         EXPECT_EQ(band, c.band);
 
@@ -416,19 +422,20 @@ TEST(ChannelLineRoundTrip, EveryVariantReadsBackIntoTheSameRecordAndLine) {
         expected.portMenuIndex = before.portMenuIndex;
         expected.flags = before.flags;
         EXPECT_EQ(table.at(c.band, c.row), expected);
-        EXPECT_EQ(MakeLine(c.profile, table.at(c.band, c.row), c.band, c.row, LineTarget::File), line);
+        EXPECT_EQ(buildChannelLine(c.profile, table.at(c.band, c.row), c.band, c.row, LineTarget::File), line);
     }
 }
 
 TEST(ChannelLineRoundTrip, RadioExchangeUndoesItself) {
     const ChannelRecord r = channel("CHAN 3", "453.1000", "512.5000", 0, 1);
-    const QByteArray radio = MakeLine(k644(), r, 1, 2, LineTarget::Radio);
+    const QByteArray radio = buildChannelLine(k644(), r, 1, 2, LineTarget::Radio);
     ChannelTable table(2, 203);
     int band = 1, row = 0;
-    ASSERT_EQ(ReadLine(k644(), radio, table, band, row), LineReadResult::Stored);
+    ASSERT_EQ(parseChannelLine(k644(), radio, table, band, row), LineReadResult::Stored);
     // The reader stores the texts as read; sending them again exchanges back.
     EXPECT_EQ(table.at(1, 2).rxFreq.trimmed(), "553.1000");
-    EXPECT_EQ(MakeLine(k644(), table.at(1, 2), 1, 2, LineTarget::Radio), MakeLine(k644(), r, 1, 2, LineTarget::File));
+    EXPECT_EQ(buildChannelLine(k644(), table.at(1, 2), 1, 2, LineTarget::Radio),
+              buildChannelLine(k644(), r, 1, 2, LineTarget::File));
 }
 
 // ---- the reader ----------------------------------------------------------------------
@@ -438,7 +445,7 @@ TEST(ReadLine, GuardLetterLinesNameTheLastRowsOfTheCurrentBand) {
     ChannelTable table(2, 203);
     table.at(0, 200).rxTone = 5;
     int band = 0, row = 17;
-    ASSERT_EQ(ReadLine(k644(), gd1, table, band, row), LineReadResult::Stored);
+    ASSERT_EQ(parseChannelLine(k644(), gd1, table, band, row), LineReadResult::Stored);
     EXPECT_EQ(row, 200);
     const ChannelRecord& g = table.at(0, 200);
     EXPECT_EQ(g.txTone, 11);
@@ -446,17 +453,17 @@ TEST(ReadLine, GuardLetterLinesNameTheLastRowsOfTheCurrentBand) {
     EXPECT_EQ(g.mode, 0);
     EXPECT_EQ(g.rxTone, 5); // not carried by a guard line
 
-    ASSERT_EQ(ReadLine(k644(), "GD2" + gd1.mid(3), table, band, row), LineReadResult::Stored);
+    ASSERT_EQ(parseChannelLine(k644(), "GD2" + gd1.mid(3), table, band, row), LineReadResult::Stored);
     EXPECT_EQ(row, 201);
 
     // Any other third character keeps the current row.
     row = 33;
-    ASSERT_EQ(ReadLine(k644(), "GD3" + gd1.mid(3), table, band, row), LineReadResult::Stored);
+    ASSERT_EQ(parseChannelLine(k644(), "GD3" + gd1.mid(3), table, band, row), LineReadResult::Stored);
     EXPECT_EQ(row, 33);
 
     // On the UHF band (no guard rows) "GD1" names its row 198, read as a regular row.
     band = 1;
-    ASSERT_EQ(ReadLine(k644(), gd1, table, band, row), LineReadResult::Stored);
+    ASSERT_EQ(parseChannelLine(k644(), gd1, table, band, row), LineReadResult::Stored);
     EXPECT_EQ(row, 198);
 }
 
@@ -466,13 +473,14 @@ TEST(ReadLine, GuardLetterLineBeforeTheBandIsChosenIsDropped) {
     int band = -1, row = 7;
     int switches = 0;
     const auto switchBand = [&](int) { ++switches; };
-    EXPECT_EQ(ReadLine(k644(), "GD1 x", table, band, row, switchBand), LineReadResult::Rejected);
+    EXPECT_EQ(parseChannelLine(k644(), "GD1 x", table, band, row, switchBand), LineReadResult::Rejected);
     EXPECT_EQ(band, -1);
     EXPECT_EQ(row, 0);
     EXPECT_EQ(switches, 0);
 
-    ASSERT_EQ(ReadLine(k644(), MakeLine(k644(), r, 1, 0, LineTarget::File), table, band, row, switchBand),
-              LineReadResult::Stored);
+    ASSERT_EQ(
+        parseChannelLine(k644(), buildChannelLine(k644(), r, 1, 0, LineTarget::File), table, band, row, switchBand),
+        LineReadResult::Stored);
     EXPECT_EQ(band, 1);
     EXPECT_EQ(switches, 1);
 }
@@ -512,7 +520,7 @@ TEST(ReadLine, FirstLineChoosesTheBandByItsReceiveFrequency) {
         EXPECT_EQ(lineBand(c.profile, line), c.band);
         ChannelTable table(c.profile.bandCount(), c.profile.recordsPerBand);
         int band = -1, row = 0, switched = -1;
-        ReadLine(c.profile, line, table, band, row, [&](int b) { switched = b; });
+        parseChannelLine(c.profile, line, table, band, row, [&](int b) { switched = b; });
         EXPECT_EQ(band, c.band);
         EXPECT_EQ(switched, c.band);
     }
@@ -520,12 +528,12 @@ TEST(ReadLine, FirstLineChoosesTheBandByItsReceiveFrequency) {
 
 TEST(ReadLine, BandChoosingLineGoesToItsOwnRow) {
     const ChannelRecord r = channel("CHAN 5", "157.0000", "157.0000", 0, 1);
-    const QByteArray line = MakeLine(k644(), r, 0, 4, LineTarget::File);
+    const QByteArray line = buildChannelLine(k644(), r, 0, 4, LineTarget::File);
 
     // KLX-644: the row that the line names, after the band switch made row 0 current.
     ChannelTable t644(2, 203);
     int band = -1, row = 0;
-    ReadLine(k644(), line, t644, band, row, [&](int) { row = 0; });
+    parseChannelLine(k644(), line, t644, band, row, [&](int) { row = 0; });
     EXPECT_EQ(row, 4);
     EXPECT_EQ(t644.at(0, 4).description.trimmed(), "CHAN 5");
 }
@@ -546,18 +554,18 @@ TEST(ReadLine, RowsOutsideTheTableAreRejectedButStillChooseTheBand) {
     };
     for (const Case& c : cases) {
         int band = 1, row = 50;
-        EXPECT_EQ(ReadLine(k644(), c.number + tail, table, band, row), c.result) << c.number;
+        EXPECT_EQ(parseChannelLine(k644(), c.number + tail, table, band, row), c.result) << c.number;
         EXPECT_EQ(row, c.row) << c.number;
     }
 
     int band = -1, row = 50;
-    EXPECT_EQ(ReadLine(k644(), "abc" + tail, table, band, row), LineReadResult::Rejected);
+    EXPECT_EQ(parseChannelLine(k644(), "abc" + tail, table, band, row), LineReadResult::Rejected);
     EXPECT_EQ(band, 1);
     EXPECT_EQ(row, 0);
 
     band = 0;
     row = 9;
-    EXPECT_EQ(ReadLine(k644(), EndLine(), table, band, row), LineReadResult::Rejected);
+    EXPECT_EQ(parseChannelLine(k644(), downloadEndLine(), table, band, row), LineReadResult::Rejected);
     EXPECT_EQ(row, 0);
 }
 
@@ -567,26 +575,26 @@ TEST(ReadLine, LenientFieldsAndShortLines) {
 
     // Tone fields: "00" and blanks give -1; above 64 gives Off.
     const QByteArray base = "010 CHAN 10   157.0000RX 157.0000TX CTCSS: 00RX   TX DPL: 7a RX 017TX LOCK N";
-    ASSERT_EQ(ReadLine(k644(), base, table, band, row), LineReadResult::Stored);
+    ASSERT_EQ(parseChannelLine(k644(), base, table, band, row), LineReadResult::Stored);
     const ChannelRecord& r = table.at(0, 9);
     EXPECT_EQ(r.rxTone, -1);
     EXPECT_EQ(r.txTone, -1);
     EXPECT_EQ(r.rxCode, 0);
     EXPECT_EQ(r.txCode, 15);
     EXPECT_EQ(r.mode, 0);
-    EXPECT_EQ(cols(MakeLine(k644(), r, 0, 9, LineTarget::File), 44, 50), "00RX 00");
+    EXPECT_EQ(cols(buildChannelLine(k644(), r, 0, 9, LineTarget::File), 44, 50), "00RX 00");
 
     QByteArray high = base;
     high.replace(43, 2, "65");
     high.replace(48, 2, "99");
-    ReadLine(k644(), high, table, band, row);
+    parseChannelLine(k644(), high, table, band, row);
     EXPECT_EQ(table.at(0, 9).rxTone, 63);
     EXPECT_EQ(table.at(0, 9).txTone, 63);
 
     // A short line: what is missing reads empty.
     table.at(0, 4).scanBits = 9;
     table.at(0, 4).mode = 0;
-    ASSERT_EQ(ReadLine(k644(), "005 CHAN 5\r\n", table, band, row), LineReadResult::Stored);
+    ASSERT_EQ(parseChannelLine(k644(), "005 CHAN 5\r\n", table, band, row), LineReadResult::Stored);
     const ChannelRecord& s = table.at(0, 4);
     EXPECT_EQ(s.description.bytes(), "CHAN 5    ");
     EXPECT_EQ(s.rxFreq.bytes(), FieldText().bytes());
@@ -615,7 +623,7 @@ TEST(ReadLine, FrequenciesAreStoredAsReadUnlessTheEditorDropsAVloPrefix) {
         const int bandOfCase = QByteArray(c.name).contains("VHF") ? 0 : 1;
         ChannelTable table(2, 203);
         int band = bandOfCase, row = 0;
-        ReadLine(c.profile, "003 CHAN 3    " + QByteArray(c.rx) + rest, table, band, row);
+        parseChannelLine(c.profile, "003 CHAN 3    " + QByteArray(c.rx) + rest, table, band, row);
         EXPECT_EQ(table.at(bandOfCase, 2).rxFreq.bytes(), c.stored);
         EXPECT_EQ(table.at(bandOfCase, 2).txFreq.bytes(), " 41.0000  ");
     }
@@ -627,14 +635,15 @@ TEST(ReadLine, EditorRulesOfTheOtherEditors) {
     const EditorProfile k664 = klx664();
     ChannelTable t664(3, 201);
     int band = -1, row = 5;
-    EXPECT_EQ(ReadLine(k664, "GD1 x", t664, band, row), LineReadResult::Rejected);
+    EXPECT_EQ(parseChannelLine(k664, "GD1 x", t664, band, row), LineReadResult::Rejected);
     EXPECT_EQ(band, 2); // the blank receive field still chose VLO
     EXPECT_EQ(row, 0);
 
     // "L " lines read with no scan lists and the mode flag at 73.
     band = 2;
     t664.at(2, 4).scanBits = 31;
-    ReadLine(k664, MakeLine(k664, channel("B", "41.0000", "41.0000", 7, 0), 2, 4, LineTarget::File), t664, band, row);
+    parseChannelLine(k664, buildChannelLine(k664, channel("B", "41.0000", "41.0000", 7, 0), 2, 4, LineTarget::File),
+                     t664, band, row);
     EXPECT_EQ(t664.at(2, 4).scanBits, 0);
     EXPECT_EQ(t664.at(2, 4).mode, 0);
 
@@ -643,10 +652,10 @@ TEST(ReadLine, EditorRulesOfTheOtherEditors) {
     ChannelTable tm(5, 123);
     band = 1;
     const QByteArray guard =
-        MakeLine(mqb, channel("G", "457.0000", "457.0000", 0, 0, 63, 8, 0, 9), 1, 121, LineTarget::File);
-    ASSERT_EQ(ReadLine(mqb, "GD2" + guard.mid(3), tm, band, row), LineReadResult::Stored);
+        buildChannelLine(mqb, channel("G", "457.0000", "457.0000", 0, 0, 63, 8, 0, 9), 1, 121, LineTarget::File);
+    ASSERT_EQ(parseChannelLine(mqb, "GD2" + guard.mid(3), tm, band, row), LineReadResult::Stored);
     EXPECT_EQ(row, 121);
     EXPECT_EQ(tm.at(1, 121).txTone, 8);
     EXPECT_EQ(tm.at(1, 121).txCode, 9);
-    EXPECT_EQ(ReadLine(mqb, "124" + guard.mid(3), tm, band, row), LineReadResult::Rejected);
+    EXPECT_EQ(parseChannelLine(mqb, "124" + guard.mid(3), tm, band, row), LineReadResult::Rejected);
 }

@@ -1,4 +1,5 @@
 #include "editors/pattern/data/ChannelRecord.h"
+
 #include "editors/klx644/Klx644Profile.h"
 #include "editors/pattern/data/DefaultsFile.h"
 

@@ -1,7 +1,7 @@
 #include "editors/pattern/data/EditorProfile.h"
-#include "editors/klx644/Klx644Profile.h"
 
 #include "TestProfiles.h"
+#include "editors/klx644/Klx644Profile.h"
 
 #include <gtest/gtest.h>
 

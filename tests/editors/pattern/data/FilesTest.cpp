@@ -1,9 +1,8 @@
+#include "TestProfiles.h"
 #include "editors/klx644/Klx644Profile.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/data/TextExport.h"
-
-#include "TestProfiles.h"
 #include "platform/QtServices.h"
 #include "support/FakeServices.h"
 #include "support/PdfPrintouts.h"
@@ -423,8 +422,8 @@ TEST(ChannelFile, OpeningLeavesUnnamedRowsAndAnEmptyFileChoosesNoBand) {
     // chosen band whatever its frequency.
     ChannelRecord r = before.at(1, 0);
     r.description = FieldText("NEW");
-    QList<QByteArray> lines = {MakeLine(p, r, 1, 3, LineTarget::File) + "\r\n",
-                               MakeLine(p, before.at(0, 9), 0, 9, LineTarget::File) + "\r\n"};
+    QList<QByteArray> lines = {buildChannelLine(p, r, 1, 3, LineTarget::File) + "\r\n",
+                               buildChannelLine(p, before.at(0, 9), 0, 9, LineTarget::File) + "\r\n"};
     ChannelFile::readInto(p, lines, table, band, row);
     EXPECT_EQ(band, 1);
     EXPECT_EQ(table.at(1, 3).description.trimmed(), "NEW");

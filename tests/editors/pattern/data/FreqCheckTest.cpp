@@ -1,6 +1,6 @@
 #include "editors/pattern/data/FreqCheck.h"
-#include "editors/klx644/Klx644Profile.h"
 
+#include "editors/klx644/Klx644Profile.h"
 #include "editors/pattern/data/EditorProfile.h"
 
 #include <QStringList>

@@ -7,6 +7,7 @@
 #include "editors/pattern/data/FreqCheck.h"
 
 #include <gtest/gtest.h>
+
 #include <initializer_list>
 
 namespace testsupport {

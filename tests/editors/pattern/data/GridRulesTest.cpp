@@ -3,10 +3,10 @@
 // policies and the description and code keys.
 
 #include "editors/pattern/data/GridRules.h"
-#include "editors/pattern/data/KeyRules.h"
-#include "editors/pattern/data/ToneList.h"
 
 #include "TestProfiles.h"
+#include "editors/pattern/data/KeyRules.h"
+#include "editors/pattern/data/ToneList.h"
 
 #include <QStringList>
 

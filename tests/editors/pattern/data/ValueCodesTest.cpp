@@ -1,4 +1,5 @@
 #include "editors/pattern/data/ValueCodes.h"
+
 #include "editors/pattern/data/ToneList.h"
 
 #include <gtest/gtest.h>
@@ -28,17 +29,17 @@ TEST(FromOct, ReadsOctalDigitsAndGivesZeroForAnythingElse) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fromOctValue(c.text), c.value) << c.text;
-        EXPECT_EQ(FromOct(c.text), QByteArray::number(c.value)) << c.text;
+        EXPECT_EQ(octalToDecimalText(c.text), QByteArray::number(c.value)) << c.text;
     }
 }
 
 TEST(ToOct, WritesAtLeastThreeOctalDigits) {
-    EXPECT_EQ(ToOct(0), "000");
-    EXPECT_EQ(ToOct(8), "010");
-    EXPECT_EQ(ToOct(19), "023");
-    EXPECT_EQ(ToOct(511), "777");
-    EXPECT_EQ(ToOct(512), "1000");
-    EXPECT_EQ(ToOct(-1), "177777");
+    EXPECT_EQ(toOctalText(0), "000");
+    EXPECT_EQ(toOctalText(8), "010");
+    EXPECT_EQ(toOctalText(19), "023");
+    EXPECT_EQ(toOctalText(511), "777");
+    EXPECT_EQ(toOctalText(512), "1000");
+    EXPECT_EQ(toOctalText(-1), "177777");
 }
 
 TEST(GetScan, CountsPositionsHoldingANonZeroDigit) {
@@ -50,16 +51,16 @@ TEST(GetScan, CountsPositionsHoldingANonZeroDigit) {
         {"LOCK ", 0}, {"1_3__", 5}, {"12345", 31}, {"9____", 1},  {"_____", 0},
         {"", 0},      {"12", 3},    {"0_0_0", 0},  {"__3__5", 4}, {"L ", 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(GetScan(c.text), c.bits) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(scanBitsOfField(c.text), c.bits) << c.text;
 }
 
 TEST(GetScanStr, ShowsListDigitsOrLock) {
-    EXPECT_EQ(GetScanStr(0), "LOCK ");
-    EXPECT_EQ(GetScanStr(5), "1_3__");
-    EXPECT_EQ(GetScanStr(16), "____5");
-    EXPECT_EQ(GetScanStr(31), "12345");
-    EXPECT_EQ(GetScanStr(18), "_2__5");
-    EXPECT_EQ(GetScanStr(32), "_____"); // bits above list 5 are not shown
+    EXPECT_EQ(scanText(0), "LOCK ");
+    EXPECT_EQ(scanText(5), "1_3__");
+    EXPECT_EQ(scanText(16), "____5");
+    EXPECT_EQ(scanText(31), "12345");
+    EXPECT_EQ(scanText(18), "_2__5");
+    EXPECT_EQ(scanText(32), "_____"); // bits above list 5 are not shown
 }
 
 TEST(ParseScanStr, ReadsTheListsNamedAndIgnoresOtherCharacters) {
@@ -85,16 +86,16 @@ TEST(ParseScanStr, ReadsTheListsNamedAndIgnoresOtherCharacters) {
         // A list named twice counts once.
         {"11", 1},
     };
-    for (const Case& c : cases) EXPECT_EQ(ParseScanStr(c.text), c.bits) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(scanBitsOfCell(c.text), c.bits) << c.text;
 }
 
 TEST(AddScanBit, AddsTheTypedListWithoutStoring) {
-    EXPECT_EQ(AddScanBit(1, '3'), 5);
-    EXPECT_EQ(AddScanBit(0, '5'), 16);
-    EXPECT_EQ(AddScanBit(6, '1'), 7);
-    EXPECT_EQ(AddScanBit(6, '0'), 6);
-    EXPECT_EQ(AddScanBit(6, '9'), 6);
-    EXPECT_EQ(AddScanBit(6, 'a'), 6);
+    EXPECT_EQ(addScanKey(1, '3'), 5);
+    EXPECT_EQ(addScanKey(0, '5'), 16);
+    EXPECT_EQ(addScanKey(6, '1'), 7);
+    EXPECT_EQ(addScanKey(6, '0'), 6);
+    EXPECT_EQ(addScanKey(6, '9'), 6);
+    EXPECT_EQ(addScanKey(6, 'a'), 6);
 }
 
 TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {

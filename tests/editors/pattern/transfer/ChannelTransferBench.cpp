@@ -4,16 +4,18 @@
 //                         line goes out, and its ENQ awaited, without the engine
 //   BM_DownloadLines      a whole download; counter us_per_line
 //   BM_WaitProcessorLoad  a wait for a silent radio; counter cpu_percent of one core
-#include "TransferTestHost.h"
-
 #include "editors/pattern/transfer/ChannelTransfer.h"
+
+#include "TransferTestHost.h"
 #include "platform/serial/QtSerialControl.h"
 #include "support/FakeServices.h"
 #include "support/radio/SimulatedRadio.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+
 #include <benchmark/benchmark.h>
+
 #include <ctime>
 
 namespace {
@@ -78,7 +80,7 @@ void BM_DownloadLines(benchmark::State& state) {
         services.messages.shown.clear();
         QElapsedTimer timer;
         timer.start();
-        pattern::DownloadToRadio(comm, host, kPort);
+        pattern::downloadToRadio(comm, host, kPort);
         seconds += static_cast<double>(timer.nsecsElapsed()) / 1e9;
         if (services.messages.shown != QStringList{"Transfer Complete"}) state.SkipWithError("transfer failed");
     }
@@ -101,7 +103,7 @@ void BM_WaitProcessorLoad(benchmark::State& state) {
         QElapsedTimer timer;
         timer.start();
         const double cpuStart = processCpuSeconds();
-        pattern::DownloadToRadio(comm, host, kPort);
+        pattern::downloadToRadio(comm, host, kPort);
         cpu += processCpuSeconds() - cpuStart;
         wall += static_cast<double>(timer.nsecsElapsed()) / 1e9;
     }

@@ -2,10 +2,10 @@
 // serial control runs), with the clock injected: virtual time passes only while
 // the line is quiet, so 5-second limits run in milliseconds.  The failures a
 // real line cannot produce on demand run against the in-memory control.
+#include "editors/pattern/transfer/ChannelTransfer.h"
+
 #include "TransferTestHost.h"
 #include "editors/klx644/Klx644Profile.h"
-
-#include "editors/pattern/transfer/ChannelTransfer.h"
 #include "platform/QtServices.h"
 #include "platform/serial/QtSerialControl.h"
 #include "support/FakeServices.h"
@@ -14,11 +14,12 @@
 #include "support/radio/SimulatedRadio.h"
 
 #include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
-using pattern::DownloadToRadio;
+using pattern::downloadToRadio;
 using pattern::TransferStyle;
-using pattern::UploadFromRadio;
+using pattern::uploadFromRadio;
 using testsupport::FakeSerialControl;
 using testsupport::ScopedFakeServices;
 using testsupport::SimulatedRadio;
@@ -75,7 +76,7 @@ TEST_F(TransferOnLine, DownloadSendsTheMarkedRowsEachAwaitingEnqThenTheEndLine) 
     host.currentRowValue = 9;
     host.mark(2);
     host.mark(6);
-    DownloadToRadio(comm, host, kPort);
+    downloadToRadio(comm, host, kPort);
 
     const QByteArray row3 = "003 CHAN 3    146.5200RX 146.5200TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
     ASSERT_EQ(row3.size(), 76);
@@ -96,7 +97,7 @@ TEST_F(TransferOnLine, DownloadSendsTheMarkedRowsEachAwaitingEnqThenTheEndLine) 
 
 TEST_F(TransferOnLine, DownloadWithNoMarkedRowStillSendsTheCommand) {
     host.currentRowValue = 5;
-    DownloadToRadio(comm, host, kPort);
+    downloadToRadio(comm, host, kPort);
     EXPECT_EQ(radio.received(), QByteArray("dl\r"));
     EXPECT_EQ(messages(), QStringList{"No channels selected for Download!"});
     EXPECT_EQ(portOpenDuringMessage, QList<bool>{true});
@@ -109,7 +110,7 @@ TEST_F(TransferOnLine, DownloadFromBand1SendsTheRadioFormWithExchangedFirstDigit
     host.table.at(1, 0).rxFreq.assign("450.0000");
     host.table.at(1, 0).txFreq.assign("512.0000");
     host.mark(0);
-    DownloadToRadio(comm, host, kPort);
+    downloadToRadio(comm, host, kPort);
     const QList<QByteArray> lines = radio.receivedLines();
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[1], "001 CHAN 1    550.0000RX 412.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ");
@@ -121,7 +122,7 @@ TEST_F(TransferOnLine, SilentRadioTimesOutAfterFiveToSixSecondsWithoutTheEndLine
     radio.setBehaviour(SimulatedRadio::Behaviour().silent());
     host.mark(4);
     host.mark(8);
-    DownloadToRadio(comm, host, kPort);
+    downloadToRadio(comm, host, kPort);
     const QList<QByteArray> lines = radio.receivedLines();
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[1].startsWith("005 "));
@@ -150,7 +151,7 @@ TEST_F(TransferOnLine, AnAnswerCountsUntilTheWholeSecondLimitPasses) {
         };
         TransferTestHost fresh;
         fresh.mark(0);
-        DownloadToRadio(comm, fresh, kPort);
+        downloadToRadio(comm, fresh, kPort);
         EXPECT_EQ(messages(), QStringList{c.message});
         radio.setBehaviour({});
         radio.releaseAnswers();
@@ -162,7 +163,7 @@ TEST_F(TransferOnLine, ChatterAroundTheEnqIsIgnored) {
     radio.send("noise before");
     host.mark(0);
     host.mark(1);
-    DownloadToRadio(comm, host, kPort);
+    downloadToRadio(comm, host, kPort);
     EXPECT_EQ(messages(), QStringList{"Transfer Complete"});
     EXPECT_EQ(radio.receivedLines().size(), 4);
 }
@@ -170,7 +171,7 @@ TEST_F(TransferOnLine, ChatterAroundTheEnqIsIgnored) {
 TEST_F(TransferOnLine, RadioTypeCommandGoesFirstAndIsPaced) {
     host.radioType = "rt\r4\r";
     host.mark(0);
-    DownloadToRadio(comm, host, kPort);
+    downloadToRadio(comm, host, kPort);
     EXPECT_TRUE(radio.received().startsWith("rt\r4\rdl\r001 "));
     EXPECT_EQ(services.clock.sleeps.mid(0, 7), QList<int>(7, 350));
 }
@@ -182,12 +183,12 @@ TEST_F(TransferOnLine, ASecondTransferWhileOneWaitsIsRefusedAndTheFirstGoesOn) {
     onPump = [&] {
         if (!started) {
             started = true;
-            UploadFromRadio(comm, other, kPort);
+            uploadFromRadio(comm, other, kPort);
         }
         radio.releaseAnswers();
     };
     host.mark(1);
-    DownloadToRadio(comm, host, kPort);
+    downloadToRadio(comm, host, kPort);
     EXPECT_EQ(messages(), (QStringList{"Upload:\r\nOpening COM port Error", "Transfer Complete"}));
     EXPECT_FALSE(radio.received().contains("ul"));
     EXPECT_FALSE(comm.portOpen());
@@ -198,7 +199,7 @@ TEST_F(TransferOnLine, UploadDropsTheBannerAndCompletesAfterTheLastGuardRow) {
     host.currentRowValue = 7;
     qint64 lastLineAt = -1;
     host.onStore = [&](const QByteArray&) { lastLineAt = services.clock.elapsedMs; };
-    UploadFromRadio(comm, host, kPort, klx644::klx644Profile().transfer);
+    uploadFromRadio(comm, host, kPort, klx644::klx644Profile().transfer);
     EXPECT_EQ(radio.received(), QByteArray("ul\r"));
     EXPECT_EQ(messages(), (QStringList{"Press ENTER on KLX-644\rto start Upload", "Transfer Complete"}));
     ASSERT_EQ(host.received.size(), 202);
@@ -218,7 +219,7 @@ TEST_F(TransferOnLine, UploadDropsTheBannerAndCompletesAfterTheLastGuardRow) {
 
 TEST_F(TransferOnLine, UploadEndingWithAnEmptyLineTimesOutButKeepsItsRows) {
     radio.setBehaviour(SimulatedRadio::Behaviour().uploading(wholeBand0() + "\r\n"));
-    UploadFromRadio(comm, host, kPort);
+    uploadFromRadio(comm, host, kPort);
     EXPECT_EQ(messages().value(1), QStringLiteral("Timeout Error"));
     EXPECT_EQ(host.received.size(), 203);
     EXPECT_EQ(host.currentRowValue, 0);
@@ -230,7 +231,7 @@ TEST_F(TransferOnLine, UploadOfMoreThan211LinesFailsAtThe212th) {
     QByteArray text;
     for (int row = 0; row < 212; ++row) text += radioLine(row % 200) + "\r\n";
     radio.setBehaviour(SimulatedRadio::Behaviour().uploading(text));
-    UploadFromRadio(comm, host, kPort);
+    uploadFromRadio(comm, host, kPort);
     EXPECT_EQ(messages().value(1), QStringLiteral("Communication Error"));
     EXPECT_EQ(host.received.size(), 211);
     EXPECT_EQ(host.currentRowValue, 10) << "the 211th line named row 11";
@@ -247,7 +248,7 @@ TEST_F(TransferOnLine, UploadFromARadioThatTalksWithoutEverSending001Ends) {
             services.clock.tick(100);
         }
     };
-    UploadFromRadio(comm, host, kPort);
+    uploadFromRadio(comm, host, kPort);
     EXPECT_EQ(messages().value(1), QStringLiteral("Communication Error"));
     // The 212th line ends it (one or two more may be on their way by then).
     EXPECT_GE(linesSent, 212);
@@ -262,7 +263,7 @@ TEST_F(TransferOnLine, UploadWhoseFirstLineChoosesTheBand) {
     style.uploadChoosesBand = true;
     host.currentBandValue = 1;
     radio.setBehaviour(SimulatedRadio::Behaviour().uploading(wholeBand0()));
-    UploadFromRadio(comm, host, kPort, style);
+    uploadFromRadio(comm, host, kPort, style);
     EXPECT_EQ(host.switchedTo, QList<int>{0});
     EXPECT_EQ(host.currentBandValue, 0);
     EXPECT_EQ(messages().value(1), QStringLiteral("Transfer Complete"));
@@ -272,13 +273,13 @@ TEST_F(TransferOnLine, UploadReceivingNothingRestoresTheBandOrChoosesBand0) {
     TransferStyle choosing;
     choosing.uploadChoosesBand = true;
     host.currentBandValue = 1;
-    UploadFromRadio(comm, host, kPort, choosing);
+    uploadFromRadio(comm, host, kPort, choosing);
     EXPECT_EQ(messages().value(1), QStringLiteral("Timeout Error"));
     EXPECT_EQ(host.currentBandValue, 1);
     EXPECT_EQ(host.bandSets, (QList<int>{-1, 1}));
 
     host.currentBandValue = -1;
-    UploadFromRadio(comm, host, kPort);
+    uploadFromRadio(comm, host, kPort);
     EXPECT_EQ(host.currentBandValue, 0);
 }
 
@@ -286,7 +287,7 @@ TEST_F(TransferOnLine, ReadingFailsWhenTheRadioHangsUp) {
     radio.setBehaviour(SimulatedRadio::Behaviour().holding());
     onPump = [&] { radio.hangUp(); };
     host.mark(0);
-    DownloadToRadio(comm, host, kPort);
+    downloadToRadio(comm, host, kPort);
     EXPECT_EQ(messages(), QStringList{"Communication Error"});
     EXPECT_FALSE(comm.portOpen());
 }
@@ -306,7 +307,7 @@ TEST(TransferInRealTime, SilentRadioTimesOutAfterAtLeastFiveSeconds) {
     host.linesBuilt.clear();
     services.messages.onShow = [&](const QString&) {};
     timer.start();
-    DownloadToRadio(comm, host, kPort);
+    downloadToRadio(comm, host, kPort);
     lineSentAt = 3 * 350;
     EXPECT_EQ(services.messages.shown, QStringList{"Timeout Error"});
     EXPECT_GE(timer.elapsed() - lineSentAt, 5000);
@@ -343,7 +344,7 @@ TEST_F(TransferOnFake, PortNumberRefusedWhileAnotherTransferHoldsThePort) {
     ASSERT_TRUE(comm.setPortOpen(true));
     host.currentRowValue = 6;
     host.mark(3);
-    DownloadToRadio(comm, host, kPort);
+    downloadToRadio(comm, host, kPort);
     EXPECT_EQ(messages(), QStringList{"Download:\r\nOpening COM port Error"});
     EXPECT_EQ(host.currentRowValue, 0) << "as the commit of row 1 left it";
     EXPECT_TRUE(comm.written.isEmpty());
@@ -351,7 +352,7 @@ TEST_F(TransferOnFake, PortNumberRefusedWhileAnotherTransferHoldsThePort) {
 
     host.currentRowValue = 6;
     host.currentBandValue = -1;
-    UploadFromRadio(comm, host, kPort);
+    uploadFromRadio(comm, host, kPort);
     EXPECT_EQ(messages().value(1), QStringLiteral("Upload:\r\nOpening COM port Error"));
     EXPECT_EQ(host.currentRowValue, 6);
     EXPECT_EQ(host.currentBandValue, -1);
@@ -360,14 +361,14 @@ TEST_F(TransferOnFake, PortNumberRefusedWhileAnotherTransferHoldsThePort) {
 TEST_F(TransferOnFake, PortThatCannotBeOpenedGivesInvalidComPort) {
     host.currentRowValue = 6;
     host.mark(3);
-    DownloadToRadio(comm, host, 9);
+    downloadToRadio(comm, host, 9);
     EXPECT_EQ(messages(), QStringList{"Invalid COM Port"});
     EXPECT_EQ(host.currentRowValue, 0);
     EXPECT_EQ(comm.opens, 0);
     EXPECT_TRUE(comm.written.isEmpty());
 
     host.currentBandValue = -1;
-    UploadFromRadio(comm, host, 9);
+    uploadFromRadio(comm, host, 9);
     EXPECT_EQ(messages().value(1), QStringLiteral("Invalid COM Port"));
     EXPECT_EQ(host.currentBandValue, -1) << "the upload ends before the band is touched";
 }
@@ -375,14 +376,14 @@ TEST_F(TransferOnFake, PortThatCannotBeOpenedGivesInvalidComPort) {
 TEST_F(TransferOnFake, PortWhoseInputCannotBeDiscardedIsClosedAgain) {
     comm.failDiscard = true;
     host.mark(3);
-    DownloadToRadio(comm, host, kPort);
+    downloadToRadio(comm, host, kPort);
     EXPECT_EQ(messages(), QStringList{"Invalid COM Port"});
     EXPECT_EQ(openDuringMessage, QList<bool>{true});
     EXPECT_FALSE(comm.portOpen());
     EXPECT_EQ(comm.closes, 1);
     EXPECT_TRUE(comm.written.isEmpty());
 
-    UploadFromRadio(comm, host, kPort);
+    uploadFromRadio(comm, host, kPort);
     EXPECT_FALSE(comm.portOpen());
     EXPECT_EQ(comm.closes, 2);
 }
@@ -413,7 +414,7 @@ TEST_F(TransferOnFake, FailuresAfterOpeningGiveCommunicationErrorAndClose) {
         comm.writes = 0;
         services.messages.shown.clear();
         c.arrange(comm, fresh);
-        DownloadToRadio(comm, fresh, kPort);
+        downloadToRadio(comm, fresh, kPort);
         EXPECT_EQ(messages(), QStringList{"Communication Error"});
         EXPECT_FALSE(comm.portOpen());
         EXPECT_EQ(fresh.currentRowValue, c.rowAfter);
@@ -433,7 +434,7 @@ TEST_F(TransferOnFake, AnswerInThePollWhereTimeRunsOut) {
             comm.incoming += '\x05';
     };
     host.mark(0);
-    DownloadToRadio(comm, host, kPort);
+    downloadToRadio(comm, host, kPort);
     EXPECT_EQ(messages(), QStringList{"Transfer Complete"}) << "the answer read in that poll wins";
 
     TransferStyle strict;
@@ -441,14 +442,14 @@ TEST_F(TransferOnFake, AnswerInThePollWhereTimeRunsOut) {
     sent.clear();
     lineSentSecond = -1;
     services.messages.shown.clear();
-    DownloadToRadio(comm, host, kPort, strict);
+    downloadToRadio(comm, host, kPort, strict);
     EXPECT_EQ(messages(), QStringList{"Timeout Error"});
 }
 
 TEST_F(TransferOnFake, TheWaitBlocksOnThePortBetweenPolls) {
     answer = false;
     host.mark(0);
-    DownloadToRadio(comm, host, kPort);
+    downloadToRadio(comm, host, kPort);
     ASSERT_FALSE(comm.waits.isEmpty());
     for (int ms : comm.waits) EXPECT_EQ(ms, pattern::kTransferPollMs);
     EXPECT_EQ(comm.waits.size() + 1, services.clock.pumps);
@@ -461,7 +462,7 @@ TEST_F(TransferOnFake, UploadDropsEverythingBeforeA001ThatArrivesWhole) {
     services.clock.onPump = [&] {
         if (!chunks.isEmpty()) comm.incoming += chunks.takeFirst();
     };
-    UploadFromRadio(comm, host, kPort);
+    uploadFromRadio(comm, host, kPort);
     EXPECT_TRUE(host.received.isEmpty());
     EXPECT_EQ(messages().value(1), QStringLiteral("Timeout Error"));
 }
@@ -476,7 +477,7 @@ TEST_F(TransferOnFake, BlankLinesTakeATableEntryButAreNotStored) {
         if (!sent) comm.incoming += text;
         sent = true;
     };
-    UploadFromRadio(comm, host, kPort);
+    uploadFromRadio(comm, host, kPort);
     EXPECT_EQ(messages().value(1), QStringLiteral("Communication Error"));
     ASSERT_EQ(host.received.size(), 209);
     EXPECT_TRUE(host.received.first().startsWith("001 "));
@@ -518,7 +519,7 @@ TEST_F(TransferOnFake, LinesDroppedBeforeThe001HaveABoundOfTheirOwn) {
             if (!sent) comm.incoming += c.text;
             sent = true;
         };
-        UploadFromRadio(comm, fresh, kPort);
+        uploadFromRadio(comm, fresh, kPort);
         EXPECT_EQ(messages().value(1), QString::fromLatin1(c.message));
         EXPECT_EQ(fresh.received.size(), c.stored);
         EXPECT_FALSE(comm.portOpen());
@@ -536,7 +537,7 @@ TEST_F(TransferOnFake, OtherEditorsPromptsCommandsAndProgress) {
     services.messages.onShow = [&](const QString&) { sentAtMessage << sent; };
     host.mark(0);
     host.mark(3);
-    DownloadToRadio(comm, host, kPort, style);
+    downloadToRadio(comm, host, kPort, style);
     EXPECT_EQ(sentAtMessage.value(0), QByteArray("rt\r4\r"));
     EXPECT_EQ(messages().value(1), QStringLiteral("Transfer Complete"));
     EXPECT_EQ(host.progress, (QStringList{"show 2", "hide"}));
@@ -545,7 +546,7 @@ TEST_F(TransferOnFake, OtherEditorsPromptsCommandsAndProgress) {
     sent.clear();
     sentAtMessage.clear();
     host.progress.clear();
-    UploadFromRadio(comm, host, kPort, style);
+    uploadFromRadio(comm, host, kPort, style);
     EXPECT_EQ(sentAtMessage.value(0), QByteArray("rt\r4\r"));
     EXPECT_EQ(sent, QByteArray("rt\r4\rul\r "));
     EXPECT_EQ(host.progress.value(0), QStringLiteral("show 202"));
@@ -558,13 +559,13 @@ TEST_F(TransferOnFake, TooFewMarkedRowsEndTheDownloadBeforeThePortIsTouched) {
     style.minMarkedRows = 2;
     style.tooFewMarkedRows = "Select at least two channels";
     host.mark(4);
-    DownloadToRadio(comm, host, kPort, style);
+    downloadToRadio(comm, host, kPort, style);
     EXPECT_EQ(messages(), QStringList{"Select at least two channels"});
     EXPECT_TRUE(sent.isEmpty());
     EXPECT_FALSE(comm.portOpen());
 
     services.messages.shown.clear();
     host.mark(7);
-    DownloadToRadio(comm, host, kPort, style);
+    downloadToRadio(comm, host, kPort, style);
     EXPECT_EQ(messages().value(0), QStringLiteral("Transfer Complete"));
 }

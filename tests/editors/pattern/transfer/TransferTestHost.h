@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -63,14 +64,14 @@ public:
     std::optional<QByteArray> channelLine(int row) override {
         if (failLines) return std::nullopt;
         linesBuilt << row;
-        return pattern::MakeLine(profile, table.at(currentBandValue, row), currentBandValue, row,
-                                 pattern::LineTarget::Radio);
+        return pattern::buildChannelLine(profile, table.at(currentBandValue, row), currentBandValue, row,
+                                         pattern::LineTarget::Radio);
     }
     void storeReceivedLine(const QByteArray& line) override {
         received << line;
         if (onStore) onStore(line);
-        const auto result = pattern::ReadLine(profile, line, table, currentBandValue, currentRowValue,
-                                              [this](int band) { switchedTo << band; });
+        const auto result = pattern::parseChannelLine(profile, line, table, currentBandValue, currentRowValue,
+                                                      [this](int band) { switchedTo << band; });
         if (result == pattern::LineReadResult::Stored && profile.hasBand(currentBandValue) &&
             currentRowValue < bandRows(currentBandValue))
             marks[currentBandValue][currentRowValue] = QStringLiteral("0");

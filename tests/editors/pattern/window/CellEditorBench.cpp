@@ -4,10 +4,11 @@
 // (placement, storing the row left, the side panel brought in line), and the
 // frequency checks on their own.
 
+#include "editors/pattern/window/CellEditor.h"
+
 #include "editors/klx644/Klx644Editor.h"
 #include "editors/klx644/Klx644Profile.h"
 #include "editors/pattern/data/FreqCheck.h"
-#include "editors/pattern/window/CellEditor.h"
 #include "editors/pattern/window/SidePanel.h"
 #include "platform/grid/CellGrid.h"
 #include "platform/textbox/TextBox.h"
@@ -15,6 +16,7 @@
 #include "support/TempDir.h"
 
 #include <QTest>
+
 #include <benchmark/benchmark.h>
 
 namespace {

@@ -50,7 +50,7 @@ TEST_F(CellEditorTest, LiesOverTypedCellsOnlyWithTheCellsText) {
         EXPECT_EQ(marker().isVisible(), typed) << "column " << col;
         if (!typed) continue;
         EXPECT_TRUE(focused(&marker())) << col;
-        EXPECT_EQ(marker().SelStart(), marker().text().size()) << col;
+        EXPECT_EQ(marker().selStart(), marker().text().size()) << col;
         const QRect cellRect = grid(0).visualRect(grid(0).model()->index(3, col - 1));
         const QPoint cellTopLeft = grid(0).viewport()->mapTo(grid(0).parentWidget(), cellRect.topLeft());
         // Exactly over the cell, its grid lines left free.
@@ -63,7 +63,7 @@ TEST_F(CellEditorTest, LiesOverTypedCellsOnlyWithTheCellsText) {
     EXPECT_EQ(cell(0, 4, 1), QStringLiteral("0"));          // placing marks nothing
     goTo(4, 3);
     EXPECT_EQ(marker().text(), QStringLiteral("LOCK  "));
-    EXPECT_EQ(marker().SelStart(), 6);
+    EXPECT_EQ(marker().selStart(), 6);
 }
 
 TEST_F(CellEditorTest, OnlyTheFifteenRowsFromTheTopShowIt) {
@@ -76,9 +76,9 @@ TEST_F(CellEditorTest, OnlyTheFifteenRowsFromTheTopShowIt) {
 
     // A row more than 14 below the first visible one keeps it hidden.
     g.setCurrentRow(16);
-    EXPECT_EQ(marker().isVisible(), pattern::rowInEditorView(g.TopRow(), 16));
+    EXPECT_EQ(marker().isVisible(), pattern::rowInEditorView(g.topRow(), 16));
     g.verticalScrollBar()->setValue(0);
-    ASSERT_EQ(g.TopRow(), 1);
+    ASSERT_EQ(g.topRow(), 1);
     EXPECT_FALSE(marker().isVisible());
 }
 
@@ -86,12 +86,12 @@ TEST_F(CellEditorTest, APlacementOnTheSameCellLeavesTheEditorAlone) {
     goTo(5, 4);
     type(&marker(), QStringLiteral("X"));
     marker().setSelStart(2);
-    cellEditor().PlaceCellEditor(false);
+    cellEditor().placeCellEditor(false);
     EXPECT_EQ(marker().text(), QStringLiteral("CHAN 5X"));
-    EXPECT_EQ(marker().SelStart(), 2);
-    cellEditor().PlaceCellEditor(true);
+    EXPECT_EQ(marker().selStart(), 2);
+    cellEditor().placeCellEditor(true);
     EXPECT_EQ(marker().text(), QStringLiteral("CHAN 5X")); // the cell already holds it
-    EXPECT_EQ(marker().SelStart(), 7);
+    EXPECT_EQ(marker().selStart(), 7);
 }
 
 TEST_F(CellEditorTest, ScanListsAreTypedAsListDigits) {
@@ -111,7 +111,7 @@ TEST_F(CellEditorTest, ScanListsAreTypedAsListDigits) {
     for (const Step& s : steps) {
         key(&marker(), s.key);
         EXPECT_EQ(marker().text(), QLatin1String(s.text)) << s.text;
-        EXPECT_EQ(marker().SelStart(), s.caret) << s.text;
+        EXPECT_EQ(marker().selStart(), s.caret) << s.text;
         EXPECT_EQ(record(0, 6).scanBits, s.bits) << s.text;
         EXPECT_EQ(cell(0, 6, 3).trimmed(), QLatin1String(s.text).trimmed()) << s.text;
         for (int i = 0; i < 5; ++i) EXPECT_EQ(panel().boxes().SM[i]->isChecked(), bool(s.bits & (1 << i))) << s.text;
@@ -178,7 +178,7 @@ TEST_F(CellEditorTest, CodesTakeOctalDigitsAndTurnTheToneOff) {
     key(&marker(), Qt::Key_Tab);
     EXPECT_TRUE(focused(&marker()));
     clickCell(0, 8, 2);
-    EXPECT_EQ(grid(0).CurrentCol(), 8);
+    EXPECT_EQ(grid(0).currentCol(), 8);
     EXPECT_EQ(beeps(), 0);
     type(&marker(), QStringLiteral("17"));
     key(&marker(), Qt::Key_Return); // Enter leaves the code: the tone stays off
@@ -311,11 +311,11 @@ TEST_F(CellEditorTest, LeavingAFrequencyFormatsItOrKeepsTheFocus) {
     type(&marker(), QStringLiteral("137.0000"));
     clickCell(0, 13, 6);
     EXPECT_TRUE(focused(&marker()));
-    EXPECT_EQ(grid(0).CurrentRow(), 12);
+    EXPECT_EQ(grid(0).currentRow(), 12);
     EXPECT_EQ(beeps(), 1);
     // Down and Up hold it too: the row is not left with a refused frequency.
     key(&marker(), Qt::Key_Down);
-    EXPECT_EQ(grid(0).CurrentRow(), 12);
+    EXPECT_EQ(grid(0).currentRow(), 12);
     EXPECT_EQ(beeps(), 2);
 }
 
@@ -352,8 +352,8 @@ TEST_F(CellEditorTest, UpAndDownMoveTheEditorWithinTheBand) {
         if (editor->currentBand() != c.band) switchBand(c.band);
         goTo(c.row, 4);
         key(&marker(), c.key);
-        EXPECT_EQ(grid(c.band).CurrentRow(), c.to) << c.band << "/" << c.row;
-        EXPECT_EQ(grid(c.band).CurrentCol(), 4);
+        EXPECT_EQ(grid(c.band).currentRow(), c.to) << c.band << "/" << c.row;
+        EXPECT_EQ(grid(c.band).currentCol(), 4);
         EXPECT_TRUE(marker().isVisible());
         EXPECT_EQ(marker().text(), cell(c.band, c.to, 4));
     }

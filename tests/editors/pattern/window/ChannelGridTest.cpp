@@ -1,5 +1,4 @@
 #include "EditorFixture.h"
-
 #include "editors/pattern/data/ChannelRecord.h"
 
 using testsupport::EditorFixture;

@@ -1,9 +1,9 @@
 #include "EditorFixture.h"
-
 #include "platform/AppInfo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+
 #include <functional>
 
 using platform::Answer;

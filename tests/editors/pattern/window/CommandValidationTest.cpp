@@ -4,6 +4,7 @@
 #include "SidePanelFixture.h"
 
 #include <QToolBar>
+
 #include <functional>
 
 using testsupport::SidePanelFixture;

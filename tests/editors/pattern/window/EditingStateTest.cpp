@@ -6,7 +6,6 @@
 // whose lines carry no scan field hold no scan lists.
 
 #include "EditorFixture.h"
-
 #include "editors/klx644/Klx644Profile.h"
 #include "editors/klx684/Klx684Editor.h"
 #include "editors/pattern/data/ChannelFile.h"
@@ -15,6 +14,7 @@
 #include "support/radio/SimulatedRadio.h"
 
 #include <QLineEdit>
+
 #include <functional>
 
 using platform::Answer;
@@ -127,8 +127,8 @@ TEST_F(EditingStateTest, AfterOpenTheGridRowIsTheRowBeingEdited) {
     saveAs(QStringLiteral("site1.644"));
     EXPECT_EQ(editor->currentRow(), 3) << "saving leaves the row being edited";
     open(QStringLiteral("site1.644"));
-    EXPECT_EQ(editor->currentRow(), grid(0).CurrentRow() - 1);
-    EXPECT_EQ(panel().boxes().Desc->text(), cell(0, grid(0).CurrentRow(), pattern::kColDescription).trimmed());
+    EXPECT_EQ(editor->currentRow(), grid(0).currentRow() - 1);
+    EXPECT_EQ(panel().boxes().Desc->text(), cell(0, grid(0).currentRow(), pattern::kColDescription).trimmed());
 
     // Set Channels to Default right after the open numbers from channel 1's
     // own description.
@@ -145,7 +145,7 @@ TEST_F(EditingStateTest, UploadedRowsFollowTheirOwnLinksAndAreUnsaved) {
     for (int row = 0; row < 200; ++row) {
         pattern::ChannelRecord rec = editor->sheet().table.at(0, row);
         rec.txFreq.assign(row == 4 ? "158.0000" : "157.0000");
-        text += pattern::MakeLine(profile, rec, 0, row, pattern::LineTarget::File) + "\r\n";
+        text += pattern::buildChannelLine(profile, rec, 0, row, pattern::LineTarget::File) + "\r\n";
     }
     radio.setBehaviour(SimulatedRadio::Behaviour().uploading(text));
     ASSERT_TRUE(editor->sheet().dataSaved);
@@ -181,9 +181,10 @@ TEST_F(EditingStateTest, ALineForASpareSlotIsKeptWithoutAGridRow) {
     openEditor(pattern::quietEditorParts());
     pattern::ChannelRecord spare = editor->sheet().table.at(0, 0);
     spare.description.assign("SPARE");
-    const QByteArray line = pattern::MakeLine(klx644::klx644Profile(), spare, 0, 202, pattern::LineTarget::File);
+    const QByteArray line =
+        pattern::buildChannelLine(klx644::klx644Profile(), spare, 0, 202, pattern::LineTarget::File);
     ASSERT_TRUE(line.startsWith("203 "));
-    editor->channelGrid().ConvBuf(line);
+    editor->channelGrid().readChannelLine(line);
     EXPECT_EQ(editor->currentRow(), 202);
     EXPECT_EQ(editor->sheet().table.at(0, 202).description.trimmed(), QByteArray("SPARE"));
     EXPECT_TRUE(services.messages.shown.isEmpty());

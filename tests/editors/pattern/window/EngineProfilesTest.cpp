@@ -4,11 +4,10 @@
 // is opened, edited through the in-place editor and the side panel, saved,
 // reopened and downloaded to the simulated radio.
 
-#include "editors/pattern/window/RadioEditorFixture.h"
-
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/TestProfiles.h"
 #include "editors/pattern/data/ToneList.h"
+#include "editors/pattern/window/RadioEditorFixture.h"
 #include "support/radio/RadioText.h"
 
 #include <QLineEdit>
@@ -355,7 +354,7 @@ TEST_F(BandWithoutTones, EditsStoreTheRowAndLeaveItsTonesAndCodes) {
     // The grid's own edits of the tone and code columns are ignored.
     const QString markBefore = cell(kAm, 6, pattern::kColMark);
     grid(kAm).setCellText(6, pattern::kColTxTone, QStringLiteral("71.9"));
-    emit grid(kAm).AfterEdit(6, pattern::kColTxTone, QStringLiteral("71.9"));
+    emit grid(kAm).cellEdited(6, pattern::kColTxTone, QStringLiteral("71.9"));
     EXPECT_EQ(cell(kAm, 6, pattern::kColMark), markBefore);
     EXPECT_EQ(panel().boxes().TCTC->currentIndex(), pattern::ToneList::kOff);
 }

@@ -3,11 +3,10 @@
 // command is shown as stored, so that a file opened and saved back keeps its
 // bytes and an upload saved back gives what the radio sent.
 
-#include "editors/pattern/window/RadioEditorFixture.h"
-
 #include "ModelEditors.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/GridRules.h"
+#include "editors/pattern/window/RadioEditorFixture.h"
 
 #include <algorithm>
 #include <array>
@@ -239,7 +238,7 @@ TYPED_TEST(EveryEditor, AnUploadSavedBackGivesWhatTheRadioSent) {
             pattern::ChannelRecord& r = sent.at(band, row);
             r = this->sentRecord(row, freq, 4);
             if (row == 0 || row == 4) this->toneAndCode(r);
-            QByteArray line = pattern::MakeLine(this->profile(), r, band, row, pattern::LineTarget::File);
+            QByteArray line = pattern::buildChannelLine(this->profile(), r, band, row, pattern::LineTarget::File);
             if (this->profile().isGuardRow(band, row))
                 line.replace(0, 3, this->profile().channelLabel(band, row).toLatin1());
             text += line + "\r\n";

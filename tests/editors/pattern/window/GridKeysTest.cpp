@@ -4,7 +4,6 @@
 // Change handling and check on leaving apply; every other column drops it.
 
 #include "EditorFixture.h"
-
 #include "editors/klx611/Klx611Editor.h"
 #include "editors/klx644/Klx644Editor.h"
 #include "editors/klx661/Klx661Editor.h"
@@ -93,12 +92,12 @@ TEST_F(KeysOnTheGrid, TypedCellsTakeOnlyWhatTheInPlaceEditorTakes) {
         key(&marker(), Qt::Key_Tab);
         key(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_TRUE(focused(&grid(0)));
-        ASSERT_EQ(grid(0).CurrentRow(), c.row);
+        ASSERT_EQ(grid(0).currentRow(), c.row);
 
         typeOnFocus(c.keys);
         // The row above is in view: the click leaves the cell without a scroll.
         clickCell(0, c.row - 1, kColChannel);
-        ASSERT_EQ(grid(0).CurrentRow(), c.row - 1) << "the editor held the cell";
+        ASSERT_EQ(grid(0).currentRow(), c.row - 1) << "the editor held the cell";
         EXPECT_EQ(stored(c.row, c.col), QLatin1String(c.stored));
         EXPECT_EQ(cell(0, c.row, c.col).trimmed(), QLatin1String(c.stored));
         EXPECT_EQ(cell(0, c.row, kColMark), QLatin1String(c.mark));
@@ -117,8 +116,8 @@ TEST_F(KeysOnTheGrid, TheChannelColumnAndTheMarksTakeNoLetters) {
         grid(0).setCurrentCol(col);
         grid(0).setFocus();
         typeOnFocus("0a1x\r");
-        EXPECT_EQ(grid(0).CurrentRow(), 5);
-        EXPECT_EQ(grid(0).CurrentCol(), col);
+        EXPECT_EQ(grid(0).currentRow(), 5);
+        EXPECT_EQ(grid(0).currentCol(), col);
         EXPECT_FALSE(marker().isVisible());
         EXPECT_EQ(
             (QStringList{cell(0, 5, kColMark), cell(0, 5, kColChannel), cell(0, 6, kColMark), cell(0, 6, kColChannel)}),
@@ -171,13 +170,13 @@ TEST_F(KeysOnTheGrid, AKeyOnACellOutOfViewScrollsItInAndOpensTheEditor) {
     ASSERT_FALSE(marker().isVisible());
     ASSERT_TRUE(focused(&grid(0)));
     typeOnFocus("xy");
-    EXPECT_TRUE(rowInEditorView(grid(0).TopRow(), 5));
+    EXPECT_TRUE(rowInEditorView(grid(0).topRow(), 5));
     EXPECT_TRUE(marker().isVisible());
     EXPECT_TRUE(focused(&marker()));
     EXPECT_EQ(marker().text(), QStringLiteral("CHAN 5XY"));
     // Up and Down in the editor still move it from row to row.
     key(&marker(), Qt::Key_Down);
-    EXPECT_EQ(grid(0).CurrentRow(), 6);
+    EXPECT_EQ(grid(0).currentRow(), 6);
     EXPECT_EQ(record(0, 5).description.trimmed(), QByteArray("CHAN 5XY"));
 
     // A grid taller than the fifteen rows (other screens): a row in sight but
@@ -185,10 +184,10 @@ TEST_F(KeysOnTheGrid, AKeyOnACellOutOfViewScrollsItInAndOpensTheEditor) {
     grid(0).resize(grid(0).width(), grid(0).height() * 2);
     grid(0).verticalScrollBar()->setValue(0);
     goTo(25, kColDescription);
-    ASSERT_EQ(grid(0).TopRow(), 1);
+    ASSERT_EQ(grid(0).topRow(), 1);
     ASSERT_FALSE(marker().isVisible());
     typeOnFocus("x");
-    EXPECT_TRUE(rowInEditorView(grid(0).TopRow(), 25));
+    EXPECT_TRUE(rowInEditorView(grid(0).topRow(), 25));
     EXPECT_TRUE(marker().isVisible());
     EXPECT_EQ(marker().text(), QStringLiteral("CHAN 25X"));
 }
@@ -265,14 +264,14 @@ TYPED_TEST(GridKeysOfEveryEditor, KeysOnTheGridDoWhatTheyDoInTheInPlaceEditor) {
                 this->goTo(row, col);
                 this->typeOnFocus("\b#\r");
                 this->clickCell(band, row - 1, kColChannel);
-                ASSERT_EQ(this->grid(band).CurrentRow(), row - 1) << "the editor held the cell";
+                ASSERT_EQ(this->grid(band).currentRow(), row - 1) << "the editor held the cell";
                 const RowState typedInEditor = state(band, row);
                 // ... then on the grid.
                 this->goTo(row, col);
                 this->grid(band).setFocus(Qt::TabFocusReason);
                 this->typeOnFocus("\b#\r");
                 this->clickCell(band, row - 1, kColChannel);
-                ASSERT_EQ(this->grid(band).CurrentRow(), row - 1) << "the editor held the cell";
+                ASSERT_EQ(this->grid(band).currentRow(), row - 1) << "the editor held the cell";
 
                 const RowState expected = withChangesOf(typedInEditor, stored, typedInEditor);
                 const RowState onGrid = state(band, row);

@@ -3,7 +3,6 @@
 // keeps the editor where it is, as a refused click or Tab does.
 
 #include "EditorFixture.h"
-
 #include "editors/klx611/Klx611Editor.h"
 #include "editors/klx644/Klx644Editor.h"
 #include "editors/klx684/Klx684Editor.h"
@@ -125,7 +124,7 @@ protected:
 
                 t.scrollDown(way);
                 // The scroll is undone: the editor keeps the focus over its cell.
-                EXPECT_EQ(t.shownGrid().TopRow(), 1);
+                EXPECT_EQ(t.shownGrid().topRow(), 1);
                 EXPECT_TRUE(t.focused(&t.marker()));
                 EXPECT_TRUE(t.editorOver(1, c.col));
                 EXPECT_EQ(t.marker().text(), QLatin1String(c.text));
@@ -134,13 +133,13 @@ protected:
 
                 // A click on another row is refused as ever: nothing is stored.
                 t.clickCell(band, 3, kColChannel);
-                EXPECT_EQ(t.shownGrid().CurrentRow(), 1);
+                EXPECT_EQ(t.shownGrid().currentRow(), 1);
                 EXPECT_EQ(t.stored(1, c.col), before);
 
                 // To go on with the next case.
                 t.marker().setText(before);
                 t.clickCell(band, 3, kColChannel);
-                ASSERT_EQ(t.shownGrid().CurrentRow(), 3);
+                ASSERT_EQ(t.shownGrid().currentRow(), 3);
             }
         }
         EXPECT_EQ(t.services.messages.shown, QStringList{});
@@ -186,12 +185,12 @@ TEST_F(LeavingOnTheKlx644, AScrollThatHidesAnAcceptedTextLeavesItFormatted) {
             goTo(1, c.col);
             typeIntoEditor(c.keys);
             scrollDown(way);
-            EXPECT_GT(grid(0).TopRow(), 1);
+            EXPECT_GT(grid(0).topRow(), 1);
             EXPECT_FALSE(marker().isVisible());
             EXPECT_TRUE(focused(&grid(0)));
             EXPECT_EQ(cell(0, 1, c.col).trimmed(), QLatin1String(c.left));
             // The row is stored as the check left it once the cursor moves on.
-            clickCell(0, grid(0).TopRow() + 1, kColChannel);
+            clickCell(0, grid(0).topRow() + 1, kColChannel);
             EXPECT_EQ(stored(1, c.col), QLatin1String(c.stored));
             EXPECT_EQ(beeps(), 0);
         }
@@ -203,11 +202,11 @@ TEST_F(LeavingOnTheKlx644, AScrollThatHidesAnAcceptedTextLeavesItFormatted) {
 TEST_F(LeavingOnTheKlx644, AScrollThatKeepsTheCellInViewMovesTheEditorAlong) {
     openEditor();
     goTo(8, kColRxFreq);
-    ASSERT_EQ(grid(0).TopRow(), 1);
+    ASSERT_EQ(grid(0).topRow(), 1);
     typeIntoEditor("\b\b\b\b\b\b\b\b137");
     turnWheel(1);
-    ASSERT_GT(grid(0).TopRow(), 1);
-    ASSERT_TRUE(rowInEditorView(grid(0).TopRow(), 8));
+    ASSERT_GT(grid(0).topRow(), 1);
+    ASSERT_TRUE(rowInEditorView(grid(0).topRow(), 8));
     EXPECT_TRUE(editorOver(8, kColRxFreq));
     EXPECT_TRUE(focused(&marker()));
     EXPECT_EQ(marker().text(), QStringLiteral("137"));
@@ -222,7 +221,7 @@ TEST_F(LeavingOnTheKlx644, EveryTurnOfTheWheelIsRefusedAlike) {
     typeIntoEditor("\b\b\b\b\b\b\b\b137");
     for (int turn = 1; turn <= 4; ++turn) {
         turnWheel(1 + turn);
-        EXPECT_EQ(grid(0).TopRow(), 1) << turn;
+        EXPECT_EQ(grid(0).topRow(), 1) << turn;
         EXPECT_TRUE(editorOver(2, kColRxFreq)) << turn;
         EXPECT_TRUE(focused(&marker())) << turn;
         EXPECT_EQ(beeps(), turn);
@@ -230,7 +229,7 @@ TEST_F(LeavingOnTheKlx644, EveryTurnOfTheWheelIsRefusedAlike) {
     // Put right, the text lets the wheel take the cell away.
     typeIntoEditor("\b\b\b157.5");
     turnWheel(2);
-    EXPECT_GT(grid(0).TopRow(), 1);
+    EXPECT_GT(grid(0).topRow(), 1);
     EXPECT_FALSE(marker().isVisible());
     EXPECT_EQ(cell(0, 2, kColRxFreq), QStringLiteral("157.5000"));
     EXPECT_EQ(beeps(), 4);
@@ -261,7 +260,7 @@ class LeavingEveryGuardBand : public T {
 protected:
     // The row's channel line as a file takes it.
     QByteArray line(int band, int row) {
-        return MakeLine(this->editor->profile(), this->record(band, row), band, row - 1, LineTarget::File);
+        return buildChannelLine(this->editor->profile(), this->record(band, row), band, row - 1, LineTarget::File);
     }
 };
 
@@ -321,15 +320,15 @@ TYPED_TEST(LeavingEveryGuardBand, AnEmptyCodeThatTakesNoKeysIsNoTrap) {
                     break;
                 case Leave::ClickAbove:
                     this->clickCell(band, row - 2, kColChannel);
-                    EXPECT_EQ(g.CurrentRow(), row - 2);
+                    EXPECT_EQ(g.currentRow(), row - 2);
                     break;
                 case Leave::KeyUp:
                     QTest::keyClick(&this->marker(), Qt::Key_Up);
-                    EXPECT_EQ(g.CurrentRow(), row - 1);
+                    EXPECT_EQ(g.currentRow(), row - 1);
                     break;
                 case Leave::Wheel:
                     this->turnWheel(-10);
-                    EXPECT_FALSE(rowInEditorView(g.TopRow(), row));
+                    EXPECT_FALSE(rowInEditorView(g.topRow(), row));
                     EXPECT_FALSE(this->marker().isVisible());
                     break;
                 }

@@ -2,7 +2,6 @@
 // own caches, an Open and a Save of a channel file hold nothing more, through
 // the fake dialogs and through Qt's real file dialogs alike.
 #include "EditorFixture.h"
-
 #include "platform/QtServices.h"
 #include "support/HeapGrowth.h"
 
@@ -18,9 +17,9 @@ protected:
     }
     void openAndSave() {
         services.fileDialogs.saveAnswers.push_back(file);
-        editor->commands().SaveChannelFile();
+        editor->commands().saveChannelFile();
         services.fileDialogs.openAnswers.push_back(file);
-        editor->commands().OpenChannelFile();
+        editor->commands().openChannelFile();
         services.fileDialogs.saveRequests.clear();
         services.fileDialogs.openRequests.clear();
     }
@@ -42,15 +41,15 @@ TEST_F(MemoryTest, QtsOwnFileDialogsHoldNothingOverAHundredRounds) {
     testsupport::FileDialogAnswers answers;
     answers.answer = file;
     const testsupport::HeapGrowth saved = testsupport::heapGrowthOver100([&] {
-        editor->commands().SaveChannelFile();
-        editor->commands().OpenChannelFile();
+        editor->commands().saveChannelFile();
+        editor->commands().openChannelFile();
     });
     EXPECT_TRUE(saved.flat(kSlackPerRound)) << "rounds 21-60: " << saved.early << " bytes, 61-100: " << saved.late;
     ASSERT_TRUE(QFileInfo::exists(file));
 
     answers.answer.clear(); // Open, then Cancel
     const testsupport::HeapGrowth cancelled =
-        testsupport::heapGrowthOver100([&] { editor->commands().OpenChannelFile(); });
+        testsupport::heapGrowthOver100([&] { editor->commands().openChannelFile(); });
     EXPECT_TRUE(cancelled.flat(kSlackPerRound))
         << "rounds 21-60: " << cancelled.early << " bytes, 61-100: " << cancelled.late;
 }

@@ -104,7 +104,7 @@ TEST_F(PasteTest, APastedFrequencyReachesTheTransmitSideAsATypedOne) {
             leave(box);
             goTo(12, 2);
         }
-        ASSERT_EQ(grid(0).CurrentRow(), 12);
+        ASSERT_EQ(grid(0).currentRow(), 12);
         EXPECT_EQ(cell(0, 11, pattern::kColRxFreq).trimmed(), QString::fromLatin1(c.line).left(8));
         EXPECT_EQ(cell(0, 11, pattern::kColTxFreq).trimmed(), QString::fromLatin1(c.line).mid(11, 8));
         EXPECT_TRUE(savedLine(11).contains(c.line)) << savedLine(11).toStdString();
@@ -222,7 +222,7 @@ TYPED_TEST(EveryEditorPaste, APastedReceiveFrequencyIsFollowedByTheTransmitSide)
     this->goTo(11, pattern::kColRxFreq);
     pasteOver(&this->marker(), PasteRoute::ShiftInsert, freq);
     this->clickCell(0, 12, pattern::kColRxFreq);
-    ASSERT_EQ(this->grid(0).CurrentRow(), 12);
+    ASSERT_EQ(this->grid(0).currentRow(), 12);
     EXPECT_EQ(this->cell(0, 11, pattern::kColTxFreq).trimmed(), freq);
     EXPECT_EQ(this->record(0, 11).txFreq.trimmed(), freq.toLatin1());
     EXPECT_EQ(this->savedLine(11).count(freq.toLatin1()), 2) << this->savedLine(11).toStdString();

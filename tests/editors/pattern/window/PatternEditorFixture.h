@@ -23,7 +23,9 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QTest>
+
 #include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <memory>
 #include <ostream>
@@ -59,7 +61,7 @@ protected:
 
     // ---- the window's state ------------------------------------------------------
     platform::CellGrid& grid(int band) { return *editor->grid(band); }
-    QString cell(int band, int row, int col) { return grid(band).CellText(row, col); }
+    QString cell(int band, int row, int col) { return grid(band).cellText(row, col); }
     // Channel `row` (1-based, as the grid counts) of `band`.
     pattern::ChannelRecord& record(int band, int row) { return editor->sheet().table.at(band, row - 1); }
     bool follows(int band, int row) { return editor->sheet().table.txFollowsRx(band, row - 1); }

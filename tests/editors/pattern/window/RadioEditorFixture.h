@@ -47,7 +47,7 @@ protected:
         QByteArray text = "RADIO READY\r\n";
         for (int row = 0; row < rows; ++row) {
             const pattern::ChannelRecord r = sentRecord(row, freq, 4);
-            QByteArray line = pattern::MakeLine(profile, r, band, row, pattern::LineTarget::File);
+            QByteArray line = pattern::buildChannelLine(profile, r, band, row, pattern::LineTarget::File);
             if (profile.isGuardRow(band, row)) line.replace(0, 3, profile.channelLabel(band, row).toLatin1());
             text += line + "\r\n";
         }
@@ -71,7 +71,7 @@ protected:
             SCOPED_TRACE(c.chatterLines);
             for (int row = 1; row <= rows; ++row) this->record(band, row).description.assign("OLD");
             // The shown row shows its record too, or the upload would store what its cells still show.
-            this->editor->channelGrid().SetUSummary(0);
+            this->editor->channelGrid().showRecordInRow(0);
             QByteArray text;
             for (int i = 1; i <= c.chatterLines; ++i)
                 text += QByteArrayLiteral("RADIO READY ") + QByteArray::number(i) + "\r\n";

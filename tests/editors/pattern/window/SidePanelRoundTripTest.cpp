@@ -4,7 +4,6 @@
 
 #include "SidePanelFixture.h"
 #include "editors/klx644/Klx644Profile.h"
-
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/EditorProfile.h"
 #include "support/radio/SimulatedRadio.h"
@@ -93,7 +92,8 @@ TEST_F(SidePanelRoundTripTest, TypedChannelIsSavedOpenedAndDownloadedAsTyped) {
     trigger("mnuCOMList1");
     goTo(5, 1); // mark channel 5 for the download
     trigger("mnuDownload");
-    const QByteArray line = pattern::MakeLine(klx644::klx644Profile(), expected, 0, 4, pattern::LineTarget::Radio);
+    const QByteArray line =
+        pattern::buildChannelLine(klx644::klx644Profile(), expected, 0, 4, pattern::LineTarget::Radio);
     EXPECT_EQ(radio.receivedLines(), (QList<QByteArray>{"dl", line, "300" + QByteArray(74, ' ')}));
     EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
 }

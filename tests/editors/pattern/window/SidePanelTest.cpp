@@ -1,5 +1,4 @@
 #include "SidePanelFixture.h"
-
 #include "editors/pattern/data/ValueCodes.h"
 #include "support/WidgetChecks.h"
 
@@ -186,7 +185,7 @@ TEST_F(SidePanelTest, ScanBoxesSetTheListsButNotOnGuardRows) {
     EXPECT_EQ(cell(0, 2, 3), QStringLiteral("1_3__"));
     // Setting the boxes from code never feeds back into the record.
     record(0, 2).scanBits = 16;
-    panel().SetScans();
+    panel().showScanLists();
     EXPECT_EQ(record(0, 2).scanBits, 16);
     EXPECT_TRUE(p.SM[4]->isChecked());
     EXPECT_FALSE(p.SM[0]->isChecked());

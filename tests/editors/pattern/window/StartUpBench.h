@@ -11,6 +11,7 @@
 #include "support/TempDir.h"
 
 #include <QPixmap>
+
 #include <benchmark/benchmark.h>
 
 namespace testsupport {

@@ -1,6 +1,6 @@
 #pragma once
 // Chanmira's start as its main runs it, inside a test: every editor
-// registered, the recorded RadioTypeSetting read by the start-up switch, and
+// registered, the recorded radioTypeSetting read by the start-up switch, and
 // the editor window it opened found by its name, with its only COM port
 // reaching the simulated radio.  Links chanmira_editors and chanmira_simradio.
 
@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
+
 #include <gtest/gtest.h>
 
 namespace testsupport {

@@ -4,7 +4,6 @@
 
 #include "EditorFixture.h"
 #include "editors/klx644/Klx644Profile.h"
-
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/data/EditorProfile.h"
@@ -113,7 +112,7 @@ TEST_F(TransferTest, UploadFillsTheShownBand) {
     EXPECT_EQ(cell(1, 150, 9), QStringLiteral("455.1250 "));
     EXPECT_EQ(editor->sheet().table.at(1, 99).rxFreq.bytes(), QByteArray("450.1250  "));
     EXPECT_EQ(editor->currentBand(), 1);
-    EXPECT_EQ(editor->currentRow(), grid(1).CurrentRow() - 1);
+    EXPECT_EQ(editor->currentRow(), grid(1).currentRow() - 1);
     EXPECT_EQ(cell(0, 1, 4), QStringLiteral("CHAN 1")); // the other band is untouched
 }
 

@@ -8,6 +8,7 @@
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -22,18 +23,18 @@ void OpenChannelFileOf202Lines(benchmark::State& state) {
     editor.show();
     const QString file = dir.file("full.644");
     services.fileDialogs.saveAnswers.push_back(file);
-    editor.commands().SaveChannelFile();
+    editor.commands().saveChannelFile();
     // Different rows in the table than in the file, so every row is rendered anew.
     for (int r = 0; r < 202; ++r) editor.sheet().table.at(0, r).description.assign("OTHER");
     int repaints = 0;
     for (auto _ : state) {
         state.PauseTiming();
         for (int r = 1; r <= 202; ++r) editor.grid(0)->setCellText(r, 4, QStringLiteral("OTHER"));
-        editor.grid(0)->RepaintGrid();
+        editor.grid(0)->repaintGrid();
         services.fileDialogs.openAnswers.push_back(file);
         const int before = editor.grid(0)->repaintCount();
         state.ResumeTiming();
-        editor.commands().OpenChannelFile();
+        editor.commands().openChannelFile();
         QCoreApplication::processEvents();
         repaints = editor.grid(0)->repaintCount() - before;
     }

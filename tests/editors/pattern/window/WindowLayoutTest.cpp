@@ -1,6 +1,5 @@
 // The editor window's fixed layout in the fonts the program ships with.
 #include "SidePanelFixture.h"
-
 #include "support/WidgetChecks.h"
 
 #include <QLabel>
