@@ -39,12 +39,6 @@ protected:
                 QTest::keyClick(target, *k);
         }
     }
-
-    // The text the record of `row` gives column `col` of the shown band, trimmed.
-    QString stored(int row, int col) {
-        const int band = this->editor->currentBand();
-        return rowTexts(this->editor->profile(), band, row - 1, this->record(band, row), 0)[size_t(col - 1)].trimmed();
-    }
 };
 
 using KeysOnTheGrid = GridKeys<testsupport::EditorFixture>;
@@ -98,10 +92,10 @@ TEST_F(KeysOnTheGrid, TypedCellsTakeOnlyWhatTheInPlaceEditorTakes) {
         // The row above is in view: the click leaves the cell without a scroll.
         clickCell(0, c.row - 1, kColChannel);
         ASSERT_EQ(grid(0).currentRow(), c.row - 1) << "the editor held the cell";
-        EXPECT_EQ(stored(c.row, c.col), QLatin1String(c.stored));
+        EXPECT_EQ(storedCellText(c.row, c.col), QLatin1String(c.stored));
         EXPECT_EQ(cell(0, c.row, c.col).trimmed(), QLatin1String(c.stored));
         EXPECT_EQ(cell(0, c.row, kColMark), QLatin1String(c.mark));
-        EXPECT_EQ(stored(c.row, kColTxFreq), QLatin1String(c.txFreq));
+        EXPECT_EQ(storedCellText(c.row, kColTxFreq), QLatin1String(c.txFreq));
         EXPECT_EQ(services.messages.shown, QStringList{});
     }
 }
@@ -275,7 +269,8 @@ TYPED_TEST(GridKeysOfEveryEditor, KeysOnTheGridDoWhatTheyDoInTheInPlaceEditor) {
 
                 const RowState expected = withChangesOf(typedInEditor, stored, typedInEditor);
                 const RowState onGrid = state(band, row);
-                EXPECT_TRUE(onGrid.record == expected.record) << "column text " << this->stored(row, col).toStdString();
+                EXPECT_TRUE(onGrid.record == expected.record)
+                    << "column text " << this->storedCellText(row, col).toStdString();
                 EXPECT_EQ(onGrid.cells, expected.cells);
                 EXPECT_EQ(this->services.messages.shown, QStringList{});
             }

@@ -117,7 +117,7 @@ protected:
             for (const RefusedCase& c : cases) {
                 SCOPED_TRACE(testing::Message() << "band " << band << " column " << c.col << ", " << nameOf(way));
                 t.goTo(1, c.col);
-                const QString before = t.stored(1, c.col);
+                const QString before = t.storedCellText(1, c.col);
                 t.typeIntoEditor(c.keys);
                 ASSERT_EQ(t.marker().text(), QLatin1String(c.text));
                 const int beeps = t.beeps();
@@ -134,7 +134,7 @@ protected:
                 // A click on another row is refused as ever: nothing is stored.
                 t.clickCell(band, 3, kColChannel);
                 EXPECT_EQ(t.shownGrid().currentRow(), 1);
-                EXPECT_EQ(t.stored(1, c.col), before);
+                EXPECT_EQ(t.storedCellText(1, c.col), before);
 
                 // To go on with the next case.
                 t.marker().setText(before);
@@ -143,12 +143,6 @@ protected:
             }
         }
         EXPECT_EQ(t.services.messages.shown, QStringList{});
-    }
-
-    // The text the record of `row` gives column `col` of the shown band, trimmed.
-    QString stored(int row, int col) {
-        const int band = this->editor->currentBand();
-        return rowTexts(this->editor->profile(), band, row - 1, this->record(band, row), 0)[size_t(col - 1)].trimmed();
     }
 };
 
@@ -191,7 +185,7 @@ TEST_F(LeavingOnTheKlx644, AScrollThatHidesAnAcceptedTextLeavesItFormatted) {
             EXPECT_EQ(cell(0, 1, c.col).trimmed(), QLatin1String(c.left));
             // The row is stored as the check left it once the cursor moves on.
             clickCell(0, grid(0).topRow() + 1, kColChannel);
-            EXPECT_EQ(stored(1, c.col), QLatin1String(c.stored));
+            EXPECT_EQ(storedCellText(1, c.col), QLatin1String(c.stored));
             EXPECT_EQ(beeps(), 0);
         }
     }

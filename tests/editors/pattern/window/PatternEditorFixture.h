@@ -7,6 +7,7 @@
 
 #include "editors/pattern/data/ChannelRecord.h"
 #include "editors/pattern/data/DefaultsFile.h"
+#include "editors/pattern/data/GridRules.h"
 #include "editors/pattern/window/CellEditor.h"
 #include "editors/pattern/window/PatternEditor.h"
 #include "editors/pattern/window/SidePanel.h"
@@ -65,6 +66,11 @@ protected:
     // Channel `row` (1-based, as the grid counts) of `band`.
     pattern::ChannelRecord& record(int band, int row) { return editor->sheet().table.at(band, row - 1); }
     bool follows(int band, int row) { return editor->sheet().table.txFollowsRx(band, row - 1); }
+    // The text the record of `row` gives column `col` of the shown band, trimmed.
+    QString storedCellText(int row, int col) {
+        const int band = editor->currentBand();
+        return pattern::rowTexts(editor->profile(), band, row - 1, record(band, row), 0)[size_t(col - 1)].trimmed();
+    }
     // The download marks of rows `fromRow` to `toRow` of `band`, one character each.
     QString marks(int band, int fromRow, int toRow) {
         QString m;
