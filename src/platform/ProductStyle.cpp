@@ -46,6 +46,10 @@ QIcon commonIconShownAt(const QStyle* base, QStyle::StandardPixmap which, int pi
     return icon;
 }
 
+bool isCellDropDown(QStyle::ComplexControl control, const QWidget* widget) {
+    return control == QStyle::CC_ComboBox && widget && widget->property(kCellDropDownProperty).toBool();
+}
+
 class SteadyIconStyle : public QProxyStyle {
 public:
     // Without a base style the proxy takes the one the application would have
@@ -69,6 +73,25 @@ public:
             if (color.canConvert<QColor>()) return int(color.value<QColor>().rgba());
         }
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        const QRect given = QProxyStyle::subControlRect(control, option, part, widget);
+        if (!isCellDropDown(control, widget) || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField))
+            return given;
+        // Laid out left to right, then turned for the box's direction.
+        const QRect box = option->rect;
+        const QRect arrow = QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget);
+        const int arrowWidth = qMin(arrow.width(), box.height() * 3 / 4);
+        const int arrowLeft = box.right() + 1 - arrowWidth;
+        // The text's field keeps a pixel clear of the box's border: with the
+        // pixel the text keeps from its field, a letter stands where its cell
+        // showed it.
+        const QRect shown = part == SC_ComboBoxArrow
+                                ? QRect(arrowLeft, arrow.top(), arrowWidth, arrow.height())
+                                : QRect(box.left() + 2, given.top(), arrowLeft - box.left() - 2, given.height());
+        return visualRect(option->direction, box, shown);
     }
 
     QIcon iconShownAt(StandardPixmap which, int pixels) const {

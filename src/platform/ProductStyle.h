@@ -34,6 +34,12 @@ QIcon standardIconShownAt(const QStyle* style, QStyle::StandardPixmap which, int
 // rest, where the platform's style would open them as a menu.
 inline constexpr char kListPopupProperty[] = "productListPopup";
 
+// A drop-down box whose property of this name is true lies in a grid cell one
+// row high: its arrow takes about a letter's room and leaves the rest of the
+// box to its text, where the platform's style would give the arrow the room of
+// a scroll bar and leave a narrow cell's text almost none.
+inline constexpr char kCellDropDownProperty[] = "productCellDropDown";
+
 // A table view whose property of this name holds a colour draws its grid lines
 // in that colour instead of the platform's.
 inline constexpr char kGridLineColorProperty[] = "productGridLineColor";

@@ -1,7 +1,8 @@
 #pragma once
 // Checks of what a window shows a person: texts cut short by the control that
-// holds them or covered by another, where a text's ink lies, list entries out
-// of view, and how many entries an open drop-down list shows and which it cuts.
+// holds them or covered by another, where a text's ink lies, the texts a
+// control draws, list entries out of view, and how many entries an open
+// drop-down list shows and which it cuts.
 
 #include "platform/LabelTitles.h"
 
@@ -13,6 +14,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
@@ -55,7 +58,64 @@ inline int entryTextRoom(QAbstractItemView* view, const QModelIndex& index) {
     return entry.width() - 2 * margin;
 }
 
+// A paint device that keeps the texts drawn on it and draws nothing.
+class TextRecorder : public QPaintDevice {
+public:
+    explicit TextRecorder(QSize size) : size_(size) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    QStringList texts;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth: return size_.width();
+        case PdmHeight: return size_.height();
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        case PdmWidthMM: return size_.width() * 254 / 960;
+        case PdmHeightMM: return size_.height() * 254 / 960;
+        default: return 96; // the colour count and the resolutions
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(QStringList& texts) : QPaintEngine(AllFeatures), texts_(texts) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { texts_ << item.text(); }
+        Type type() const override { return User; }
+
+    private:
+        QStringList& texts_;
+    };
+    QSize size_;
+    mutable Engine engine_{texts};
+};
+
 } // namespace detail
+
+// Where `combo` draws its text, as its style lays the box out.
+inline QRect comboTextField(const QComboBox* combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+}
+
+// The texts `widget` draws (its children's among them), in the order it draws them.
+inline QStringList drawnTexts(QWidget* widget) {
+    detail::TextRecorder recorder(widget->size());
+    widget->render(&recorder);
+    return recorder.texts;
+}
 
 // Looks at the list of `combo` as it is shown (wholeRows -1 when it is not).
 inline OpenList shownList(QComboBox* combo) {
@@ -191,12 +251,7 @@ inline void checkIndicator(const QAbstractButton* button, QStringList& out) {
 
 // Every entry of a drop-down list within the box's text field.
 inline void checkComboBox(const QComboBox* combo, QStringList& out) {
-    QStyleOptionComboBox option;
-    option.initFrom(combo);
-    option.editable = combo->isEditable();
-    option.frame = combo->hasFrame();
-    const QRect field =
-        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const QRect field = comboTextField(combo);
     for (int i = 0; i < combo->count(); ++i) {
         const int needed = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
         if (needed > field.width()) out << describe(combo, combo->itemText(i), needed, field.width());

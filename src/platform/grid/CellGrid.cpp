@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -110,7 +111,7 @@ namespace {
 // list closes, so the box waits for it first.
 class GridDropDown : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    explicit GridDropDown(QWidget* parent) : QComboBox(parent) { setProperty(kCellDropDownProperty, true); }
 
     // An entry of the list was picked.
     bool picked = false;
@@ -119,6 +120,15 @@ public:
     void hidePopup() override {
         QComboBox::hidePopup();
         if (onListClosed) QTimer::singleShot(0, this, onListClosed);
+    }
+
+protected:
+    // The box shows what its entry puts into the cell ("w" for "wide"), as the
+    // cell did: the list's longer text has no room in a narrow cell.
+    void initStyleOption(QStyleOptionComboBox* option) const override {
+        QComboBox::initStyleOption(option);
+        const QVariant value = currentData();
+        if (value.isValid()) option->currentText = value.toString();
     }
 };
 
@@ -153,7 +163,7 @@ public:
         combo->setFont(grid_->font());
         keepApplicationWindowColor(combo);
         setDropDownRows(combo, CellGrid::kListRows);
-        for (const auto& item : items) combo->addItem(item.first);
+        for (const auto& item : items) combo->addItem(item.first, item.second);
         // The box keeps its cell's width; its list opens as wide as its entries need.
         fitDropDownToEntries(combo);
         auto* self = const_cast<GridDelegate*>(this);

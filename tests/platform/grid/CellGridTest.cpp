@@ -44,6 +44,17 @@ protected:
 
     QPoint cellCentre(int row, int col) { return grid.visualRect(grid.model()->index(row - 1, col - 1)).center(); }
 
+    // Tone-like entries on columns 7 and 10, "67.0" up to "250.3", and "Off".
+    void addToneLists() {
+        for (int col : {7, 10}) {
+            for (int t = 0; t < 63; ++t) {
+                const QString tone = QString::number(67.0 + t * (250.3 - 67.0) / 62, 'f', 1);
+                grid.addListItem(col, tone, tone);
+            }
+            grid.addListItem(col, QStringLiteral("Off"), QStringLiteral("Off"));
+        }
+    }
+
     // The drop-down box shown in a cell, if any.
     QComboBox* shownDropDown() {
         for (QComboBox* box : grid.viewport()->findChildren<QComboBox*>())
@@ -156,14 +167,7 @@ TEST_F(GridTest, ListPickPutsTheValueTextWithEditEvents) {
 // The lists open wider than their cells where their entries need it: the
 // tone columns are as wide as "Rx Tone", the Mode column as "Mode".
 TEST_F(GridTest, ListsOpenTenRowsHighWithEveryEntryWhole) {
-    // Tone-like entries, "67.0" up to "250.3", and "Off".
-    for (int col : {7, 10}) {
-        for (int t = 0; t < 63; ++t) {
-            const QString tone = QString::number(67.0 + t * (250.3 - 67.0) / 62, 'f', 1);
-            grid.addListItem(col, tone, tone);
-        }
-        grid.addListItem(col, QStringLiteral("Off"), QStringLiteral("Off"));
-    }
+    addToneLists();
     QFont other(QStringLiteral("Serif"));
     other.setStyleHint(QFont::Serif);
     other.setPointSize(13);
@@ -201,6 +205,35 @@ TEST_F(GridTest, ListsOpenTenRowsHighWithEveryEntryWhole) {
             QCoreApplication::processEvents();
             EXPECT_TRUE(!combo || !combo->isVisible());
         }
+    }
+}
+
+// The box that opens in a list cell shows what a pick of its entry puts into
+// the cell, whole, though the Mode column is narrow and its list says "wide"
+// and "narrow".
+TEST_F(GridTest, AListCellsBoxShowsTheCellsTextWhole) {
+    addToneLists();
+    struct Case {
+        int col;
+        const char* cell;
+        const char* shown;
+    };
+    const Case cases[] = {{5, "w ", "w"}, {5, "n", "n"}, {7, "250.3 ", "250.3"}, {10, "Off   ", "Off"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("column %1, \"%2\"").arg(c.col).arg(QLatin1String(c.cell)).toStdString());
+        grid.setCellText(3, c.col, QString::fromLatin1(c.cell));
+        grid.setCurrentCol(c.col);
+        grid.setCurrentRow(3);
+        QTest::keyClick(grid.viewport(), Qt::Key_F4);
+        QPointer<QComboBox> combo = shownDropDown();
+        ASSERT_NE(combo, nullptr);
+        const QString shown = QString::fromLatin1(c.shown);
+        EXPECT_EQ(testsupport::drawnTexts(combo).join(QLatin1Char('|')).toStdString(), c.shown);
+        // The text keeps a pixel from either side of its field.
+        EXPECT_GE(testsupport::comboTextField(combo).width() - 2, combo->fontMetrics().horizontalAdvance(shown));
+        QTest::keyClick(combo->view(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(shownDropDown(), nullptr);
     }
 }
 

@@ -1,12 +1,14 @@
 // What every pattern editor leaves as it is, each editor's window in turn: a
 // band switch changes no record and no cell, and the row shown again after a
 // command is shown as stored, so that a file opened and saved back keeps its
-// bytes and an upload saved back gives what the radio sent.
+// bytes and an upload saved back gives what the radio sent; a list cell's
+// drop-down box shows the cell's text as the cell did.
 
 #include "ModelEditors.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/GridRules.h"
 #include "editors/pattern/window/RadioEditorFixture.h"
+#include "support/WidgetChecks.h"
 
 #include <algorithm>
 #include <array>
@@ -131,6 +133,39 @@ TYPED_TEST(EveryEditor, ABandSwitchChangesNoRecordAndNoCell) {
                 this->switchBand(band);
                 EXPECT_EQ(this->changesSince(before), QStringList{}) << how;
             }
+        }
+    }
+}
+
+// The box shows the widest text a pick of its list puts into the cell whole:
+// the Mode column's "w", though the column is narrow and the list says "wide".
+TYPED_TEST(EveryEditor, AListCellsBoxShowsItsWidestTextWhole) {
+    for (int band = 0; band < this->profile().bandCount(); ++band) {
+        if (!this->takesTones(band)) continue;
+        this->showBand(band);
+        platform::CellGrid& grid = this->grid(band);
+        const QFontMetrics metrics(grid.font());
+        for (int col : {pattern::kColMode, pattern::kColRxTone, pattern::kColTxTone}) {
+            const auto& entries = grid.listItems(col);
+            const auto widest = std::ranges::max_element(entries, {}, [&](const QPair<QString, QString>& entry) {
+                return metrics.horizontalAdvance(entry.second);
+            });
+            ASSERT_NE(widest, entries.end());
+            const QString value = widest->second;
+            SCOPED_TRACE(QStringLiteral("band %1, column %2, \"%3\"").arg(band).arg(col).arg(value).toStdString());
+            // Picked in the current cell; a click on it then opens its box.
+            this->goTo(5, col);
+            grid.pickListEntry(5, col, int(widest - entries.begin()));
+            this->clickCell(band, 5, col);
+            QComboBox* box = nullptr;
+            for (QComboBox* shown : grid.viewport()->findChildren<QComboBox*>())
+                if (shown->isVisible()) box = shown;
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(testsupport::drawnTexts(box), QStringList{value});
+            // The text keeps a pixel from either side of its field.
+            EXPECT_GE(testsupport::comboTextField(box).width() - 2, box->fontMetrics().horizontalAdvance(value));
+            QTest::keyClick(box->view(), Qt::Key_Escape);
+            QCoreApplication::processEvents();
         }
     }
 }
