@@ -4,6 +4,8 @@
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/ValueCodes.h"
 
+#include <algorithm>
+
 namespace fuzzing {
 
 namespace {
@@ -20,10 +22,23 @@ bool textAt(const QByteArray& line, int column, QByteArrayView text) {
 
 QByteArray trimmedFrequency(const pattern::FieldText& field) { return field.trimmed(); }
 
-// A record's text as a line carries it: line feeds and NULs go as blanks.
-QByteArray asWritten(QByteArray text) { return text.replace('\n', ' ').replace('\0', ' '); }
+bool isControlByte(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
+bool holdsControlByte(QByteArrayView text) { return std::any_of(text.begin(), text.end(), isControlByte); }
+
+// A record's text as a line carries it: every control byte goes as a blank.
+QByteArray asWritten(QByteArray text) {
+    for (char& c : text)
+        if (isControlByte(c)) c = ' ';
+    return text;
+}
 
 } // namespace
+
+bool textsHoldControlByte(const pattern::ChannelRecord& record) {
+    return holdsControlByte(record.description.bytes()) || holdsControlByte(record.rxFreq.bytes()) ||
+           holdsControlByte(record.txFreq.bytes());
+}
 
 void checkLineColumns(const pattern::EditorProfile& profile, int band, int row, const pattern::ChannelRecord& record) {
     const pattern::BandProfile& b = profile.band(band);
@@ -52,9 +67,9 @@ void checkLineColumns(const pattern::EditorProfile& profile, int band, int row, 
             if (b.lineForm == pattern::LineForm::VloLetterL) FUZZ_CHECK(textAt(line, 71, "L "), where());
         }
         FUZZ_CHECK(line.back() == 'N' || line.back() == ' ', where());
-        // A file is read up to its first NUL, line by line at each LF: a line
-        // holding either would cut the file short when it is opened again.
-        FUZZ_CHECK(!line.contains('\0') && !line.contains('\n'), where());
+        // A file is read up to its first NUL, line by line at each LF, and the
+        // radio ends a line at its CR: no line holds a control byte of its own.
+        FUZZ_CHECK(!holdsControlByte(line), where());
     }
 }
 

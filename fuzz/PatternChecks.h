@@ -10,6 +10,10 @@
 
 namespace fuzzing {
 
+// Whether the texts of `record` that a line carries (description and
+// frequencies) hold a byte below 32 or DEL: no record that a line filled does.
+bool textsHoldControlByte(const pattern::ChannelRecord& record);
+
 // The line of `record` as row `row` of `band` (both targets) has the length of
 // its form and every fixed text at its columns.
 void checkLineColumns(const pattern::EditorProfile& profile, int band, int row, const pattern::ChannelRecord& record);

@@ -1,8 +1,8 @@
 // Channel files of every pattern editor: the file's lines read with every
 // profile, once as an Open does (the first line chooses the band) and once
-// into each band as it is shown; every row a line stored is written again,
-// must keep its columns and read back to the same record (so that the band
-// saved opens again whole).
+// into each band as it is shown; no row a line stored keeps a control byte,
+// and every row a line stored is written again, must keep its columns and
+// read back to the same record (so that the band saved opens again whole).
 
 #include "FuzzProfiles.h"
 #include "FuzzSupport.h"
@@ -32,6 +32,7 @@ void readAndCheck(const pattern::EditorProfile& profile, const QList<QByteArray>
         FUZZ_CHECK(before < 0 || band == before, line);
         if (result == pattern::LineReadResult::Stored) {
             FUZZ_CHECK(profile.hasBand(band) && table.contains(band, row), line);
+            FUZZ_CHECK(!fuzzing::textsHoldControlByte(table.at(band, row)), line);
             stored.insert(row);
         } else {
             FUZZ_CHECK(row == 0, line);

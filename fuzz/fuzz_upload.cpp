@@ -2,8 +2,8 @@
 // scripted port (chunks, pauses, a port that fails) on a virtual clock, every
 // profile, both rules for an answer that comes late.  Whatever the radio sends,
 // the transfer ends, closes the port, stores no more lines than its line cap,
-// leaves a band chosen, shows one of its end messages, and what it stored can
-// be saved and opened again.
+// leaves a band chosen, shows one of its end messages, keeps no control byte
+// in a row it stored, and what it stored can be saved and opened again.
 //
 // Input: a byte that picks the profile, a byte of options (bit 0 late answer
 // is a time-out, bit 1 the first line chooses the band, bit 2 download instead
@@ -101,10 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int band = host.currentBandValue;
     FUZZ_CHECK(profile.hasBand(band), QByteArray::number(band));
     if (host.received.isEmpty()) return 0;
-    // Every row a line changed writes a line that keeps its columns and reads
-    // back (so the band saved opens again whole).
+    // Every row a line changed keeps no control byte and writes a line that
+    // keeps its columns and reads back (so the band saved opens again whole).
     for (int row = 0; row < profile.band(band).rows; ++row) {
         if (host.table.at(band, row) == made.table.at(band, row)) continue;
+        FUZZ_CHECK(!fuzzing::textsHoldControlByte(host.table.at(band, row)), QByteArray::number(row));
         fuzzing::checkLineColumns(profile, band, row, host.table.at(band, row));
         fuzzing::checkLineRoundTrip(profile, band, row, host.table.at(band, row));
     }

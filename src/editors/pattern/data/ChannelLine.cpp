@@ -52,11 +52,27 @@ FieldText readFrequency(const EditorProfile& profile, const BandProfile* band, Q
     return FieldText(field);
 }
 
-// A line feed or a NUL in a record's text (only a damaged record or a garbled
-// radio line holds one) is written as a blank: a channel file is read line by
-// line up to its first NUL, so either would cut off every channel after it
-// when the file is opened again.
-char lineCharacter(char c) { return c == '\n' || c == '\0' ? ' ' : c; }
+// The bytes below 32 and DEL.  A CR ends a line on the link, an LF one in a
+// file, a NUL the reading of a file; the rest mean something to the radio or
+// to whatever shows the file.  No field of a line carries one.
+bool isControlByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+
+// A control byte is written as a blank.  The readers blank them already; a
+// record that comes from elsewhere (a damaged defaults record) may still
+// hold one.
+char lineCharacter(char c) { return isControlByte(c) ? ' ' : c; }
+
+// The line as its fields are read: without the CR or CR LF that ends it, and
+// with every control byte inside it as a blank, so that a byte a file or a
+// radio garbled reaches no record.
+QByteArray readableLine(QByteArrayView line) {
+    QByteArray text = withoutLineEnd(line).toByteArray();
+    std::transform(text.begin(), text.end(), text.begin(), lineCharacter);
+    return text;
+}
 
 // A frequency text as its line shows it: without the blanks around it.
 QByteArray shownFrequency(const FieldText& field) {
@@ -189,8 +205,11 @@ QByteArray buildChannelLine(const EditorProfile& profile, const ChannelRecord& r
 
 QByteArray downloadEndLine() { return QByteArray("300") + QByteArray(74, ' '); }
 
-std::optional<int> lineRow(const EditorProfile& profile, QByteArrayView line, int currentBand, int currentRow) {
-    line = withoutLineEnd(line);
+namespace {
+
+// The row, band and fields of a line that readableLine has made ready.
+
+std::optional<int> rowOfLine(const EditorProfile& profile, QByteArrayView line, int currentBand, int currentRow) {
     if (profile.readsGuardLetterLines() && column(line, 1) == 'G') {
         const char which = column(line, 3);
         if (which != '1' && which != '2') return currentRow;
@@ -203,14 +222,12 @@ std::optional<int> lineRow(const EditorProfile& profile, QByteArrayView line, in
     return static_cast<int>(row);
 }
 
-int lineBand(const EditorProfile& profile, QByteArrayView line, const std::any& editorState) {
-    line = withoutLineEnd(line);
+int bandOfLine(const EditorProfile& profile, QByteArrayView line, const std::any& editorState) {
     const double mhz = leadingNumber(trimSpaces(columns(line, 15, 8)));
     return profile.chooseBand ? profile.chooseBand(mhz, editorState) : 0;
 }
 
-void readLineFields(const EditorProfile& profile, QByteArrayView line, int band, int row, ChannelRecord& record) {
-    line = withoutLineEnd(line);
+void readFields(const EditorProfile& profile, QByteArrayView line, int band, int row, ChannelRecord& record) {
     const BandProfile* b = bandOf(profile, band);
     const bool guard = profile.isGuardRow(band, row);
 
@@ -243,10 +260,25 @@ void readLineFields(const EditorProfile& profile, QByteArrayView line, int band,
     record.mode = column(line, p) == 'N' ? Mode::kNarrow : Mode::kWide;
 }
 
+} // namespace
+
+std::optional<int> lineRow(const EditorProfile& profile, QByteArrayView line, int currentBand, int currentRow) {
+    return rowOfLine(profile, readableLine(line), currentBand, currentRow);
+}
+
+int lineBand(const EditorProfile& profile, QByteArrayView line, const std::any& editorState) {
+    return bandOfLine(profile, readableLine(line), editorState);
+}
+
+void readLineFields(const EditorProfile& profile, QByteArrayView line, int band, int row, ChannelRecord& record) {
+    readFields(profile, readableLine(line), band, row, record);
+}
+
 LineReadResult parseChannelLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table,
                                 int& currentBand, int& currentRow, const std::function<void(int band)>& switchBand,
                                 const std::any& editorState) {
-    const std::optional<int> named = lineRow(profile, line, currentBand, currentRow);
+    const QByteArray readable = readableLine(line);
+    const std::optional<int> named = rowOfLine(profile, readable, currentBand, currentRow);
     if (!named) {
         currentRow = 0;
         return LineReadResult::Rejected;
@@ -254,7 +286,7 @@ LineReadResult parseChannelLine(const EditorProfile& profile, QByteArrayView lin
     int row = *named;
 
     if (currentBand < 0) {
-        const int band = lineBand(profile, line, editorState);
+        const int band = bandOfLine(profile, readable, editorState);
         if (switchBand) switchBand(band);
         currentBand = band;
     }
@@ -265,7 +297,7 @@ LineReadResult parseChannelLine(const EditorProfile& profile, QByteArrayView lin
         return LineReadResult::Rejected;
     }
     currentRow = row;
-    readLineFields(profile, line, currentBand, row, table.at(currentBand, row));
+    readFields(profile, readable, currentBand, row, table.at(currentBand, row));
     return LineReadResult::Stored;
 }
 

@@ -25,7 +25,8 @@ enum class LineTarget { File, Radio };
 // "L ", 60 for a guard line (65 or 66 when guard lines keep the scan field).
 // Every field stands at its fixed columns whatever the record holds: a
 // frequency text of another width than the band's is padded or cut, numbers
-// that do not fit their columns are limited to what they can show.
+// that do not fit their columns are limited to what they can show, and a
+// control byte in a text is written as a blank.
 QByteArray buildChannelLine(const EditorProfile& profile, const ChannelRecord& record, int band, int row,
                             LineTarget target);
 
@@ -45,7 +46,8 @@ int lineBand(const EditorProfile& profile, QByteArrayView line, const std::any& 
 
 // Stores the fields the line carries into `record`, read as row `row` of
 // `band` (guard rows in the guard layout).  portMenuIndex and flags are never
-// touched; frequencies are stored as read, blanks included.
+// touched; frequencies are stored as read, blanks included.  Like every reader
+// here it takes a control byte (below 32, or DEL) inside the line for a blank.
 void readLineFields(const EditorProfile& profile, QByteArrayView line, int band, int row, ChannelRecord& record);
 
 enum class LineReadResult { Stored, Rejected };
@@ -56,7 +58,7 @@ enum class LineReadResult { Stored, Rejected };
 // bounds of the table; the fields.  Stored: `currentRow` names the row
 // written.  Rejected: `currentRow` is 0 and nothing of the line is stored
 // (a band chosen before stays chosen).  A trailing CR or CR LF is no part of
-// any field, also on a short line.  `editorState` is what the profile's band
+// any field, also on a short line; any other control byte reads as a blank.  `editorState` is what the profile's band
 // choice reads of the window's own state.
 LineReadResult parseChannelLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table,
                                 int& currentBand, int& currentRow, const std::function<void(int band)>& switchBand = {},

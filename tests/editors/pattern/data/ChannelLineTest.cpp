@@ -225,26 +225,30 @@ TEST(MakeLine, EveryVariantKeepsItsLengthAndColumnsWhateverTheRecordHolds) {
     }
 }
 
-TEST(MakeLine, LineFeedsAndNulsOfARecordAreWrittenAsBlanks) {
-    // A damaged defaults record or a garbled radio line can put either into a
-    // record; the saved file must still open with every channel.
+TEST(MakeLine, ControlBytesOfARecordAreWrittenAsBlanks) {
+    // A damaged defaults record can hold any of them; the saved file must
+    // still open with every channel, and the radio must get no line cut by a
+    // CR or holding bytes it would take for commands.
     ChannelRecord r = channel("", "", "", 0, 1);
-    r.description = FieldText(QByteArrayView("AB\nC\0D", 6));
+    r.description = FieldText(QByteArrayView("AB\nC\0D\r\x1b\x7f", 9));
     r.rxFreq = FieldText(QByteArrayView("146.\n520", 8));
-    r.txFreq = FieldText(QByteArrayView("146\0.520", 8));
-    const QByteArray line = buildChannelLine(k644(), r, 0, 4, LineTarget::File);
-    EXPECT_EQ(cols(line, 5, 13), "AB C D   ");
-    EXPECT_EQ(cols(line, 15, 22), "146. 520");
-    EXPECT_EQ(cols(line, 26, 33), "146 .520");
-    EXPECT_EQ(line.size(), 76);
+    r.txFreq = FieldText(QByteArrayView("146\0.\t20", 8));
+    for (const LineTarget target : {LineTarget::File, LineTarget::Radio}) {
+        const QByteArray line = buildChannelLine(k644(), r, 0, 4, target);
+        EXPECT_EQ(cols(line, 5, 13), "AB C D   ");
+        EXPECT_EQ(cols(line, 15, 22), "146. 520");
+        EXPECT_EQ(cols(line, 26, 33), "146 . 20");
+        EXPECT_EQ(line.size(), 76);
+    }
     // Blanks that end a text are no part of it: the text stands right-aligned.
-    r.rxFreq = FieldText(QByteArrayView("146.52\0\0", 8));
+    r.rxFreq = FieldText(QByteArrayView("146.52\0\x1f", 8));
     EXPECT_EQ(cols(buildChannelLine(k644(), r, 0, 4, LineTarget::File), 15, 22), "  146.52");
 
     ChannelTable table(k644().bandCount(), k644().recordsPerBand);
     table.at(0, 4) = r;
     const QList<QByteArray> lines = ChannelFile::splitLines(ChannelFile::compose(k644(), table, 0));
     EXPECT_EQ(lines.size(), k644().band(0).rows);
+    EXPECT_EQ(lines.value(4).count('\r'), 1) << "only the line end";
 }
 
 TEST(MakeLine, ScanBitsAboveTheFiveListsAreNotWritten) {
@@ -567,6 +571,53 @@ TEST(ReadLine, RowsOutsideTheTableAreRejectedButStillChooseTheBand) {
     row = 9;
     EXPECT_EQ(parseChannelLine(k644(), downloadEndLine(), table, band, row), LineReadResult::Rejected);
     EXPECT_EQ(row, 0);
+}
+
+TEST(ReadLine, ControlBytesInsideTheFieldsReadAsBlanks) {
+    // Each case puts control bytes into one field of a line; read as a file
+    // line, as an upload line (the CR before its LF kept) and bare, the record
+    // writes the line again with blanks in their place, and nothing else
+    // changes: lower case, commas and bytes above 127 stay as read.
+    const QByteArray base = "005 CHAN 5    157.0000RX 157.0000TX CTCSS: 12RX 13TX DPL: 023RX 154TX 1_3__ N";
+    struct Case {
+        const char* what;
+        int column;
+        QByteArray read;
+        QByteArray written;
+    };
+    const Case cases[] = {
+        {"description: CR, TAB, ESC, BEL", 5, "AB\rCD\t\033\aE", "AB CD   E"},
+        {"description: DEL, 0x1F among lower case, commas and a byte above 127", 5, "a,\x7f\x1f\xe9x,yz",
+         "a,  \xe9x,yz"},
+        {"description: NUL and LF", 5, QByteArray("N\0UL\nLF", 7), "N UL LF"},
+        {"receive frequency", 15, "157.\033000", "157. 000"},
+        {"transmit frequency", 26, "\t57.0000", " 57.0000"},
+        {"row number", 1, "\a05", "005"},
+        {"receive tone", 44, "\0335", "05"},
+    };
+    struct Ending {
+        const char* bytes;
+        const char* as;
+    };
+    const Ending endings[] = {{"\r\n", "a file line"}, {"\r", "an upload line"}, {"", "a bare line"}};
+    for (const Case& c : cases) {
+        for (const Ending& ending : endings) {
+            SCOPED_TRACE(std::string(c.what) + ", " + ending.as);
+            QByteArray line = base;
+            line.replace(c.column - 1, c.read.size(), c.read);
+            QByteArray expected = base;
+            expected.replace(c.column - 1, c.written.size(), c.written);
+
+            ChannelTable table(k644().bandCount(), k644().recordsPerBand);
+            ChannelTable blanked(k644().bandCount(), k644().recordsPerBand);
+            int band = 0, row = 0, blankedRow = 0;
+            ASSERT_EQ(parseChannelLine(k644(), line + ending.bytes, table, band, row), LineReadResult::Stored);
+            ASSERT_EQ(parseChannelLine(k644(), expected, blanked, band, blankedRow), LineReadResult::Stored);
+            EXPECT_EQ(row, 4);
+            EXPECT_EQ(table.at(0, 4), blanked.at(0, 4));
+            EXPECT_EQ(buildChannelLine(k644(), table.at(0, 4), 0, 4, LineTarget::File), expected);
+        }
+    }
 }
 
 TEST(ReadLine, LenientFieldsAndShortLines) {

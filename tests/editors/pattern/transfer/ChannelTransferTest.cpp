@@ -217,6 +217,18 @@ TEST_F(TransferOnLine, UploadDropsTheBannerAndCompletesAfterTheLastGuardRow) {
     EXPECT_LE(silence, 6100);
 }
 
+TEST_F(TransferOnLine, ControlBytesOfAnUploadedLineAreStoredAsBlanks) {
+    // Only the LF ends a line the radio sends: a CR, TAB, ESC or BEL inside
+    // one reaches no record, so none goes back to the radio or into a file.
+    QByteArray text = wholeBand0();
+    text.replace(radioLine(4), testsupport::channelLine(radioLine(4), "005", "AB\rCD\t\033\aE"));
+    radio.setBehaviour(SimulatedRadio::Behaviour().uploading(text));
+    uploadFromRadio(comm, host, kPort);
+    EXPECT_EQ(messages().value(1), QStringLiteral("Transfer Complete"));
+    EXPECT_EQ(host.table.at(0, 4).description.bytes(), QByteArray("AB CD   E "));
+    EXPECT_EQ(host.table.at(0, 4).rxFreq.trimmed(), QByteArray("147.0000"));
+}
+
 TEST_F(TransferOnLine, UploadEndingWithAnEmptyLineTimesOutButKeepsItsRows) {
     radio.setBehaviour(SimulatedRadio::Behaviour().uploading(wholeBand0() + "\r\n"));
     uploadFromRadio(comm, host, kPort);

@@ -2,6 +2,8 @@
 
 #include <QRadioButton>
 
+#include <algorithm>
+
 using testsupport::EditorFixture;
 using testsupport::FakePrinter;
 
@@ -80,6 +82,34 @@ TEST_F(FilesTest, OpenChoosesTheBandByTheFirstLine) {
     EXPECT_FALSE(editor->sheet().dataSaved);         // opening does not change it
     EXPECT_EQ(grid(1).repaintCount(), repaints + 1); // one repaint for the whole file
     EXPECT_EQ(services.fileDialogs.openRequests.at(0).title, QStringLiteral("Enter filename to open"));
+}
+
+TEST_F(FilesTest, ControlBytesOfAnOpenedFileReachNoSavedLine) {
+    // A file from elsewhere: channel 5's description holds a CR, TAB, ESC and
+    // BEL, channel 6's a DEL and a 0x1F among lower case, commas and a byte
+    // above 127.  Opened and saved back, no line holds a control byte but
+    // its CR LF end; everything else stays as it was read.
+    services.fileDialogs.saveAnswers.push_back(dir.file("plain.644"));
+    trigger("mnuSave");
+    QByteArray data = readFile("plain.644");
+    data.replace("005 CHAN 5   ", "005 AB\rCD\t\033\aE");
+    data.replace("006 CHAN 6   ", "006 lo,w\xe9r\x1f\x7f,");
+    writeFile("odd.644", data);
+    services.fileDialogs.openAnswers.push_back(dir.file("odd.644"));
+    trigger("mnuOpen");
+    EXPECT_EQ(cell(0, 5, 4), QStringLiteral("AB CD   E"));
+
+    services.fileDialogs.saveAnswers.push_back(dir.file("saved.644"));
+    trigger("mnuSave");
+    const QList<QByteArray> lines = fileLines("saved.644");
+    ASSERT_EQ(lines.size(), 202);
+    for (QByteArray line : lines) {
+        if (line.endsWith('\r')) line.chop(1);
+        EXPECT_FALSE(std::any_of(line.begin(), line.end(), [](char c) { return uchar(c) < 32 || uchar(c) == 127; }))
+            << line.toPercentEncoding().constData();
+    }
+    EXPECT_TRUE(lines[4].startsWith("005 AB CD   E 157.0000RX ")) << lines[4].constData();
+    EXPECT_TRUE(lines[5].startsWith("006 lo,w\xe9r  , 157.0000RX ")) << lines[5].constData();
 }
 
 TEST_F(FilesTest, OpenEmptyOrMissingFile) {
