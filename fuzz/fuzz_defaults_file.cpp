@@ -1,7 +1,9 @@
 // Defaults files of every pattern editor, of any length: the start-up reads
 // them (or rebuilds a short one, or one whose records the rows do not accept),
 // every default record read writes channel lines that keep their columns, and
-// rewriting record 1 keeps every other byte.
+// rewriting record 1 keeps every other byte.  Something that is no regular
+// file in the file's place (a FIFO, a link to /dev/zero, a folder) is read as
+// a file that cannot be read, at once, and is never replaced.
 
 #include "FuzzProfiles.h"
 #include "FuzzSupport.h"
@@ -9,9 +11,13 @@
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/data/GridRules.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -65,25 +71,79 @@ void checkFile(const pattern::EditorProfile& profile, QByteArrayView bytes) {
             FUZZ_CHECK(records[size_t(band)].toStored() == bytes.sliced(band * pattern::ChannelRecord::kStoredSize,
                                                                         pattern::ChannelRecord::kStoredSize),
                        name);
-    } else {
+    } else if (bytes.size() <= pattern::DefaultsFile::kMaxFileBytes) {
         // A short one, or one with a record the rows do not accept, is rebuilt
         // from the created records (bytes after them stay).
         FUZZ_CHECK(records == pattern::DefaultsFile::createdRecords(profile), name);
         FUZZ_CHECK(after.size() == std::max(needed, bytes.size()), name);
         FUZZ_CHECK(after.sliced(needed) == bytes.sliced(std::min(needed, bytes.size())), name);
+    } else {
+        // One too long to be rewritten whole is left as it is.
+        FUZZ_CHECK(records == pattern::DefaultsFile::createdRecords(profile), name);
+        FUZZ_CHECK(after == bytes, name);
     }
 
-    // Record 1 rewritten (the Com Port menu position): every byte after it stays.
+    // Record 1 rewritten (the Com Port menu position): every byte after it
+    // stays; a file too long to be rewritten whole stays as it is, unless it
+    // holds that record already.
     pattern::ChannelRecord first = records.front();
     first.portMenuIndex = 3;
-    FUZZ_CHECK(pattern::DefaultsFile::writeRecord1(path, first), name);
+    const bool rewritable = after.size() <= pattern::DefaultsFile::kMaxFileBytes ||
+                            after.first(pattern::ChannelRecord::kStoredSize) == first.toStored();
+    FUZZ_CHECK(pattern::DefaultsFile::writeRecord1(path, first) == rewritable, name);
     const QByteArray rewritten = readAll(path);
+    if (!rewritable) {
+        FUZZ_CHECK(rewritten == after, name);
+        return;
+    }
     FUZZ_CHECK(rewritten.first(pattern::ChannelRecord::kStoredSize) == first.toStored(), name);
     FUZZ_CHECK(rewritten.sliced(pattern::ChannelRecord::kStoredSize) ==
                    after.sliced(pattern::ChannelRecord::kStoredSize),
                name);
     const auto reread = pattern::DefaultsFile::read(path, profile.bandCount());
     FUZZ_CHECK(reread && reread->front() == first, name);
+}
+
+// What stands at `path` without following a link: its kind of node, and
+// where a link leads.
+QByteArray nodeAt(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return "missing";
+    if (S_ISLNK(st.st_mode)) return "link to " + QFile::encodeName(QFileInfo(path).symLinkTarget());
+    return S_ISFIFO(st.st_mode) ? "fifo" : S_ISDIR(st.st_mode) ? "folder" : "other";
+}
+
+// Each node made once, and kept for the runs after.
+QString oddNode(unsigned which) {
+    static const QString fifo = [] {
+        const QString path = fuzzing::scratchPath(QStringLiteral("fifo"));
+        if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0) fuzzing::fail("no FIFO can be made");
+        return path;
+    }();
+    static const QString link = [] {
+        const QString path = fuzzing::scratchPath(QStringLiteral("zero"));
+        if (!QFile::link(QStringLiteral("/dev/zero"), path)) fuzzing::fail("no link can be made");
+        return path;
+    }();
+    static const QString folder = [] {
+        const QString path = fuzzing::scratchPath(QStringLiteral("folder"));
+        if (!QDir().mkdir(path)) fuzzing::fail("no folder can be made");
+        return path;
+    }();
+    const QString nodes[] = {fifo, link, folder};
+    return nodes[which % 3];
+}
+
+void checkOddNode(const pattern::EditorProfile& profile, unsigned which) {
+    const QString path = oddNode(which);
+    const QByteArray node = nodeAt(path);
+    const QByteArray name = profile.defaultsFileName.toLatin1() + " as " + node;
+    FUZZ_CHECK(pattern::DefaultsFile::loadOrCreate(profile, path) == pattern::DefaultsFile::createdRecords(profile),
+               name);
+    FUZZ_CHECK(!pattern::DefaultsFile::read(path, 1), name);
+    FUZZ_CHECK(!pattern::DefaultsFile::writeRecord1(path, pattern::DefaultsFile::createdRecords(profile).front()),
+               name);
+    FUZZ_CHECK(nodeAt(path) == node, name);
 }
 
 } // namespace
@@ -102,5 +162,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     checkFile(fuzzing::fuzzProfile(unsigned(size)), bytes);
+    checkOddNode(fuzzing::fuzzProfile(unsigned(size)), unsigned(size) / 7);
     return 0;
 }

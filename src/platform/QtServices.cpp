@@ -1,5 +1,8 @@
 #include "platform/QtServices.h"
 
+#include "platform/FileKind.h"
+#include "platform/SmallFile.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -287,6 +290,38 @@ private:
 // One INI file in the user's configuration folder, "vrk_mqb_global2.ini"; the
 // application name of a call picks nothing more than that file (all callers use
 // "vrk_mqb_global2").
+//
+// QSettings reads its file as it is built and takes a lock file "<file>.lock"
+// beside it to write; it opens both with a blocking open and reads the file
+// whole.  So it is built only when the file is missing or a regular file of a
+// sane size, and written only when the lock file is missing or regular: a
+// FIFO, a device or a folder in either place is a settings file that cannot be
+// read (every value is its default) nor written, and is left as it is.
+
+// The longest settings file read; the program writes a few short lines.
+constexpr qint64 kMaxIniBytes = 64 * 1024;
+
+// The INI file QSettings keeps for `application`.  Asking a QSettings of that
+// application for its file would read the file, so the name comes from one
+// for a file below a folder of that name, which nothing creates.
+QString iniFile(const QString& application) {
+    const QSettings below(QSettings::IniFormat, QSettings::UserScope, application + QStringLiteral("/none"));
+    return QFileInfo(below.fileName()).path() + QStringLiteral(".ini");
+}
+
+bool mayRead(const QString& file) {
+    switch (fileKind(file)) {
+    case FileKind::Missing: return true;
+    case FileKind::Regular: return QFileInfo(file).size() <= kMaxIniBytes;
+    case FileKind::Other: return false;
+    }
+    return false;
+}
+
+bool mayWrite(const QString& file) {
+    return mayRead(file) && fileKind(file + QStringLiteral(".lock")) != FileKind::Other;
+}
+
 // The value of `key` in `[section]` of an INI text, as written: the text after
 // the first "=" without the blanks around it, and without one pair of double
 // quotes around the whole (the way a value with a comma is usually written).
@@ -315,11 +350,13 @@ class QtSettingsStore : public SettingsStore {
 public:
     QString value(const QString& application, const QString& section, const QString& key,
                   const QString& defaultValue) override {
+        if (!mayRead(iniFile(application))) return defaultValue;
         QSettings s(QSettings::IniFormat, QSettings::UserScope, application);
         return s.value(section + QLatin1Char('/') + key, defaultValue).toString();
     }
     bool setValue(const QString& application, const QString& section, const QString& key,
                   const QString& value) override {
+        if (!mayWrite(iniFile(application))) return false;
         QSettings s(QSettings::IniFormat, QSettings::UserScope, application);
         const QString path = section + QLatin1Char('/') + key;
         const QVariant previous = s.value(path);
@@ -336,9 +373,9 @@ public:
     }
     QString rawValue(const QString& application, const QString& section, const QString& key,
                      const QString& defaultValue) override {
-        QFile file(QSettings(QSettings::IniFormat, QSettings::UserScope, application).fileName());
-        if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) return defaultValue;
-        return rawIniValue(QString::fromUtf8(file.readAll()), section, key).value_or(defaultValue);
+        const std::optional<QByteArray> text = readSmallFile(iniFile(application), kMaxIniBytes);
+        if (!text) return defaultValue;
+        return rawIniValue(QString::fromUtf8(*text), section, key).value_or(defaultValue);
     }
 };
 

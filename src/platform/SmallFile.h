@@ -1,7 +1,9 @@
 #pragma once
-// Reading a data file whole, the bound the format sets taken first: a FIFO or
-// a device would block the opening or never end, and a huge file would take
-// the memory; neither is a data file.
+// Reading a data file, the bound the format sets taken first: a FIFO or a
+// device would block the opening or never end, and a huge file would take the
+// memory; neither is a data file.  The file is opened without waiting and
+// examined through the opened descriptor, so that nothing put in its place
+// between a look and the opening is read.
 
 #include <QByteArray>
 #include <QString>
@@ -11,8 +13,14 @@
 namespace platform {
 
 // The bytes of the file at `path`; nothing when it cannot be opened, is no
-// regular file (a FIFO, a device, a folder) or holds more than `maxBytes`.
-// A read that fails part-way gives the bytes read before.
+// regular file (a FIFO, a device, a folder, reached through links or not) or
+// holds more than `maxBytes`.  A read that fails part-way gives the bytes read
+// before.
 std::optional<QByteArray> readSmallFile(const QString& path, qint64 maxBytes);
+
+// The first `maxBytes` bytes of the file at `path` (all of a shorter one);
+// nothing when it cannot be opened or is no regular file.  Whatever follows is
+// not read.
+std::optional<QByteArray> readFileHead(const QString& path, qint64 maxBytes);
 
 } // namespace platform

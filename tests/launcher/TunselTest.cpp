@@ -1,9 +1,12 @@
 // The launcher's start sequence, its list and its hand-over to Chanmira.
 #include "launcher/Tunsel.h"
 
+#include "platform/QtServices.h"
 #include "shell/ScreenMetrics.h"
 #include "shell/ShellTestSupport.h"
+#include "support/ChildRun.h"
 #include "support/FakeServices.h"
+#include "support/SideFileNodes.h"
 #include "support/UnknownSettingValue.h"
 
 #include <QHeaderView>
@@ -15,6 +18,10 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Far above a start in the sanitizer build on a busy machine, far below a
+// test's own limit.
+constexpr int kStartLimitMs = 30000;
 
 class TunselTest : public testsupport::ShellTest {
 protected:
@@ -38,6 +45,23 @@ TEST_F(TunselTest, WithNoModelRecordedTheListShows) {
         EXPECT_TRUE(fakes.shell.opened.isEmpty());
         testsupport::closeAllWindows();
     }
+}
+
+TEST_F(TunselTest, NoRegularFileInPlaceOfTheSettingsFileShowsTheListAndStaysAsItWas) {
+    if (!testsupport::inChildProcess(testsupport::kOddNodes, kStartLimitMs)) return;
+    platform::services().settings = platform::qtServices().settings;
+    const QString path = testsupport::settingsFilePath();
+    ASSERT_TRUE(testsupport::makeOddNode(testsupport::childCase(), path));
+    const std::string node = testsupport::nodeAt(path);
+    QPointer<launcher::Tunsel> window = new launcher::Tunsel;
+    ASSERT_TRUE(window->startUp());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(fakes.shell.opened.isEmpty());
+    // A choice starts Chanmira; it cannot be recorded.
+    ASSERT_TRUE(testsupport::clickEntry(window->listView(), QStringLiteral("KLX-644")));
+    EXPECT_EQ(fakes.shell.opened, QStringList{chanmira()});
+    EXPECT_EQ(testsupport::nodeAt(path), node);
+    EXPECT_EQ(testsupport::namesBeside(path), "vrk_mqb_global2.ini");
 }
 
 TEST_F(TunselTest, ShowsEveryTextWholeInTheProgramsFonts) {

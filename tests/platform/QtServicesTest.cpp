@@ -2,8 +2,10 @@
 // start of a program, message boxes and the printer's PDF output.
 #include "platform/QtServices.h"
 
+#include "support/ChildRun.h"
 #include "support/FakeServices.h"
 #include "support/PdfPrintouts.h"
+#include "support/SideFileNodes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,9 +31,10 @@
 
 namespace {
 
-QString settingsFile() {
-    return QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("vrk_mqb_global2.ini"));
-}
+using testsupport::settingsFilePath;
+
+// Far above a reading of the settings file, far below a test's own limit.
+constexpr int kSettingsLimitMs = 30000;
 
 // Waits (bounded) for a file that a detached program writes.
 bool waitForFile(const QString& path) {
@@ -63,10 +66,10 @@ public slots:
 
 TEST(QtSettingsStore, KeepsValuesInTheUsersIniFile) {
     platform::Services qt = platform::qtServices();
-    QFile::remove(settingsFile());
+    QFile::remove(settingsFilePath());
     EXPECT_EQ(qt.settings->value("vrk_mqb_global2", "radiotype", "radio", "0"), QStringLiteral("0"));
     ASSERT_TRUE(qt.settings->setValue("vrk_mqb_global2", "radiotype", "radio", "2"));
-    QFile file(settingsFile());
+    QFile file(settingsFilePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("[radiotype]\nradio=2\n"));
     EXPECT_EQ(qt.settings->value("vrk_mqb_global2", "radiotype", "radio", "0"), QStringLiteral("2"));
@@ -77,12 +80,12 @@ TEST(QtSettingsStore, KeepsValuesInTheUsersIniFile) {
     file.write("[radiotype]\nradio=02\n");
     file.close();
     EXPECT_EQ(qt.settings->value("vrk_mqb_global2", "radiotype", "radio", "0"), QStringLiteral("02"));
-    QFile::remove(settingsFile());
+    QFile::remove(settingsFilePath());
 }
 
 TEST(QtSettingsStore, RawValueIsTheTextAsWritten) {
     platform::Services qt = platform::qtServices();
-    QFile file(settingsFile());
+    QFile file(settingsFilePath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("; written by hand\n"
                "[comports]\n"
@@ -105,17 +108,45 @@ TEST(QtSettingsStore, RawValueIsTheTextAsWritten) {
         EXPECT_EQ(qt.settings->rawValue("vrk_mqb_global2", "comports", c.key, "none"), QString::fromLatin1(c.raw))
             << c.key;
     EXPECT_EQ(qt.settings->rawValue("vrk_mqb_global2", "other", "COM5"), QStringLiteral("elsewhere"));
-    QFile::remove(settingsFile());
+    QFile::remove(settingsFilePath());
     EXPECT_EQ(qt.settings->rawValue("vrk_mqb_global2", "comports", "COM1", "none"), QStringLiteral("none"));
 }
 
 TEST(QtSettingsStore, ReportsAValueThatCannotBeStored) {
     platform::Services qt = platform::qtServices();
-    QFile::remove(settingsFile());
-    ASSERT_TRUE(QDir().mkpath(settingsFile())); // a folder where the file should be
+    QFile::remove(settingsFilePath());
+    ASSERT_TRUE(QDir().mkpath(settingsFilePath())); // a folder where the file should be
     EXPECT_FALSE(qt.settings->setValue("vrk_mqb_global2", "radiotype", "radio", "2"));
     EXPECT_EQ(qt.settings->value("vrk_mqb_global2", "radiotype", "radio", "0"), QStringLiteral("0"));
-    QDir(settingsFile()).removeRecursively();
+    QDir(settingsFilePath()).removeRecursively();
+}
+
+TEST(QtSettingsStore, NoRegularFileInPlaceOfTheSettingsFileReadsAsDefaultsAndIsLeftAsItWas) {
+    // The file itself, and the lock file QSettings takes beside it to write
+    // (its opening of a FIFO there, or of a folder it cannot remove, would
+    // wait for good).
+    QStringList cases;
+    for (const QString& node : testsupport::kOddNodes) cases << node << QStringLiteral("lock: ") + node;
+    if (!testsupport::inChildProcess(cases, kSettingsLimitMs)) return;
+    platform::Services qt = platform::qtServices();
+    const QString lockCase = QStringLiteral("lock: ");
+    const bool lock = testsupport::childCase().startsWith(lockCase);
+    const QString path = settingsFilePath() + (lock ? QStringLiteral(".lock") : QString());
+    if (lock) {
+        QFile file(settingsFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[radiotype]\nradio=2\n[comports]\nCOM1=/dev/ttyUSB0\n");
+    }
+    ASSERT_TRUE(testsupport::makeOddNode(testsupport::childCase().remove(lockCase), path));
+    const std::string node = testsupport::nodeAt(path);
+    const std::string names = testsupport::namesBeside(path);
+
+    EXPECT_EQ(qt.settings->value("vrk_mqb_global2", "radiotype", "radio", "0"), lock ? "2" : "0");
+    EXPECT_EQ(qt.settings->rawValue("vrk_mqb_global2", "comports", "COM1", "none"), lock ? "/dev/ttyUSB0" : "none");
+    EXPECT_FALSE(qt.settings->setValue("vrk_mqb_global2", "radiotype", "radio", "3"));
+    EXPECT_EQ(qt.settings->value("vrk_mqb_global2", "radiotype", "radio", "0"), lock ? "2" : "0");
+    EXPECT_EQ(testsupport::nodeAt(path), node);
+    EXPECT_EQ(testsupport::namesBeside(path), names);
 }
 
 TEST(QtShell, StartsAProgramByItsFullPathInItsOwnFolderWithoutAShell) {

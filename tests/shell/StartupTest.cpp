@@ -1,10 +1,13 @@
 // The model setting, the start-up switch and the start-up model picker.
 #include "shell/Startup.h"
 
+#include "platform/QtServices.h"
 #include "shell/RadioType.h"
 #include "shell/ScreenMetrics.h"
 #include "shell/ShellTestSupport.h"
+#include "support/ChildRun.h"
 #include "support/FakeServices.h"
+#include "support/SideFileNodes.h"
 #include "support/UnknownSettingValue.h"
 
 #include <QHeaderView>
@@ -19,6 +22,10 @@
 using testsupport::RecordingEditors;
 
 namespace {
+
+// Far above a start in the sanitizer build on a busy machine, far below a
+// test's own limit.
+constexpr int kStartLimitMs = 30000;
 
 class StartupTest : public testsupport::ShellTest {
 protected:
@@ -130,6 +137,23 @@ TEST_F(StartupTest, StoredModelOpensItsEditorAndThePickerNeverShows) {
         EXPECT_EQ(stored(), QString::fromLatin1(value));
         testsupport::closeAllWindows();
     }
+}
+
+TEST_F(StartupTest, NoRegularFileInPlaceOfTheSettingsFileShowsThePickerAndStaysAsItWas) {
+    if (!testsupport::inChildProcess(testsupport::kOddNodes, kStartLimitMs)) return;
+    platform::services().settings = platform::qtServices().settings;
+    const QString path = testsupport::settingsFilePath();
+    ASSERT_TRUE(testsupport::makeOddNode(testsupport::childCase(), path));
+    const std::string node = testsupport::nodeAt(path);
+    QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
+    EXPECT_TRUE(picker->startUp());
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_TRUE(editors.opened.isEmpty());
+    // A choice opens its editor; it cannot be recorded.
+    ASSERT_TRUE(testsupport::clickEntry(picker->listView(), QStringLiteral("KLX-644")));
+    EXPECT_EQ(editors.opened, QStringList{"2"});
+    EXPECT_EQ(testsupport::nodeAt(path), node);
+    EXPECT_EQ(testsupport::namesBeside(path), "vrk_mqb_global2.ini");
 }
 
 TEST_F(StartupTest, StoredZeroShowsThePicker) {

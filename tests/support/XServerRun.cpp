@@ -1,6 +1,7 @@
 #include "XServerRun.h"
 
-#include <QCoreApplication>
+#include "ChildRun.h"
+
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -59,16 +60,10 @@ XServerRun runTestOnXServer(const QString& testName) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display));
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + testName});
-    const bool finished = child.waitForFinished(kChildMs);
-    if (!finished) stop(child);
+    const ChildRun child = ChildTest(testName, environment).finish(QDeadlineTimer(kChildMs));
     run.ran = true;
-    run.output = QString::fromLocal8Bit(child.readAll());
-    run.exitCode = finished && child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
-    if (!finished) run.output += QStringLiteral("\n(stopped after %1 s)").arg(kChildMs / 1000);
+    run.output = child.output;
+    run.exitCode = child.exitCode;
     stop(server);
     return run;
 }

@@ -1,10 +1,12 @@
 #include "AirbandSettings.h"
 
 #include "platform/AtomicWrite.h"
+#include "platform/SmallFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QtEndian>
+
+#include <optional>
 
 namespace hvn54 {
 namespace {
@@ -102,23 +104,14 @@ QString settingsPath() {
 
 bool readSettingsFile(const QString& path, AirbandSettings& settings) {
     settings = AirbandSettings();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.read(kSettingsRecordLength);
-    if (bytes.isEmpty()) return false;
-    settings = AirbandSettings::fromRecord(bytes);
+    const std::optional<QByteArray> bytes = platform::readFileHead(path, kSettingsRecordLength);
+    if (!bytes || bytes->isEmpty()) return false;
+    settings = AirbandSettings::fromRecord(*bytes);
     return true;
 }
 
 bool writeSettingsFile(const QString& path, const AirbandSettings& settings) {
-    QByteArray contents = settings.toRecord();
-    {
-        QFile old(path);
-        if (old.exists() && old.open(QIODevice::ReadOnly)) {
-            if (old.size() > kSettingsRecordLength && old.seek(kSettingsRecordLength)) contents.append(old.readAll());
-        }
-    }
-    return platform::writeFileAtomically(path, contents);
+    return platform::writeFileBytes(path, 0, settings.toRecord(), kMaxSettingsFileBytes);
 }
 
 } // namespace hvn54

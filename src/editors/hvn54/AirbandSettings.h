@@ -2,6 +2,11 @@
 // "VRK54", the HVN-54 editor's settings file in the current directory: one
 // 2012-byte record holding the Com Port menu position, the channel count, the
 // radio's serial number and the recent-files list.
+//
+// Only a regular file (reached through links or not) is read, without waiting
+// and no further than the record, and only a regular file is ever replaced: a
+// FIFO, a device or a folder in its place reads as a missing file and is never
+// written, renamed over or replaced.
 
 #include <QByteArray>
 #include <QString>
@@ -14,6 +19,9 @@ constexpr int kSettingsRecordLength = 2012;
 constexpr int kSerialNumberWidth = 8;
 constexpr int kRecentFileWidth = 500;
 constexpr int kRecentFileEntries = 4; // entry 0 is carried along, never used
+// The longest file a write reads to keep the bytes after the record; a longer
+// one is no settings file this program wrote and is left as it is.
+constexpr qint64 kMaxSettingsFileBytes = 16 * 1024;
 
 // The record as it stands on disk.  Integers are 16-bit little-endian; texts are
 // fixed-width fields of the local 8-bit encoding, left-aligned and blank-filled.
@@ -51,11 +59,13 @@ QByteArray fieldBytes(const QString& text, int width);
 QString settingsPath();
 
 // Reads record 1.  False (and `settings` cleared) when the file is missing,
-// empty or unreadable.
+// empty, no regular file or unreadable.
 bool readSettingsFile(const QString& path, AirbandSettings& settings);
-// Writes record 1 whole, keeping any bytes the file holds after it.  The new
-// contents go to a temporary file in the same folder that replaces the file only
-// once every byte is written; false when that failed (the old file stays).
+// Writes record 1 whole, keeping any bytes the file holds after it.  A file
+// that holds the record already is left as it is (inode and time).  The new
+// contents go to a temporary file in the same folder that replaces the file
+// only once every byte is written; false when that failed or was refused (no
+// regular file, or one longer than kMaxSettingsFileBytes): the old file stays.
 bool writeSettingsFile(const QString& path, const AirbandSettings& settings);
 
 } // namespace hvn54

@@ -4,8 +4,7 @@
 #include "editors/pattern/data/GridRules.h"
 #include "editors/pattern/data/ToneList.h"
 #include "platform/AtomicWrite.h"
-
-#include <QFile>
+#include "platform/SmallFile.h"
 
 namespace pattern {
 
@@ -35,14 +34,14 @@ std::vector<ChannelRecord> createdRecords(const EditorProfile& profile) {
 }
 
 std::optional<std::vector<ChannelRecord>> read(const QString& path, int count) {
-    QFile file(path);
-    if (count < 0 || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray data = file.read(static_cast<qint64>(count) * ChannelRecord::kStoredSize);
-    if (data.size() < static_cast<qsizetype>(count) * ChannelRecord::kStoredSize) return std::nullopt;
+    if (count < 0) return std::nullopt;
+    const qsizetype needed = static_cast<qsizetype>(count) * ChannelRecord::kStoredSize;
+    const std::optional<QByteArray> data = platform::readFileHead(path, needed);
+    if (!data || data->size() < needed) return std::nullopt;
     std::vector<ChannelRecord> records;
     records.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        const auto record = ChannelRecord::fromStored(QByteArrayView(data).sliced(
+        const auto record = ChannelRecord::fromStored(QByteArrayView(*data).sliced(
             static_cast<qsizetype>(i) * ChannelRecord::kStoredSize, ChannelRecord::kStoredSize));
         records.push_back(*record);
     }
@@ -51,27 +50,10 @@ std::optional<std::vector<ChannelRecord>> read(const QString& path, int count) {
 
 bool writeRecords(const QString& path, int firstRecord, const std::vector<ChannelRecord>& records) {
     if (firstRecord < 1) return false;
-    QByteArray data;
-    QFile existing(path);
-    const bool present = existing.exists();
-    if (present) {
-        if (!existing.open(QIODevice::ReadOnly)) return false;
-        data = existing.readAll();
-        existing.close();
-    }
-    const QByteArray held = data;
-    const qsizetype start = static_cast<qsizetype>(firstRecord - 1) * ChannelRecord::kStoredSize;
-    const qsizetype end = start + static_cast<qsizetype>(records.size()) * ChannelRecord::kStoredSize;
-    if (data.size() < end) data.append(end - data.size(), '\0');
-    qsizetype at = start;
-    for (const ChannelRecord& record : records) {
-        data.replace(at, ChannelRecord::kStoredSize, record.toStored());
-        at += ChannelRecord::kStoredSize;
-    }
-    // Start-up stores the Com Port position it has just read: a write of the
-    // bytes the file holds would only replace the file and wait for the disk.
-    if (present && data == held) return true;
-    return platform::writeFileAtomically(path, data);
+    QByteArray bytes;
+    for (const ChannelRecord& record : records) bytes += record.toStored();
+    return platform::writeFileBytes(path, static_cast<qint64>(firstRecord - 1) * ChannelRecord::kStoredSize, bytes,
+                                    kMaxFileBytes);
 }
 
 bool writeRecord1(const QString& path, const ChannelRecord& record) { return writeRecords(path, 1, {record}); }

@@ -4,6 +4,14 @@
 // position), no header.  It lives in the current directory under the
 // profile's defaultsFileName.  Every write goes to a temporary file in the same
 // folder that replaces the file only once every byte is written.
+//
+// Only a regular file (reached through links or not) is read, without waiting
+// and no further than the records asked for, and only a regular file is ever
+// replaced.  A FIFO, a device or a folder in the file's place reads as a file
+// that cannot be read and is never written, renamed over or replaced.  A
+// rewrite keeps every other byte of the file and so reads it whole: a file of
+// more than kMaxFileBytes is no defaults file this program wrote (it holds one
+// 46-byte record a band), and is left as it is.
 
 #include "editors/pattern/data/ChannelRecord.h"
 #include "editors/pattern/data/EditorProfile.h"
@@ -17,6 +25,9 @@ namespace pattern {
 
 namespace DefaultsFile {
 
+// The longest file a rewrite reads to keep its other bytes.
+constexpr qint64 kMaxFileBytes = 4096;
+
 // The created default record of a band: portMenuIndex 1, no scan list,
 // "Channels ", wide, defaultFreqText on both sides, defaultTone on both sides,
 // no codes, flags 0.
@@ -24,15 +35,18 @@ ChannelRecord createdRecord(const BandProfile& band);
 // One created record per band, in band order.
 std::vector<ChannelRecord> createdRecords(const EditorProfile& profile);
 
-// Records 1..count of the file.  Nothing when the file is missing, cannot be
-// read or holds fewer than `count` whole records (the caller then rebuilds it).
+// Records 1..count of the file (the bytes after them are not read).  Nothing
+// when the file is missing, is no regular file, cannot be read or holds fewer
+// than `count` whole records (the caller then rebuilds it).
 std::optional<std::vector<ChannelRecord>> read(const QString& path, int count);
 
 // Writes `records` as records firstRecord, firstRecord+1, ... (1-based) and
 // keeps every other byte of an existing file; a missing file is created (a gap
 // before firstRecord is filled with zero bytes).  A file that already holds
-// these bytes is left as it is.  False when nothing could be written; the file
-// that was there is then unchanged.
+// these bytes is left as it is (only the bytes up to the last record written
+// are read to tell).  False when nothing could be written: the path holds no
+// regular file, the file is longer than kMaxFileBytes, or the write failed;
+// whatever was there is then unchanged.
 bool writeRecords(const QString& path, int firstRecord, const std::vector<ChannelRecord>& records);
 // Rewrites record 1 (the Com Port menu position is kept in it).
 bool writeRecord1(const QString& path, const ChannelRecord& record);
@@ -48,9 +62,10 @@ bool writeRecord1(const QString& path, const ChannelRecord& record);
 // change every channel of its band unasked.
 bool rowsAccept(const BandProfile& band, const ChannelRecord& record);
 
-// Start-up: the file's records 1..bands, or, when it cannot be read or one of
-// its records is one the rows do not accept, the created records written as
-// records 1..bands (a failed write is ignored: the created records are
+// Start-up: the file's records 1..bands, or, when it cannot be read (a FIFO, a
+// device or a folder in its place included) or one of its records is one the
+// rows do not accept, the created records, written as records 1..bands by
+// writeRecords (a failed or refused write is ignored: the created records are
 // returned all the same).
 std::vector<ChannelRecord> loadOrCreate(const EditorProfile& profile, const QString& path);
 
