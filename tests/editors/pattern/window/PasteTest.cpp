@@ -4,14 +4,8 @@
 // typed receive frequency it copies of a pasted one.
 
 #include "SidePanelFixture.h"
-#include "editors/klx611/Klx611Editor.h"
-#include "editors/klx661/Klx661Editor.h"
-#include "editors/klx664/Klx664Editor.h"
-#include "editors/klx684/Klx684Editor.h"
-#include "editors/klx684rnq/Klx684RnqEditor.h"
-#include "editors/mqb744/Mqb744Editor.h"
 #include "editors/pattern/data/GridRules.h"
-#include "editors/worv3844/Worv3844Editor.h"
+#include "editors/pattern/window/EveryPatternEditor.h"
 #include "support/Pasting.h"
 
 namespace {
@@ -205,9 +199,7 @@ using EveryEditorPaste = Pasting<Editor>;
 
 template <const pattern::EditorDefinition& (*Editor)()>
 using On = testsupport::PatternEditorFixture<Editor>;
-using Editors = ::testing::Types<On<klx644::klx644Editor>, On<klx684::klx684Editor>, On<klx684rnq::klx684RnqEditor>,
-                                 On<klx611::klx611Editor>, On<klx664::klx664Editor>, On<klx661::klx661Editor>,
-                                 On<worv3844::worv3844Editor>, On<mqb744::mqb744Editor>>;
+using Editors = testsupport::EveryPatternEditor<On>;
 TYPED_TEST_SUITE(EveryEditorPaste, Editors);
 
 TYPED_TEST(EveryEditorPaste, APastedReceiveFrequencyIsFollowedByTheTransmitSide) {
