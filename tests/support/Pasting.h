@@ -1,13 +1,14 @@
 #pragma once
-// The ways a user puts text from outside into a text box: Ctrl+V, Shift+Insert,
-// the box's context menu, and a drop from another program.
-
-#include "platform/textbox/TextBox.h"
+// The ways a user puts text from outside into a line box (a TextBox, or Qt's
+// own line edit where a view edits in place): Ctrl+V, Shift+Insert, the box's
+// context menu, a drop from another program, and on X11 a middle click, which
+// pastes the selection (text merely selected anywhere).
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
@@ -19,7 +20,7 @@
 
 namespace testsupport {
 
-enum class PasteRoute { CtrlV, ShiftInsert, ContextMenu, Drop };
+enum class PasteRoute { CtrlV, ShiftInsert, ContextMenu, Drop, MiddleClick };
 
 inline std::ostream& operator<<(std::ostream& os, PasteRoute route) {
     switch (route) {
@@ -27,19 +28,20 @@ inline std::ostream& operator<<(std::ostream& os, PasteRoute route) {
     case PasteRoute::ShiftInsert: return os << "Shift+Insert";
     case PasteRoute::ContextMenu: return os << "context menu Paste";
     case PasteRoute::Drop: return os << "drop";
+    case PasteRoute::MiddleClick: return os << "middle click";
     }
     return os;
 }
 
 // Chooses "Paste" in the context menu of `box`, as a right click and a click
 // on the entry do.
-inline void pasteFromContextMenu(platform::TextBox* box) {
+inline void pasteFromContextMenu(QLineEdit* box) {
     bool chosen = false;
     QTimer::singleShot(0, box, [&chosen] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
         for (QAction* action : menu->actions())
-            if (action->text() == QLatin1String("&Paste") && action->isEnabled()) {
+            if (action->text().section(u'\t', 0, 0) == QLatin1String("&Paste") && action->isEnabled()) {
                 action->trigger();
                 chosen = true;
             }
@@ -57,32 +59,56 @@ inline void pasteFromContextMenu(platform::TextBox* box) {
     }
 }
 
+// A point of `box` past the end of its text.
+inline QPoint endOf(const QWidget* box) { return {box->width() - 2, box->height() / 2}; }
+
 // Drops `text` at the end of `box`, as one dragged from another program.
-inline void dropAtEnd(platform::TextBox* box, const QString& text) {
+inline void dropAtEnd(QLineEdit* box, const QString& text) {
     QMimeData mime;
     mime.setText(text);
-    const QPoint end(box->width() - 2, box->height() / 2);
+    const QPoint end = endOf(box);
     QDragEnterEvent enter(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(box, &enter);
     QDropEvent drop(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(box, &drop);
 }
 
-// Replaces the whole text of `box` by `text` from outside, the way `route`
-// does: the text selected and the clipboard's text pasted over it, or, for a
-// drop, the text selected, deleted with the Delete key, and `text` dropped.
-inline void pasteOver(platform::TextBox* box, PasteRoute route, const QString& text) {
+// Makes `text` the X selection, as selecting it in another program does, and
+// middle-clicks `widget` at `at`.  Only a platform with a selection (xcb)
+// pastes it.
+inline void middleClick(QWidget* widget, const QString& text, QPoint at) {
+    QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+    QTest::mouseClick(widget, Qt::MiddleButton, {}, at);
+}
+
+// Puts `text` from outside into `box` the way `route` does: over the
+// selection or at the caret (Ctrl+V, Shift+Insert, the context menu), at the
+// end (a drop, a middle click, which never paste over a selection).
+inline void pasteIn(QLineEdit* box, PasteRoute route, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
-    box->selectAll();
     switch (route) {
     case PasteRoute::CtrlV: QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); break;
     case PasteRoute::ShiftInsert: QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); break;
     case PasteRoute::ContextMenu: pasteFromContextMenu(box); break;
-    case PasteRoute::Drop:
-        QTest::keyClick(box, Qt::Key_Delete);
-        dropAtEnd(box, text);
-        break;
+    case PasteRoute::Drop: dropAtEnd(box, text); break;
+    case PasteRoute::MiddleClick: middleClick(box, text, endOf(box)); break;
     }
+}
+
+// Replaces the whole text of `box` by `text` from outside, the way `route`
+// does: the text selected and the clipboard's text pasted over it, or, for a
+// drop and a middle click, the text selected, deleted with the Delete key,
+// and `text` put in.
+inline void pasteOver(QLineEdit* box, PasteRoute route, const QString& text) {
+    box->selectAll();
+    if (route == PasteRoute::Drop || route == PasteRoute::MiddleClick) QTest::keyClick(box, Qt::Key_Delete);
+    pasteIn(box, route, text);
+}
+
+// Puts `text` from outside after the text of `box`, the way `route` does.
+inline void pasteAtEnd(QLineEdit* box, PasteRoute route, const QString& text) {
+    box->end(false);
+    pasteIn(box, route, text);
 }
 
 } // namespace testsupport

@@ -25,8 +25,9 @@ void stop(QProcess& process) {
 
 } // namespace
 
-XServerRun runTestOnXServer(const QString& testName) {
+XServerRun runTestOnXServer(const QString& testName, int tests) {
     XServerRun run;
+    run.tests = tests;
     QProcess server;
     // The server's messages go to a file: a pipe nobody reads while the child
     // runs could fill and stop the server.

@@ -11,14 +11,20 @@ namespace testsupport {
 
 struct XServerRun {
     bool ran = false;  // false: no X server could be started, `output` says why
-    int exitCode = -1; // the child's; 0 when its test ran and passed
+    int exitCode = -1; // the child's; 0 when its tests ran and passed
     QString output;    // what the child wrote
-    // The test ran in the child (the name matched) and passed.
-    bool passed() const { return ran && exitCode == 0 && output.contains(QLatin1String("[  PASSED  ] 1 test.")); }
+    int tests = 1;     // how many tests the child was to run
+    // The tests ran in the child (the names matched, none skipped) and passed.
+    bool passed() const {
+        const QString summary =
+            tests == 1 ? QStringLiteral("[  PASSED  ] 1 test.") : QStringLiteral("[  PASSED  ] %1 tests.").arg(tests);
+        return ran && exitCode == 0 && output.contains(summary);
+    }
 };
 
 // Runs the test `testName` ("Suite.Test") of this program on a fresh Xvfb and
-// stops the server afterwards.
-XServerRun runTestOnXServer(const QString& testName);
+// stops the server afterwards.  A pattern ("Suite/*.*") runs every test it
+// matches, `tests` of them, on the same server.
+XServerRun runTestOnXServer(const QString& testName, int tests = 1);
 
 } // namespace testsupport

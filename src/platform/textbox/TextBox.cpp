@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWindow>
 
@@ -335,6 +336,22 @@ void TextBox::dropEvent(QDropEvent* event) {
     setSelStart(cursorPositionAt(event->position().toPoint()));
     event->acceptProposedAction();
     insertFromOutside(event->mimeData()->text());
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+    // Where the platform has a selection (X11), a middle click pastes it at the
+    // caret the press has put under the pointer.  The line edit's own handler
+    // would put it in as it is, past Paste, the filter and the limit.
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() != Qt::MiddleButton || !clipboard || !clipboard->supportsSelection()) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (isReadOnly()) return;
+    // As the line edit does: a selection (a shift-press extends one) stays, the paste goes in at the click.
+    deselect();
+    insertFromOutside(clipboard->text(QClipboard::Selection));
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {

@@ -16,9 +16,9 @@
 //              focus here and the click is not delivered;
 //   GotFocus / LostFocus;
 //   Paste      when text from outside (Ctrl+V, Shift+Insert, the context menu's
-//              Paste, a drop) is about to go in, before any of it reaches the box
-//              or KeyPress, so that a box can set for pasted text what its typed
-//              keys set before they type.
+//              Paste, a drop, a middle click that pastes the X selection) is about
+//              to go in, before any of it reaches the box or KeyPress, so that a
+//              box can set for pasted text what its typed keys set before they type.
 //
 // maxLength limits what the user types, pastes or drops; text set by the program
 // is never cut.  Only single-byte characters (codes 1 to 255) ever reach the box
@@ -104,6 +104,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void dropEvent(QDropEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

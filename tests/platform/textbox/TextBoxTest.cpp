@@ -2,6 +2,7 @@
 
 #include "support/FakeServices.h"
 #include "support/Pasting.h"
+#include "support/XServerRun.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -184,6 +185,71 @@ TEST(TextBox, PasteRunsBeforeOutsideTextGoesInByEveryRoute) {
             EXPECT_EQ(events, QStringList{QStringLiteral("KeyPress z")});
         }
     }
+}
+
+// On X11 a middle click pastes the selection where it clicks: the paste Ctrl+V
+// of that text makes at that caret (Paste first, then the filter and the
+// limit), or none in a box that takes no paste.  The left button still hands
+// what it selects to the selection.  Runs where the platform has a selection
+// (xcb); TextBoxMiddleClickOnX runs it there.
+TEST(TextBoxMiddleClick, PastesTheSelectionAsCtrlVDoes) {
+    if (!QGuiApplication::clipboard()->supportsSelection()) GTEST_SKIP() << "this platform has no selection";
+    const QString pasted = QStringLiteral("ab#c\rdef");
+    for (const bool filtered : {false, true}) {
+        SCOPED_TRACE(filtered ? "filtered" : "unfiltered");
+        Form f;
+        f.box->setFilterInsertedText(filtered);
+        f.box->setMaxLength(5);
+        QStringList events;
+        f.box->onPaste = [&] { events << QStringLiteral("Paste with ") + f.box->text(); };
+        f.box->onKeyPress = [&](int key) {
+            if (key == 22) return key;
+            events << QStringLiteral("KeyPress ") + QChar(key);
+            return key == '#' ? 0 : QChar(key).toUpper().unicode();
+        };
+        // Ctrl+V with the caret after the "1".
+        f.box->setText(QStringLiteral("12"));
+        f.box->setSelStart(1);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(f.box, Qt::Key_V, Qt::ControlModifier);
+        const QString byKeys = f.box->text();
+        const int caretByKeys = f.box->selStart();
+        const QStringList eventsByKeys = events;
+        EXPECT_EQ(byKeys, filtered ? QStringLiteral("1ABC2") : QStringLiteral("1ab#2"));
+
+        // A middle click between "1" and "2" of a box whose text is selected.
+        events.clear();
+        f.box->setText(QStringLiteral("12"));
+        f.box->selectAll();
+        int x = 0;
+        while (x < f.box->width() && f.box->cursorPositionAt(QPoint(x, f.box->height() / 2)) < 1) ++x;
+        testsupport::middleClick(f.box, pasted, QPoint(x, f.box->height() / 2));
+        EXPECT_EQ(f.box->text(), byKeys);
+        EXPECT_EQ(f.box->selStart(), caretByKeys);
+        EXPECT_EQ(f.box->selLength(), 0);
+        EXPECT_EQ(events, eventsByKeys);
+
+        // A read-only box takes nothing and runs no Paste.
+        events.clear();
+        f.box->setReadOnly(true);
+        testsupport::middleClick(f.box, pasted, testsupport::endOf(f.box));
+        EXPECT_EQ(f.box->text(), byKeys);
+        EXPECT_EQ(events, QStringList());
+
+        // The word a double click selects becomes the selection.
+        QGuiApplication::clipboard()->clear(QClipboard::Selection);
+        QTest::mouseDClick(f.box, Qt::LeftButton, {}, QPoint(x, f.box->height() / 2));
+        QTest::mouseRelease(f.box, Qt::LeftButton, {}, QPoint(x, f.box->height() / 2));
+        EXPECT_FALSE(f.box->selectedText().isEmpty());
+        EXPECT_EQ(QGuiApplication::clipboard()->text(QClipboard::Selection), f.box->selectedText());
+    }
+}
+
+TEST(TextBoxMiddleClickOnX, PastesTheSelectionAsCtrlVDoes) {
+    const testsupport::XServerRun run =
+        testsupport::runTestOnXServer(QStringLiteral("TextBoxMiddleClick.PastesTheSelectionAsCtrlVDoes"));
+    if (!run.ran) GTEST_SKIP() << run.output.toStdString();
+    EXPECT_TRUE(run.passed()) << run.output.toStdString();
 }
 
 TEST(TextBox, ValidateCancelKeepsTheFocusOnTabAndOnClick) {

@@ -4,14 +4,12 @@
 // bytes and an upload saved back gives what the radio sent; a list cell's
 // drop-down box shows the cell's text as the cell did.
 
-#include "ModelEditors.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/GridRules.h"
+#include "editors/pattern/window/EveryPatternEditor.h"
 #include "editors/pattern/window/RadioEditorFixture.h"
 #include "support/WidgetChecks.h"
 
-#include <algorithm>
-#include <array>
 #include <utility>
 
 namespace {
@@ -95,19 +93,7 @@ protected:
 template <const pattern::EditorDefinition& (*Editor)()>
 using On = testsupport::RadioEditorFixture<Editor, kPort>;
 
-// Every pattern editor of the catalogue, in the order of its models.
-constexpr bool isPatternEditor(const catalogue::ModelEditor& editor) { return editor.patternEditor; }
-constexpr std::size_t kPatternEditorCount = std::ranges::count_if(catalogue::kModelEditors, isPatternEditor);
-constexpr auto kPatternEditors = [] {
-    std::array<catalogue::PatternDefinition, kPatternEditorCount> editors{};
-    std::size_t next = 0;
-    for (const catalogue::ModelEditor& editor : catalogue::kModelEditors)
-        if (isPatternEditor(editor)) editors[next++] = editor.definition;
-    return editors;
-}();
-template <std::size_t... I>
-::testing::Types<On<kPatternEditors[I]>...> onEach(std::index_sequence<I...>);
-using Editors = decltype(onEach(std::make_index_sequence<kPatternEditorCount>()));
+using Editors = testsupport::EveryPatternEditor<On>;
 TYPED_TEST_SUITE(EveryEditor, Editors);
 
 TYPED_TEST(EveryEditor, ABandSwitchChangesNoRecordAndNoCell) {

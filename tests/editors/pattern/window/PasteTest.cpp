@@ -4,18 +4,14 @@
 // typed receive frequency it copies of a pasted one.
 
 #include "SidePanelFixture.h"
-#include "editors/klx611/Klx611Editor.h"
-#include "editors/klx661/Klx661Editor.h"
-#include "editors/klx664/Klx664Editor.h"
-#include "editors/klx684/Klx684Editor.h"
-#include "editors/klx684rnq/Klx684RnqEditor.h"
-#include "editors/mqb744/Mqb744Editor.h"
 #include "editors/pattern/data/GridRules.h"
-#include "editors/worv3844/Worv3844Editor.h"
+#include "editors/pattern/window/EveryPatternEditor.h"
 #include "support/Pasting.h"
+#include "support/XServerRun.h"
 
 namespace {
 
+using testsupport::pasteAtEnd;
 using testsupport::pasteOver;
 using testsupport::PasteRoute;
 
@@ -34,7 +30,8 @@ protected:
     // The line of channel `row` of the shown band in a channel file saved now.
     QByteArray savedLine(int row) {
         const QString name = QStringLiteral("saved%1.chn").arg(++saves_);
-        this->services.fileDialogs.saveAnswers.push_back(this->dir.file(name));
+        // A Save the window refused left its answer unused.
+        this->services.fileDialogs.saveAnswers = {this->dir.file(name)};
         this->trigger("mnuSave");
         return this->readFile(name).split('\n').value(row - 1);
     }
@@ -205,9 +202,7 @@ using EveryEditorPaste = Pasting<Editor>;
 
 template <const pattern::EditorDefinition& (*Editor)()>
 using On = testsupport::PatternEditorFixture<Editor>;
-using Editors = ::testing::Types<On<klx644::klx644Editor>, On<klx684::klx684Editor>, On<klx684rnq::klx684RnqEditor>,
-                                 On<klx611::klx611Editor>, On<klx664::klx664Editor>, On<klx661::klx661Editor>,
-                                 On<worv3844::worv3844Editor>, On<mqb744::mqb744Editor>>;
+using Editors = testsupport::EveryPatternEditor<On>;
 TYPED_TEST_SUITE(EveryEditorPaste, Editors);
 
 TYPED_TEST(EveryEditorPaste, APastedReceiveFrequencyIsFollowedByTheTransmitSide) {
@@ -226,6 +221,115 @@ TYPED_TEST(EveryEditorPaste, APastedReceiveFrequencyIsFollowedByTheTransmitSide)
     EXPECT_EQ(this->cell(0, 11, pattern::kColTxFreq).trimmed(), freq);
     EXPECT_EQ(this->record(0, 11).txFreq.trimmed(), freq.toLatin1());
     EXPECT_EQ(this->savedLine(11).count(freq.toLatin1()), 2) << this->savedLine(11).toStdString();
+}
+
+// On X11 a middle click pastes the selection.  In every editor it brings into
+// the in-place editor and the side panel's boxes what the box's own paste of
+// the same text brings (Ctrl+V, or Shift+Insert where the keys take no
+// Ctrl+V): filtered and limited as that is, with what it sets before it goes
+// in, or nothing where the box takes no paste.  Runs where the platform has a
+// selection (xcb); EveryEditorMiddleClickOnX runs it there.
+template <class Editor>
+class EveryEditorMiddleClick : public Pasting<Editor> {
+protected:
+    // What a paste into channel 5's cell in column `col` leaves once the
+    // channel is left: the editor's text just after the paste, the channel's
+    // cells, whether its transmit side follows, and its saved line.
+    QStringList pasteIntoCell(int col, PasteRoute route, const QString& text) {
+        this->reopen();
+        this->goTo(5, col);
+        pasteOver(&this->marker(), route, text);
+        return outcome(this->marker().text(), [&] { this->goTo(2, col); });
+    }
+    // The same for a box of the side panel, left with Tab.
+    QStringList pasteIntoBox(platform::TextBox* pattern::PanelBoxes::*box, PasteRoute route, const QString& text,
+                             bool over = true) {
+        this->reopen();
+        this->goTo(5, pattern::kColChannel);
+        platform::TextBox* b = this->panel().boxes().*box;
+        this->enter(b);
+        if (over)
+            pasteOver(b, route, text);
+        else
+            pasteAtEnd(b, route, text);
+        return outcome(b->text(), [&] {
+            this->leave(b);
+            this->goTo(2, pattern::kColChannel);
+        });
+    }
+
+private:
+    template <class Leave>
+    QStringList outcome(const QString& shown, Leave leave) {
+        leave();
+        QStringList cells;
+        for (int c = 1; c <= pattern::kColumnCount; ++c) cells << this->cell(0, 5, c);
+        return {QStringLiteral("shown: ") + shown, QStringLiteral("cells: ") + cells.join(u'|'),
+                QStringLiteral("follows: %1").arg(this->follows(0, 5)),
+                QStringLiteral("saved: ") + QString::fromLatin1(this->savedLine(5))};
+    }
+};
+TYPED_TEST_SUITE(EveryEditorMiddleClick, Editors);
+
+TYPED_TEST(EveryEditorMiddleClick, PastesAsTheBoxsOwnPasteDoes) {
+    if (!QGuiApplication::clipboard()->supportsSelection()) GTEST_SKIP() << "this platform has no selection";
+    this->openEditor();
+    // The band's default frequency with its 100 kHz digit made 1: inside the
+    // band and on every band's raster.
+    QString freq = QString::fromLatin1(this->editor->profile().band(0).defaultFreqText).trimmed();
+    freq[freq.indexOf(QLatin1Char('.')) + 1] = QLatin1Char('1');
+    const QString withCr = QStringLiteral("a\rb c,? d e f");
+    struct CellCase {
+        int col;
+        QString pasted;
+    };
+    const CellCase cellCases[] = {
+        {pattern::kColDescription, QStringLiteral("ab,#xy")},
+        {pattern::kColDescription, withCr},
+        {pattern::kColTxCode, QStringLiteral("1\r2")},
+        {pattern::kColRxFreq, freq},
+    };
+    for (const CellCase& c : cellCases) {
+        SCOPED_TRACE(testing::Message() << "column " << c.col << ": " << c.pasted.toStdString());
+        const QStringList byKeys = this->pasteIntoCell(c.col, PasteRoute::CtrlV, c.pasted);
+        EXPECT_EQ(this->pasteIntoCell(c.col, PasteRoute::MiddleClick, c.pasted), byKeys);
+    }
+    using Boxes = pattern::PanelBoxes;
+    struct BoxCase {
+        platform::TextBox* Boxes::*box;
+        QString pasted;
+        bool over; // replacing the box's text, or after it
+    };
+    const BoxCase boxCases[] = {
+        {&Boxes::Desc, QStringLiteral("lower,case text"), true},
+        {&Boxes::Desc, withCr, true},
+        {&Boxes::RFrq, freq, true},
+        {&Boxes::Channel, QStringLiteral("9"), false},
+    };
+    for (const BoxCase& c : boxCases) {
+        SCOPED_TRACE(testing::Message() << (this->panel().boxes().*c.box)->objectName().toStdString() << ": "
+                                        << c.pasted.toStdString());
+        const QStringList byKeys = this->pasteIntoBox(c.box, PasteRoute::ShiftInsert, c.pasted, c.over);
+        EXPECT_EQ(this->pasteIntoBox(c.box, PasteRoute::MiddleClick, c.pasted, c.over), byKeys);
+    }
+
+    // What the box's paste gives, as the user sees it: the description
+    // filtered, a receive frequency followed by the transmit side.
+    const QByteArray description =
+        this->pasteIntoCell(pattern::kColDescription, PasteRoute::MiddleClick, QStringLiteral("ab,#xy"))
+            .last()
+            .toLatin1();
+    EXPECT_FALSE(description.contains("ab,#")) << description.toStdString();
+    const QByteArray frequency =
+        this->pasteIntoCell(pattern::kColRxFreq, PasteRoute::MiddleClick, freq).last().toLatin1();
+    EXPECT_EQ(frequency.count(freq.toLatin1()), 2) << frequency.toStdString();
+}
+
+TEST(EveryEditorMiddleClickOnX, PastesAsTheBoxsOwnPasteDoes) {
+    const testsupport::XServerRun run = testsupport::runTestOnXServer(
+        QStringLiteral("EveryEditorMiddleClick/*.PastesAsTheBoxsOwnPasteDoes"), int(testsupport::kPatternEditorCount));
+    if (!run.ran) GTEST_SKIP() << run.output.toStdString();
+    EXPECT_TRUE(run.passed()) << run.output.toStdString();
 }
 
 } // namespace

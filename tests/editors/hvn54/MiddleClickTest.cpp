@@ -1,0 +1,115 @@
+// On X11 a middle click pastes the selection.  The HVN-54's boxes are Qt's
+// own, which take it as they take the clipboard: into the frequency list's
+// edit box and the serial number prompt a middle click brings what Ctrl+V of
+// the same text brings, checked as that is.  Runs where the platform has a
+// selection (xcb); Hvn54MiddleClickOnX runs it there.
+#include "editors/hvn54/AirbandEditor.h"
+#include "support/FakeServices.h"
+#include "support/Pasting.h"
+#include "support/TempDir.h"
+#include "support/XServerRun.h"
+#include "support/radio/FakeSerialControl.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using testsupport::PasteRoute;
+
+namespace {
+
+class Hvn54MiddleClick : public ::testing::Test {
+protected:
+    // A fresh window with six channels, as a first start opens it.
+    void start() {
+        window.reset();
+        QFile::remove(dir.file(QStringLiteral("VRK54")));
+        fakes.printer.output.clear();
+        window = std::make_unique<hvn54::AirbandEditor>(std::make_unique<testsupport::FakeSerialControl>());
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->widgets().channelCountBox->setCurrentIndex(1);
+    }
+
+    // What `text` pasted over channel 2's frequency, and Enter, leave: the
+    // edit box's text before Enter, the row, the status line, and whether the
+    // edit box opened again.
+    QStringList pasteIntoRow(PasteRoute route, const QString& text) {
+        start();
+        QTreeWidget* list = window->widgets().frequencyList;
+        list->scrollToItem(list->topLevelItem(1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
+        QLineEdit* editor = rowEditor();
+        if (!editor) return {QStringLiteral("no edit box")};
+        testsupport::pasteOver(editor, route, text);
+        const QString shown = editor->text();
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        const QLabel* status = window->widgets().statusLine;
+        return {QStringLiteral("shown: ") + shown,
+                QStringLiteral("row: ") + window->channels().rowText(2) + u' ' + window->channels().rowBand(2),
+                QStringLiteral("status: ") + (status->isVisible() ? status->text() : QString()),
+                QStringLiteral("editing again: %1").arg(rowEditor() != nullptr)};
+    }
+
+    // What `text` pasted into the prompt of Print leaves: the prompt, the echo
+    // of its last character, the serial number and the printout.
+    QStringList pasteIntoPrompt(PasteRoute route, const QString& text) {
+        start();
+        fakes.fileDialogs.printerAnswers = {true};
+        window->menuItem(QStringLiteral("mprint"))->trigger();
+        QPlainTextEdit* entry = window->widgets().serialEntry;
+        if (route == PasteRoute::MiddleClick) {
+            testsupport::middleClick(entry->viewport(), text, testsupport::endOf(entry->viewport()));
+        } else {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+        }
+        return {QStringLiteral("shown: ") + entry->toPlainText(),
+                QStringLiteral("echo: ") + window->widgets().serialEcho->text(),
+                QStringLiteral("serial: ") + window->printing().serialText(),
+                QStringLiteral("printed: ") + fakes.printer.output.join(u'|')};
+    }
+
+    QLineEdit* rowEditor() {
+        QCoreApplication::processEvents();
+        for (QLineEdit* e : window->widgets().frequencyList->findChildren<QLineEdit*>())
+            if (e->isVisible()) return e;
+        return nullptr;
+    }
+
+    testsupport::ScopedCurrentDir dir;
+    testsupport::ScopedFakeServices fakes;
+    std::unique_ptr<hvn54::AirbandEditor> window;
+};
+
+TEST_F(Hvn54MiddleClick, PastesWhatCtrlVPastes) {
+    if (!QGuiApplication::clipboard()->supportsSelection()) GTEST_SKIP() << "this platform has no selection";
+    for (const char* frequency : {"136.975", "118.020", "1\r18.005"}) {
+        SCOPED_TRACE(frequency);
+        const QString text = QString::fromLatin1(frequency);
+        EXPECT_EQ(pasteIntoRow(PasteRoute::MiddleClick, text), pasteIntoRow(PasteRoute::CtrlV, text));
+    }
+    for (const char* serial : {"AB", "12345678", "XY\r\n"}) {
+        SCOPED_TRACE(serial);
+        const QString text = QString::fromLatin1(serial);
+        EXPECT_EQ(pasteIntoPrompt(PasteRoute::MiddleClick, text), pasteIntoPrompt(PasteRoute::CtrlV, text));
+    }
+}
+
+TEST(Hvn54MiddleClickOnX, PastesWhatCtrlVPastes) {
+    const testsupport::XServerRun run =
+        testsupport::runTestOnXServer(QStringLiteral("Hvn54MiddleClick.PastesWhatCtrlVPastes"));
+    if (!run.ran) GTEST_SKIP() << run.output.toStdString();
+    EXPECT_TRUE(run.passed()) << run.output.toStdString();
+}
+
+} // namespace

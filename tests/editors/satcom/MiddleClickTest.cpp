@@ -1,0 +1,121 @@
+// On X11 a middle click pastes the selection.  The satcom editor's boxes are
+// Qt's own, which take it as they take the clipboard: into a list's in-place
+// edit and the message editor a middle click brings what Ctrl+V of the same
+// text brings, checked and filtered as that is, and nothing into the message
+// editor while it is read-only.  Runs where the platform has a selection
+// (xcb); SatcomMiddleClickOnX runs it there.
+#include "editors/satcom/SatcomEditor.h"
+#include "support/FakeServices.h"
+#include "support/Pasting.h"
+#include "support/TempDir.h"
+#include "support/XServerRun.h"
+#include "support/radio/FakeSerialControl.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace satcom;
+using testsupport::PasteRoute;
+
+namespace {
+
+class SatcomMiddleClick : public ::testing::Test {
+protected:
+    void open() {
+        window.reset();
+        auto comm = std::make_unique<testsupport::FakeSerialControl>();
+        comm->openablePorts = {2};
+        window = std::make_unique<SatcomEditor>(std::move(comm));
+        window->transfers().setPortNumber(2);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    QTreeWidget* list(ListKind kind) { return window->widgets().list(kind); }
+
+    // What `text` pasted over row 2 of a list in its in-place edit, and
+    // Enter, leave: the edit's text before Enter and the row.
+    QStringList pasteIntoRow(ListKind kind, PasteRoute route, const QString& text) {
+        open();
+        list(kind)->setFocus();
+        list(kind)->setCurrentItem(list(kind)->topLevelItem(1));
+        QTest::keyClick(list(kind), Qt::Key_F2);
+        QCoreApplication::processEvents();
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : list(kind)->findChildren<QLineEdit*>())
+            if (e->isVisible()) editor = e;
+        if (!editor) return {QStringLiteral("no edit")};
+        testsupport::pasteOver(editor, route, text);
+        const QString shown = editor->text();
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        return {QStringLiteral("shown: ") + shown, QStringLiteral("stored: ") + window->rows().data().rowText(kind, 2),
+                QStringLiteral("row: ") + list(kind)->topLevelItem(1)->text(SatcomWidgets::kMainColumn)};
+    }
+
+    // What `text` pasted after "ab" in the message editor on message 3
+    // leaves: the editor, the stored message, its row and its length.
+    QStringList pasteIntoMessage(PasteRoute route, const QString& text, bool readOnly = false) {
+        open();
+        QTreeWidget* messages = list(ListKind::Messages);
+        QTreeWidgetItem* third = messages->topLevelItem(2);
+        messages->scrollToItem(third);
+        QTest::mouseClick(messages->viewport(), Qt::LeftButton, {}, messages->visualItemRect(third).center());
+        QPlainTextEdit* editor = window->widgets().messageEditor;
+        QTest::keyClicks(editor, QStringLiteral("ab"));
+        window->rows().setMessageReadOnly(readOnly);
+        if (route == PasteRoute::MiddleClick) {
+            testsupport::middleClick(editor->viewport(), text, testsupport::endOf(editor->viewport()));
+        } else {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        }
+        const MessageRow& stored = window->rows().data().messages[2];
+        return {QStringLiteral("shown: ") + editor->toPlainText(), QStringLiteral("stored: ") + stored.fullText,
+                QStringLiteral("row: ") + third->text(SatcomWidgets::kMainColumn),
+                QStringLiteral("length: ") + window->widgets().messageLength->text()};
+    }
+
+    testsupport::ScopedFakeServices fakes;
+    testsupport::ScopedCurrentDir dir;
+    std::unique_ptr<SatcomEditor> window;
+};
+
+TEST_F(SatcomMiddleClick, PastesWhatCtrlVPastes) {
+    if (!QGuiApplication::clipboard()->supportsSelection()) GTEST_SKIP() << "this platform has no selection";
+    struct RowCase {
+        ListKind kind;
+        QString text;
+    };
+    const RowCase rowCases[] = {
+        {ListKind::Addresses, QStringLiteral("tower@example")},
+        {ListKind::Addresses, QStringLiteral("a\rb")},
+        {ListKind::PhoneNumbers, QStringLiteral("+4412")},
+        {ListKind::PhoneNumbers, QStringLiteral("123A")},
+        {ListKind::Descriptions, QString(12, u'e')},
+    };
+    for (const RowCase& c : rowCases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(pasteIntoRow(c.kind, PasteRoute::MiddleClick, c.text), pasteIntoRow(c.kind, PasteRoute::CtrlV, c.text));
+    }
+    const QString message = QString::fromUtf8("CD\r\nÉe\tf");
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "editable");
+        EXPECT_EQ(pasteIntoMessage(PasteRoute::MiddleClick, message, readOnly),
+                  pasteIntoMessage(PasteRoute::CtrlV, message, readOnly));
+    }
+}
+
+TEST(SatcomMiddleClickOnX, PastesWhatCtrlVPastes) {
+    const testsupport::XServerRun run =
+        testsupport::runTestOnXServer(QStringLiteral("SatcomMiddleClick.PastesWhatCtrlVPastes"));
+    if (!run.ran) GTEST_SKIP() << run.output.toStdString();
+    EXPECT_TRUE(run.passed()) << run.output.toStdString();
+}
+
+} // namespace
