@@ -75,16 +75,47 @@ endfunction()
 
 # chanmira_check_includes(<root> <folder> ALLOWS <prefixes...>)
 # Fails the configure when a source under <root>/<folder> includes a header of
-# the project ("dir/File.h", its path from src/) whose path begins with none of
-# <prefixes>.  The model catalogue uses it to stay below the editors: the
-# lookups that name them belong to the composition in apps/.
+# the project whose path (from src/) begins with none of <prefixes>.  A header
+# of the project is one included in quotes with a path ("dir/File.h"), or
+# without one when it does not sit beside the source (the compiler then looks
+# for it in the include folders), or one included in angle brackets whose path
+# starts with a folder of src/ or apps/ (<editors/...>) or with a dot;
+# <QString>, <QtCore/QString> and <vector> are not.  An include through a
+# macro, which this cannot read, fails as well.  The model catalogue uses it to
+# stay below the editors: the lookups that name them belong to the composition
+# in apps/.
 function(chanmira_check_includes root folder)
   cmake_parse_arguments(C "" "" "ALLOWS" ${ARGN})
+  set(tops src apps)
+  foreach(base IN ITEMS src apps)
+    file(GLOB entries LIST_DIRECTORIES true RELATIVE ${root}/${base} ${root}/${base}/*)
+    foreach(entry IN LISTS entries)
+      if(IS_DIRECTORY ${root}/${base}/${entry})
+        list(APPEND tops ${entry})
+      endif()
+    endforeach()
+  endforeach()
   file(GLOB_RECURSE sources ${root}/${folder}/*.h ${root}/${folder}/*.cpp)
   foreach(source IN LISTS sources)
-    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]*/[^\"]*\"")
+    file(RELATIVE_PATH name ${root} ${source})
+    get_filename_component(beside ${source} DIRECTORY)
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include(_next)?([^A-Za-z0-9_]|$)")
     foreach(include IN LISTS includes)
-      string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${include}")
+      if(include MATCHES "^[ \t]*#[ \t]*include(_next)?[ \t]*\"([^\"]*)\"")
+        set(header "${CMAKE_MATCH_2}")
+        if(NOT header MATCHES "/" AND EXISTS ${beside}/${header})
+          continue()
+        endif()
+      elseif(include MATCHES "^[ \t]*#[ \t]*include(_next)?[ \t]*<([^>]*)>")
+        set(header "${CMAKE_MATCH_2}")
+        string(REGEX REPLACE "/.*$" "" top "${header}")
+        list(FIND tops "${top}" project)
+        if(NOT header MATCHES "^[.]" AND (NOT header MATCHES "/" OR project EQUAL -1))
+          continue()
+        endif()
+      else()
+        message(FATAL_ERROR "${name} includes through a macro (${include}), which the layering check cannot read")
+      endif()
       set(allowed FALSE)
       foreach(prefix IN LISTS C_ALLOWS)
         string(FIND "${header}" "${prefix}" at)
@@ -93,7 +124,6 @@ function(chanmira_check_includes root folder)
         endif()
       endforeach()
       if(NOT allowed)
-        file(RELATIVE_PATH name ${root} ${source})
         message(FATAL_ERROR "${name} includes ${header}, outside what ${folder} may include (${C_ALLOWS})")
       endif()
     endforeach()
