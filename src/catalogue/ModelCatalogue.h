@@ -32,7 +32,8 @@ struct ModelInfo {
     const char* menuCaption;  // the item's text; "&" marks its access key
 };
 
-// In Select Radio order.
+// In Select Radio order.  One row a line, so that a model is a line of its own.
+// clang-format off
 inline constexpr ModelInfo kModels[] = {
     {Model::Mqb744, "mqb744", "1", "m_mqb744", "KLX-&84, KLX-11, KLX-780, KLX-780B, KLX-248"},
     {Model::Klx644, "klx644", "2", "m_644", "KLX-&644"},
@@ -44,6 +45,7 @@ inline constexpr ModelInfo kModels[] = {
     {Model::Hvn54, "hvn54", "4", "m_54", "HVN-&54"},
     {Model::Worv3844, "worv3844", "9", "m_3844", "WORV-&3844, WORV-5944, WORV-5844"},
 };
+// clang-format on
 inline constexpr std::size_t kModelCount = std::size(kModels);
 
 // True when each model of kModels has an entry in `table`, and no entry names
