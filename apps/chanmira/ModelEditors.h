@@ -31,7 +31,8 @@ struct ModelEditor {
     bool patternEditor = true;
 };
 
-// In the order of Model.
+// In the order of Model.  One entry a line, so that a model is a line of its own.
+// clang-format off
 inline constexpr ModelEditor kModelEditors[] = {
     {Model::Klx644, klx644::openKlx644Editor, klx644::klx644Editor},
     {Model::Klx684, klx684::openKlx684Editor, klx684::klx684Editor},
@@ -43,6 +44,7 @@ inline constexpr ModelEditor kModelEditors[] = {
     {Model::Mqb744, mqb744::openMqb744Editor, mqb744::mqb744Editor},
     {Model::Hvn54, hvn54::showEditor, nullptr, false},
 };
+// clang-format on
 static_assert(namesEveryModelOnce(kModelEditors),
               "kModelEditors leaves out a model of the catalogue or names one twice");
 

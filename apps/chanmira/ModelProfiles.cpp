@@ -18,7 +18,8 @@ struct ModelProfile {
     const pattern::EditorProfile& (*profile)(); // nullptr: an editor of its own design (the HVN-54)
 };
 
-// In the order of Model.
+// In the order of Model.  One entry a line, so that a model is a line of its own.
+// clang-format off
 constexpr ModelProfile kModelProfiles[] = {
     {Model::Klx644, klx644::klx644Profile},
     {Model::Klx684, klx684::klx684Profile},
@@ -30,6 +31,7 @@ constexpr ModelProfile kModelProfiles[] = {
     {Model::Mqb744, mqb744::mqb744Profile},
     {Model::Hvn54, nullptr},
 };
+// clang-format on
 static_assert(namesEveryModelOnce(kModelProfiles),
               "kModelProfiles leaves out a model of the catalogue or names one twice");
 

@@ -8,9 +8,11 @@
 // program's main (apps/chanmira: ModelEditors.h, ModelProfiles.cpp).
 //
 // A new model adds its enumerator at the end of Model, its row to kModels, its
-// picker entries, its rows to kModelEditors and kModelProfiles there (the
-// build stops while either lacks one), and its folders to the build's folder
-// list and to the library lists of apps/chanmira.
+// picker entries to kPickerEntries (the build stops while the pickers lack the
+// model or list more than they have room for), its rows to kModelEditors and
+// kModelProfiles there (the build stops while either lacks one), and its
+// folders to the build's folder list and to the library lists of
+// apps/chanmira.
 
 #include <QString>
 
@@ -30,7 +32,8 @@ struct ModelInfo {
     const char* menuCaption;  // the item's text; "&" marks its access key
 };
 
-// In Select Radio order.
+// In Select Radio order.  One row a line, so that a model is a line of its own.
+// clang-format off
 inline constexpr ModelInfo kModels[] = {
     {Model::Mqb744, "mqb744", "1", "m_mqb744", "KLX-&84, KLX-11, KLX-780, KLX-780B, KLX-248"},
     {Model::Klx644, "klx644", "2", "m_644", "KLX-&644"},
@@ -42,21 +45,31 @@ inline constexpr ModelInfo kModels[] = {
     {Model::Hvn54, "hvn54", "4", "m_54", "HVN-&54"},
     {Model::Worv3844, "worv3844", "9", "m_3844", "WORV-&3844, WORV-5944, WORV-5844"},
 };
+// clang-format on
 inline constexpr std::size_t kModelCount = std::size(kModels);
 
+// True when each model of kModels has an entry in `table`, and no entry names
+// anything else (an entry names its model in `model`).  The model pickers
+// check their table with it.
+template <class Table>
+constexpr bool namesEveryModel(const Table& table) {
+    std::size_t named = 0;
+    for (const ModelInfo& info : kModels) {
+        std::size_t entries = 0;
+        for (const auto& entry : table) entries += entry.model == info.model ? 1 : 0;
+        if (entries == 0) return false;
+        named += entries;
+    }
+    return named == std::size(table);
+}
+
 // True when `table` has one entry for each model of kModels and no other
-// entry (an entry names its model in `model`).  The lookups by model above the
-// editors check their tables with it, so that a model left out of one stops
-// the build instead of leaving Chanmira without its editor.
+// entry.  The lookups by model above the editors check their tables with it,
+// so that a model left out of one stops the build instead of leaving Chanmira
+// without its editor.
 template <class Table>
 constexpr bool namesEveryModelOnce(const Table& table) {
-    if (std::size(table) != kModelCount) return false;
-    for (const ModelInfo& info : kModels) {
-        int entries = 0;
-        for (const auto& entry : table) entries += entry.model == info.model ? 1 : 0;
-        if (entries != 1) return false;
-    }
-    return true;
+    return std::size(table) == kModelCount && namesEveryModel(table);
 }
 
 // One name in the model pickers and the model that choosing it records.
@@ -65,16 +78,38 @@ struct PickerEntry {
     Model model;
 };
 
-// In list order.  The pickers show the first kListedPickerEntries; the two
-// after them name WORV models that the WORV-3844 editor serves too.
+// The pickers' list shows twelve names and has no room for more.
+inline constexpr std::size_t kPickerRoom = 12;
+
+// The names the pickers list, in list order.  One entry a line, so that a
+// model is a line of its own.
+// clang-format off
 inline constexpr PickerEntry kPickerEntries[] = {
-    {"KLX-84", Model::Mqb744},      {"KLX-780", Model::Mqb744},       {"KLX-248", Model::Mqb744},
-    {"KLX-11", Model::Mqb744},      {"KLX-644", Model::Klx644},       {"KLX-664", Model::Klx664},
-    {"KLX-684", Model::Klx684},     {"KLX-684RNQ", Model::Klx684Rnq}, {"KLX-661", Model::Klx661},
-    {"KLX-611", Model::Klx611},     {"HVN-54l", Model::Hvn54},        {"WORV-3844", Model::Worv3844},
-    {"WORV-5944", Model::Worv3844}, {"WORV-5844", Model::Worv3844},
+    {"KLX-84", Model::Mqb744},
+    {"KLX-780", Model::Mqb744},
+    {"KLX-248", Model::Mqb744},
+    {"KLX-11", Model::Mqb744},
+    {"KLX-644", Model::Klx644},
+    {"KLX-664", Model::Klx664},
+    {"KLX-684", Model::Klx684},
+    {"KLX-684RNQ", Model::Klx684Rnq},
+    {"KLX-661", Model::Klx661},
+    {"KLX-611", Model::Klx611},
+    {"HVN-54l", Model::Hvn54},
+    {"WORV-3844", Model::Worv3844},
 };
-inline constexpr int kListedPickerEntries = 12;
+// clang-format on
+static_assert(namesEveryModel(kPickerEntries), "kPickerEntries leaves out a model of the catalogue");
+static_assert(std::size(kPickerEntries) <= kPickerRoom,
+              "kPickerEntries lists more names than the pickers have room for");
+inline constexpr int kListedPickerEntries = int(std::size(kPickerEntries));
+
+// Names the pickers know after the listed ones without showing them: WORV
+// models that the WORV-3844 editor serves too.
+inline constexpr PickerEntry kUnlistedPickerEntries[] = {
+    {"WORV-5944", Model::Worv3844},
+    {"WORV-5844", Model::Worv3844},
+};
 
 constexpr const ModelInfo& infoOf(Model model) {
     for (const ModelInfo& info : kModels)
@@ -112,6 +147,5 @@ constexpr bool keepsValuesAndNamesApart() {
 
 static_assert(detail::listsEveryModelOnce(), "every model has exactly one row, and no row names another");
 static_assert(detail::keepsValuesAndNamesApart(), "two models share a setting value, key or menu name");
-static_assert(kListedPickerEntries <= int(std::size(kPickerEntries)));
 
 } // namespace catalogue

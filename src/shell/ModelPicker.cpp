@@ -27,8 +27,11 @@ QFont panelFont(const char* family, double points, bool bold) {
 const QList<ModelEntry>& modelNames() {
     static const QList<ModelEntry> table = [] {
         QList<ModelEntry> entries;
-        for (const catalogue::PickerEntry& e : catalogue::kPickerEntries)
+        const auto append = [&entries](const catalogue::PickerEntry& e) {
             entries.append({QLatin1String(e.text), QLatin1String(catalogue::settingValueOf(e.model))});
+        };
+        for (const catalogue::PickerEntry& e : catalogue::kPickerEntries) append(e);
+        for (const catalogue::PickerEntry& e : catalogue::kUnlistedPickerEntries) append(e);
         return entries;
     }();
     return table;

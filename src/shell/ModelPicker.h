@@ -24,8 +24,8 @@ struct ModelEntry {
 };
 
 // The catalogue's picker entries in list order.  The first kListedModels entries
-// are the ones shown; the table carries two more WORV models served by the
-// WORV-3844 editor.
+// are the ones shown; after them come the two WORV models, served by the
+// WORV-3844 editor, that the pickers know without listing them.
 const QList<ModelEntry>& modelNames();
 inline constexpr int kListedModels = catalogue::kListedPickerEntries;
 // The entry whose text is exactly `text`, or nullptr.
