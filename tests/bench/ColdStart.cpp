@@ -72,17 +72,19 @@ double nowMs() {
 std::optional<Start> startOnce(const Subject& s) {
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
+    std::string probe(shell::kFirstPaintProbeVariable);
+    probe.append(1, '=');
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry(*e);
         if (entry.rfind("XDG_CONFIG_HOME=", 0) == 0 || entry.rfind("QT_QPA_PLATFORM=", 0) == 0 ||
-            entry.rfind(std::string(shell::kFirstPaintProbeVariable) + "=", 0) == 0)
+            entry.rfind(probe, 0) == 0)
             continue;
         env.push_back(entry);
     }
     env.push_back("XDG_CONFIG_HOME=" + QDir(s.folder).filePath(QStringLiteral("config")).toStdString());
     env.push_back("QT_QPA_PLATFORM=" + platformName());
-    env.push_back(std::string(shell::kFirstPaintProbeVariable) + "=1");
+    env.push_back(probe.append(1, '1'));
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
