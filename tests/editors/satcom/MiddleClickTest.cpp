@@ -101,7 +101,8 @@ TEST_F(SatcomMiddleClick, PastesWhatCtrlVPastes) {
     };
     for (const RowCase& c : rowCases) {
         SCOPED_TRACE(c.text.toStdString());
-        EXPECT_EQ(pasteIntoRow(c.kind, PasteRoute::MiddleClick, c.text), pasteIntoRow(c.kind, PasteRoute::CtrlV, c.text));
+        EXPECT_EQ(pasteIntoRow(c.kind, PasteRoute::MiddleClick, c.text),
+                  pasteIntoRow(c.kind, PasteRoute::CtrlV, c.text));
     }
     const QString message = QString::fromUtf8("CD\r\nÉe\tf");
     for (const bool readOnly : {false, true}) {
