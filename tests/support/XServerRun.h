@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <gtest/gtest.h>
+
 namespace testsupport {
 
 struct XServerRun {
@@ -26,5 +28,13 @@ struct XServerRun {
 // stops the server afterwards.  A pattern ("Suite/*.*") runs every test it
 // matches, `tests` of them, on the same server.
 XServerRun runTestOnXServer(const QString& testName, int tests = 1);
+
+// The body of a test that runs `testName` (see runTestOnXServer) on a fresh
+// Xvfb: passes when the tests passed there, skips when no server can start.
+inline void expectPassOnXServer(const QString& testName, int tests = 1) {
+    const XServerRun run = runTestOnXServer(testName, tests);
+    if (!run.ran) GTEST_SKIP() << run.output.toStdString();
+    EXPECT_TRUE(run.passed()) << run.output.toStdString();
+}
 
 } // namespace testsupport

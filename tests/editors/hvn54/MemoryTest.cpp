@@ -57,10 +57,7 @@ TEST_F(Hvn54Memory, QtsOwnFileDialogsHoldNothingOverAHundredRounds) {
 }
 
 TEST(Hvn54MemoryOnX, QtsOwnFileDialogsHoldNothingOverAHundredRounds) {
-    const testsupport::XServerRun run =
-        testsupport::runTestOnXServer(QStringLiteral("Hvn54Memory.QtsOwnFileDialogsHoldNothingOverAHundredRounds"));
-    if (!run.ran) GTEST_SKIP() << run.output.toStdString();
-    EXPECT_TRUE(run.passed()) << run.output.toStdString();
+    testsupport::expectPassOnXServer(QStringLiteral("Hvn54Memory.QtsOwnFileDialogsHoldNothingOverAHundredRounds"));
 }
 
 } // namespace

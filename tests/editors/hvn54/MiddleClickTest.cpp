@@ -106,10 +106,7 @@ TEST_F(Hvn54MiddleClick, PastesWhatCtrlVPastes) {
 }
 
 TEST(Hvn54MiddleClickOnX, PastesWhatCtrlVPastes) {
-    const testsupport::XServerRun run =
-        testsupport::runTestOnXServer(QStringLiteral("Hvn54MiddleClick.PastesWhatCtrlVPastes"));
-    if (!run.ran) GTEST_SKIP() << run.output.toStdString();
-    EXPECT_TRUE(run.passed()) << run.output.toStdString();
+    testsupport::expectPassOnXServer(QStringLiteral("Hvn54MiddleClick.PastesWhatCtrlVPastes"));
 }
 
 } // namespace

@@ -52,10 +52,8 @@ TEST_F(Klx664Memory, OpenAndSaveOfAFullBandHoldNothingOverAHundredRounds) {
 }
 
 TEST(Klx664MemoryOnX, OpenAndSaveOfAFullBandHoldNothingOverAHundredRounds) {
-    const testsupport::XServerRun run = testsupport::runTestOnXServer(
+    testsupport::expectPassOnXServer(
         QStringLiteral("Klx664Memory.OpenAndSaveOfAFullBandHoldNothingOverAHundredRounds"));
-    if (!run.ran) GTEST_SKIP() << run.output.toStdString();
-    EXPECT_TRUE(run.passed()) << run.output.toStdString();
 }
 
 } // namespace

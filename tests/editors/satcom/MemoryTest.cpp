@@ -70,10 +70,7 @@ TEST_F(SatcomMemory, QtsOwnFileDialogsHoldNothingOverAHundredRounds) {
 }
 
 TEST(SatcomMemoryOnX, QtsOwnFileDialogsHoldNothingOverAHundredRounds) {
-    const testsupport::XServerRun run =
-        testsupport::runTestOnXServer(QStringLiteral("SatcomMemory.QtsOwnFileDialogsHoldNothingOverAHundredRounds"));
-    if (!run.ran) GTEST_SKIP() << run.output.toStdString();
-    EXPECT_TRUE(run.passed()) << run.output.toStdString();
+    testsupport::expectPassOnXServer(QStringLiteral("SatcomMemory.QtsOwnFileDialogsHoldNothingOverAHundredRounds"));
 }
 
 } // namespace

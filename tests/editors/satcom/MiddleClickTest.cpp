@@ -113,10 +113,7 @@ TEST_F(SatcomMiddleClick, PastesWhatCtrlVPastes) {
 }
 
 TEST(SatcomMiddleClickOnX, PastesWhatCtrlVPastes) {
-    const testsupport::XServerRun run =
-        testsupport::runTestOnXServer(QStringLiteral("SatcomMiddleClick.PastesWhatCtrlVPastes"));
-    if (!run.ran) GTEST_SKIP() << run.output.toStdString();
-    EXPECT_TRUE(run.passed()) << run.output.toStdString();
+    testsupport::expectPassOnXServer(QStringLiteral("SatcomMiddleClick.PastesWhatCtrlVPastes"));
 }
 
 } // namespace

@@ -246,10 +246,7 @@ TEST(TextBoxMiddleClick, PastesTheSelectionAsCtrlVDoes) {
 }
 
 TEST(TextBoxMiddleClickOnX, PastesTheSelectionAsCtrlVDoes) {
-    const testsupport::XServerRun run =
-        testsupport::runTestOnXServer(QStringLiteral("TextBoxMiddleClick.PastesTheSelectionAsCtrlVDoes"));
-    if (!run.ran) GTEST_SKIP() << run.output.toStdString();
-    EXPECT_TRUE(run.passed()) << run.output.toStdString();
+    testsupport::expectPassOnXServer(QStringLiteral("TextBoxMiddleClick.PastesTheSelectionAsCtrlVDoes"));
 }
 
 TEST(TextBox, ValidateCancelKeepsTheFocusOnTabAndOnClick) {

@@ -326,10 +326,8 @@ TYPED_TEST(EveryEditorMiddleClick, PastesAsTheBoxsOwnPasteDoes) {
 }
 
 TEST(EveryEditorMiddleClickOnX, PastesAsTheBoxsOwnPasteDoes) {
-    const testsupport::XServerRun run = testsupport::runTestOnXServer(
-        QStringLiteral("EveryEditorMiddleClick/*.PastesAsTheBoxsOwnPasteDoes"), int(testsupport::kPatternEditorCount));
-    if (!run.ran) GTEST_SKIP() << run.output.toStdString();
-    EXPECT_TRUE(run.passed()) << run.output.toStdString();
+    testsupport::expectPassOnXServer(QStringLiteral("EveryEditorMiddleClick/*.PastesAsTheBoxsOwnPasteDoes"),
+                                     int(testsupport::kPatternEditorCount));
 }
 
 } // namespace
