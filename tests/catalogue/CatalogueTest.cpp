@@ -26,6 +26,8 @@ struct Expected {
     bool hasProfile;
 };
 
+// Spelt out on purpose: these values are stored in users' settings files, so
+// a model added to the catalogue must be added here by hand.
 const Expected kExpected[] = {
     {Model::Mqb744, "1", true},    {Model::Klx644, "2", true}, {Model::Klx664, "3", true},
     {Model::Hvn54, "4", false},    {Model::Klx661, "5", true}, {Model::Klx684, "6", true},

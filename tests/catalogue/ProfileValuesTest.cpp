@@ -1,6 +1,7 @@
 // Every pattern editor's effective profile values in one table: the window,
 // files, texts, transfer rules and bands each editor is built from.  A model
 // of the catalogue with a profile has its row here; one without has none.
+// The values are spelt out on purpose, so that a changed one shows here.
 
 #include "ModelProfiles.h"
 #include "editors/pattern/data/BandValues.h"

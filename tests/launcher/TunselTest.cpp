@@ -104,6 +104,8 @@ TEST_F(TunselTest, AnyOtherValueStartsChanmiraAtOnceUnseen) {
 }
 
 TEST_F(TunselTest, ClickRecordsTheModelStartsChanmiraAndEnds) {
+    // Spelt out on purpose: the names users pick and the values their
+    // settings files hold.
     const std::pair<const char*, const char*> cases[] = {
         {"KLX-84", "1"},  {"KLX-780", "1"},    {"KLX-248", "1"}, {"KLX-11", "1"},  {"KLX-644", "2"}, {"KLX-664", "3"},
         {"KLX-684", "6"}, {"KLX-684RNQ", "7"}, {"KLX-661", "5"}, {"KLX-611", "8"}, {"HVN-54l", "4"}, {"WORV-3844", "9"},

@@ -4,15 +4,8 @@
 // Change handling and check on leaving apply; every other column drops it.
 
 #include "EditorFixture.h"
-#include "editors/klx611/Klx611Editor.h"
-#include "editors/klx644/Klx644Editor.h"
-#include "editors/klx661/Klx661Editor.h"
-#include "editors/klx664/Klx664Editor.h"
-#include "editors/klx684/Klx684Editor.h"
-#include "editors/klx684rnq/Klx684RnqEditor.h"
-#include "editors/mqb744/Mqb744Editor.h"
 #include "editors/pattern/data/GridRules.h"
-#include "editors/worv3844/Worv3844Editor.h"
+#include "editors/pattern/window/EveryPatternEditor.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -194,9 +187,7 @@ using On = GridKeys<testsupport::PatternEditorFixture<Editor>>;
 template <class T>
 class GridKeysOfEveryEditor : public T {};
 
-using Editors = ::testing::Types<On<klx644::klx644Editor>, On<klx684::klx684Editor>, On<klx684rnq::klx684RnqEditor>,
-                                 On<klx611::klx611Editor>, On<klx664::klx664Editor>, On<klx661::klx661Editor>,
-                                 On<worv3844::worv3844Editor>, On<mqb744::mqb744Editor>>;
+using Editors = testsupport::EveryPatternEditor<On>;
 TYPED_TEST_SUITE(GridKeysOfEveryEditor, Editors);
 
 // What a Backspace and other keys typed into a cell did to its row (`before`

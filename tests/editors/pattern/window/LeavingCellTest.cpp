@@ -3,13 +3,10 @@
 // keeps the editor where it is, as a refused click or Tab does.
 
 #include "EditorFixture.h"
-#include "editors/klx611/Klx611Editor.h"
-#include "editors/klx644/Klx644Editor.h"
 #include "editors/klx684/Klx684Editor.h"
-#include "editors/klx684rnq/Klx684RnqEditor.h"
-#include "editors/mqb744/Mqb744Editor.h"
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/GridRules.h"
+#include "editors/pattern/window/EveryPatternEditor.h"
 
 #include <QScrollBar>
 #include <QStyle>
@@ -252,16 +249,22 @@ using On = Leaving<testsupport::PatternEditorFixture<Editor>>;
 template <class T>
 class LeavingEveryGuardBand : public T {
 protected:
+    // Only the editors with a band that ends with guard rows have such a band
+    // to leave; the others have nothing to test here.
+    void SetUp() override {
+        T::SetUp();
+        const EditorProfile& profile = this->definedProfile();
+        for (int band = 0; band < profile.bandCount(); ++band)
+            if (profile.band(band).guardRows > 0) return;
+        GTEST_SKIP() << "no band of this editor ends with guard rows";
+    }
     // The row's channel line as a file takes it.
     QByteArray line(int band, int row) {
         return buildChannelLine(this->editor->profile(), this->record(band, row), band, row - 1, LineTarget::File);
     }
 };
 
-// The editors whose bands end with guard rows.
-using GuardEditors =
-    ::testing::Types<On<klx644::klx644Editor>, On<klx684::klx684Editor>, On<klx684rnq::klx684RnqEditor>,
-                     On<klx611::klx611Editor>, On<mqb744::mqb744Editor>>;
+using GuardEditors = testsupport::EveryPatternEditor<On>;
 TYPED_TEST_SUITE(LeavingEveryGuardBand, GuardEditors);
 
 // How a user leaves a cell.

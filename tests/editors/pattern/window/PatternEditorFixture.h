@@ -52,6 +52,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
     }
 
+    // The profile the editor is built from, without a window.
+    static const pattern::EditorProfile& definedProfile() { return *Editor().profile; }
+
     void TearDown() override {
         if (editor) {
             editor->sheet().dataSaved = true;
@@ -90,7 +93,7 @@ protected:
     // The records of the editor's defaults file, one a band (none when it
     // cannot be read).
     std::vector<pattern::ChannelRecord> storedDefaults() {
-        const pattern::EditorProfile& profile = *Editor().profile;
+        const pattern::EditorProfile& profile = definedProfile();
         return pattern::DefaultsFile::read(dir.file(profile.defaultsFileName), profile.bandCount())
             .value_or(std::vector<pattern::ChannelRecord>{});
     }
