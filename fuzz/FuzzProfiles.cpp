@@ -35,7 +35,7 @@ const std::vector<FuzzProfile>& fuzzProfiles() {
         // In the order of the catalogue's models, which only ever grows at its end.
         for (int m = 0; m < int(catalogue::kModelCount); ++m) {
             const auto model = catalogue::Model(m);
-            if (const pattern::EditorProfile* profile = catalogue::profileOf(model))
+            if (const pattern::EditorProfile* profile = chanmira::profileOf(model))
                 list.push_back({catalogue::infoOf(model).key, profile});
         }
         return list;

@@ -16,7 +16,9 @@
 #include "editors/mqb744/Mqb744Editor.h"
 #include "editors/worv3844/Worv3844Editor.h"
 
-namespace catalogue {
+namespace chanmira {
+
+using catalogue::Model;
 
 using Opener = void (*)();
 using PatternDefinition = const pattern::EditorDefinition& (*)();
@@ -45,7 +47,7 @@ inline constexpr ModelEditor kModelEditors[] = {
     {Model::Hvn54, hvn54::showEditor, nullptr, false},
 };
 // clang-format on
-static_assert(namesEveryModelOnce(kModelEditors),
+static_assert(catalogue::namesEveryModelOnce(kModelEditors),
               "kModelEditors leaves out a model of the catalogue or names one twice");
 
 constexpr const ModelEditor& editorOf(Model model) {
@@ -59,4 +61,4 @@ constexpr Opener openerOf(Model model) { return editorOf(model).opener; }
 // nullptr for an editor of its own design.
 constexpr PatternDefinition definitionOf(Model model) { return editorOf(model).definition; }
 
-} // namespace catalogue
+} // namespace chanmira

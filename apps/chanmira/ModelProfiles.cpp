@@ -9,7 +9,9 @@
 #include "editors/mqb744/Mqb744Profile.h"
 #include "editors/worv3844/Worv3844Profile.h"
 
-namespace catalogue {
+namespace chanmira {
+
+using catalogue::Model;
 
 namespace {
 
@@ -32,7 +34,7 @@ constexpr ModelProfile kModelProfiles[] = {
     {Model::Hvn54, nullptr},
 };
 // clang-format on
-static_assert(namesEveryModelOnce(kModelProfiles),
+static_assert(catalogue::namesEveryModelOnce(kModelProfiles),
               "kModelProfiles leaves out a model of the catalogue or names one twice");
 
 } // namespace
@@ -43,4 +45,4 @@ const pattern::EditorProfile* profileOf(Model model) {
     return nullptr;
 }
 
-} // namespace catalogue
+} // namespace chanmira

@@ -6,9 +6,9 @@
 #include "catalogue/ModelCatalogue.h"
 #include "editors/pattern/data/EditorProfile.h"
 
-namespace catalogue {
+namespace chanmira {
 
 // The model's profile; nullptr for an editor of its own design (the HVN-54).
-const pattern::EditorProfile* profileOf(Model model);
+const pattern::EditorProfile* profileOf(catalogue::Model model);
 
-} // namespace catalogue
+} // namespace chanmira

@@ -15,6 +15,6 @@ int main(int argc, char** argv) {
     shell::armFirstPaintProbe();
     platform::useProductStyle();
     platform::useProductFonts();
-    registerEditors();
+    chanmira::registerEditors();
     return shell::runChanmira();
 }

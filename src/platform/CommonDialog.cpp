@@ -9,11 +9,11 @@ namespace {
 
 bool finish(CommonDialog& d, const std::optional<QString>& chosen) {
     if (chosen) {
-        d.FileName = *chosen;
+        d.fileName = *chosen;
         return true;
     }
-    if (d.CancelError) return false;
-    d.FileName.clear();
+    if (d.cancelError) return false;
+    d.fileName.clear();
     return true;
 }
 
@@ -21,19 +21,19 @@ bool finish(CommonDialog& d, const std::optional<QString>& chosen) {
 
 bool CommonDialog::showSave() {
     FileDialogs& dialogs = *services().fileDialogs;
-    QString preset = FileName;
+    QString preset = fileName;
     for (;;) {
-        const std::optional<QString> chosen = dialogs.saveFileName({DialogTitle, Filter, preset});
-        if (!chosen || !QFileInfo::exists(*chosen) || dialogs.confirmReplace(DialogTitle, *chosen))
+        const std::optional<QString> chosen = dialogs.saveFileName({dialogTitle, filter, preset});
+        if (!chosen || !QFileInfo::exists(*chosen) || dialogs.confirmReplace(dialogTitle, *chosen))
             return finish(*this, chosen);
         preset = *chosen;
     }
 }
 
 bool CommonDialog::showOpen() {
-    return finish(*this, services().fileDialogs->openFileName({DialogTitle, Filter, FileName}));
+    return finish(*this, services().fileDialogs->openFileName({dialogTitle, filter, fileName}));
 }
 
-bool CommonDialog::showPrinter() { return services().fileDialogs->choosePrinter() || !CancelError; }
+bool CommonDialog::showPrinter() { return services().fileDialogs->choosePrinter() || !cancelError; }
 
 } // namespace platform

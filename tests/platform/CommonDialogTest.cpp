@@ -16,29 +16,29 @@ TEST(CommonDialog, ChosenNameIsKeptAndPassedToTheNextDialog) {
     fakes.fileDialogs.saveAnswers = {QStringLiteral("/tmp/a.644")};
     fakes.fileDialogs.openAnswers = {std::nullopt};
     platform::CommonDialog dialog;
-    dialog.Filter = QStringLiteral("KLX-644 files (*.644)|*.644|All files (*.*)|*.*");
-    dialog.DialogTitle = QStringLiteral("Enter filename to save data as");
+    dialog.filter = QStringLiteral("KLX-644 files (*.644)|*.644|All files (*.*)|*.*");
+    dialog.dialogTitle = QStringLiteral("Enter filename to save data as");
     ASSERT_TRUE(dialog.showSave());
-    EXPECT_EQ(dialog.FileName, QStringLiteral("/tmp/a.644"));
+    EXPECT_EQ(dialog.fileName, QStringLiteral("/tmp/a.644"));
     ASSERT_EQ(fakes.fileDialogs.saveRequests.size(), 1);
-    EXPECT_EQ(fakes.fileDialogs.saveRequests[0].title, dialog.DialogTitle);
-    EXPECT_EQ(fakes.fileDialogs.saveRequests[0].filter, dialog.Filter);
+    EXPECT_EQ(fakes.fileDialogs.saveRequests[0].title, dialog.dialogTitle);
+    EXPECT_EQ(fakes.fileDialogs.saveRequests[0].filter, dialog.filter);
 
-    // A cancel without CancelError empties FileName and is not an error.
+    // A cancel without cancelError empties fileName and is not an error.
     EXPECT_TRUE(dialog.showOpen());
-    EXPECT_TRUE(dialog.FileName.isEmpty());
+    EXPECT_TRUE(dialog.fileName.isEmpty());
 }
 
 TEST(CommonDialog, CancelRaisesTheCancelErrorOnlyWhenAskedTo) {
     ScopedFakeServices fakes;
     platform::CommonDialog dialog;
-    dialog.FileName = QStringLiteral("keep");
-    dialog.CancelError = true;
+    dialog.fileName = QStringLiteral("keep");
+    dialog.cancelError = true;
     EXPECT_FALSE(dialog.showSave());
     EXPECT_FALSE(dialog.showOpen());
     EXPECT_FALSE(dialog.showPrinter());
-    EXPECT_EQ(dialog.FileName, QStringLiteral("keep"));
-    dialog.CancelError = false;
+    EXPECT_EQ(dialog.fileName, QStringLiteral("keep"));
+    dialog.cancelError = false;
     EXPECT_TRUE(dialog.showPrinter());
 }
 
@@ -55,7 +55,7 @@ TEST(CommonDialog, SaveAsksBeforeReplacingAFileThatExists) {
         std::deque<std::optional<QString>> chosen;
         std::deque<bool> replace;
         bool result;
-        QString fileName;    // FileName after the dialog
+        QString fileName;    // fileName after the dialog
         QStringList asked;   // the files the user was asked about
         QStringList presets; // the name each dialog opened with
     };
@@ -85,16 +85,16 @@ TEST(CommonDialog, SaveAsksBeforeReplacingAFileThatExists) {
         fakes.fileDialogs.saveAnswers = c.chosen;
         fakes.fileDialogs.replaceAnswers = c.replace;
         platform::CommonDialog dialog;
-        dialog.DialogTitle = QStringLiteral("Enter filename to save data as text");
-        dialog.FileName = preset;
-        dialog.CancelError = true;
+        dialog.dialogTitle = QStringLiteral("Enter filename to save data as text");
+        dialog.fileName = preset;
+        dialog.cancelError = true;
         EXPECT_EQ(dialog.showSave(), c.result);
-        EXPECT_EQ(dialog.FileName, c.fileName);
+        EXPECT_EQ(dialog.fileName, c.fileName);
         EXPECT_EQ(fakes.fileDialogs.replaceAsked, c.asked);
         QStringList presets;
         for (const platform::FileDialogRequest& r : fakes.fileDialogs.saveRequests) {
             presets << r.fileName;
-            EXPECT_EQ(r.title, dialog.DialogTitle);
+            EXPECT_EQ(r.title, dialog.dialogTitle);
         }
         EXPECT_EQ(presets, c.presets);
     }

@@ -60,10 +60,10 @@ void AirbandFileCommands::openRecentFile(int entry) { openChannelFile(settings_.
 // Channel files
 
 void AirbandFileCommands::presetDialog(const QString& title) {
-    fileDialog_.Filter = QString::fromLatin1(kFileFilter);
-    fileDialog_.FileName = presetFileName(fileDialog_.FileName);
-    fileDialog_.DialogTitle = title;
-    fileDialog_.CancelError = true;
+    fileDialog_.filter = QString::fromLatin1(kFileFilter);
+    fileDialog_.fileName = presetFileName(fileDialog_.fileName);
+    fileDialog_.dialogTitle = title;
+    fileDialog_.cancelError = true;
 }
 
 void AirbandFileCommands::setFileCaption(const QString& path) {
@@ -79,7 +79,7 @@ void AirbandFileCommands::openChannelFile(const QString& path) {
     if (name.isEmpty()) {
         presetDialog(QStringLiteral("Enter filename to open"));
         if (!fileDialog_.showOpen()) return;
-        name = fileDialog_.FileName;
+        name = fileDialog_.fileName;
         if (name.isEmpty()) return;
     }
     // Read only: a name that does not exist (or no longer does) changes nothing.
@@ -95,7 +95,7 @@ void AirbandFileCommands::openChannelFile(const QString& path) {
 void AirbandFileCommands::save() {
     presetDialog(QStringLiteral("Enter filename to save data as"));
     if (!fileDialog_.showSave()) return;
-    const QString name = fileDialog_.FileName;
+    const QString name = fileDialog_.fileName;
     if (name.isEmpty()) return;
     if (!writeWholeFile(name, channelFileBytes(channels_.rowTexts(), channels_.channelCount()))) return;
     setFileCaption(name);

@@ -111,7 +111,7 @@ void AirbandPrintCommand::printChannelList() {
     widgets_.printoutText->setPlainText(text);
 
     platform::Printer& printer = *platform::services().printer;
-    printerDialog_.CancelError = true;
+    printerDialog_.cancelError = true;
     if (!printerDialog_.showPrinter()) {
         printer.endDoc();
         return;

@@ -8,7 +8,8 @@ namespace klx611 {
 
 const pattern::EditorDefinition& klx611Editor();
 
-// The opener of the KLX-611 editor (the model catalogue's).
+// The opener of the KLX-611 editor, the one Chanmira's composition lists for the
+// model (kModelEditors in apps/chanmira/ModelEditors.h).
 void openKlx611Editor();
 
 } // namespace klx611

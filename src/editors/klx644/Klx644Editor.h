@@ -8,7 +8,8 @@ namespace klx644 {
 
 const pattern::EditorDefinition& klx644Editor();
 
-// The opener of the KLX-644 editor (the model catalogue's).
+// The opener of the KLX-644 editor, the one Chanmira's composition lists for the
+// model (kModelEditors in apps/chanmira/ModelEditors.h).
 void openKlx644Editor();
 
 } // namespace klx644

@@ -8,7 +8,8 @@ namespace klx661 {
 
 const pattern::EditorDefinition& klx661Editor();
 
-// The opener of the KLX-661 editor (the model catalogue's).
+// The opener of the KLX-661 editor, the one Chanmira's composition lists for the
+// model (kModelEditors in apps/chanmira/ModelEditors.h).
 void openKlx661Editor();
 
 } // namespace klx661

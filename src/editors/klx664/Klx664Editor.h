@@ -8,7 +8,8 @@ namespace klx664 {
 
 const pattern::EditorDefinition& klx664Editor();
 
-// The opener of the KLX-664 editor (the model catalogue's).
+// The opener of the KLX-664 editor, the one Chanmira's composition lists for the
+// model (kModelEditors in apps/chanmira/ModelEditors.h).
 void openKlx664Editor();
 
 } // namespace klx664

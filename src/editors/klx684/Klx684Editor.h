@@ -8,7 +8,8 @@ namespace klx684 {
 
 const pattern::EditorDefinition& klx684Editor();
 
-// The opener of the KLX-684 editor (the model catalogue's).
+// The opener of the KLX-684 editor, the one Chanmira's composition lists for the
+// model (kModelEditors in apps/chanmira/ModelEditors.h).
 void openKlx684Editor();
 
 } // namespace klx684

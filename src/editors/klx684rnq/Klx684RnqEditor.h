@@ -8,7 +8,8 @@ namespace klx684rnq {
 
 const pattern::EditorDefinition& klx684RnqEditor();
 
-// The opener of the KLX-684RNQ editor (the model catalogue's).
+// The opener of the KLX-684RNQ editor, the one Chanmira's composition lists for the
+// model (kModelEditors in apps/chanmira/ModelEditors.h).
 void openKlx684RnqEditor();
 
 } // namespace klx684rnq

@@ -15,7 +15,8 @@ const pattern::EditorDefinition& mqb744Editor();
 bool vhfToModel0(const pattern::PatternEditor& editor);
 void setVhfToModel0(pattern::PatternEditor& editor, bool toModel0);
 
-// The opener of the MQB-744 editor (the model catalogue's).
+// The opener of the MQB-744 editor, the one Chanmira's composition lists for the
+// model (kModelEditors in apps/chanmira/ModelEditors.h).
 void openMqb744Editor();
 
 } // namespace mqb744

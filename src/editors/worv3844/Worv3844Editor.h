@@ -27,7 +27,8 @@ pattern::EditorDefinition worv3844Definition(SatcomDoor& door);
 // The editor with the satcom editor behind its door.
 const pattern::EditorDefinition& worv3844Editor();
 
-// The opener of the WORV-3844 editor (the model catalogue's).
+// The opener of the WORV-3844 editor, the one Chanmira's composition lists for the
+// model (kModelEditors in apps/chanmira/ModelEditors.h).
 void openWorv3844Editor();
 
 } // namespace worv3844

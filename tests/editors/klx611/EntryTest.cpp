@@ -45,13 +45,13 @@ TEST_F(Klx611Entry, KeystrokeRulesOfBothBands) {
     for (const KeyCase& c : cases) {
         switchBand(c.band);
         const int before = beeps();
-        EXPECT_EQ(typed(panel().boxes().RFrq, QString::fromLatin1(c.start), QString::fromLatin1(c.keys)),
+        EXPECT_EQ(typed(panel().boxes().rxFreqBox, QString::fromLatin1(c.start), QString::fromLatin1(c.keys)),
                   QString::fromLatin1(c.after))
             << c.band << " \"" << c.start << "\" + " << c.keys;
         EXPECT_EQ(beeps() - before, c.beeps) << c.band << " \"" << c.start << "\" + " << c.keys;
     }
     // In front of the blank any character passes.
-    platform::TextBox* rfrq = panel().boxes().RFrq;
+    platform::TextBox* rfrq = panel().boxes().rxFreqBox;
     rfrq->setText(QStringLiteral(" 75.002"));
     rfrq->setFocus(Qt::MouseFocusReason);
     rfrq->setCursorPosition(0);
@@ -66,11 +66,11 @@ TEST_F(Klx611Entry, TheLastDigitIsJudgedOnTheTransmitBoxsOwnText) {
     for (int band : {kVhf, kVlo}) {
         switchBand(band);
         const QString mhz = band == kVhf ? QStringLiteral("157") : QStringLiteral("75");
-        panel().boxes().RFrq->setText(mhz + QStringLiteral(".0000"));
-        EXPECT_EQ(typed(panel().boxes().TFrq, mhz + QStringLiteral(".002"), QStringLiteral("5")),
+        panel().boxes().rxFreqBox->setText(mhz + QStringLiteral(".0000"));
+        EXPECT_EQ(typed(panel().boxes().txFreqBox, mhz + QStringLiteral(".002"), QStringLiteral("5")),
                   mhz + QStringLiteral(".0025"));
-        panel().boxes().RFrq->setText(mhz + QStringLiteral(".0025"));
-        EXPECT_EQ(typed(panel().boxes().TFrq, mhz + QStringLiteral(".000"), QStringLiteral("5")),
+        panel().boxes().rxFreqBox->setText(mhz + QStringLiteral(".0025"));
+        EXPECT_EQ(typed(panel().boxes().txFreqBox, mhz + QStringLiteral(".000"), QStringLiteral("5")),
                   mhz + QStringLiteral(".000"));
     }
 }
@@ -89,7 +89,7 @@ TEST_F(Klx611Entry, BackspacePassesEverywhere) {
     };
     for (const Case& c : cases) {
         switchBand(c.band);
-        platform::TextBox* box = panel().boxes().TFrq;
+        platform::TextBox* box = panel().boxes().txFreqBox;
         box->setText(QString::fromLatin1(c.start));
         box->setFocus(Qt::MouseFocusReason);
         box->deselect();
@@ -117,7 +117,7 @@ TEST_F(Klx611Entry, LeavingAVloBoxChecksTheRoundedMegahertzAndTheForm) {
         {"75.1", true, "75.1000"},     {"75.00251", true, "75.0025"}, // an eighth character is dropped
         {"89.0000", false, "89.0000"},
     };
-    platform::TextBox* rfrq = panel().boxes().RFrq;
+    platform::TextBox* rfrq = panel().boxes().rxFreqBox;
     for (const Case& c : cases) {
         enter(rfrq);
         type(rfrq, QString::fromLatin1(c.text));
@@ -141,8 +141,8 @@ TEST_F(Klx611Entry, EnterValidatesItsOwnBoxFirstAndIsDropped) {
     openEditor();
     switchBand(kVlo);
     goTo(15, 2);
-    platform::TextBox* rfrq = panel().boxes().RFrq;
-    platform::TextBox* tfrq = panel().boxes().TFrq;
+    platform::TextBox* rfrq = panel().boxes().rxFreqBox;
+    platform::TextBox* tfrq = panel().boxes().txFreqBox;
     ASSERT_TRUE(follows(kVlo, 15));
     // Receive first: formatted and copied before the transmit box is checked.
     enter(rfrq);

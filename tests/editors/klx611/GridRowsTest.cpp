@@ -26,9 +26,9 @@ TEST_F(Klx611GridRows, GuardRowsTakeNoScanListFromTheScanColumnOrTheCheckBoxes) 
             EXPECT_EQ(marker().text(), QStringLiteral("LOCK "));
             EXPECT_EQ(record(kVhf, row).scanBits, 0);
         }
-        QTest::mouseClick(panel().boxes().SM[1], Qt::LeftButton);
-        QTest::mouseClick(panel().boxes().SM[3], Qt::LeftButton);
-        for (QCheckBox* sm : panel().boxes().SM) EXPECT_FALSE(sm->isChecked());
+        QTest::mouseClick(panel().boxes().scanBoxes[1], Qt::LeftButton);
+        QTest::mouseClick(panel().boxes().scanBoxes[3], Qt::LeftButton);
+        for (QCheckBox* sm : panel().boxes().scanBoxes) EXPECT_FALSE(sm->isChecked());
         EXPECT_EQ(record(kVhf, row).scanBits, 0);
         EXPECT_EQ(cell(kVhf, row, 3), QStringLiteral("LOCK  "));
     }
@@ -36,18 +36,18 @@ TEST_F(Klx611GridRows, GuardRowsTakeNoScanListFromTheScanColumnOrTheCheckBoxes) 
     goTo(200, 3);
     key(&marker(), Qt::Key_2);
     EXPECT_EQ(record(kVhf, 200).scanBits, 0b10);
-    QTest::mouseClick(panel().boxes().SM[3], Qt::LeftButton);
+    QTest::mouseClick(panel().boxes().scanBoxes[3], Qt::LeftButton);
     EXPECT_EQ(record(kVhf, 200).scanBits, 0b1010);
 }
 
 TEST_F(Klx611GridRows, ReceiveToneOfAGuardRowIsEmptiedAndItsCodeCannotBeTyped) {
     goTo(200, 2);
-    panel().boxes().RCTC->setCurrentIndex(11);
+    panel().boxes().rxToneList->setCurrentIndex(11);
     grid(kVhf).pickListEntry(201, 7, 5);
     EXPECT_EQ(cell(kVhf, 201, 7), QString());
     goTo(201, 2);
-    EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("GD1"));
-    EXPECT_EQ(panel().boxes().RCTC->currentText(), QStringLiteral("100.0")) << "the list is left alone";
+    EXPECT_EQ(panel().boxes().channelBox->text(), QStringLiteral("GD1"));
+    EXPECT_EQ(panel().boxes().rxToneList->currentText(), QStringLiteral("100.0")) << "the list is left alone";
     goTo(201, 8);
     ASSERT_TRUE(marker().isVisible());
     type(&marker(), QStringLiteral("1"));
@@ -74,7 +74,7 @@ TEST_F(Klx611GridRows, LastRowsOfTheVloBandAreOrdinaryChannels) {
     goTo(200, 7);
     grid(kVlo).pickListEntry(200, 7, 5);
     EXPECT_EQ(cell(kVlo, 200, 7).trimmed(), QStringLiteral("82.5"));
-    EXPECT_EQ(panel().boxes().RCTC->currentIndex(), 5);
+    EXPECT_EQ(panel().boxes().rxToneList->currentIndex(), 5);
     EXPECT_EQ(marks(kVlo, 198, 200), QStringLiteral("001"));
     EXPECT_EQ(cell(kVlo, 199, 2), QStringLiteral("199 "));
     EXPECT_EQ(cell(kVlo, 200, 2), QStringLiteral("200 "));

@@ -93,8 +93,8 @@ TEST_F(Klx611Startup, VloFrequencyStoredWithItsBlankShowsItInCellsAndBoxes) {
     EXPECT_EQ(cell(kVlo, 9, 6), QStringLiteral(" 75.0000 "));
     EXPECT_EQ(cell(kVlo, 9, 9), QStringLiteral("80.0025  "));
     switchBand(kVlo);
-    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral(" 75.0000"));
-    EXPECT_EQ(panel().boxes().TFrq->text(), QStringLiteral("80.0025 "));
+    EXPECT_EQ(panel().boxes().rxFreqBox->text(), QStringLiteral(" 75.0000"));
+    EXPECT_EQ(panel().boxes().txFreqBox->text(), QStringLiteral("80.0025 "));
 }
 
 TEST_F(Klx611Startup, WindowIsTheKlx684DesignWithItsOwnCaptionIconAndNarrowFrequencyBoxes) {
@@ -119,14 +119,14 @@ TEST_F(Klx611Startup, WindowIsTheKlx684DesignWithItsOwnCaptionIconAndNarrowFrequ
     // needs to show a whole frequency (narrower than the KLX-684's boxes).
     for (int band : {kVhf, kVlo}) {
         switchBand(band);
-        for (platform::TextBox* box : {panel().boxes().RFrq, panel().boxes().TFrq}) {
+        for (platform::TextBox* box : {panel().boxes().rxFreqBox, panel().boxes().txFreqBox}) {
             EXPECT_EQ(box->maxLength(), 8) << band;
             EXPECT_GE(box->width(), shell::twipsToPixelsX(765)) << band;
             EXPECT_LT(box->width(), shell::twipsToPixelsX(1350)) << band;
             EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(QStringLiteral("157.0000"))) << band;
         }
     }
-    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("75.0000 "));
+    EXPECT_EQ(panel().boxes().rxFreqBox->text(), QStringLiteral("75.0000 "));
 
     trigger("mopenhelp");
     ASSERT_EQ(services.shell.opened.size(), 1);

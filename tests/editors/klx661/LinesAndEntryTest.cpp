@@ -120,8 +120,8 @@ TEST_F(Klx661Entry, KeystrokeTablesOfTheThreeBands) {
 TEST_F(Klx661Entry, VloChannelTypedInPlaceAndInTheSidePanel) {
     openEditor();
     switchBand(kVlo);
-    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("75.0000"));
-    EXPECT_EQ(panel().boxes().RFrq->width(), panel().boxes().TFrq->width());
+    EXPECT_EQ(panel().boxes().rxFreqBox->text(), QStringLiteral("75.0000"));
+    EXPECT_EQ(panel().boxes().rxFreqBox->width(), panel().boxes().txFreqBox->width());
 
     goTo(3, 6);
     marker().selectAll();
@@ -132,12 +132,12 @@ TEST_F(Klx661Entry, VloChannelTypedInPlaceAndInTheSidePanel) {
     EXPECT_EQ(cell(kVlo, 4, 1), QStringLiteral("0")); // a placement does not
     EXPECT_EQ(record(kVlo, 3).rxFreq.trimmed(), QByteArray("70.1250"));
 
-    enter(panel().boxes().RFrq);
-    type(panel().boxes().RFrq, QStringLiteral("88.6"));
+    enter(panel().boxes().rxFreqBox);
+    type(panel().boxes().rxFreqBox, QStringLiteral("88.6"));
     const int before = beeps();
-    leave(panel().boxes().RFrq);
+    leave(panel().boxes().rxFreqBox);
     EXPECT_EQ(beeps(), before + 1);
-    EXPECT_TRUE(focused(panel().boxes().RFrq));
+    EXPECT_TRUE(focused(panel().boxes().rxFreqBox));
 }
 
 } // namespace

@@ -96,8 +96,8 @@ TEST_F(Klx661Startup, StoredDefaultsAreReadAndOnlyRecordOneIsEverWritten) {
 TEST_F(Klx661Startup, WindowTakesItsOwnDesignValues) {
     openEditor();
     EXPECT_TRUE(editor->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_DOUBLE_EQ(panel().boxes().RFrq->font().pointSizeF(), platform::kWindowFontPoints);
-    EXPECT_DOUBLE_EQ(panel().boxes().Desc->font().pointSizeF(), platform::kWindowFontPoints);
+    EXPECT_DOUBLE_EQ(panel().boxes().rxFreqBox->font().pointSizeF(), platform::kWindowFontPoints);
+    EXPECT_DOUBLE_EQ(panel().boxes().descriptionBox->font().pointSizeF(), platform::kWindowFontPoints);
     EXPECT_EQ(editor->controls().comPortMenu->objectName(), QStringLiteral("mnuTest"));
     EXPECT_EQ(editor->controls().comPortMenu->title(), QStringLiteral("&Com Port"));
 
@@ -132,18 +132,20 @@ TEST_F(Klx661Startup, BandSwitchesShowChannelOneAndTheBandsFileName) {
     ASSERT_TRUE(editor->sheet().dataSaved);
     for (int band : {kVhf, kVlo, kUhf, kVlo}) {
         switchBand(band);
-        EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("001")) << band;
+        EXPECT_EQ(panel().boxes().channelBox->text(), QStringLiteral("001")) << band;
         EXPECT_EQ(editor->currentRow(), 0) << band;
         EXPECT_EQ(editor->windowTitle(), band == kVlo ? kCaption + QStringLiteral("  -  LOW.661") : kCaption) << band;
-        EXPECT_EQ(panel().boxes().RFrq->maxLength(), band == kVlo ? 7 : 8) << band;
+        EXPECT_EQ(panel().boxes().rxFreqBox->maxLength(), band == kVlo ? 7 : 8) << band;
     }
     EXPECT_TRUE(editor->sheet().dataSaved);
     EXPECT_EQ(marks(kVlo, 1, 200), QString(200, QLatin1Char('0')));
 
     // An eighth character is refused on VLO only.
-    EXPECT_EQ(typed(panel().boxes().RFrq, QStringLiteral("75.0000"), QStringLiteral("0")), QStringLiteral("75.0000"));
+    EXPECT_EQ(typed(panel().boxes().rxFreqBox, QStringLiteral("75.0000"), QStringLiteral("0")),
+              QStringLiteral("75.0000"));
     switchBand(kVhf);
-    EXPECT_EQ(typed(panel().boxes().RFrq, QStringLiteral("157.000"), QStringLiteral("0")), QStringLiteral("157.0000"));
+    EXPECT_EQ(typed(panel().boxes().rxFreqBox, QStringLiteral("157.000"), QStringLiteral("0")),
+              QStringLiteral("157.0000"));
 }
 
 TEST_F(Klx661Startup, SelectRadioItems) {

@@ -50,10 +50,10 @@ TEST_F(Klx661EndToEnd, StartUpSwitchWithFiveOpensTheEditorThatKeepsAndSendsAVloC
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-661 [v.1.32]"));
     QTest::mouseClick(editor->bandOption(kVlo), Qt::LeftButton);
     auto& panel = dynamic_cast<pattern::SidePanel&>(editor->sidePanel());
-    panel.boxes().RFrq->setFocus(Qt::MouseFocusReason);
-    panel.boxes().RFrq->selectAll();
-    QTest::keyClicks(panel.boxes().RFrq, QStringLiteral("86.5"));
-    QTest::keyClick(panel.boxes().RFrq, Qt::Key_Tab);
+    panel.boxes().rxFreqBox->setFocus(Qt::MouseFocusReason);
+    panel.boxes().rxFreqBox->selectAll();
+    QTest::keyClicks(panel.boxes().rxFreqBox, QStringLiteral("86.5"));
+    QTest::keyClick(panel.boxes().rxFreqBox, Qt::Key_Tab);
     editor->channelGrid().storeShownRow();
 
     services.fileDialogs.saveAnswers.push_back(dir.file("boat.661"));

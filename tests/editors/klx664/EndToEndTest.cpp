@@ -34,10 +34,10 @@ TEST_F(Klx664EndToEnd, StartUpSwitchWithThreeOpensTheEditorThatKeepsAndSendsAVlo
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 3)).center());
     cells.editBox()->selectAll();
     QTest::keyClicks(cells.editBox(), QStringLiteral("RIVER"));
-    panel.boxes().RFrq->setFocus(Qt::MouseFocusReason);
-    panel.boxes().RFrq->selectAll();
-    QTest::keyClicks(panel.boxes().RFrq, QStringLiteral("33.525"));
-    QTest::keyClick(panel.boxes().RFrq, Qt::Key_Tab);
+    panel.boxes().rxFreqBox->setFocus(Qt::MouseFocusReason);
+    panel.boxes().rxFreqBox->selectAll();
+    QTest::keyClicks(panel.boxes().rxFreqBox, QStringLiteral("33.525"));
+    QTest::keyClick(panel.boxes().rxFreqBox, Qt::Key_Tab);
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(2, 3)).center());
     ASSERT_EQ(g->cellText(2, 6), QStringLiteral("33.5250"));
 

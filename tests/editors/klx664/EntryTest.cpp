@@ -56,25 +56,25 @@ TEST_F(Klx664Entry, KeystrokeTablesOfTheThreeBands) {
         {kVlo, "41.0025", "9", "41.0025", 0}, // an eighth character passes the check, not the length
     });
     // Backspace is always taken; copy and paste keys are not.
-    EXPECT_EQ(typed(panel().boxes().RFrq, QStringLiteral("41.00"), QStringLiteral("\b")), QStringLiteral("41.0"));
-    panel().boxes().RFrq->selectAll();
-    QTest::keyClick(panel().boxes().RFrq, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::focusWidget(), panel().boxes().RFrq);
+    EXPECT_EQ(typed(panel().boxes().rxFreqBox, QStringLiteral("41.00"), QStringLiteral("\b")), QStringLiteral("41.0"));
+    panel().boxes().rxFreqBox->selectAll();
+    QTest::keyClick(panel().boxes().rxFreqBox, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), panel().boxes().rxFreqBox);
 }
 
 TEST_F(Klx664Entry, VloBoxTakesSevenCharactersAndLeavingFormatsIt) {
     openEditor();
     switchBand(kVlo);
-    EXPECT_EQ(typed(panel().boxes().RFrq, QString(), QStringLiteral("33.52509")), QStringLiteral("33.5250"));
-    leave(panel().boxes().RFrq);
-    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("33.5250"));
-    EXPECT_EQ(panel().boxes().TFrq->text(), QStringLiteral("33.5250")); // the row follows its receive side
+    EXPECT_EQ(typed(panel().boxes().rxFreqBox, QString(), QStringLiteral("33.52509")), QStringLiteral("33.5250"));
+    leave(panel().boxes().rxFreqBox);
+    EXPECT_EQ(panel().boxes().rxFreqBox->text(), QStringLiteral("33.5250"));
+    EXPECT_EQ(panel().boxes().txFreqBox->text(), QStringLiteral("33.5250")); // the row follows its receive side
     EXPECT_EQ(cell(kVlo, 1, 6), QStringLiteral("33.5250"));
     EXPECT_EQ(cell(kVlo, 1, 9), QStringLiteral("33.5250"));
 
-    EXPECT_EQ(typed(panel().boxes().RFrq, QString(), QStringLiteral("41")), QStringLiteral("41"));
-    leave(panel().boxes().RFrq);
-    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("41.0000"));
+    EXPECT_EQ(typed(panel().boxes().rxFreqBox, QString(), QStringLiteral("41")), QStringLiteral("41"));
+    leave(panel().boxes().rxFreqBox);
+    EXPECT_EQ(panel().boxes().rxFreqBox->text(), QStringLiteral("41.0000"));
 }
 
 TEST_F(Klx664Entry, KeyInTheTransmitBoxEndsTheFollowingAndTheRowStoreShowsTheLink) {
@@ -87,9 +87,9 @@ TEST_F(Klx664Entry, KeyInTheTransmitBoxEndsTheFollowingAndTheRowStoreShowsTheLin
     ASSERT_TRUE(follows(kVhf, 4));
 
     // Any key, also a refused one, ends the following of the current row.
-    enter(panel().boxes().TFrq);
+    enter(panel().boxes().txFreqBox);
     const int before = beeps();
-    type(panel().boxes().TFrq, QStringLiteral("x"));
+    type(panel().boxes().txFreqBox, QStringLiteral("x"));
     EXPECT_EQ(beeps(), before + 1);
     EXPECT_EQ(indicator->text(), QStringLiteral("<>"));
     EXPECT_FALSE(follows(kVhf, 4));
@@ -97,14 +97,14 @@ TEST_F(Klx664Entry, KeyInTheTransmitBoxEndsTheFollowingAndTheRowStoreShowsTheLin
 
     // Leaving the box with a text that passes decides the link anew: the
     // unchanged text still equals the receive side.
-    leave(panel().boxes().TFrq);
+    leave(panel().boxes().txFreqBox);
     EXPECT_TRUE(follows(kVhf, 4));
 
     // A transmit frequency of its own ends it; the next row store keeps it ended
     // and shows " =" again.
-    enter(panel().boxes().TFrq);
-    type(panel().boxes().TFrq, QStringLiteral("150.0000"));
-    leave(panel().boxes().TFrq);
+    enter(panel().boxes().txFreqBox);
+    type(panel().boxes().txFreqBox, QStringLiteral("150.0000"));
+    leave(panel().boxes().txFreqBox);
     EXPECT_FALSE(follows(kVhf, 4));
     EXPECT_EQ(indicator->text(), QStringLiteral("<>"));
     goTo(5, 4);
@@ -147,7 +147,7 @@ TEST_F(Klx664Entry, SetChannelsToDefaultNumbersTwoHundredRowsOfTheBandShown) {
     };
     for (const Case& c : cases) {
         goTo(1, 4);
-        panel().boxes().Desc->setText(QString::fromLatin1(c.first));
+        panel().boxes().descriptionBox->setText(QString::fromLatin1(c.first));
         grid(kUhf).setCellText(1, 1, 1);
         editor->commands().toolbarButtonClick(QStringLiteral("copy"));
         EXPECT_EQ(cell(kUhf, 2, 4), QString::fromLatin1(c.row2)) << c.first;

@@ -217,11 +217,11 @@ TEST_F(Klx664Files, DamagedFilesStoreWhatTheyCanAndNothingElse) {
 TEST_F(Klx664Files, CancelledDialogsEndTheirCommandAtOnce) {
     openEditor();
     editor->sheet().dataSaved = false;
-    editor->commands().fileDialog().FileName = QStringLiteral("kept.664");
+    editor->commands().fileDialog().fileName = QStringLiteral("kept.664");
     services.fileDialogs.saveAnswers.push_back(std::nullopt);
     trigger("mnuSave");
     EXPECT_FALSE(editor->sheet().dataSaved);
-    EXPECT_EQ(editor->commands().fileDialog().FileName, QStringLiteral("kept")); // the preset survives the Cancel
+    EXPECT_EQ(editor->commands().fileDialog().fileName, QStringLiteral("kept")); // the preset survives the Cancel
 
     // A cancelled open recomputes nothing: a row edited in the table keeps its link.
     record(kVhf, 5).txFreq.assign("150.0000");

@@ -100,14 +100,14 @@ TEST_F(Klx664Startup, WindowAsDesigned) {
     EXPECT_FALSE(editor->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(editor->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_DOUBLE_EQ(editor->font().pointSizeF(), 9.75);
-    EXPECT_DOUBLE_EQ(panel().boxes().Desc->font().pointSizeF(), 8.25);
-    EXPECT_DOUBLE_EQ(panel().boxes().RFrq->font().pointSizeF(), 9.75);
+    EXPECT_DOUBLE_EQ(panel().boxes().descriptionBox->font().pointSizeF(), 8.25);
+    EXPECT_DOUBLE_EQ(panel().boxes().rxFreqBox->font().pointSizeF(), 9.75);
 
     // The link indicator lies under the receive frame, which covers it.
     const auto* indicator = editor->findChild<QLabel*>(QStringLiteral("Label13"));
     ASSERT_NE(indicator, nullptr);
-    EXPECT_TRUE(panel().boxes().FrameRx->geometry().contains(indicator->geometry()));
-    EXPECT_GT(editor->panelArea()->children().indexOf(panel().boxes().FrameRx),
+    EXPECT_TRUE(panel().boxes().rxFrame->geometry().contains(indicator->geometry()));
+    EXPECT_GT(editor->panelArea()->children().indexOf(panel().boxes().rxFrame),
               editor->panelArea()->children().indexOf(const_cast<QLabel*>(indicator)));
     EXPECT_DOUBLE_EQ(indicator->font().pointSizeF(), 24);
 
@@ -128,19 +128,19 @@ TEST_F(Klx664Startup, BandSwitchShowsEachBandsBoxesAndFileName) {
     openEditor();
     // The boxes are as wide as designed (765 twips, 675 on VLO) or as their
     // font needs to show a whole frequency.
-    EXPECT_GE(panel().boxes().RFrq->width(), shell::twipsToPixelsX(765));
-    const int wide = panel().boxes().RFrq->width();
-    EXPECT_EQ(panel().boxes().RFrq->maxLength(), 8);
+    EXPECT_GE(panel().boxes().rxFreqBox->width(), shell::twipsToPixelsX(765));
+    const int wide = panel().boxes().rxFreqBox->width();
+    EXPECT_EQ(panel().boxes().rxFreqBox->maxLength(), 8);
 
     switchBand(kVlo);
-    EXPECT_EQ(panel().boxes().RFrq->maxLength(), 7);
-    EXPECT_EQ(panel().boxes().TFrq->maxLength(), 7);
-    EXPECT_GE(panel().boxes().RFrq->width(), shell::twipsToPixelsX(675));
-    EXPECT_LT(panel().boxes().RFrq->width(), wide);
-    EXPECT_EQ(panel().boxes().TFrq->width(), panel().boxes().RFrq->width());
-    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("41.0000"));
-    EXPECT_EQ(panel().boxes().TFrq->text(), QStringLiteral("41.0000"));
-    EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("001"));
+    EXPECT_EQ(panel().boxes().rxFreqBox->maxLength(), 7);
+    EXPECT_EQ(panel().boxes().txFreqBox->maxLength(), 7);
+    EXPECT_GE(panel().boxes().rxFreqBox->width(), shell::twipsToPixelsX(675));
+    EXPECT_LT(panel().boxes().rxFreqBox->width(), wide);
+    EXPECT_EQ(panel().boxes().txFreqBox->width(), panel().boxes().rxFreqBox->width());
+    EXPECT_EQ(panel().boxes().rxFreqBox->text(), QStringLiteral("41.0000"));
+    EXPECT_EQ(panel().boxes().txFreqBox->text(), QStringLiteral("41.0000"));
+    EXPECT_EQ(panel().boxes().channelBox->text(), QStringLiteral("001"));
     EXPECT_EQ(cell(kVlo, 1, 6), QStringLiteral("41.0000")); // the boxes' refill writes nothing back
 
     services.fileDialogs.saveAnswers.push_back(dir.file("low.664"));
@@ -148,8 +148,8 @@ TEST_F(Klx664Startup, BandSwitchShowsEachBandsBoxesAndFileName) {
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-664 [v.1.32]  -  low.664"));
     switchBand(kUhf);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-664 [v.1.32]"));
-    EXPECT_EQ(panel().boxes().RFrq->width(), wide);
-    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("457.0000"));
+    EXPECT_EQ(panel().boxes().rxFreqBox->width(), wide);
+    EXPECT_EQ(panel().boxes().rxFreqBox->text(), QStringLiteral("457.0000"));
     switchBand(kVlo);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-664 [v.1.32]  -  low.664"));
     EXPECT_EQ(editor->sheet().bandFileName, (QStringList{QString(), QString(), QStringLiteral("low.664")}));

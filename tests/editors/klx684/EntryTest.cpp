@@ -40,7 +40,7 @@ using Klx684Entry = klx684test::Klx684Fixture;
 TEST_F(Klx684Entry, VloKeystrokeRuleInTheSidePanel) {
     openEditor();
     switchBand(kVlo);
-    platform::TextBox* rfrq = panel().boxes().RFrq;
+    platform::TextBox* rfrq = panel().boxes().rxFreqBox;
     struct Case {
         const char* start;
         const char* keys;
@@ -79,22 +79,24 @@ TEST_F(Klx684Entry, VloKeystrokeRuleInTheSidePanel) {
 TEST_F(Klx684Entry, TransmitRasterDigitIsJudgedByTheTransmitBox) {
     openEditor();
     switchBand(kVlo);
-    panel().boxes().RFrq->setText(QStringLiteral("41.0000"));
-    EXPECT_EQ(typed(panel().boxes().TFrq, QStringLiteral("41.002"), QStringLiteral("5")), QStringLiteral("41.0025"));
-    panel().boxes().RFrq->setText(QStringLiteral("41.0025"));
-    EXPECT_EQ(typed(panel().boxes().TFrq, QStringLiteral("41.000"), QStringLiteral("5")), QStringLiteral("41.000"));
+    panel().boxes().rxFreqBox->setText(QStringLiteral("41.0000"));
+    EXPECT_EQ(typed(panel().boxes().txFreqBox, QStringLiteral("41.002"), QStringLiteral("5")),
+              QStringLiteral("41.0025"));
+    panel().boxes().rxFreqBox->setText(QStringLiteral("41.0025"));
+    EXPECT_EQ(typed(panel().boxes().txFreqBox, QStringLiteral("41.000"), QStringLiteral("5")),
+              QStringLiteral("41.000"));
 }
 
 TEST_F(Klx684Entry, LeavingTheBoxFormatsAndRefusesByTheVloRules) {
     openEditor();
     switchBand(kVlo);
-    platform::TextBox* rfrq = panel().boxes().RFrq;
+    platform::TextBox* rfrq = panel().boxes().rxFreqBox;
     EXPECT_EQ(typed(rfrq, QString(), QStringLiteral("41.00251")), QStringLiteral("41.00251"));
     QTest::keyClick(rfrq, Qt::Key_Tab);
     EXPECT_EQ(rfrq->text(), QStringLiteral("41.0025"));
     EXPECT_NE(QApplication::focusWidget(), rfrq);
     // The transmit side follows the receive side.
-    EXPECT_EQ(panel().boxes().TFrq->text(), QStringLiteral("41.0025"));
+    EXPECT_EQ(panel().boxes().txFreqBox->text(), QStringLiteral("41.0025"));
     EXPECT_EQ(cell(kVlo, 1, 6), QStringLiteral("41.0025"));
 
     const int beeps = services.sound.beeps;
@@ -131,26 +133,26 @@ TEST_F(Klx684Entry, InPlaceEditorTakesVloFrequenciesOnEveryRow) {
 TEST_F(Klx684Entry, ModeChangeOnTheVloBandChecksBothBoxesByTheVloRules) {
     openEditor();
     switchBand(kVlo);
-    QComboBox* modes = panel().boxes().Modes;
+    QComboBox* modes = panel().boxes().modeList;
     const int beeps = services.sound.beeps;
     modes->setCurrentIndex(modes->currentIndex() == 0 ? 1 : 0);
     EXPECT_EQ(services.sound.beeps, beeps) << "41.0000 is a VLO frequency";
     EXPECT_FALSE(editor->sheet().freqCheckFailed);
 
-    panel().boxes().RFrq->setText(QStringLiteral("157.0000"));
+    panel().boxes().rxFreqBox->setText(QStringLiteral("157.0000"));
     const int before = modes->currentIndex();
     modes->setCurrentIndex(before == 0 ? 1 : 0);
     EXPECT_NE(modes->currentIndex(), before);
-    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("157.0000"));
+    EXPECT_EQ(panel().boxes().rxFreqBox->text(), QStringLiteral("157.0000"));
     EXPECT_TRUE(editor->sheet().freqCheckFailed);
     EXPECT_GT(services.sound.beeps, beeps);
 }
 
 TEST_F(Klx684Entry, VhfBandKeepsThePatternRules) {
     openEditor();
-    EXPECT_EQ(typed(panel().boxes().RFrq, QString(), QStringLiteral("157.0025")), QStringLiteral("157.0025"));
-    EXPECT_EQ(typed(panel().boxes().RFrq, QString(), QStringLiteral("2")), QString());
-    EXPECT_EQ(typed(panel().boxes().RFrq, QString(), QStringLiteral("157.0020")), QStringLiteral("157.002"));
+    EXPECT_EQ(typed(panel().boxes().rxFreqBox, QString(), QStringLiteral("157.0025")), QStringLiteral("157.0025"));
+    EXPECT_EQ(typed(panel().boxes().rxFreqBox, QString(), QStringLiteral("2")), QString());
+    EXPECT_EQ(typed(panel().boxes().rxFreqBox, QString(), QStringLiteral("157.0020")), QStringLiteral("157.002"));
 }
 
 } // namespace

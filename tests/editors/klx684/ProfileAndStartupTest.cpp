@@ -106,15 +106,15 @@ TEST_F(Klx684Startup, CaptionNamesTheFileOfTheBandShown) {
 
 TEST_F(Klx684Startup, VloBandShowsItsFirstChannelInBoxesOfTheSameLimit) {
     openEditor();
-    EXPECT_EQ(panel().boxes().RFrq->maxLength(), 8);
-    const int width = panel().boxes().RFrq->width();
+    EXPECT_EQ(panel().boxes().rxFreqBox->maxLength(), 8);
+    const int width = panel().boxes().rxFreqBox->width();
     switchBand(kVlo);
-    EXPECT_EQ(panel().boxes().RFrq->maxLength(), 8);
-    EXPECT_EQ(panel().boxes().TFrq->maxLength(), 8);
-    EXPECT_EQ(panel().boxes().RFrq->width(), width);
-    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("41.0000 "));
-    EXPECT_EQ(panel().boxes().TFrq->text(), QStringLiteral("41.0000 "));
-    EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("001"));
+    EXPECT_EQ(panel().boxes().rxFreqBox->maxLength(), 8);
+    EXPECT_EQ(panel().boxes().txFreqBox->maxLength(), 8);
+    EXPECT_EQ(panel().boxes().rxFreqBox->width(), width);
+    EXPECT_EQ(panel().boxes().rxFreqBox->text(), QStringLiteral("41.0000 "));
+    EXPECT_EQ(panel().boxes().txFreqBox->text(), QStringLiteral("41.0000 "));
+    EXPECT_EQ(panel().boxes().channelBox->text(), QStringLiteral("001"));
 }
 
 TEST_F(Klx684Startup, GuardRowRulesBelongToTheVhfBandOnly) {
@@ -128,7 +128,7 @@ TEST_F(Klx684Startup, GuardRowRulesBelongToTheVhfBandOnly) {
     goTo(200, 7);
     grid(kVlo).pickListEntry(200, 7, 5);
     EXPECT_EQ(cell(kVlo, 200, 7).trimmed(), QStringLiteral("82.5"));
-    EXPECT_EQ(panel().boxes().RCTC->currentIndex(), 5);
+    EXPECT_EQ(panel().boxes().rxToneList->currentIndex(), 5);
     EXPECT_EQ(cell(kVlo, 200, 1), QStringLiteral("1"));
     EXPECT_EQ(cell(kVlo, 199, 1), QStringLiteral("0"));
     EXPECT_EQ(cell(kVlo, 198, 1), QStringLiteral("0"));

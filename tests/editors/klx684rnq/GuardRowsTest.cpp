@@ -72,13 +72,13 @@ TEST_F(Klx684RnqGuardRows, SidePanelFollowsTheReceiveSideOfAGuardRow) {
     goTo(5, 7);
     grid(kVlo).pickListEntry(5, 7, 5);
     goTo(5, 4);
-    ASSERT_EQ(panel().boxes().RCTC->currentIndex(), 5);
+    ASSERT_EQ(panel().boxes().rxToneList->currentIndex(), 5);
 
     goTo(201, 4);
     // The panel shows the guard record's receive tone and code, not channel 5's.
-    EXPECT_EQ(panel().boxes().RCTC->currentIndex(), 63);
-    EXPECT_EQ(panel().boxes().RDPL->text(), QStringLiteral("023"));
-    EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("GD1"));
+    EXPECT_EQ(panel().boxes().rxToneList->currentIndex(), 63);
+    EXPECT_EQ(panel().boxes().rxCodeBox->text(), QStringLiteral("023"));
+    EXPECT_EQ(panel().boxes().channelBox->text(), QStringLiteral("GD1"));
 
     // Leaving it stores the guard row, which shows its blank receive side again
     // and keeps what the panel showed; channel 5 keeps its own tone.
@@ -89,7 +89,7 @@ TEST_F(Klx684RnqGuardRows, SidePanelFollowsTheReceiveSideOfAGuardRow) {
     EXPECT_EQ(record(kVlo, 201).rxCode, 023);
     EXPECT_EQ(cell(kVlo, 5, 7).trimmed(), QStringLiteral("82.5"));
     EXPECT_EQ(record(kVlo, 5).rxTone, 5);
-    EXPECT_EQ(panel().boxes().RCTC->currentIndex(), 5);
+    EXPECT_EQ(panel().boxes().rxToneList->currentIndex(), 5);
 }
 
 TEST_F(Klx684RnqGuardRows, ScanListsOnGuardRowsAreStoredSavedAndOpenedAgain) {
@@ -101,8 +101,8 @@ TEST_F(Klx684RnqGuardRows, ScanListsOnGuardRowsAreStoredSavedAndOpenedAgain) {
     EXPECT_EQ(record(kVlo, 201).scanBits, 0b00101);
 
     goTo(202, 4);
-    QTest::mouseClick(panel().boxes().SM[1], Qt::LeftButton);
-    QTest::mouseClick(panel().boxes().SM[3], Qt::LeftButton);
+    QTest::mouseClick(panel().boxes().scanBoxes[1], Qt::LeftButton);
+    QTest::mouseClick(panel().boxes().scanBoxes[3], Qt::LeftButton);
     EXPECT_EQ(record(kVlo, 202).scanBits, 0b01010);
     EXPECT_EQ(cell(kVlo, 202, 3).trimmed(), QStringLiteral("_2_4_"));
     goTo(3, 4);
@@ -130,9 +130,9 @@ TEST_F(Klx684RnqGuardRows, ScanListsOnGuardRowsAreStoredSavedAndOpenedAgain) {
     EXPECT_EQ(record(kVlo, 201).scanBits, 0b00101);
     EXPECT_EQ(record(kVlo, 202).scanBits, 0b01010);
     goTo(202, 4);
-    EXPECT_TRUE(panel().boxes().SM[1]->isChecked());
-    EXPECT_TRUE(panel().boxes().SM[3]->isChecked());
-    EXPECT_FALSE(panel().boxes().SM[0]->isChecked());
+    EXPECT_TRUE(panel().boxes().scanBoxes[1]->isChecked());
+    EXPECT_TRUE(panel().boxes().scanBoxes[3]->isChecked());
+    EXPECT_FALSE(panel().boxes().scanBoxes[0]->isChecked());
 }
 
 TEST_F(Klx684RnqGuardRows, VhfRowsOneNinetyNineAndTwoHundredAreOrdinaryChannels) {
@@ -151,7 +151,7 @@ TEST_F(Klx684RnqGuardRows, VhfRowsOneNinetyNineAndTwoHundredAreOrdinaryChannels)
     EXPECT_TRUE(marker().isVisible());
     EXPECT_EQ(cell(kVhf, 199, 8).trimmed(), QStringLiteral("023"));
     goTo(200, 4);
-    EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("200"));
+    EXPECT_EQ(panel().boxes().channelBox->text(), QStringLiteral("200"));
     EXPECT_EQ(cell(kVhf, 200, 2), QStringLiteral("200 "));
     EXPECT_EQ(record(kVhf, 199).rxCode, 023);
 }

@@ -117,17 +117,17 @@ TEST_F(Klx684RnqStartup, WindowTakesTheKlx684DesignWithItsOwnCaptionAndIcon) {
 TEST_F(Klx684RnqStartup, VloBandShowsGuardLabelsInTheChannelBox) {
     openEditor();
     switchBand(kVlo);
-    EXPECT_EQ(panel().boxes().RFrq->maxLength(), 8);
-    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("41.0000 "));
+    EXPECT_EQ(panel().boxes().rxFreqBox->maxLength(), 8);
+    EXPECT_EQ(panel().boxes().rxFreqBox->text(), QStringLiteral("41.0000 "));
     goTo(201, 4);
-    EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("GD1"));
+    EXPECT_EQ(panel().boxes().channelBox->text(), QStringLiteral("GD1"));
     goTo(202, 4);
-    EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("GD2"));
+    EXPECT_EQ(panel().boxes().channelBox->text(), QStringLiteral("GD2"));
     goTo(200, 4);
-    EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("200"));
+    EXPECT_EQ(panel().boxes().channelBox->text(), QStringLiteral("200"));
     switchBand(kVhf);
     goTo(200, 4);
-    EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("200"));
+    EXPECT_EQ(panel().boxes().channelBox->text(), QStringLiteral("200"));
 }
 
 TEST_F(Klx684RnqStartup, OwnModelItemIsCheckedAndDoesNothing) {

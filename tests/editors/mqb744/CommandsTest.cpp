@@ -67,7 +67,7 @@ TEST_F(Mqb744Commands, SetChannelsToDefaultNumbersEveryRow) {
         SCOPED_TRACE(c.first);
         if (editor->currentBand() != c.model) switchBand(c.model);
         goTo(1, 4);
-        panel().boxes().Desc->setText(QString::fromLatin1(c.first));
+        panel().boxes().descriptionBox->setText(QString::fromLatin1(c.first));
         editor->commands().toolbarButtonClick(QStringLiteral("copy"));
         EXPECT_EQ(cell(c.model, 2, 4), QLatin1String(c.row2));
         EXPECT_EQ(cell(c.model, 100, 4), QLatin1String(c.row100));
@@ -87,9 +87,9 @@ TEST_F(Mqb744Commands, SetChannelsToDefaultGivesTheGuardRowsChannelOneButNotItsR
     record(kKlx780B, 122).rxTone = 7;
     goTo(1, 4);
     grid(kKlx780B).setCellText(1, 3, QStringLiteral("1_3__ "));
-    enter(panel().boxes().RFrq);
-    type(panel().boxes().RFrq, QStringLiteral("160.5"));
-    leave(panel().boxes().RFrq);
+    enter(panel().boxes().rxFreqBox);
+    type(panel().boxes().rxFreqBox, QStringLiteral("160.5"));
+    leave(panel().boxes().rxFreqBox);
     grid(kKlx780B).pickListEntry(1, 10, 11); // transmit tone 100.0
     grid(kKlx780B).pickListEntry(1, 5, 1);   // narrow
     editor->commands().toolbarButtonClick(QStringLiteral("copy"));

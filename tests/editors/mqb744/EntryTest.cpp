@@ -64,7 +64,7 @@ TEST_F(Mqb744Entry, KeystrokeTablesOfTheFiveModels) {
         {kKlx11, "", "88.5", "88.5", 0},
         {kKlx11, "", "71.0075", "71.0075", 0},
     });
-    EXPECT_EQ(typed(panel().boxes().RFrq, QStringLiteral("71.00"), QStringLiteral("\b")), QStringLiteral("71.0"));
+    EXPECT_EQ(typed(panel().boxes().rxFreqBox, QStringLiteral("71.00"), QStringLiteral("\b")), QStringLiteral("71.0"));
 }
 
 TEST_F(Mqb744Entry, TheInPlaceEditorReadsTheLastDigitPastALeadingBlank) {
@@ -85,24 +85,24 @@ TEST_F(Mqb744Entry, EnterValidatesBothBoxesTheTypedSideFirst) {
     switchBand(kKlx248);
     goTo(5, 4);
     ASSERT_TRUE(follows(kKlx248, 5));
-    panel().boxes().RFrq->setText(QStringLiteral("457.1"));
-    panel().boxes().TFrq->setText(QStringLiteral("450.1"));
+    panel().boxes().rxFreqBox->setText(QStringLiteral("457.1"));
+    panel().boxes().txFreqBox->setText(QStringLiteral("450.1"));
     // Receive first: the followed row takes the receive frequency.
-    enter(panel().boxes().RFrq);
-    panel().boxes().RFrq->end(false);
-    key(panel().boxes().RFrq, Qt::Key_Return);
-    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("457.1000"));
-    EXPECT_EQ(panel().boxes().TFrq->text(), QStringLiteral("457.1000"));
+    enter(panel().boxes().rxFreqBox);
+    panel().boxes().rxFreqBox->end(false);
+    key(panel().boxes().rxFreqBox, Qt::Key_Return);
+    EXPECT_EQ(panel().boxes().rxFreqBox->text(), QStringLiteral("457.1000"));
+    EXPECT_EQ(panel().boxes().txFreqBox->text(), QStringLiteral("457.1000"));
     EXPECT_TRUE(follows(kKlx248, 5));
 
     // Transmit first (and any key there ends the following): each side keeps its own.
-    enter(panel().boxes().TFrq); // leaving RFrq validates it first
-    panel().boxes().RFrq->setText(QStringLiteral("457.2"));
-    panel().boxes().TFrq->setText(QStringLiteral("450.1"));
-    panel().boxes().TFrq->end(false);
-    key(panel().boxes().TFrq, Qt::Key_Return);
-    EXPECT_EQ(panel().boxes().TFrq->text(), QStringLiteral("450.1000"));
-    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("457.2000"));
+    enter(panel().boxes().txFreqBox); // leaving rxFreqBox validates it first
+    panel().boxes().rxFreqBox->setText(QStringLiteral("457.2"));
+    panel().boxes().txFreqBox->setText(QStringLiteral("450.1"));
+    panel().boxes().txFreqBox->end(false);
+    key(panel().boxes().txFreqBox, Qt::Key_Return);
+    EXPECT_EQ(panel().boxes().txFreqBox->text(), QStringLiteral("450.1000"));
+    EXPECT_EQ(panel().boxes().rxFreqBox->text(), QStringLiteral("457.2000"));
     EXPECT_FALSE(follows(kKlx248, 5));
 }
 
@@ -110,12 +110,12 @@ TEST_F(Mqb744Entry, AnAcceptedTransmitFrequencyNeverLinksTheRow) {
     openEditor();
     switchBand(kKlx780B);
     goTo(5, 4);
-    panel().boxes().TFrq->setText(QStringLiteral("150.0000"));
+    panel().boxes().txFreqBox->setText(QStringLiteral("150.0000"));
     bool cancel = false;
     cancel = panel().validateTxFreq();
     EXPECT_FALSE(follows(kKlx780B, 5));
     // The same texts again: the row still does not follow (the next row store decides).
-    panel().boxes().TFrq->setText(QStringLiteral("157.0000"));
+    panel().boxes().txFreqBox->setText(QStringLiteral("157.0000"));
     cancel = panel().validateTxFreq();
     EXPECT_FALSE(cancel);
     EXPECT_FALSE(follows(kKlx780B, 5));
@@ -143,7 +143,7 @@ TEST_F(Mqb744Entry, ScanColumnOnAChannelRowAndOnAGuardRow) {
         EXPECT_EQ(record(kKlx248, 5).scanBits, s.bits) << s.keys;
     }
     EXPECT_EQ(cell(kKlx248, 5, 3).trimmed(), QStringLiteral("1____"));
-    EXPECT_TRUE(panel().boxes().SM[0]->isChecked());
+    EXPECT_TRUE(panel().boxes().scanBoxes[0]->isChecked());
 
     // On a guard row every list ends as "LOCK ".
     goTo(121, 3);
@@ -151,9 +151,9 @@ TEST_F(Mqb744Entry, ScanColumnOnAChannelRowAndOnAGuardRow) {
     EXPECT_EQ(marker().text(), QStringLiteral("LOCK "));
     EXPECT_EQ(record(kKlx248, 121).scanBits, 0);
     // ... and so does a ticked scan box.
-    panel().boxes().SM[1]->setFocus();
-    QTest::mouseClick(panel().boxes().SM[1], Qt::LeftButton);
-    EXPECT_FALSE(panel().boxes().SM[1]->isChecked());
+    panel().boxes().scanBoxes[1]->setFocus();
+    QTest::mouseClick(panel().boxes().scanBoxes[1], Qt::LeftButton);
+    EXPECT_FALSE(panel().boxes().scanBoxes[1]->isChecked());
     EXPECT_EQ(record(kKlx248, 121).scanBits, 0);
 }
 
@@ -221,35 +221,35 @@ TEST_F(Mqb744Entry, AHalfTypedFrequencyKeepsItsRow) {
 TEST_F(Mqb744Entry, PastedDescriptionsPassTheKeyRulesAndFrequenciesTheCheckOnLeaving) {
     openEditor();
     goTo(4, 4);
-    panel().boxes().Desc->setFocus();
-    panel().boxes().Desc->selectAll();
-    panel().boxes().Desc->insertFromOutside(QStringLiteral("ab;c-1"));
-    EXPECT_EQ(panel().boxes().Desc->text(), QStringLiteral("ABC-1"));
+    panel().boxes().descriptionBox->setFocus();
+    panel().boxes().descriptionBox->selectAll();
+    panel().boxes().descriptionBox->insertFromOutside(QStringLiteral("ab;c-1"));
+    EXPECT_EQ(panel().boxes().descriptionBox->text(), QStringLiteral("ABC-1"));
     EXPECT_EQ(cell(kKlx780, 4, 4), QStringLiteral("ABC-1"));
 
     // "150abc" dropped into a frequency box goes in as it stands, not quietly
     // cut to another value, and is refused when the box is left.
-    panel().boxes().RFrq->setText(QString());
-    panel().boxes().RFrq->setFocus();
-    panel().boxes().RFrq->insertFromOutside(QStringLiteral("150abc"));
-    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("150abc"));
+    panel().boxes().rxFreqBox->setText(QString());
+    panel().boxes().rxFreqBox->setFocus();
+    panel().boxes().rxFreqBox->insertFromOutside(QStringLiteral("150abc"));
+    EXPECT_EQ(panel().boxes().rxFreqBox->text(), QStringLiteral("150abc"));
     const int before = beeps();
-    leave(panel().boxes().RFrq);
-    EXPECT_TRUE(focused(panel().boxes().RFrq));
+    leave(panel().boxes().rxFreqBox);
+    EXPECT_TRUE(focused(panel().boxes().rxFreqBox));
     EXPECT_EQ(beeps() - before, 1);
-    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("150abc"));
+    EXPECT_EQ(panel().boxes().rxFreqBox->text(), QStringLiteral("150abc"));
 }
 
 TEST_F(Mqb744Entry, AFailedModeCheckHoldsTheRowUntilItsFrequencyPasses) {
     openEditor();
     switchBand(kKlx248);
     goTo(5, 4);
-    panel().boxes().RFrq->setText(QStringLiteral("300.0000"));
-    panel().boxes().Modes->setCurrentIndex(0);
+    panel().boxes().rxFreqBox->setText(QStringLiteral("300.0000"));
+    panel().boxes().modeList->setCurrentIndex(0);
     EXPECT_TRUE(editor->sheet().freqCheckFailed);
     goTo(5, 6);
     EXPECT_EQ(record(kKlx248, 5).rxFreq.trimmed(), QByteArray("457.0000")); // nothing stored
-    panel().boxes().RFrq->setText(QStringLiteral("450.0000"));
+    panel().boxes().rxFreqBox->setText(QStringLiteral("450.0000"));
     panel().validateRxFreq();
     EXPECT_FALSE(editor->sheet().freqCheckFailed);
     goTo(6, 4);
@@ -262,34 +262,34 @@ TEST_F(Mqb744Entry, SidePanelInterlocksAndLinks) {
     goTo(5, 4);
     auto& p = panel().boxes();
     // A tone on a followed row: both codes "000", the transmit tone copied.
-    p.RCTC->setCurrentIndex(5);
-    EXPECT_EQ(p.RDPL->text(), QStringLiteral("000"));
-    EXPECT_EQ(p.TCTC->currentIndex(), 5);
+    p.rxToneList->setCurrentIndex(5);
+    EXPECT_EQ(p.rxCodeBox->text(), QStringLiteral("000"));
+    EXPECT_EQ(p.txToneList->currentIndex(), 5);
     EXPECT_EQ(record(kKlx248, 5).rxTone, 5);
-    EXPECT_EQ(cell(kKlx248, 5, 10).trimmed(), p.TCTC->currentText());
+    EXPECT_EQ(cell(kKlx248, 5, 10).trimmed(), p.txToneList->currentText());
     // A code typed on that side turns its tone off at the first key.
-    enter(p.RDPL);
-    type(p.RDPL, QStringLiteral("0"));
-    EXPECT_EQ(p.RCTC->currentIndex(), 63);
-    type(p.RDPL, QStringLiteral("8")); // refused with a beep
-    EXPECT_EQ(p.RDPL->text(), QStringLiteral("0"));
+    enter(p.rxCodeBox);
+    type(p.rxCodeBox, QStringLiteral("0"));
+    EXPECT_EQ(p.rxToneList->currentIndex(), 63);
+    type(p.rxCodeBox, QStringLiteral("8")); // refused with a beep
+    EXPECT_EQ(p.rxCodeBox->text(), QStringLiteral("0"));
     EXPECT_EQ(beeps(), 1);
 
-    // Enter in RDPL on a followed row with both tones off copies the code.
+    // Enter in rxCodeBox on a followed row with both tones off copies the code.
     goTo(7, 4);
     ASSERT_TRUE(follows(kKlx248, 7));
-    enter(p.RDPL);
-    type(p.RDPL, QStringLiteral("012"));
-    key(p.RDPL, Qt::Key_Return);
-    EXPECT_EQ(p.TDPL->text(), QStringLiteral("012"));
+    enter(p.rxCodeBox);
+    type(p.rxCodeBox, QStringLiteral("012"));
+    key(p.rxCodeBox, Qt::Key_Return);
+    EXPECT_EQ(p.txCodeBox->text(), QStringLiteral("012"));
     EXPECT_EQ(cell(kKlx248, 7, 11).trimmed(), QStringLiteral("012"));
 
     // Once a transmit code was typed, every transmit tone choice ends the following.
     goTo(9, 4);
     ASSERT_TRUE(follows(kKlx248, 9));
-    enter(p.TDPL);
-    type(p.TDPL, QStringLiteral("0"));
-    p.TCTC->setCurrentIndex(3);
+    enter(p.txCodeBox);
+    type(p.txCodeBox, QStringLiteral("0"));
+    p.txToneList->setCurrentIndex(3);
     EXPECT_FALSE(follows(kKlx248, 9));
 }
 
@@ -305,7 +305,7 @@ TEST_F(Mqb744Entry, ChannelLabelsOfTheModels) {
     for (const Case& c : cases) {
         if (editor->currentBand() != c.model) switchBand(c.model);
         goTo(c.row, 4);
-        EXPECT_EQ(panel().boxes().Channel->text(), QLatin1String(c.label)) << c.model << ' ' << c.row;
+        EXPECT_EQ(panel().boxes().channelBox->text(), QLatin1String(c.label)) << c.model << ' ' << c.row;
     }
 }
 

@@ -112,7 +112,7 @@ TEST_F(Mqb744Grid, AChangedCellMarksItsRowAndAGuardRowTakesNoReceiveTone) {
     switchBand(kKlx248);
     grid(kKlx248).pickListEntry(3, 5, 1); // narrow
     EXPECT_EQ(cell(kKlx248, 3, 1), QStringLiteral("1"));
-    EXPECT_EQ(panel().boxes().Modes->currentIndex(), 0);
+    EXPECT_EQ(panel().boxes().modeList->currentIndex(), 0);
     grid(kKlx248).pickListEntry(4, 10, 2);
     EXPECT_EQ(cell(kKlx248, 4, 1), QStringLiteral("1"));
     EXPECT_EQ(cell(kKlx248, 5, 1), QStringLiteral("0"));
@@ -138,7 +138,7 @@ TEST_F(Mqb744Grid, LeavingACodeCellWithinItsRowTurnsTheToneOff) {
         {8, 3, "Off"},
         {8, 4, "88.5"},
     };
-    const qint16 tone = qint16(panel().boxes().RCTC->findText(QStringLiteral("88.5")));
+    const qint16 tone = qint16(panel().boxes().rxToneList->findText(QStringLiteral("88.5")));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.codeCol * 100 + c.toRow);
         // Row 3 with a tone on both sides and no codes, as stored.

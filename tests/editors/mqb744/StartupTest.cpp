@@ -83,8 +83,8 @@ TEST_F(Mqb744Startup, EmptyFolderCreatesFiveRecordsAndFillsFiveModels) {
     EXPECT_EQ(grid(kKlx780).currentRow(), 1);
     EXPECT_TRUE(grid(kKlx780).isVisible());
     for (int m = 1; m < 5; ++m) EXPECT_FALSE(grid(m).isVisible()) << m;
-    EXPECT_FALSE(panel().boxes().RDPL->isVisible());
-    EXPECT_FALSE(panel().boxes().TDPL->isVisible());
+    EXPECT_FALSE(panel().boxes().rxCodeBox->isVisible());
+    EXPECT_FALSE(panel().boxes().txCodeBox->isVisible());
     EXPECT_FALSE(panel().boxes().rxCodeLabel->isVisible());
     EXPECT_FALSE(panel().boxes().txCodeLabel->isVisible());
     EXPECT_FALSE(editor->action("mnuUpload")->isEnabled());
@@ -212,15 +212,15 @@ TEST_F(Mqb744ModelSwitch, EachModelShowsItsGridFieldsAndLimits) {
         EXPECT_EQ(editor->currentBand(), c.model);
         EXPECT_EQ(editor->currentRow(), 0);
         EXPECT_EQ(editor->windowTitle(), plain + QLatin1String(c.caption));
-        EXPECT_EQ(panel().boxes().RDPL->isVisible(), c.codes);
+        EXPECT_EQ(panel().boxes().rxCodeBox->isVisible(), c.codes);
         EXPECT_EQ(panel().boxes().txCodeLabel->isVisible(), c.codes);
         EXPECT_EQ(editor->action("mnuUpload")->isEnabled(), c.upload);
         EXPECT_EQ(editor->action("tb_up")->isEnabled(), c.upload);
-        EXPECT_EQ(panel().boxes().RFrq->maxLength(), c.maxLength);
-        EXPECT_EQ(panel().boxes().TFrq->maxLength(), c.maxLength);
+        EXPECT_EQ(panel().boxes().rxFreqBox->maxLength(), c.maxLength);
+        EXPECT_EQ(panel().boxes().txFreqBox->maxLength(), c.maxLength);
         EXPECT_EQ(mqb744::vhfToModel0(*editor), c.vhfToModel0);
         for (int m = 0; m < 5; ++m) EXPECT_EQ(grid(m).isVisible(), m == c.model) << m;
-        EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("001"));
+        EXPECT_EQ(panel().boxes().channelBox->text(), QStringLiteral("001"));
     }
 }
 
@@ -241,15 +241,15 @@ TEST_F(Mqb744ModelSwitch, EditsOfOneModelOutliveASwitchAway) {
 
 TEST_F(Mqb744ModelSwitch, BoxesShowTheStoredFrequencyInTheModelsWidth) {
     openEditor();
-    const int wide = panel().boxes().RFrq->width();
-    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("157.0000"));
+    const int wide = panel().boxes().rxFreqBox->width();
+    EXPECT_EQ(panel().boxes().rxFreqBox->text(), QStringLiteral("157.0000"));
     switchBand(kKlx11);
-    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("71.0000"));
-    EXPECT_EQ(panel().boxes().TFrq->text(), QStringLiteral("71.0000"));
-    EXPECT_LT(panel().boxes().RFrq->width(), wide);
-    EXPECT_EQ(panel().boxes().TFrq->width(), panel().boxes().RFrq->width());
+    EXPECT_EQ(panel().boxes().rxFreqBox->text(), QStringLiteral("71.0000"));
+    EXPECT_EQ(panel().boxes().txFreqBox->text(), QStringLiteral("71.0000"));
+    EXPECT_LT(panel().boxes().rxFreqBox->width(), wide);
+    EXPECT_EQ(panel().boxes().txFreqBox->width(), panel().boxes().rxFreqBox->width());
     switchBand(kKlx248);
-    EXPECT_EQ(panel().boxes().RFrq->width(), wide);
+    EXPECT_EQ(panel().boxes().rxFreqBox->width(), wide);
 }
 
 } // namespace

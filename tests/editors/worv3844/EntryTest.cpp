@@ -23,14 +23,15 @@ TEST_F(Worv3844Entry, BandSwitchShowsTheBandsBoxesLimitAndFileName) {
         switchBand(band);
         ASSERT_EQ(editor->currentBand(), band);
         const bool tones = band != kVhfAm && band != kUhfAm;
-        EXPECT_EQ(panel().boxes().Modes->isEnabled(), tones);
-        for (QWidget* box : {static_cast<QWidget*>(panel().boxes().RCTC), static_cast<QWidget*>(panel().boxes().TCTC),
-                             static_cast<QWidget*>(panel().boxes().RDPL), static_cast<QWidget*>(panel().boxes().TDPL)})
+        EXPECT_EQ(panel().boxes().modeList->isEnabled(), tones);
+        for (QWidget* box :
+             {static_cast<QWidget*>(panel().boxes().rxToneList), static_cast<QWidget*>(panel().boxes().txToneList),
+              static_cast<QWidget*>(panel().boxes().rxCodeBox), static_cast<QWidget*>(panel().boxes().txCodeBox)})
             EXPECT_EQ(visible(box, editor.get()), tones) << box->objectName().toStdString();
-        EXPECT_EQ(panel().boxes().RFrq->maxLength(), band == kVlo ? 7 : 8);
+        EXPECT_EQ(panel().boxes().rxFreqBox->maxLength(), band == kVlo ? 7 : 8);
         EXPECT_EQ(editor->windowTitle(), band == kUhf ? head + QStringLiteral("  -  uhf.344") : head);
         for (int b = 0; b < 5; ++b) EXPECT_EQ(grid(b).isVisible(), b == band) << b;
-        EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("001"));
+        EXPECT_EQ(panel().boxes().channelBox->text(), QStringLiteral("001"));
     }
 }
 
@@ -79,12 +80,12 @@ TEST_F(Worv3844Entry, LeavingChecksEachBandsLimits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "band " << c.band << " " << c.text);
         if (editor->currentBand() != c.band) {
-            panel().boxes().RFrq->setText(panel().boxes().TFrq->text());
+            panel().boxes().rxFreqBox->setText(panel().boxes().txFreqBox->text());
             switchBand(c.band);
             ASSERT_EQ(editor->currentBand(), c.band);
         }
         // Set as a paste would: the keystroke rule plays no part.
-        panel().boxes().RFrq->setText(QString::fromLatin1(c.text));
+        panel().boxes().rxFreqBox->setText(QString::fromLatin1(c.text));
         bool cancel = false;
         cancel = panel().validateRxFreq();
         EXPECT_EQ(cancel, !c.accepted);
@@ -137,7 +138,7 @@ TEST_F(Worv3844Entry, ScanBoxClickedAfterASaveChangesOnlyTheRowShown) {
     services.fileDialogs.saveAnswers.push_back(dir.file("am.344"));
     trigger("mnuSave");
     ASSERT_EQ(readFile("am.344").count("\r\n"), 200);
-    QTest::mouseClick(panel().boxes().SM[1], Qt::LeftButton);
+    QTest::mouseClick(panel().boxes().scanBoxes[1], Qt::LeftButton);
     EXPECT_EQ(record(kUhfAm, 3).scanBits, 0b10);
     EXPECT_EQ(cell(kUhfAm, 3, pattern::kColScan).trimmed(), QStringLiteral("_2___"));
     for (int row : {1, 2, 4, 200}) EXPECT_EQ(record(kUhfAm, row).scanBits, 0) << row;

@@ -82,8 +82,8 @@ TEST_F(Worv3844Startup, AnAmDefaultWithToneAndCodeStillStartsOffWithoutCode) {
         ASSERT_FALSE(follows(kVhfAm, row)) << row;
     }
     switchBand(kVhfAm);
-    EXPECT_EQ(panel().boxes().RCTC->currentIndex(), pattern::ToneList::kOff);
-    EXPECT_EQ(panel().boxes().RDPL->text(), QStringLiteral("000"));
+    EXPECT_EQ(panel().boxes().rxToneList->currentIndex(), pattern::ToneList::kOff);
+    EXPECT_EQ(panel().boxes().rxCodeBox->text(), QStringLiteral("000"));
     EXPECT_EQ(storedDefaults().at(kVhfAm).rxCode, 023) << "the file stays as it was";
 }
 

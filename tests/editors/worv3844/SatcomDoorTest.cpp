@@ -97,11 +97,11 @@ TEST_F(Worv3844SatcomDoor, ThisWindowIsUntouchedByTheVisit) {
 
 TEST_F(Worv3844SatcomDoor, RefusedWhileTheFocusedBoxHoldsAFailedFrequency) {
     openEditor();
-    enter(panel().boxes().RFrq);
-    type(panel().boxes().RFrq, QStringLiteral("1")); // 1 MHz: no VHF frequency
+    enter(panel().boxes().rxFreqBox);
+    type(panel().boxes().rxFreqBox, QStringLiteral("1")); // 1 MHz: no VHF frequency
     trigger("tb_satcom");
     EXPECT_TRUE(visits().empty());
-    EXPECT_TRUE(focused(panel().boxes().RFrq));
+    EXPECT_TRUE(focused(panel().boxes().rxFreqBox));
 }
 
 TEST_F(Worv3844SatcomDoor, RefusedWhileATransferWaits) {

@@ -38,10 +38,10 @@ QString bareName(const QString& path) {
 // ---- the shared file dialog ----------------------------------------------------------
 
 void EditorCommands::prepareFileDialog(const QString& filter, const QString& title) {
-    fileDialog_.Filter = filter;
-    const int point = fileDialog_.FileName.indexOf(QLatin1Char('.'));
-    if (point >= 0) fileDialog_.FileName = fileDialog_.FileName.left(point);
-    fileDialog_.DialogTitle = title;
+    fileDialog_.filter = filter;
+    const int point = fileDialog_.fileName.indexOf(QLatin1Char('.'));
+    if (point >= 0) fileDialog_.fileName = fileDialog_.fileName.left(point);
+    fileDialog_.dialogTitle = title;
 }
 
 // ---- channel files -----------------------------------------------------------------
@@ -56,10 +56,10 @@ void EditorCommands::saveChannelFile() {
     if (platform::CellGrid* g = window_.shownGrid()) sheet_.row = g->currentRow() - 1;
     window_.channelGrid().storeShownRow();
     prepareFileDialog(shownBandFilter(profile_.saveFilter), QStringLiteral("Enter filename to save data as"));
-    if (profile_.fileDialogsCancelError) fileDialog_.CancelError = true;
-    if (!fileDialog_.showSave() || fileDialog_.FileName.isEmpty()) return;
-    if (!ChannelFile::write(fileDialog_.FileName, profile_, sheet_.table, sheet_.band)) return;
-    const QString bare = bareName(fileDialog_.FileName);
+    if (profile_.fileDialogsCancelError) fileDialog_.cancelError = true;
+    if (!fileDialog_.showSave() || fileDialog_.fileName.isEmpty()) return;
+    if (!ChannelFile::write(fileDialog_.fileName, profile_, sheet_.table, sheet_.band)) return;
+    const QString bare = bareName(fileDialog_.fileName);
     for (int b = 0; b < profile_.bandCount(); ++b) {
         if (window_.bandOption(b)->isChecked()) {
             sheet_.bandFileName[b] = bare;
@@ -75,11 +75,11 @@ void EditorCommands::openChannelFile() {
     // first, so that it reaches its record before its band is left.
     window_.channelGrid().storeEditedShownRow();
     prepareFileDialog(shownBandFilter(profile_.openFilter), QStringLiteral("Enter filename to open"));
-    if (profile_.fileDialogsCancelError) fileDialog_.CancelError = true;
+    if (profile_.fileDialogsCancelError) fileDialog_.cancelError = true;
     if (!fileDialog_.showOpen()) return;
-    if (!fileDialog_.FileName.isEmpty()) {
-        sheet_.pendingFileName = bareName(fileDialog_.FileName);
-        const std::optional<QList<QByteArray>> lines = ChannelFile::readLines(fileDialog_.FileName);
+    if (!fileDialog_.fileName.isEmpty()) {
+        sheet_.pendingFileName = bareName(fileDialog_.fileName);
+        const std::optional<QList<QByteArray>> lines = ChannelFile::readLines(fileDialog_.fileName);
         if (!lines) return;
         if (window_.hooks().beforeFileRead) window_.hooks().beforeFileRead(window_, *lines);
         const int remembered = sheet_.band;
@@ -99,14 +99,14 @@ void EditorCommands::openChannelFile() {
 
 void EditorCommands::printToTextFile() {
     prepareFileDialog(profile_.exportFilter, QStringLiteral("Enter filename to save data as text"));
-    fileDialog_.CancelError = true;
-    if (!fileDialog_.showSave() || fileDialog_.FileName.isEmpty()) return;
-    TextExportFile::write(fileDialog_.FileName, window_.channelGrid().shownRowCells());
+    fileDialog_.cancelError = true;
+    if (!fileDialog_.showSave() || fileDialog_.fileName.isEmpty()) return;
+    TextExportFile::write(fileDialog_.fileName, window_.channelGrid().shownRowCells());
 }
 
 void EditorCommands::printChannelList() {
     platform::Printer& printer = *platform::services().printer;
-    fileDialog_.CancelError = true;
+    fileDialog_.cancelError = true;
     if (!fileDialog_.showPrinter()) {
         printer.endDoc();
         return;

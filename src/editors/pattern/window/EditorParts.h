@@ -1,11 +1,10 @@
 #pragma once
 // The two parts of a pattern editor window that live in their own files: the
 // side panel (frames "Basic Information", "Rx Information", "Tx Information"
-// with Channel, SM1..SM5, Desc, Modes, RFrq, RCTC, RDPL, TFrq, TCTC, TDPL) and
-// the in-place cell editor.  The window (PatternEditor) calls them through
-// these interfaces, and the in-place editor reaches the side panel through
-// SidePanelPart alone; both work on the window's ChannelSheet and
-// grids through the PatternEditor they are built for.
+// with the boxes and lists of PanelBoxes) and the in-place cell editor.  The
+// window (PatternEditor) calls them through these interfaces, and the in-place
+// editor reaches the side panel through SidePanelPart alone; both work on the
+// window's ChannelSheet and grids through the PatternEditor they are built for.
 //
 // Every setter behaves like the control it stands for: putting a text into a
 // box runs its Change handling, selecting a list entry runs its Click handling,
@@ -31,11 +30,12 @@ class SidePanelPart {
 public:
     virtual ~SidePanelPart() = default;
 
-    // Start-up: fill RCTC and TCTC with the 64 tone texts, Modes with "Narrow"
-    // (item data 110) and "Wide" (119), and select item 0 in each (their Click
-    // handling runs on the current row).
+    // Start-up: fill rxToneList and txToneList with the 64 tone texts, modeList
+    // with "Narrow" (item data 110) and "Wide" (119), and select item 0 in each
+    // (their Click handling runs on the current row).
     virtual void startUpLists() = 0;
-    // Start-up: the tab order Modes, RFrq, RCTC, RDPL, TFrq, TCTC, TDPL.
+    // Start-up: the tab order modeList, rxFreqBox, rxToneList, rxCodeBox,
+    // txFreqBox, txToneList, txCodeBox.
     virtual void startUpTabOrder() = 0;
 
     // Fills every box from the current record (at start-up).
@@ -47,29 +47,33 @@ public:
     // the row's cells.  The rules between the boxes act when the user edits a
     // box or moves to a row.
     virtual void showStoredChannel() { showChannel(); }
-    // Brings every box but RFrq and TFrq into line with the current record.
+    // Brings every box but rxFreqBox and txFreqBox into line with the current
+    // record.
     virtual void syncChannelFields() = 0;
 
-    // RFrq and TFrq: their text; setting it runs their Change handling.
+    // rxFreqBox and txFreqBox: their text; setting it runs their Change
+    // handling.
     virtual QString rxFreqText() const = 0;
     virtual void setRxFreqText(const QString& text) = 0;
     virtual QString txFreqText() const = 0;
     virtual void setTxFreqText(const QString& text) = 0;
-    // maxLength and width (twips) of RFrq and TFrq while a band shows.
+    // maxLength and width (twips) of rxFreqBox and txFreqBox while a band
+    // shows.
     virtual void setFreqBoxes(int maxLength, int widthTwips) = 0;
     // The link indicator's text (" =" after a row store, "<>" after a key in
-    // TFrq); nothing on a window without one.
+    // txFreqBox); nothing on a window without one.
     virtual void showLinkIndicator(const QString& text) = 0;
-    // A band switch: RCTC, TCTC, RDPL and TDPL shown and Modes enabled for a
-    // band that carries tones and codes, hidden and disabled for one that
-    // does not (their labels stay).
+    // A band switch: rxToneList, txToneList, rxCodeBox and txCodeBox shown and
+    // modeList enabled for a band that carries tones and codes, hidden and
+    // disabled for one that does not (their labels stay).
     virtual void showTonesAndCodes(bool shown) { (void)shown; }
-    // Shows or hides the labels of RDPL and TDPL, and hides the boxes too (the
-    // band's showsCodeFields); run after showTonesAndCodes.
+    // Shows or hides the labels of rxCodeBox and txCodeBox, and hides the boxes
+    // too (the band's showsCodeFields); run after showTonesAndCodes.
     virtual void showCodeFields(bool /*shown*/) {}
 
-    // RCTC, TCTC (tone index = entry index, 63 "Off") and Modes (0 Narrow,
-    // 1 Wide): the selected entry; selecting another runs its Click handling.
+    // rxToneList, txToneList (tone index = entry index, 63 "Off") and modeList
+    // (0 Narrow, 1 Wide): the selected entry; selecting another runs its Click
+    // handling.
     virtual int rxToneIndex() const = 0;
     virtual void selectRxTone(int index) = 0;
     virtual int txToneIndex() const = 0;
@@ -80,15 +84,18 @@ public:
     // ---- what the in-place editor hands on to the panel ----------------------
     // The in-place editor, so that the boxes can mirror into it.
     virtual void attachCellEditor(platform::TextBox* editBox) = 0;
-    // SM1..SM5 from the current record's scanBits.
+    // scanBoxes from the current record's scanBits.
     virtual void showScanLists() = 0;
-    // Desc, RDPL (receive) or TDPL: their text; setting it runs their Change.
+    // descriptionBox, rxCodeBox (receive) or txCodeBox: their text; setting it
+    // runs their Change.
     virtual void setDescriptionText(const QString& text) = 0;
     virtual void setCodeText(bool receive, const QString& text) = 0;
-    // The Click handling of RCTC and TCTC, run once more on their selection.
+    // The Click handling of rxToneList and txToneList, run once more on their
+    // selection.
     virtual void rxToneClick() = 0;
     virtual void txToneClick() = 0;
-    // A code finished with Enter: what leaving RDPL (receive) or TDPL does.
+    // A code finished with Enter: what leaving rxCodeBox (receive) or txCodeBox
+    // does.
     virtual void codeEntered(bool receive) = 0;
     // The keystroke check of a frequency: the key to keep, 0 for a refused key
     // (which also beeps) and for Enter (which validates both boxes, the typed

@@ -118,14 +118,14 @@ PanelBoxes::PanelBoxes(QWidget* area, const WindowDesign& design) {
     };
     const PanelLayout& at = design.panel;
 
-    FrameBasic = frame("FrameBasic", QStringLiteral("Basic Information"), design.basicFrameTwips);
-    label(FrameBasic, QStringLiteral("Channel :"), at.channelLabel);
-    Channel = box(FrameBasic, "Channel", at.channel);
-    Channel->setReadOnly(true);
-    label(FrameBasic, QStringLiteral("Scan List :"), at.scanLabel);
+    basicFrame = frame("FrameBasic", QStringLiteral("Basic Information"), design.basicFrameTwips);
+    label(basicFrame, QStringLiteral("Channel :"), at.channelLabel);
+    channelBox = box(basicFrame, "Channel", at.channel);
+    channelBox->setReadOnly(true);
+    label(basicFrame, QStringLiteral("Scan List :"), at.scanLabel);
     // The five boxes stand over the digits of the numbering label beneath them.
     const QString numbers = QStringLiteral("  1      2      3      4     5");
-    QLabel* numbering = label(FrameBasic, numbers, at.scanNumbers.topLeft());
+    QLabel* numbering = label(basicFrame, numbers, at.scanNumbers.topLeft());
     if (at.scanNumbersPoints > 0) {
         QFont f = numbering->font();
         if (!at.scanNumbersFont.isEmpty()) f.setFamily(at.scanNumbersFont);
@@ -135,29 +135,30 @@ PanelBoxes::PanelBoxes(QWidget* area, const WindowDesign& design) {
     }
     const QFontMetrics metrics(numbering->font());
     for (int i = 0; i < 5; ++i) {
-        auto* sm = new QCheckBox(FrameBasic);
+        auto* sm = new QCheckBox(basicFrame);
         sm->setObjectName(QStringLiteral("SM%1").arg(i + 1));
         const int width = sm->sizeHint().width();
         const int digit = int(numbers.indexOf(QChar(u'1' + i)));
         const int left = numbering->x() + metrics.horizontalAdvance(numbers.left(digit)) +
                          metrics.horizontalAdvance(numbers.at(digit)) / 2 - width / 2;
         sm->setGeometry(left, py(at.scanBoxTop), width, py(255));
-        SM[i] = sm;
+        scanBoxes[i] = sm;
     }
     // Where the numbering's font runs wider than designed, the boxes and their
     // numbering move left together to stay inside the frame.
-    const int overflow = SM[4]->geometry().right() - insideRight(FrameBasic);
+    const int overflow = scanBoxes[4]->geometry().right() - insideRight(basicFrame);
     if (overflow > 0)
-        for (QWidget* w : {static_cast<QWidget*>(numbering), static_cast<QWidget*>(SM[0]), static_cast<QWidget*>(SM[1]),
-                           static_cast<QWidget*>(SM[2]), static_cast<QWidget*>(SM[3]), static_cast<QWidget*>(SM[4])})
+        for (QWidget* w : {static_cast<QWidget*>(numbering), static_cast<QWidget*>(scanBoxes[0]),
+                           static_cast<QWidget*>(scanBoxes[1]), static_cast<QWidget*>(scanBoxes[2]),
+                           static_cast<QWidget*>(scanBoxes[3]), static_cast<QWidget*>(scanBoxes[4])})
             w->move(w->x() - overflow, w->y());
-    const QLabel* descLabel = label(FrameBasic, QStringLiteral("Description :"), at.descLabel);
-    Desc = box(FrameBasic, "Desc", at.desc);
-    Desc->setMaxLength(9);
-    keepClearOf(descLabel, Desc, 9);
-    Desc->setAcceptDrops(true);
-    label(FrameBasic, QStringLiteral("Operating Mode :"), at.modeLabel);
-    Modes = list(FrameBasic, "Modes", at.modes);
+    const QLabel* descLabel = label(basicFrame, QStringLiteral("Description :"), at.descLabel);
+    descriptionBox = box(basicFrame, "Desc", at.desc);
+    descriptionBox->setMaxLength(9);
+    keepClearOf(descLabel, descriptionBox, 9);
+    descriptionBox->setAcceptDrops(true);
+    label(basicFrame, QStringLiteral("Operating Mode :"), at.modeLabel);
+    modeList = list(basicFrame, "Modes", at.modes);
 
     auto side = [&](const char* name, const QString& caption, const QRect& place, const PanelSideLayout& side,
                     platform::TextBox*& freq, const char* freqName, QComboBox*& tones, const char* tonesName,
@@ -185,44 +186,44 @@ PanelBoxes::PanelBoxes(QWidget* area, const WindowDesign& design) {
         }
         return f;
     };
-    FrameRx = side("FrameRx", QStringLiteral("Rx Information"), design.rxFrameTwips, at.rx, RFrq, "RFrq", RCTC, "RCTC",
-                   RDPL, "RDPL", rxCodeLabel, "Label9");
-    FrameTx = side("FrameTx", QStringLiteral("Tx Information"), design.txFrameTwips, at.tx, TFrq, "TFrq", TCTC, "TCTC",
-                   TDPL, "TDPL", txCodeLabel, "Label16");
+    rxFrame = side("FrameRx", QStringLiteral("Rx Information"), design.rxFrameTwips, at.rx, rxFreqBox, "RFrq",
+                   rxToneList, "RCTC", rxCodeBox, "RDPL", rxCodeLabel, "Label9");
+    txFrame = side("FrameTx", QStringLiteral("Tx Information"), design.txFrameTwips, at.tx, txFreqBox, "TFrq",
+                   txToneList, "TCTC", txCodeBox, "TDPL", txCodeLabel, "Label16");
     if (linkIndicator) {
         // The receive frame is drawn over the indicator, as the design lays it.
-        FrameRx->setAutoFillBackground(true);
+        rxFrame->setAutoFillBackground(true);
     }
 }
 
 void PanelBoxes::fillLists() const {
     {
         // Filling a list selects nothing yet; the panel's selections run the Clicks.
-        const QSignalBlocker quietRx(RCTC), quietTx(TCTC), quietModes(Modes);
-        for (int t = 0; t < ToneList::kCount; ++t) RCTC->addItem(ToneList::text(t));
-        for (int i = 0; i < RCTC->count(); ++i) TCTC->addItem(RCTC->itemText(i));
-        Modes->addItem(Mode::itemText(Mode::kNarrow), Mode::itemData(Mode::kNarrow));
-        Modes->addItem(Mode::itemText(Mode::kWide), Mode::itemData(Mode::kWide));
-        RCTC->setCurrentIndex(-1);
-        TCTC->setCurrentIndex(-1);
-        Modes->setCurrentIndex(-1);
+        const QSignalBlocker quietRx(rxToneList), quietTx(txToneList), quietModes(modeList);
+        for (int t = 0; t < ToneList::kCount; ++t) rxToneList->addItem(ToneList::text(t));
+        for (int i = 0; i < rxToneList->count(); ++i) txToneList->addItem(rxToneList->itemText(i));
+        modeList->addItem(Mode::itemText(Mode::kNarrow), Mode::itemData(Mode::kNarrow));
+        modeList->addItem(Mode::itemText(Mode::kWide), Mode::itemData(Mode::kWide));
+        rxToneList->setCurrentIndex(-1);
+        txToneList->setCurrentIndex(-1);
+        modeList->setCurrentIndex(-1);
     }
-    for (QComboBox* list : {RCTC, TCTC, Modes}) widenToShow(list);
-    for (platform::TextBox* code : {RDPL, TDPL}) widenToShow(code, 3);
-    widenToShow(Desc, 9);
+    for (QComboBox* list : {rxToneList, txToneList, modeList}) widenToShow(list);
+    for (platform::TextBox* code : {rxCodeBox, txCodeBox}) widenToShow(code, 3);
+    widenToShow(descriptionBox, 9);
 }
 
 void PanelBoxes::setTabOrder() const {
-    QWidget::setTabOrder(Modes, RFrq);
-    QWidget::setTabOrder(RFrq, RCTC);
-    QWidget::setTabOrder(RCTC, RDPL);
-    QWidget::setTabOrder(RDPL, TFrq);
-    QWidget::setTabOrder(TFrq, TCTC);
-    QWidget::setTabOrder(TCTC, TDPL);
+    QWidget::setTabOrder(modeList, rxFreqBox);
+    QWidget::setTabOrder(rxFreqBox, rxToneList);
+    QWidget::setTabOrder(rxToneList, rxCodeBox);
+    QWidget::setTabOrder(rxCodeBox, txFreqBox);
+    QWidget::setTabOrder(txFreqBox, txToneList);
+    QWidget::setTabOrder(txToneList, txCodeBox);
 }
 
 void PanelBoxes::setFreqBoxes(int maxLength, int widthTwips, const PanelLayout& at) const {
-    for (auto [box, left] : {std::pair{RFrq, at.rx.freqBox.x()}, std::pair{TFrq, at.tx.freqBox.x()}}) {
+    for (auto [box, left] : {std::pair{rxFreqBox, at.rx.freqBox.x()}, std::pair{txFreqBox, at.tx.freqBox.x()}}) {
         box->setMaxLength(maxLength);
         box->setGeometry(shell::twipsToPixelsX(left), box->y(), shell::twipsToPixelsX(widthTwips), box->height());
         widenToShow(box, maxLength);
@@ -234,9 +235,9 @@ void PanelBoxes::showLinkIndicator(const QString& text) const {
 }
 
 void PanelBoxes::showTonesAndCodes(bool shown) const {
-    Modes->setEnabled(shown);
-    for (QWidget* box : {static_cast<QWidget*>(TCTC), static_cast<QWidget*>(RCTC), static_cast<QWidget*>(TDPL),
-                         static_cast<QWidget*>(RDPL)})
+    modeList->setEnabled(shown);
+    for (QWidget* box : {static_cast<QWidget*>(txToneList), static_cast<QWidget*>(rxToneList),
+                         static_cast<QWidget*>(txCodeBox), static_cast<QWidget*>(rxCodeBox)})
         box->setVisible(shown);
 }
 
@@ -245,8 +246,8 @@ void PanelBoxes::showCodeFields(bool shown) const {
     txCodeLabel->setVisible(shown);
     // The boxes come back with the band's tones and codes (showTonesAndCodes).
     if (!shown) {
-        RDPL->setVisible(false);
-        TDPL->setVisible(false);
+        rxCodeBox->setVisible(false);
+        txCodeBox->setVisible(false);
     }
 }
 

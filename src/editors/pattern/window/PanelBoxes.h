@@ -29,38 +29,44 @@ public:
     // Builds the frames into `area` (the window's panel area).
     PanelBoxes(QWidget* area, const WindowDesign& design);
 
-    // Fills the tone lists with the tone texts and Modes with "Narrow" and
+    // Fills the tone lists with the tone texts and modeList with "Narrow" and
     // "Wide", selecting nothing and running no list's Click, and widens the
     // lists and the description and code boxes to show their texts whole.
     void fillLists() const;
-    // The tab order Modes, RFrq, RCTC, RDPL, TFrq, TCTC, TDPL.
+    // The tab order modeList, rxFreqBox, rxToneList, rxCodeBox, txFreqBox,
+    // txToneList, txCodeBox.
     void setTabOrder() const;
-    // maxLength and width (twips) of RFrq and TFrq while a band shows; the
-    // boxes start where the design places them.
+    // maxLength and width (twips) of rxFreqBox and txFreqBox while a band
+    // shows; the boxes start where the design places them.
     void setFreqBoxes(int maxLength, int widthTwips, const PanelLayout& at) const;
     // The link indicator's text; nothing on a window without one.
     void showLinkIndicator(const QString& text) const;
-    // RCTC, TCTC, RDPL and TDPL shown and Modes enabled, or hidden and disabled.
+    // rxToneList, txToneList, rxCodeBox and txCodeBox shown and modeList
+    // enabled, or hidden and disabled.
     void showTonesAndCodes(bool shown) const;
-    // The labels of RDPL and TDPL shown or hidden; hiding hides the boxes too.
+    // The labels of rxCodeBox and txCodeBox shown or hidden; hiding hides the
+    // boxes too.
     void showCodeFields(bool shown) const;
 
-    platform::TextBox* Channel = nullptr;
-    std::array<QCheckBox*, 5> SM{};
-    platform::TextBox* Desc = nullptr;
-    QComboBox* Modes = nullptr;
-    platform::TextBox* RFrq = nullptr;
-    QComboBox* RCTC = nullptr;
-    platform::TextBox* RDPL = nullptr;
-    platform::TextBox* TFrq = nullptr;
-    QComboBox* TCTC = nullptr;
-    platform::TextBox* TDPL = nullptr;
-    QGroupBox* FrameBasic = nullptr;
-    QGroupBox* FrameRx = nullptr;
+    // Each control keeps its historic objectName ("Channel", "SM1".."SM5",
+    // "Desc", "Modes", "RFrq", "RCTC", "RDPL", "TFrq", "TCTC", "TDPL",
+    // "FrameBasic", "FrameRx", "FrameTx"): lookups find it by that.
+    platform::TextBox* channelBox = nullptr;
+    std::array<QCheckBox*, 5> scanBoxes{};
+    platform::TextBox* descriptionBox = nullptr;
+    QComboBox* modeList = nullptr;
+    platform::TextBox* rxFreqBox = nullptr;
+    QComboBox* rxToneList = nullptr;
+    platform::TextBox* rxCodeBox = nullptr;
+    platform::TextBox* txFreqBox = nullptr;
+    QComboBox* txToneList = nullptr;
+    platform::TextBox* txCodeBox = nullptr;
+    QGroupBox* basicFrame = nullptr;
+    QGroupBox* rxFrame = nullptr;
     QLabel* linkIndicator = nullptr; // on windows that have one
-    QGroupBox* FrameTx = nullptr;
-    QLabel* rxCodeLabel = nullptr; // "Codes :" beside RDPL
-    QLabel* txCodeLabel = nullptr; // "Codes :" beside TDPL
+    QGroupBox* txFrame = nullptr;
+    QLabel* rxCodeLabel = nullptr; // "Codes :" beside rxCodeBox
+    QLabel* txCodeLabel = nullptr; // "Codes :" beside txCodeBox
 };
 
 } // namespace pattern

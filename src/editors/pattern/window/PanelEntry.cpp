@@ -22,12 +22,12 @@ PanelEntry::PanelEntry(const PanelBoxes& boxes, PanelRow& row) : boxes_(boxes), 
 int PanelEntry::onDescriptionKey(int key) { return descriptionKey(key); }
 
 void PanelEntry::onDescriptionChanged() {
-    if (!row_.showingStored()) row_.mirror(boxes_.Desc->text().left(9), 4, false);
+    if (!row_.showingStored()) row_.mirror(boxes_.descriptionBox->text().left(9), 4, false);
 }
 
 void PanelEntry::onRxFreqChanged() {
     if (!row_.sheet().freqMirrorOn || row_.showingStored()) return;
-    row_.mirror(boxes_.RFrq->text(), 6, false);
+    row_.mirror(boxes_.rxFreqBox->text(), 6, false);
 }
 
 void PanelEntry::onTxFreqChanged() {
@@ -35,14 +35,14 @@ void PanelEntry::onTxFreqChanged() {
         row_.sheet().freqMirrorOn = true;
         return;
     }
-    if (!row_.showingStored()) row_.mirror(boxes_.TFrq->text(), 9, false);
+    if (!row_.showingStored()) row_.mirror(boxes_.txFreqBox->text(), 9, false);
 }
 
 // ---- the mode and the frequency checks -------------------------------------------
 
 void PanelEntry::onModeClicked() {
     if (row_.showingStored()) return;
-    const QString letter = boxes_.Modes->currentIndex() == 0 ? QStringLiteral("n") : QStringLiteral("w");
+    const QString letter = boxes_.modeList->currentIndex() == 0 ? QStringLiteral("n") : QStringLiteral("w");
     if (row_.cell(5) != letter) row_.setCell(5, letter);
     row_.sheet().freqCheckFailed = false;
     if (startingUp_) return;
@@ -60,12 +60,13 @@ void PanelEntry::clearFailedCheckIfGone() {
         return;
     }
     const BandProfile* b = row_.band();
-    if (b && checkFreqText(*b, boxes_.RFrq->text()).accepted && checkFreqText(*b, boxes_.TFrq->text()).accepted)
+    if (b && checkFreqText(*b, boxes_.rxFreqBox->text()).accepted &&
+        checkFreqText(*b, boxes_.txFreqBox->text()).accepted)
         row_.sheet().freqCheckFailed = false;
 }
 
 int PanelEntry::checkFreqKey(int key, const QString& frq, int pos, bool receive) {
-    const platform::TextBox* box = receive ? boxes_.RFrq : boxes_.TFrq;
+    const platform::TextBox* box = receive ? boxes_.rxFreqBox : boxes_.txFreqBox;
     const BandProfile* b = row_.band();
     switch (judgeFreqKey(b ? freqKeyTableFor(*b) : FreqKeyTable{}, key, frq, pos, box->text())) {
     case FreqKey::Accept: return key;
@@ -87,12 +88,12 @@ int PanelEntry::checkFreqKey(int key, const QString& frq, int pos, bool receive)
 
 int PanelEntry::onRxFreqKey(int key) {
     row_.sheet().freqMirrorOn = true;
-    return checkFreqKey(key, boxes_.RFrq->text(), boxes_.RFrq->selStart() + 1, true);
+    return checkFreqKey(key, boxes_.rxFreqBox->text(), boxes_.rxFreqBox->selStart() + 1, true);
 }
 
 int PanelEntry::onTxFreqKey(int key) {
     row_.sheet().freqMirrorOn = true;
-    key = checkFreqKey(key, boxes_.TFrq->text(), boxes_.TFrq->selStart() + 1, false);
+    key = checkFreqKey(key, boxes_.txFreqBox->text(), boxes_.txFreqBox->selStart() + 1, false);
     txTypingEndsFollowing();
     return key;
 }
@@ -113,7 +114,7 @@ void PanelEntry::txTypingEndsFollowing() {
 bool PanelEntry::validateFreq(bool receive, bool fromCellEditor) {
     const BandProfile* b = row_.band();
     if (!b) return false;
-    platform::TextBox* box = receive ? boxes_.RFrq : boxes_.TFrq;
+    platform::TextBox* box = receive ? boxes_.rxFreqBox : boxes_.txFreqBox;
     const FreqTextCheck check = checkFreqText(*b, box->text());
     if (box->text() != check.text) box->setText(check.text);
     if (!check.accepted) {
@@ -121,11 +122,11 @@ bool PanelEntry::validateFreq(bool receive, bool fromCellEditor) {
         return true;
     }
     if (receive) {
-        if (row_.sheet().txFollows()) boxes_.TFrq->setText(boxes_.RFrq->text());
+        if (row_.sheet().txFollows()) boxes_.txFreqBox->setText(boxes_.rxFreqBox->text());
     } else if (fromCellEditor || row_.profile().editRules.txCheckOnlyEndsFollowing) {
-        if (boxes_.TFrq->text() != boxes_.RFrq->text()) row_.sheet().setTxFollows(false);
+        if (boxes_.txFreqBox->text() != boxes_.rxFreqBox->text()) row_.sheet().setTxFollows(false);
     } else {
-        row_.sheet().setTxFollows(boxes_.TFrq->text() == boxes_.RFrq->text());
+        row_.sheet().setTxFollows(boxes_.txFreqBox->text() == boxes_.rxFreqBox->text());
     }
     clearFailedCheckIfGone();
     return false;
@@ -137,7 +138,7 @@ bool PanelEntry::validateFreqFromCellEditor(bool receive) { return validateFreq(
 
 void PanelEntry::selectFirstMode() {
     startingUp_ = true;
-    boxes_.Modes->setCurrentIndex(0);
+    boxes_.modeList->setCurrentIndex(0);
     startingUp_ = false;
 }
 

@@ -46,40 +46,42 @@ SidePanel::~SidePanel() = default;
 
 void SidePanel::connectHandlers() {
     const PanelBoxes& b = boxes_;
-    b.Channel->onKeyPress = [](int) { return 0; };
-    for (QCheckBox* sm : b.SM) {
+    b.channelBox->onKeyPress = [](int) { return 0; };
+    for (QCheckBox* sm : b.scanBoxes) {
         QObject::connect(sm, &QCheckBox::toggled, sm, [this] { onScanBoxClicked(); });
         new FocusWatch(sm, [this](bool in) { row_.sheet().scanBoxFocused = in; });
     }
-    b.Desc->onKeyPress = [this](int key) { return entry_.onDescriptionKey(key); };
-    b.Desc->onChange = [this] { entry_.onDescriptionChanged(); };
-    QObject::connect(b.Modes, &QComboBox::currentIndexChanged, b.Modes, [this] { entry_.onModeClicked(); });
+    b.descriptionBox->onKeyPress = [this](int key) { return entry_.onDescriptionKey(key); };
+    b.descriptionBox->onChange = [this] { entry_.onDescriptionChanged(); };
+    QObject::connect(b.modeList, &QComboBox::currentIndexChanged, b.modeList, [this] { entry_.onModeClicked(); });
 
-    b.RFrq->onKeyPress = [this](int key) { return entry_.onRxFreqKey(key); };
-    b.RFrq->onChange = [this] { entry_.onRxFreqChanged(); };
-    b.RFrq->onValidate = [this] { return entry_.validateRxFreq(); };
-    b.RFrq->onPaste = [this] { entry_.onRxFreqPasted(); };
-    b.TFrq->onKeyPress = [this](int key) { return entry_.onTxFreqKey(key); };
-    b.TFrq->onChange = [this] { entry_.onTxFreqChanged(); };
-    b.TFrq->onValidate = [this] { return entry_.validateTxFreq(); };
-    b.TFrq->onPaste = [this] { entry_.onTxFreqPasted(); };
+    b.rxFreqBox->onKeyPress = [this](int key) { return entry_.onRxFreqKey(key); };
+    b.rxFreqBox->onChange = [this] { entry_.onRxFreqChanged(); };
+    b.rxFreqBox->onValidate = [this] { return entry_.validateRxFreq(); };
+    b.rxFreqBox->onPaste = [this] { entry_.onRxFreqPasted(); };
+    b.txFreqBox->onKeyPress = [this](int key) { return entry_.onTxFreqKey(key); };
+    b.txFreqBox->onChange = [this] { entry_.onTxFreqChanged(); };
+    b.txFreqBox->onValidate = [this] { return entry_.validateTxFreq(); };
+    b.txFreqBox->onPaste = [this] { entry_.onTxFreqPasted(); };
 
-    QObject::connect(b.RCTC, &QComboBox::currentIndexChanged, b.RCTC, [this] { interlock_.onRxToneClicked(); });
-    QObject::connect(b.TCTC, &QComboBox::currentIndexChanged, b.TCTC, [this] { interlock_.onTxToneClicked(); });
+    QObject::connect(b.rxToneList, &QComboBox::currentIndexChanged, b.rxToneList,
+                     [this] { interlock_.onRxToneClicked(); });
+    QObject::connect(b.txToneList, &QComboBox::currentIndexChanged, b.txToneList,
+                     [this] { interlock_.onTxToneClicked(); });
 
-    b.RDPL->onKeyPress = [this](int key) { return interlock_.onRxCodeKey(key); };
-    b.RDPL->onChange = [this] { interlock_.onRxCodeChanged(); };
-    b.RDPL->onLostFocus = [this] { interlock_.onRxCodeLeft(); };
-    b.TDPL->onKeyPress = [this](int key) { return interlock_.onTxCodeKey(key); };
-    b.TDPL->onPaste = [this] { interlock_.onTxCodePasted(); };
-    b.TDPL->onChange = [this] { interlock_.onTxCodeChanged(); };
-    b.TDPL->onLostFocus = [this] { interlock_.onTxCodeLeft(); };
+    b.rxCodeBox->onKeyPress = [this](int key) { return interlock_.onRxCodeKey(key); };
+    b.rxCodeBox->onChange = [this] { interlock_.onRxCodeChanged(); };
+    b.rxCodeBox->onLostFocus = [this] { interlock_.onRxCodeLeft(); };
+    b.txCodeBox->onKeyPress = [this](int key) { return interlock_.onTxCodeKey(key); };
+    b.txCodeBox->onPaste = [this] { interlock_.onTxCodePasted(); };
+    b.txCodeBox->onChange = [this] { interlock_.onTxCodeChanged(); };
+    b.txCodeBox->onLostFocus = [this] { interlock_.onTxCodeLeft(); };
 }
 
 void SidePanel::startUpLists() {
     boxes_.fillLists();
-    boxes_.RCTC->setCurrentIndex(0);
-    boxes_.TCTC->setCurrentIndex(0);
+    boxes_.rxToneList->setCurrentIndex(0);
+    boxes_.txToneList->setCurrentIndex(0);
     entry_.selectFirstMode();
 }
 
@@ -87,25 +89,27 @@ void SidePanel::startUpTabOrder() { boxes_.setTabOrder(); }
 
 // ---- what the window and the in-place editor read and set --------------------------
 
-QString SidePanel::rxFreqText() const { return boxes_.RFrq->text(); }
-void SidePanel::setRxFreqText(const QString& text) { boxes_.RFrq->setText(text); }
-QString SidePanel::txFreqText() const { return boxes_.TFrq->text(); }
-void SidePanel::setTxFreqText(const QString& text) { boxes_.TFrq->setText(text); }
+QString SidePanel::rxFreqText() const { return boxes_.rxFreqBox->text(); }
+void SidePanel::setRxFreqText(const QString& text) { boxes_.rxFreqBox->setText(text); }
+QString SidePanel::txFreqText() const { return boxes_.txFreqBox->text(); }
+void SidePanel::setTxFreqText(const QString& text) { boxes_.txFreqBox->setText(text); }
 
 void SidePanel::setFreqBoxes(int maxLength, int widthTwips) {
     boxes_.setFreqBoxes(maxLength, widthTwips, row_.profile().design.panel);
 }
 
-int SidePanel::rxToneIndex() const { return boxes_.RCTC->currentIndex(); }
-void SidePanel::selectRxTone(int index) { boxes_.RCTC->setCurrentIndex(index); }
-int SidePanel::txToneIndex() const { return boxes_.TCTC->currentIndex(); }
-void SidePanel::selectTxTone(int index) { boxes_.TCTC->setCurrentIndex(index); }
-int SidePanel::modeIndex() const { return boxes_.Modes->currentIndex(); }
-void SidePanel::selectMode(int index) { boxes_.Modes->setCurrentIndex(index); }
+int SidePanel::rxToneIndex() const { return boxes_.rxToneList->currentIndex(); }
+void SidePanel::selectRxTone(int index) { boxes_.rxToneList->setCurrentIndex(index); }
+int SidePanel::txToneIndex() const { return boxes_.txToneList->currentIndex(); }
+void SidePanel::selectTxTone(int index) { boxes_.txToneList->setCurrentIndex(index); }
+int SidePanel::modeIndex() const { return boxes_.modeList->currentIndex(); }
+void SidePanel::selectMode(int index) { boxes_.modeList->setCurrentIndex(index); }
 
-void SidePanel::setDescriptionText(const QString& text) { boxes_.Desc->setText(text); }
+void SidePanel::setDescriptionText(const QString& text) { boxes_.descriptionBox->setText(text); }
 
-void SidePanel::setCodeText(bool receive, const QString& text) { (receive ? boxes_.RDPL : boxes_.TDPL)->setText(text); }
+void SidePanel::setCodeText(bool receive, const QString& text) {
+    (receive ? boxes_.rxCodeBox : boxes_.txCodeBox)->setText(text);
+}
 
 void SidePanel::codeEntered(bool receive) {
     if (receive)
@@ -135,30 +139,30 @@ void SidePanel::showChannel() {
     const ChannelRecord* rec = row_.sheet().currentRecord();
     if (!rec) return;
     showScanLists();
-    b.Channel->setText(row_.profile().channelLabel(row_.currentBand(), row_.currentRow()));
-    b.Desc->setText(QString::fromLatin1(rec->description.trimmed().left(9)));
-    b.RFrq->setText(freqBoxText(*row_.band(), rec->rxFreq));
-    b.TFrq->setText(freqBoxText(*row_.band(), rec->txFreq));
+    b.channelBox->setText(row_.profile().channelLabel(row_.currentBand(), row_.currentRow()));
+    b.descriptionBox->setText(QString::fromLatin1(rec->description.trimmed().left(9)));
+    b.rxFreqBox->setText(freqBoxText(*row_.band(), rec->rxFreq));
+    b.txFreqBox->setText(freqBoxText(*row_.band(), rec->txFreq));
     // Each step reads the record afresh: the handlers of the steps before may
     // have written into it.
     const int mode = rec->mode == Mode::kNarrow ? 0 : 1;
-    if (b.Modes->currentIndex() != mode) b.Modes->setCurrentIndex(mode);
+    if (b.modeList->currentIndex() != mode) b.modeList->setCurrentIndex(mode);
     if (!row_.bandCarriesTones()) {
         // The band has no tones and codes: Off and no code, whatever the record holds.
-        if (b.RCTC->currentIndex() != ToneList::kOff) b.RCTC->setCurrentIndex(ToneList::kOff);
-        if (b.TCTC->currentIndex() != ToneList::kOff) b.TCTC->setCurrentIndex(ToneList::kOff);
-        if (b.RDPL->text() != kNoCode) b.RDPL->setText(kNoCode);
-        if (b.TDPL->text() != kNoCode) b.TDPL->setText(kNoCode);
+        if (b.rxToneList->currentIndex() != ToneList::kOff) b.rxToneList->setCurrentIndex(ToneList::kOff);
+        if (b.txToneList->currentIndex() != ToneList::kOff) b.txToneList->setCurrentIndex(ToneList::kOff);
+        if (b.rxCodeBox->text() != kNoCode) b.rxCodeBox->setText(kNoCode);
+        if (b.txCodeBox->text() != kNoCode) b.txCodeBox->setText(kNoCode);
         return;
     }
-    const int rxTone = listIndexOf(rec->rxTone, b.RCTC);
-    if (b.RCTC->currentIndex() != rxTone) b.RCTC->setCurrentIndex(rxTone);
+    const int rxTone = listIndexOf(rec->rxTone, b.rxToneList);
+    if (b.rxToneList->currentIndex() != rxTone) b.rxToneList->setCurrentIndex(rxTone);
     const QString rxCode = QString::fromLatin1(toOctalText(rec->rxCode));
-    if (b.RDPL->text() != rxCode) b.RDPL->setText(rxCode);
-    const int txTone = listIndexOf(rec->txTone, b.TCTC);
-    if (b.TCTC->currentIndex() != txTone) b.TCTC->setCurrentIndex(txTone);
+    if (b.rxCodeBox->text() != rxCode) b.rxCodeBox->setText(rxCode);
+    const int txTone = listIndexOf(rec->txTone, b.txToneList);
+    if (b.txToneList->currentIndex() != txTone) b.txToneList->setCurrentIndex(txTone);
     const QString txCode = QString::fromLatin1(toOctalText(rec->txCode));
-    if (b.TDPL->text() != txCode) b.TDPL->setText(txCode);
+    if (b.txCodeBox->text() != txCode) b.txCodeBox->setText(txCode);
 }
 
 void SidePanel::showStoredChannel() {
@@ -173,21 +177,21 @@ void SidePanel::syncChannelFields() {
     auto rec = [this] { return row_.sheet().currentRecord(); };
     if (!rec()) return;
     showScanLists();
-    b.Channel->setText(row_.profile().channelLabel(row_.currentBand(), row_.currentRow()));
+    b.channelBox->setText(row_.profile().channelLabel(row_.currentBand(), row_.currentRow()));
     const QString desc = QString::fromLatin1(rec()->description.trimmed());
-    if (desc != b.Desc->text()) b.Desc->setText(desc.left(9));
+    if (desc != b.descriptionBox->text()) b.descriptionBox->setText(desc.left(9));
     const int mode = rec()->mode == Mode::kNarrow ? 0 : 1;
-    if (b.Modes->currentIndex() != mode) b.Modes->setCurrentIndex(mode);
+    if (b.modeList->currentIndex() != mode) b.modeList->setCurrentIndex(mode);
     if (!row_.sheet().onGuardRow() || row_.band()->guard.panelFollowsRxSide) {
-        const int rx = listIndexOf(rec()->rxTone, b.RCTC);
-        if (b.RCTC->currentIndex() != rx) b.RCTC->setCurrentIndex(rx);
+        const int rx = listIndexOf(rec()->rxTone, b.rxToneList);
+        if (b.rxToneList->currentIndex() != rx) b.rxToneList->setCurrentIndex(rx);
         const QString rxCode = QString::fromLatin1(toOctalText(rec()->rxCode));
-        if (b.RDPL->text() != rxCode) b.RDPL->setText(rxCode);
+        if (b.rxCodeBox->text() != rxCode) b.rxCodeBox->setText(rxCode);
     }
-    const int tx = listIndexOf(rec()->txTone, b.TCTC);
-    if (b.TCTC->currentIndex() != tx) b.TCTC->setCurrentIndex(tx);
+    const int tx = listIndexOf(rec()->txTone, b.txToneList);
+    if (b.txToneList->currentIndex() != tx) b.txToneList->setCurrentIndex(tx);
     const QString txCode = QString::fromLatin1(toOctalText(rec()->txCode));
-    if (b.TDPL->text() != txCode) b.TDPL->setText(txCode);
+    if (b.txCodeBox->text() != txCode) b.txCodeBox->setText(txCode);
 }
 
 // ---- scan lists -----------------------------------------------------------------------
@@ -198,7 +202,7 @@ void SidePanel::showScanLists() {
     // Each box's Click runs as it changes and leaves the record alone, even
     // while a scan box has the focus.
     settingScans_ = true;
-    for (int i = 0; i < 5; ++i) boxes_.SM[i]->setChecked((rec->scanBits >> i) & 1);
+    for (int i = 0; i < 5; ++i) boxes_.scanBoxes[i]->setChecked((rec->scanBits >> i) & 1);
     settingScans_ = false;
 }
 
@@ -215,7 +219,7 @@ void SidePanel::updateScanFromBoxes() {
     }
     qint16 bits = 0;
     for (int i = 0; i < 5; ++i)
-        if (boxes_.SM[i]->isChecked()) bits = qint16(bits | (1 << i));
+        if (boxes_.scanBoxes[i]->isChecked()) bits = qint16(bits | (1 << i));
     // The record takes the lists at once: the data is no longer what was saved.
     if (rec->scanBits != bits) row_.sheet().dataSaved = false;
     rec->scanBits = bits;

@@ -41,52 +41,55 @@ bool ToneCodeInterlock::putsBackRowCode(platform::TextBox* code, int codeCol) {
 // On a band without tones and codes the hidden code boxes write no cell.
 void ToneCodeInterlock::onRxCodeChanged() {
     if (!row_.bandCarriesTones() || row_.showingStored()) return;
-    if (putsBackRowCode(boxes_.RDPL, 8)) return;
-    row_.mirror(boxes_.RDPL->text().trimmed().left(3), 8, true);
-    codeTurnsToneOff(boxes_.RDPL, 7, boxes_.RCTC, &ToneCodeInterlock::onRxToneClicked);
+    if (putsBackRowCode(boxes_.rxCodeBox, 8)) return;
+    row_.mirror(boxes_.rxCodeBox->text().trimmed().left(3), 8, true);
+    codeTurnsToneOff(boxes_.rxCodeBox, 7, boxes_.rxToneList, &ToneCodeInterlock::onRxToneClicked);
 }
 
 void ToneCodeInterlock::onTxCodeChanged() {
     if (!row_.bandCarriesTones() || row_.showingStored()) return;
-    if (putsBackRowCode(boxes_.TDPL, 11)) return;
-    row_.mirror(boxes_.TDPL->text().trimmed().left(3), 11, true);
-    codeTurnsToneOff(boxes_.TDPL, 10, boxes_.TCTC, &ToneCodeInterlock::onTxToneClicked);
+    if (putsBackRowCode(boxes_.txCodeBox, 11)) return;
+    row_.mirror(boxes_.txCodeBox->text().trimmed().left(3), 11, true);
+    codeTurnsToneOff(boxes_.txCodeBox, 10, boxes_.txToneList, &ToneCodeInterlock::onTxToneClicked);
 }
 
 // Neither tone list stores or writes anything on a band without tones.
 void ToneCodeInterlock::onRxToneClicked() {
     if (!row_.bandCarriesTones() || row_.showingStored()) return;
-    const bool toneOn = !isOff(boxes_.RCTC->currentText());
-    if (toneOn) boxes_.RDPL->setText(kNoCode);
-    if (row_.sheet().txFollows() && boxes_.TCTC->currentText() != boxes_.TCTC->itemText(boxes_.RCTC->currentIndex())) {
-        const int same = boxes_.TCTC->findText(boxes_.TCTC->itemText(boxes_.RCTC->currentIndex()));
-        boxes_.TCTC->setCurrentIndex(same); // runs TCTC's Click
+    const bool toneOn = !isOff(boxes_.rxToneList->currentText());
+    if (toneOn) boxes_.rxCodeBox->setText(kNoCode);
+    if (row_.sheet().txFollows() &&
+        boxes_.txToneList->currentText() != boxes_.txToneList->itemText(boxes_.rxToneList->currentIndex())) {
+        const int same = boxes_.txToneList->findText(boxes_.txToneList->itemText(boxes_.rxToneList->currentIndex()));
+        boxes_.txToneList->setCurrentIndex(same); // runs txToneList's Click
     }
-    if (boxes_.RCTC->currentText().trimmed() != row_.cell(7).trimmed()) row_.setCell(7, boxes_.RCTC->currentText());
-    if (row_.sheet().txFollows() && boxes_.TCTC->currentText().trimmed() != row_.cell(10).trimmed())
-        row_.setCell(10, boxes_.TCTC->currentText());
+    if (boxes_.rxToneList->currentText().trimmed() != row_.cell(7).trimmed())
+        row_.setCell(7, boxes_.rxToneList->currentText());
+    if (row_.sheet().txFollows() && boxes_.txToneList->currentText().trimmed() != row_.cell(10).trimmed())
+        row_.setCell(10, boxes_.txToneList->currentText());
     if (toneOn && row_.cell(8) != kNoCode) row_.setCell(8, kNoCode);
-    row_.storeTone(&ChannelRecord::rxTone, boxes_.RCTC->currentIndex());
+    row_.storeTone(&ChannelRecord::rxTone, boxes_.rxToneList->currentIndex());
 }
 
 void ToneCodeInterlock::onTxToneClicked() {
     if (!row_.bandCarriesTones() || row_.showingStored()) return;
-    const bool toneOn = !isOff(boxes_.TCTC->currentText());
-    if (toneOn) boxes_.TDPL->setText(kNoCode);
+    const bool toneOn = !isOff(boxes_.txToneList->currentText());
+    if (toneOn) boxes_.txCodeBox->setText(kNoCode);
     if (row_.sheet().txCodeTyped) row_.sheet().setTxFollows(false);
-    if (boxes_.TCTC->currentText().trimmed() != row_.cell(10).trimmed()) row_.setCell(10, boxes_.TCTC->currentText());
+    if (boxes_.txToneList->currentText().trimmed() != row_.cell(10).trimmed())
+        row_.setCell(10, boxes_.txToneList->currentText());
     if (toneOn && row_.cell(11) != kNoCode) row_.setCell(11, kNoCode);
-    row_.storeTone(&ChannelRecord::txTone, boxes_.TCTC->currentIndex());
+    row_.storeTone(&ChannelRecord::txTone, boxes_.txToneList->currentIndex());
     if (row_.cell(7).trimmed() != row_.cell(10).trimmed()) row_.sheet().setTxFollows(false);
 }
 
 void ToneCodeInterlock::onRxCodeLeft() {
-    if (boxes_.RDPL->text() != kNoCode) boxes_.RCTC->setCurrentIndex(boxes_.RCTC->count() - 1);
-    if (row_.sheet().txFollows()) boxes_.TDPL->setText(boxes_.RDPL->text());
+    if (boxes_.rxCodeBox->text() != kNoCode) boxes_.rxToneList->setCurrentIndex(boxes_.rxToneList->count() - 1);
+    if (row_.sheet().txFollows()) boxes_.txCodeBox->setText(boxes_.rxCodeBox->text());
 }
 
 void ToneCodeInterlock::onTxCodeLeft() {
-    if (boxes_.TDPL->text() != kNoCode) boxes_.TCTC->setCurrentIndex(boxes_.TCTC->count() - 1);
+    if (boxes_.txCodeBox->text() != kNoCode) boxes_.txToneList->setCurrentIndex(boxes_.txToneList->count() - 1);
     if (row_.sheet().txCodeTyped) row_.sheet().setTxFollows(false);
 }
 

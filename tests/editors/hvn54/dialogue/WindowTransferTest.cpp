@@ -232,7 +232,7 @@ TEST_F(WindowTransfer, RowsOpenAndTheChannelCountAreRefusedDuringATransfer) {
 // radio from the Data menu and comes back from the toolbar.
 TEST_F(WindowTransfer, ChanmiraForModelFourDownloadsAndUploadsBack) {
     fakes.settings.values.insert(QStringLiteral("vrk_mqb_global2/radiotype/radio"), QStringLiteral("4"));
-    registerEditors();
+    chanmira::registerEditors();
     ASSERT_TRUE(shell::openStoredRadio());
     // AirbandEditor has no meta-object of its own: find it by its object name.
     QPointer<AirbandEditor> editor;

@@ -57,11 +57,11 @@ void TypeCodeIntoSidePanel(benchmark::State& state) {
     Window w;
     w.placeOn(5, 2);
     auto& panel = dynamic_cast<pattern::SidePanel&>(w.editor.sidePanel());
-    panel.boxes().RDPL->setFocus();
-    panel.boxes().RDPL->setText(QString());
+    panel.boxes().rxCodeBox->setFocus();
+    panel.boxes().rxCodeBox->setText(QString());
     for (auto _ : state) {
-        QTest::keyClicks(panel.boxes().RDPL, QStringLiteral("023"));
-        for (int i = 0; i < 3; ++i) QTest::keyClick(panel.boxes().RDPL, Qt::Key_Backspace);
+        QTest::keyClicks(panel.boxes().rxCodeBox, QStringLiteral("023"));
+        for (int i = 0; i < 3; ++i) QTest::keyClick(panel.boxes().rxCodeBox, Qt::Key_Backspace);
     }
     state.SetItemsProcessed(state.iterations() * 6);
 }

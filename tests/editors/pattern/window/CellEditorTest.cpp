@@ -114,7 +114,8 @@ TEST_F(CellEditorTest, ScanListsAreTypedAsListDigits) {
         EXPECT_EQ(marker().selStart(), s.caret) << s.text;
         EXPECT_EQ(record(0, 6).scanBits, s.bits) << s.text;
         EXPECT_EQ(cell(0, 6, 3).trimmed(), QLatin1String(s.text).trimmed()) << s.text;
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(panel().boxes().SM[i]->isChecked(), bool(s.bits & (1 << i))) << s.text;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(panel().boxes().scanBoxes[i]->isChecked(), bool(s.bits & (1 << i))) << s.text;
     }
     key(&marker(), Qt::Key_V, Qt::ControlModifier); // no pasting into the scan lists
     EXPECT_EQ(marker().text(), QStringLiteral("____5"));
@@ -144,7 +145,7 @@ TEST_F(CellEditorTest, DescriptionsAreUpperCasedAndFiltered) {
     typeChar(&marker(), QChar(0xE9));
     EXPECT_EQ(marker().text(), QStringLiteral("CH-1"));
     EXPECT_EQ(cell(0, 7, 4), QStringLiteral("CH-1"));
-    EXPECT_EQ(panel().boxes().Desc->text(), QStringLiteral("CH-1"));
+    EXPECT_EQ(panel().boxes().descriptionBox->text(), QStringLiteral("CH-1"));
     type(&marker(), QStringLiteral("abcdefgh"));
     EXPECT_EQ(marker().text(), QStringLiteral("CH-1ABCDE"));
     // Pasted text passes the same rules.
@@ -152,7 +153,7 @@ TEST_F(CellEditorTest, DescriptionsAreUpperCasedAndFiltered) {
     QGuiApplication::clipboard()->setText(QStringLiteral("ab#"));
     key(&marker(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(marker().text(), QStringLiteral("AB"));
-    EXPECT_EQ(panel().boxes().Desc->text(), QStringLiteral("AB"));
+    EXPECT_EQ(panel().boxes().descriptionBox->text(), QStringLiteral("AB"));
     EXPECT_EQ(cell(0, 7, 1), QStringLiteral("0"));
     EXPECT_EQ(beeps(), 0);
 }
@@ -164,11 +165,11 @@ TEST_F(CellEditorTest, CodesTakeOctalDigitsAndTurnTheToneOff) {
     goTo(8, 8);
     marker().selectAll();
     type(&marker(), QStringLiteral("0"));
-    EXPECT_EQ(p.RCTC->currentText(), QStringLiteral("Off")); // the first key already
+    EXPECT_EQ(p.rxToneList->currentText(), QStringLiteral("Off")); // the first key already
     EXPECT_EQ(cell(0, 8, 7).trimmed(), QStringLiteral("Off"));
     type(&marker(), QStringLiteral("892"));
     EXPECT_EQ(marker().text(), QStringLiteral("02"));
-    EXPECT_EQ(p.RDPL->text(), QStringLiteral("02"));
+    EXPECT_EQ(p.rxCodeBox->text(), QStringLiteral("02"));
     EXPECT_EQ(cell(0, 8, 8), QStringLiteral("02"));
     EXPECT_EQ(beeps(), 0);
 
@@ -182,7 +183,7 @@ TEST_F(CellEditorTest, CodesTakeOctalDigitsAndTurnTheToneOff) {
     EXPECT_EQ(beeps(), 0);
     type(&marker(), QStringLiteral("17"));
     key(&marker(), Qt::Key_Return); // Enter leaves the code: the tone stays off
-    EXPECT_EQ(p.RCTC->currentText(), QStringLiteral("Off"));
+    EXPECT_EQ(p.rxToneList->currentText(), QStringLiteral("Off"));
     goTo(9, 2);
     EXPECT_EQ(record(0, 8).rxCode, 017);
     EXPECT_EQ(record(0, 8).rxTone, 63);
@@ -279,7 +280,7 @@ TEST_F(CellEditorTest, TypedFrequenciesMarkTheRowWhileTheyDifferFromTheStoredOne
         }
         EXPECT_EQ(marker().text(), QLatin1String(s.text));
         EXPECT_EQ(cell(0, 10, 6), QLatin1String(s.text));
-        EXPECT_EQ(panel().boxes().RFrq->text(), QLatin1String(s.text));
+        EXPECT_EQ(panel().boxes().rxFreqBox->text(), QLatin1String(s.text));
         EXPECT_EQ(cell(0, 10, 1), QLatin1String(s.mark)) << s.text;
     }
     // Leaving stores 157.0025 and keeps the mark; back in the cell, typing the
@@ -300,10 +301,10 @@ TEST_F(CellEditorTest, LeavingAFrequencyFormatsItOrKeepsTheFocus) {
     marker().selectAll();
     type(&marker(), QStringLiteral("157.1"));
     key(&marker(), Qt::Key_Tab);
-    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("157.1000"));
+    EXPECT_EQ(panel().boxes().rxFreqBox->text(), QStringLiteral("157.1000"));
     EXPECT_EQ(marker().text(), QStringLiteral("157.1000"));
     EXPECT_EQ(cell(0, 11, 6), QStringLiteral("157.1000"));
-    EXPECT_EQ(panel().boxes().TFrq->text(), QStringLiteral("157.1000"));
+    EXPECT_EQ(panel().boxes().txFreqBox->text(), QStringLiteral("157.1000"));
     EXPECT_EQ(cell(0, 11, 9), QStringLiteral("157.1000"));
 
     goTo(12, 6);

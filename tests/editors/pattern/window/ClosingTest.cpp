@@ -144,8 +144,8 @@ TEST_F(ClosingAfterAnEdit, EveryWayOfClosingAsksFirst) {
     const Edit edits[] = {
         {"a receive frequency typed into its box",
          [this](int n) {
-             enter(panel().boxes().RFrq);
-             type(panel().boxes().RFrq, QStringLiteral("158.%1000").arg(n));
+             enter(panel().boxes().rxFreqBox);
+             type(panel().boxes().rxFreqBox, QStringLiteral("158.%1000").arg(n));
          }},
         {"a description typed into its cell",
          [this](int n) {
@@ -154,8 +154,9 @@ TEST_F(ClosingAfterAnEdit, EveryWayOfClosingAsksFirst) {
              marker().selectAll();
              type(&marker(), QStringLiteral("SITE%1").arg(n));
          }},
-        {"a receive tone chosen in the panel", [this](int n) { panel().boxes().RCTC->setCurrentIndex(10 + n); }},
-        {"a scan list ticked in the panel", [this](int) { QTest::mouseClick(panel().boxes().SM[1], Qt::LeftButton); }},
+        {"a receive tone chosen in the panel", [this](int n) { panel().boxes().rxToneList->setCurrentIndex(10 + n); }},
+        {"a scan list ticked in the panel",
+         [this](int) { QTest::mouseClick(panel().boxes().scanBoxes[1], Qt::LeftButton); }},
     };
     int n = 0;
     for (const Close& close : closes) {

@@ -68,7 +68,7 @@ TEST_F(CommandValidationTest, ARefusedFrequencyInTheCellEditorHoldsEveryCommand)
     // Set Channels to Default reads the boxes too.
     command("tb_copy");
     EXPECT_EQ(cell(0, 12, 6).trimmed(), QStringLiteral("137.0000"));
-    EXPECT_EQ(panel().boxes().RFrq->text(), QStringLiteral("137.0000"));
+    EXPECT_EQ(panel().boxes().rxFreqBox->text(), QStringLiteral("137.0000"));
     // So does a band switch by a click on its option.
     QTest::mouseClick(editor->bandOption(1), Qt::LeftButton);
     EXPECT_EQ(editor->currentBand(), 0);
@@ -78,11 +78,11 @@ TEST_F(CommandValidationTest, ARefusedFrequencyInTheCellEditorHoldsEveryCommand)
 TEST_F(CommandValidationTest, ARefusedFrequencyInTheSidePanelHoldsEveryCommand) {
     auto& p = panel().boxes();
     goTo(12, 2);
-    enter(p.RFrq);
-    type(p.RFrq, QStringLiteral("137.0000"));
-    ASSERT_EQ(p.RFrq->text(), QStringLiteral("137.0000"));
+    enter(p.rxFreqBox);
+    type(p.rxFreqBox, QStringLiteral("137.0000"));
+    ASSERT_EQ(p.rxFreqBox->text(), QStringLiteral("137.0000"));
     editor->sheet().dataSaved = false;
-    expectEveryCommandHeld(p.RFrq);
+    expectEveryCommandHeld(p.rxFreqBox);
 }
 
 TEST_F(CommandValidationTest, AnAcceptedFrequencyIsFormattedBeforeTheCommandReadsIt) {
@@ -100,12 +100,12 @@ TEST_F(CommandValidationTest, AnAcceptedFrequencyIsFormattedBeforeTheCommandRead
     // Typed into the side panel and exported from the menu.
     auto& p = panel().boxes();
     goTo(13, 2);
-    enter(p.TFrq);
-    type(p.TFrq, QStringLiteral("157.2"));
+    enter(p.txFreqBox);
+    type(p.txFreqBox, QStringLiteral("157.2"));
     services.fileDialogs.saveAnswers.push_back(dir.file("list.Txt"));
     command("mnuPrtFile");
     ASSERT_EQ(services.fileDialogs.saveRequests.size(), 2);
-    EXPECT_EQ(p.TFrq->text(), QStringLiteral("157.2000"));
+    EXPECT_EQ(p.txFreqBox->text(), QStringLiteral("157.2000"));
     EXPECT_EQ(cell(0, 13, 9).trimmed(), QStringLiteral("157.2000"));
     EXPECT_TRUE(readFile(QStringLiteral("list.Txt")).contains("157.2000"));
     EXPECT_EQ(beeps(), 0);

@@ -40,8 +40,8 @@ TYPED_TEST(CloseBoxTest, ValidatesTheFocusedBoxBeforeAskingAboutUnsavedData) {
     ASSERT_FALSE(this->editor->sheet().dataSaved);
 
     // "157.00" in the receive box: the close box formats it before the save.
-    this->enter(this->panel().boxes().RFrq);
-    QTest::keyClicks(this->panel().boxes().RFrq, QStringLiteral("157.00"));
+    this->enter(this->panel().boxes().rxFreqBox);
+    QTest::keyClicks(this->panel().boxes().rxFreqBox, QStringLiteral("157.00"));
     this->services.messages.answers.push_back(Answer::Yes);
     this->services.fileDialogs.saveAnswers.push_back(this->dir.file("closing.chn"));
     this->editor->close();
@@ -128,7 +128,8 @@ TEST_F(EditingStateTest, AfterOpenTheGridRowIsTheRowBeingEdited) {
     EXPECT_EQ(editor->currentRow(), 3) << "saving leaves the row being edited";
     open(QStringLiteral("site1.644"));
     EXPECT_EQ(editor->currentRow(), grid(0).currentRow() - 1);
-    EXPECT_EQ(panel().boxes().Desc->text(), cell(0, grid(0).currentRow(), pattern::kColDescription).trimmed());
+    EXPECT_EQ(panel().boxes().descriptionBox->text(),
+              cell(0, grid(0).currentRow(), pattern::kColDescription).trimmed());
 
     // Set Channels to Default right after the open numbers from channel 1's
     // own description.
@@ -157,10 +158,10 @@ TEST_F(EditingStateTest, UploadedRowsFollowTheirOwnLinksAndAreUnsaved) {
 
     // A receive edit on the split channel leaves its transmit side alone.
     goTo(5, pattern::kColDescription);
-    enter(panel().boxes().RFrq);
-    QTest::keyClicks(panel().boxes().RFrq, QStringLiteral("150.5"));
-    leave(panel().boxes().RFrq);
-    EXPECT_EQ(panel().boxes().TFrq->text().trimmed(), QStringLiteral("158.0000"));
+    enter(panel().boxes().rxFreqBox);
+    QTest::keyClicks(panel().boxes().rxFreqBox, QStringLiteral("150.5"));
+    leave(panel().boxes().rxFreqBox);
+    EXPECT_EQ(panel().boxes().txFreqBox->text().trimmed(), QStringLiteral("158.0000"));
     goTo(6, pattern::kColDescription);
     EXPECT_EQ(record(0, 5).rxFreq.trimmed(), QByteArray("150.5000"));
     EXPECT_EQ(record(0, 5).txFreq.trimmed(), QByteArray("158.0000"));
@@ -174,7 +175,7 @@ TEST_F(EditingStateTest, DownloadReturnsToTheGridRow) {
     trigger("mnuDownload");
     ASSERT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
     EXPECT_EQ(editor->currentRow(), 8);
-    EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("009"));
+    EXPECT_EQ(panel().boxes().channelBox->text(), QStringLiteral("009"));
 }
 
 TEST_F(EditingStateTest, ALineForASpareSlotIsKeptWithoutAGridRow) {

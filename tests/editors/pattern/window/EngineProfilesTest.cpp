@@ -97,9 +97,9 @@ protected:
         ASSERT_TRUE(marker && marker->isVisible());
         marker->selectAll();
         QTest::keyClicks(marker, description);
-        Base::enter(this->panel().boxes().RFrq);
-        QTest::keyClicks(this->panel().boxes().RFrq, rxFreq);
-        Base::leave(this->panel().boxes().RFrq);
+        Base::enter(this->panel().boxes().rxFreqBox);
+        QTest::keyClicks(this->panel().boxes().rxFreqBox, rxFreq);
+        Base::leave(this->panel().boxes().rxFreqBox);
     }
 
     // Saves the shown band, spoils the rows, and opens the file again.
@@ -171,7 +171,7 @@ TEST_F(ThreeBands, EditSaveReopenAndDownloadOnTheSevenCharacterBand) {
 
 TEST_F(ThreeBands, SevenCharacterKeyRuleReadsPastALeadingBlank) {
     switchBand(2);
-    platform::TextBox* rfrq = panel().boxes().RFrq;
+    platform::TextBox* rfrq = panel().boxes().rxFreqBox;
     rfrq->setText(QStringLiteral(" 41.002"));
     rfrq->setFocus(Qt::MouseFocusReason);
     rfrq->deselect();
@@ -312,20 +312,21 @@ TEST_F(BandWithoutTones, BandSwitchHidesTheToneAndCodeBoxesAndShowsOff) {
     record(kAm, 1).txCode = 023;
     switchBand(kAm);
     ASSERT_EQ(editor->currentBand(), kAm);
-    EXPECT_FALSE(panel().boxes().Modes->isEnabled());
-    for (QWidget* box : {static_cast<QWidget*>(panel().boxes().RCTC), static_cast<QWidget*>(panel().boxes().TCTC),
-                         static_cast<QWidget*>(panel().boxes().RDPL), static_cast<QWidget*>(panel().boxes().TDPL)})
+    EXPECT_FALSE(panel().boxes().modeList->isEnabled());
+    for (QWidget* box :
+         {static_cast<QWidget*>(panel().boxes().rxToneList), static_cast<QWidget*>(panel().boxes().txToneList),
+          static_cast<QWidget*>(panel().boxes().rxCodeBox), static_cast<QWidget*>(panel().boxes().txCodeBox)})
         EXPECT_FALSE(shown(box)) << box->objectName().toStdString();
-    EXPECT_TRUE(shown(panel().boxes().RFrq));
-    EXPECT_EQ(panel().boxes().RCTC->currentIndex(), pattern::ToneList::kOff);
-    EXPECT_EQ(panel().boxes().TDPL->text(), QStringLiteral("000"));
+    EXPECT_TRUE(shown(panel().boxes().rxFreqBox));
+    EXPECT_EQ(panel().boxes().rxToneList->currentIndex(), pattern::ToneList::kOff);
+    EXPECT_EQ(panel().boxes().txCodeBox->text(), QStringLiteral("000"));
     EXPECT_EQ(record(kAm, 1).rxTone, 7) << "showing Off stores nothing";
     EXPECT_EQ(cell(kAm, 1, pattern::kColTxCode), QStringLiteral("  ")) << "no code cell is written";
 
     switchBand(0);
-    EXPECT_TRUE(panel().boxes().Modes->isEnabled());
-    EXPECT_TRUE(shown(panel().boxes().RCTC));
-    EXPECT_TRUE(shown(panel().boxes().TDPL));
+    EXPECT_TRUE(panel().boxes().modeList->isEnabled());
+    EXPECT_TRUE(shown(panel().boxes().rxToneList));
+    EXPECT_TRUE(shown(panel().boxes().txCodeBox));
 }
 
 TEST_F(BandWithoutTones, EditsStoreTheRowAndLeaveItsTonesAndCodes) {
@@ -347,7 +348,7 @@ TEST_F(BandWithoutTones, EditsStoreTheRowAndLeaveItsTonesAndCodes) {
     EXPECT_EQ(record(kAm, 4).rxCode, 023);
     EXPECT_EQ(cell(kAm, 4, pattern::kColRxCode), QStringLiteral("  "));
     EXPECT_EQ(editor->currentRow(), 4);
-    EXPECT_EQ(panel().boxes().Channel->text(), QStringLiteral("005"));
+    EXPECT_EQ(panel().boxes().channelBox->text(), QStringLiteral("005"));
     goTo(5, pattern::kColTxCode);
     EXPECT_FALSE(marker().isVisible());
 
@@ -356,5 +357,5 @@ TEST_F(BandWithoutTones, EditsStoreTheRowAndLeaveItsTonesAndCodes) {
     grid(kAm).setCellText(6, pattern::kColTxTone, QStringLiteral("71.9"));
     emit grid(kAm).cellEdited(6, pattern::kColTxTone, QStringLiteral("71.9"));
     EXPECT_EQ(cell(kAm, 6, pattern::kColMark), markBefore);
-    EXPECT_EQ(panel().boxes().TCTC->currentIndex(), pattern::ToneList::kOff);
+    EXPECT_EQ(panel().boxes().txToneList->currentIndex(), pattern::ToneList::kOff);
 }

@@ -232,7 +232,7 @@ TYPED_TEST(EveryEditor, ARowTheFrequencyCheckHoldsKeepsItsOwnValuesWhenLeft) {
 
             // Narrow on channel 3: the check of its frequency fails and holds the row.
             this->goTo(3, pattern::kColDescription);
-            this->panel().boxes().Modes->setCurrentIndex(0);
+            this->panel().boxes().modeList->setCurrentIndex(0);
             ASSERT_TRUE(this->editor->sheet().freqCheckFailed);
             this->goTo(5, pattern::kColDescription);
             this->goTo(8, pattern::kColDescription);

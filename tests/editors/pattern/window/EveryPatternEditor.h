@@ -15,20 +15,20 @@
 
 namespace testsupport {
 
-constexpr bool isPatternEditor(const catalogue::ModelEditor& editor) { return editor.patternEditor; }
-inline constexpr std::size_t kPatternEditorCount = std::ranges::count_if(catalogue::kModelEditors, isPatternEditor);
+constexpr bool isPatternEditor(const chanmira::ModelEditor& editor) { return editor.patternEditor; }
+inline constexpr std::size_t kPatternEditorCount = std::ranges::count_if(chanmira::kModelEditors, isPatternEditor);
 inline constexpr auto kPatternEditors = [] {
-    std::array<catalogue::PatternDefinition, kPatternEditorCount> editors{};
+    std::array<chanmira::PatternDefinition, kPatternEditorCount> editors{};
     std::size_t next = 0;
-    for (const catalogue::ModelEditor& editor : catalogue::kModelEditors)
+    for (const chanmira::ModelEditor& editor : chanmira::kModelEditors)
         if (isPatternEditor(editor)) editors[next++] = editor.definition;
     return editors;
 }();
 
-template <template <catalogue::PatternDefinition> class Fixture, std::size_t... I>
+template <template <chanmira::PatternDefinition> class Fixture, std::size_t... I>
 ::testing::Types<Fixture<kPatternEditors[I]>...> onEachPatternEditor(std::index_sequence<I...>);
 
-template <template <catalogue::PatternDefinition> class Fixture>
+template <template <chanmira::PatternDefinition> class Fixture>
 using EveryPatternEditor = decltype(onEachPatternEditor<Fixture>(std::make_index_sequence<kPatternEditorCount>()));
 
 } // namespace testsupport

@@ -136,7 +136,7 @@ TEST_F(FilesTest, ExportWritesTheShownGrid) {
     EXPECT_EQ(lines[3], QByteArray(" 001  LOCK   CHAN 1 w  157.0000  Off    000  157.0000  Off    000  \r"));
     EXPECT_EQ(lines[204], QByteArray(" GD2 LOCK   CHAN 202 w  157.0000              157.0000  Off    000  "));
     EXPECT_EQ(services.fileDialogs.saveRequests.at(0).title, QStringLiteral("Enter filename to save data as text"));
-    EXPECT_TRUE(editor->commands().fileDialog().CancelError);
+    EXPECT_TRUE(editor->commands().fileDialog().cancelError);
 
     // From now on a cancelled open ends the command at once.
     services.fileDialogs.openAnswers.push_back(std::nullopt);

@@ -300,8 +300,8 @@ TYPED_TEST(LeavingEveryGuardBand, AnEmptyCodeThatTakesNoKeysIsNoTrap) {
                 if (b.guard.panelFollowsRxSide) {
                     // Where the side panel shows a guard row's receive code,
                     // the code emptied there empties the cell; then back into it.
-                    this->enter(this->panel().boxes().RDPL);
-                    QTest::keyClick(this->panel().boxes().RDPL, Qt::Key_Backspace);
+                    this->enter(this->panel().boxes().rxCodeBox);
+                    QTest::keyClick(this->panel().boxes().rxCodeBox, Qt::Key_Backspace);
                     QTest::mouseClick(&this->marker(), Qt::LeftButton);
                     ASSERT_TRUE(this->focused(&this->marker()));
                 }

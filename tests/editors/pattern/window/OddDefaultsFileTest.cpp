@@ -29,14 +29,14 @@ namespace {
 constexpr int kStartLimitMs = 60000;
 
 struct EditorCase {
-    catalogue::PatternDefinition definition;
+    chanmira::PatternDefinition definition;
     std::string name() const { return definition().profile->defaultsFileName.toStdString(); }
 };
 void PrintTo(const EditorCase& editor, std::ostream* os) { *os << editor.name(); }
 
 std::vector<EditorCase> patternEditors() {
     std::vector<EditorCase> editors;
-    for (const catalogue::ModelEditor& editor : catalogue::kModelEditors)
+    for (const chanmira::ModelEditor& editor : chanmira::kModelEditors)
         if (editor.patternEditor) editors.push_back({editor.definition});
     return editors;
 }

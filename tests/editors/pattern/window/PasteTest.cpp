@@ -95,7 +95,7 @@ TEST_F(PasteTest, APastedFrequencyReachesTheTransmitSideAsATypedOne) {
             clickCell(0, 12, col);
         } else {
             goTo(11, 2);
-            platform::TextBox* box = c.into == Into::RFrq ? panel().boxes().RFrq : panel().boxes().TFrq;
+            platform::TextBox* box = c.into == Into::RFrq ? panel().boxes().rxFreqBox : panel().boxes().txFreqBox;
             enter(box);
             pasteOver(box, c.route, QStringLiteral("157.0125"));
             leave(box);
@@ -129,14 +129,14 @@ TEST_F(PasteTest, APastedTransmitCodeCountsAsATypedOne) {
             pasteOver(&marker(), c.route, QStringLiteral("000"));
         } else {
             goTo(12, 2);
-            enter(panel().boxes().TDPL);
-            pasteOver(panel().boxes().TDPL, c.route, QStringLiteral("000"));
-            leave(panel().boxes().TDPL);
+            enter(panel().boxes().txCodeBox);
+            pasteOver(panel().boxes().txCodeBox, c.route, QStringLiteral("000"));
+            leave(panel().boxes().txCodeBox);
         }
         goTo(14, 2);
         ASSERT_TRUE(follows(0, 14));
-        panel().boxes().TDPL->setFocus();
-        leave(panel().boxes().TDPL); // nothing pasted or typed on this row
+        panel().boxes().txCodeBox->setFocus();
+        leave(panel().boxes().txCodeBox); // nothing pasted or typed on this row
         EXPECT_FALSE(follows(0, 14));
     }
 }
@@ -171,10 +171,10 @@ TEST_F(PasteTest, PanelFrequenciesAndCodesAreJudgedAsPasted) {
         SCOPED_TRACE(testing::Message() << c.into << ", " << c.route << ": " << c.pasted);
         ++row;
         goTo(row, 2);
-        platform::TextBox* box = c.into == Into::RFrq   ? p.RFrq
-                                 : c.into == Into::TFrq ? p.TFrq
-                                 : c.into == Into::RDPL ? p.RDPL
-                                                        : p.TDPL;
+        platform::TextBox* box = c.into == Into::RFrq   ? p.rxFreqBox
+                                 : c.into == Into::TFrq ? p.txFreqBox
+                                 : c.into == Into::RDPL ? p.rxCodeBox
+                                                        : p.txCodeBox;
         const int before = beeps();
         enter(box);
         pasteOver(box, c.route, QString::fromLatin1(c.pasted));
@@ -301,10 +301,10 @@ TYPED_TEST(EveryEditorMiddleClick, PastesAsTheBoxsOwnPasteDoes) {
         bool over; // replacing the box's text, or after it
     };
     const BoxCase boxCases[] = {
-        {&Boxes::Desc, QStringLiteral("lower,case text"), true},
-        {&Boxes::Desc, withCr, true},
-        {&Boxes::RFrq, freq, true},
-        {&Boxes::Channel, QStringLiteral("9"), false},
+        {&Boxes::descriptionBox, QStringLiteral("lower,case text"), true},
+        {&Boxes::descriptionBox, withCr, true},
+        {&Boxes::rxFreqBox, freq, true},
+        {&Boxes::channelBox, QStringLiteral("9"), false},
     };
     for (const BoxCase& c : boxCases) {
         SCOPED_TRACE(testing::Message() << (this->panel().boxes().*c.box)->objectName().toStdString() << ": "

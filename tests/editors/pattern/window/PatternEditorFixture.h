@@ -160,12 +160,12 @@ protected:
         for (const FreqKeyCase& c : cases) {
             if (editor->currentBand() != c.band) {
                 // A half-typed frequency would hold the focus (and the band) in its box.
-                panel().boxes().RFrq->setText(panel().boxes().TFrq->text());
+                panel().boxes().rxFreqBox->setText(panel().boxes().txFreqBox->text());
                 switchBand(c.band);
                 ASSERT_EQ(editor->currentBand(), c.band);
             }
             const int before = beeps();
-            EXPECT_EQ(typed(panel().boxes().RFrq, QString::fromLatin1(c.start), QString::fromLatin1(c.keys)),
+            EXPECT_EQ(typed(panel().boxes().rxFreqBox, QString::fromLatin1(c.start), QString::fromLatin1(c.keys)),
                       QString::fromLatin1(c.after))
                 << "band " << c.band << " \"" << c.start << "\" + " << c.keys;
             EXPECT_EQ(beeps() - before, c.beeps) << "band " << c.band << " \"" << c.start << "\" + " << c.keys;

@@ -44,17 +44,17 @@ TEST_F(SidePanelRoundTripTest, TypedChannelIsSavedOpenedAndDownloadedAsTyped) {
     marker().selectAll();
     type(&marker(), QStringLiteral("151.625"));
     key(&marker(), Qt::Key_Tab);
-    ASSERT_EQ(p.TFrq->text(), QStringLiteral("151.6250")); // the row followed RX
+    ASSERT_EQ(p.txFreqBox->text(), QStringLiteral("151.6250")); // the row followed RX
     // Side panel: description, transmit frequency, receive code, transmit tone.
-    enter(p.Desc);
-    type(p.Desc, QStringLiteral("pump 5"));
-    enter(p.TFrq);
-    type(p.TFrq, QStringLiteral("156.625"));
-    leave(p.TFrq);
-    enter(p.RDPL);
-    type(p.RDPL, QStringLiteral("023"));
-    leave(p.RDPL);
-    p.TCTC->setCurrentIndex(11); // 100.0
+    enter(p.descriptionBox);
+    type(p.descriptionBox, QStringLiteral("pump 5"));
+    enter(p.txFreqBox);
+    type(p.txFreqBox, QStringLiteral("156.625"));
+    leave(p.txFreqBox);
+    enter(p.rxCodeBox);
+    type(p.rxCodeBox, QStringLiteral("023"));
+    leave(p.rxCodeBox);
+    p.txToneList->setCurrentIndex(11); // 100.0
     // The mode from the grid's own list.
     goTo(5, 5);
     grid(0).pickListEntry(5, 5, 1); // narrow

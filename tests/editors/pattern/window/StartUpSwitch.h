@@ -33,7 +33,7 @@ protected:
             if (radio.idle()) services.clock.tick(100);
         };
         services.settings.values.insert(QStringLiteral("vrk_mqb_global2/radiotype/radio"), radioType);
-        registerEditors();
+        chanmira::registerEditors();
         auto* picker = new shell::StartupPicker;
         EXPECT_FALSE(picker->startUp()) << "the picker never shows while a model is recorded";
         for (QWidget* w : QApplication::topLevelWidgets())

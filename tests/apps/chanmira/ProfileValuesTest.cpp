@@ -464,7 +464,7 @@ const ProfileRow* rowOf(std::string_view key) {
 TEST(EditorProfiles, EveryEditorsEffectiveValues) {
     for (const catalogue::ModelInfo& model : catalogue::kModels) {
         SCOPED_TRACE(model.key);
-        const pattern::EditorProfile* p = catalogue::profileOf(model.model);
+        const pattern::EditorProfile* p = chanmira::profileOf(model.model);
         const ProfileRow* e = rowOf(model.key);
         if (!p) {
             EXPECT_EQ(e, nullptr);

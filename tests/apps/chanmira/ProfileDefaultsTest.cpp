@@ -66,7 +66,7 @@ const BadField kBadFields[] = {
 
 TEST(ProfileDefaults, EveryEditorsCreatedRecordsAreAcceptedAndReadBackAsTheyStand) {
     for (const catalogue::ModelInfo& model : catalogue::kModels) {
-        const pattern::EditorProfile* p = catalogue::profileOf(model.model);
+        const pattern::EditorProfile* p = chanmira::profileOf(model.model);
         if (!p) continue;
         SCOPED_TRACE(model.key);
         testsupport::ScopedCurrentDir dir;
@@ -89,7 +89,7 @@ TEST(ProfileDefaults, EveryEditorsCreatedRecordsAreAcceptedAndReadBackAsTheyStan
 
 TEST(ProfileDefaults, EveryEditorRebuildsARecordWithAFieldItsBandRefuses) {
     for (const catalogue::ModelInfo& model : catalogue::kModels) {
-        const pattern::EditorProfile* p = catalogue::profileOf(model.model);
+        const pattern::EditorProfile* p = chanmira::profileOf(model.model);
         if (!p) continue;
         const std::vector<ChannelRecord> created = pattern::DefaultsFile::createdRecords(*p);
         for (int b = 0; b < p->bandCount(); ++b) {
