@@ -1,8 +1,9 @@
 #pragma once
 // Each model with the value of the model setting that users' settings files
-// hold for it, written out on purpose rather than read from the catalogue, so
-// that a changed value shows and a new model is added here by hand, and whether its editor is built from a profile (a
-// pattern editor) or is one of its own design.
+// hold for it, and whether its editor is built from a profile (a pattern
+// editor) or is one of its own design.  Written out on purpose rather than
+// read from the catalogue: a changed value shows, and a new model is added
+// here by hand.
 
 #include "catalogue/ModelCatalogue.h"
 
