@@ -33,10 +33,9 @@ TEST_F(Klx684Transfer, DownloadSendsVloLinesAsTheyStandInAFile) {
     EXPECT_EQ(lines[2], "200 CHAN 200   41.0000RX  41.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ");
     EXPECT_EQ(lines[3], kEndLine);
     EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
-    editor->transfer().setCurrentRow(1);
     // The line for the radio is the file's line.
-    EXPECT_EQ(editor->channelGrid().writeChannelLine(pattern::LineTarget::Radio), lines[1]);
-    EXPECT_EQ(editor->channelGrid().writeChannelLine(pattern::LineTarget::File), lines[1]);
+    EXPECT_EQ(editor->channelGrid().writeChannelLine(kVlo, 1, pattern::LineTarget::Radio), lines[1]);
+    EXPECT_EQ(editor->channelGrid().writeChannelLine(kVlo, 1, pattern::LineTarget::File), lines[1]);
 }
 
 TEST_F(Klx684Transfer, UploadWithVhfLinesWhileVloIsShownFillsTheVhfBand) {

@@ -54,8 +54,8 @@ public:
     // cell does not read as a number (the download then fails).
     virtual std::optional<bool> downloadMark(int rowIndex) = 0;
     // The channel line of record `rowIndex` of the current band as sent to the
-    // radio (writeChannelLine for the radio; the engine has set currentRow to rowIndex),
-    // without CR.  Nothing when the line cannot be built.
+    // radio, without CR, built from the record whichever row is being edited.
+    // Nothing when the line cannot be built.
     virtual std::optional<QByteArray> channelLine(int rowIndex) = 0;
     // One received line (without its LF; a CR before it may remain) for the
     // line reader (readChannelLine): it sets currentRow, may choose the band, stores the

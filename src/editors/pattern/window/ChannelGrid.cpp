@@ -382,9 +382,9 @@ void ChannelGrid::gridReposition() {
 
 // ---- lines ---------------------------------------------------------------------------
 
-QByteArray ChannelGrid::writeChannelLine(LineTarget target) {
-    if (!sheet_.hasCurrentRecord()) return {};
-    return buildChannelLine(profile_, *sheet_.currentRecord(), sheet_.band, sheet_.row, target);
+QByteArray ChannelGrid::writeChannelLine(int band, int row, LineTarget target) const {
+    if (!profile_.hasBand(band) || !sheet_.table.contains(band, row)) return {};
+    return buildChannelLine(profile_, sheet_.table.at(band, row), band, row, target);
 }
 
 bool ChannelGrid::readChannelLine(const QByteArray& line) {

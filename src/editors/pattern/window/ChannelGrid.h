@@ -69,8 +69,9 @@ public:
     void placeCursorOnChannel1(platform::CellGrid* grid);
 
     // ---- lines ---------------------------------------------------------------------
-    // The current record's channel line for the radio or for a channel file.
-    QByteArray writeChannelLine(LineTarget target);
+    // The channel line of record `row` of `band` for the radio or for a
+    // channel file; empty outside the table.  The row being edited stays.
+    QByteArray writeChannelLine(int band, int row, LineTarget target) const;
     // The line reader on the window: true when the line was stored.
     bool readChannelLine(const QByteArray& line);
 

@@ -118,9 +118,9 @@ std::optional<bool> EditorTransfer::downloadMark(int rowIndex) {
 }
 
 std::optional<QByteArray> EditorTransfer::channelLine(int rowIndex) {
-    sheet_.row = rowIndex;
-    if (!sheet_.hasCurrentRecord()) return std::nullopt;
-    return window_.channelGrid().writeChannelLine(LineTarget::Radio);
+    const QByteArray line = window_.channelGrid().writeChannelLine(sheet_.band, rowIndex, LineTarget::Radio);
+    if (line.isEmpty()) return std::nullopt;
+    return line;
 }
 
 void EditorTransfer::storeReceivedLine(const QByteArray& line) {
