@@ -22,8 +22,8 @@ TEST_F(Klx684Transfer, DownloadSendsVloLinesAsTheyStandInAFile) {
     record(kVlo, 2).rxFreq.assign("33.5250");
     record(kVlo, 2).txFreq.assign("34.5250");
     editor->channelGrid().markAllRows(0);
-    grid(kVlo).setCellText(2, 1, 1);
-    grid(kVlo).setCellText(200, 1, 1);
+    setMark(kVlo, 2);
+    setMark(kVlo, 200);
     trigger("mnuDownload");
 
     const QList<QByteArray> lines = radio.receivedLines();
@@ -97,7 +97,7 @@ TEST_F(Klx684Transfer, SilentUploadRestoresTheBandInForce) {
     EXPECT_FALSE(editor->transfer().serialPort().portOpen());
 
     // The band in force still works: a download sends from it.
-    grid(kVlo).setCellText(1, 1, 1);
+    setMark(kVlo, 1);
     services.messages.shown.clear();
     trigger("mnuDownload");
     const QList<QByteArray> lines = radio.receivedLines();

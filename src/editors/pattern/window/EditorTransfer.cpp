@@ -109,12 +109,8 @@ void EditorTransfer::commitShownRow() {
 void EditorTransfer::commitFirstRow() { window_.channelGrid().commitFirstRow(); }
 
 std::optional<bool> EditorTransfer::downloadMark(int rowIndex) {
-    const platform::CellGrid* g = window_.shownGrid();
-    if (!g) return std::nullopt;
-    bool isNumber = false;
-    const double mark = g->cellText(rowIndex + 1, 1).trimmed().toDouble(&isNumber);
-    if (!isNumber) return std::nullopt;
-    return mark == 1;
+    if (!profile_.hasBand(sheet_.band)) return std::nullopt;
+    return sheet_.marked(sheet_.band, rowIndex);
 }
 
 std::optional<QByteArray> EditorTransfer::channelLine(int rowIndex) {

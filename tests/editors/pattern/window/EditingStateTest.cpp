@@ -170,7 +170,7 @@ TEST_F(EditingStateTest, UploadedRowsFollowTheirOwnLinksAndAreUnsaved) {
 TEST_F(EditingStateTest, DownloadReturnsToTheGridRow) {
     openWithRadio();
     trigger("mnuClearAll");
-    grid(0).setCellText(150, 1, 1);
+    setMark(0, 150);
     goTo(9, pattern::kColDescription);
     trigger("mnuDownload");
     ASSERT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
