@@ -83,15 +83,14 @@ void ChannelGrid::storeShownRow() {
         fail();
         return;
     }
-    // The row keeps its download mark: the grid shows it, the sheet holds it.
-    int shownMark = 0;
-    const RowStore stored = storeRowTexts(shownRowTexts(sheet_.row + 1), *sheet_.currentRecord(), shownMark,
-                                          profile_.band(sheet_.band).carriesTones);
+    const RowStore stored =
+        storeRowTexts(shownRowTexts(sheet_.row + 1), *sheet_.currentRecord(), profile_.band(sheet_.band).carriesTones);
     if (stored == RowStore::ScanUnreadable) {
         fail();
         return;
     }
     sheet_.table.updateTxFollowsRx(sheet_.band, sheet_.row);
+    // The row keeps its download mark: the sheet holds it, the grid shows it.
     showRecordInRow(sheet_.marked(sheet_.band, sheet_.row) ? 1 : 0);
     sheet_.dataSaved = false;
 }
@@ -113,8 +112,7 @@ void ChannelGrid::storeEditedShownRow() {
     // ... that the record would take when stored (a guard row's receive side
     // as the panel left it changes nothing).
     ChannelRecord stored = record;
-    int mark = 0;
-    const RowStore read = storeRowTexts(shown, stored, mark, profile_.band(sheet_.band).carriesTones);
+    const RowStore read = storeRowTexts(shown, stored, profile_.band(sheet_.band).carriesTones);
     if (!showsOther || (read != RowStore::ScanUnreadable && stored == record)) return;
     storeShownRow();
     // A row the frequency check holds back is not stored, but it is not given

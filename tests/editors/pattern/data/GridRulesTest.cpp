@@ -81,9 +81,7 @@ TEST(GridRules, CellsOfEachRowKindAndFrequencyForm) {
         // What a row shows stores back as the same channel (the frequency as
         // its cell shows it).
         ChannelRecord back;
-        int mark = -1;
-        EXPECT_EQ(storeRowTexts(rowTexts(p, c.band, c.row, c.record, 1), back, mark), RowStore::Stored) << c.what;
-        EXPECT_EQ(mark, 1);
+        EXPECT_EQ(storeRowTexts(rowTexts(p, c.band, c.row, c.record, 1), back), RowStore::Stored) << c.what;
         EXPECT_EQ(back.scanBits, c.record.scanBits) << c.what;
         EXPECT_EQ(back.description, c.record.description) << c.what;
         EXPECT_EQ(back.txCode, c.record.txCode) << c.what;
@@ -115,8 +113,7 @@ TEST(GridRules, ABandWithoutTonesShowsBlanksAndKeepsItsRecordsTonesAndCodes) {
     typed[kColRxTone - 1] = QStringLiteral("71.9");
     typed[kColTxCode - 1] = QStringLiteral("777");
     ChannelRecord back = rec;
-    int mark = -1;
-    EXPECT_EQ(storeRowTexts(typed, back, mark, false), RowStore::Stored);
+    EXPECT_EQ(storeRowTexts(typed, back, false), RowStore::Stored);
     EXPECT_EQ(back.description.trimmed(), QByteArray("TOWER"));
     EXPECT_EQ(back.rxTone, rec.rxTone);
     EXPECT_EQ(back.rxCode, rec.rxCode);
@@ -129,21 +126,21 @@ TEST(GridRules, ABandWithoutTonesShowsBlanksAndKeepsItsRecordsTonesAndCodes) {
     }
 }
 
-TEST(GridRules, UnreadableCellsAreReported) {
+TEST(GridRules, AnUnreadableScanCellStoresNothingAndTheMarkCellIsNotRead) {
     const EditorProfile p = patterntest::klx684();
     const ChannelRecord before = sample("157.0250", "157.6250");
     RowTexts cells = rowTexts(p, 0, 4, before, 0);
 
     cells[kColScan - 1] = QStringLiteral("1 3"); // a blank inside the lists
     ChannelRecord rec = before;
-    int mark = 0;
-    EXPECT_EQ(storeRowTexts(cells, rec, mark), RowStore::ScanUnreadable);
+    EXPECT_EQ(storeRowTexts(cells, rec), RowStore::ScanUnreadable);
     EXPECT_EQ(rec, before) << "nothing is stored";
 
+    // The mark cell is no part of the record: whatever it holds, the row stores.
     cells[kColScan - 1] = QStringLiteral("LOCK ");
     cells[kColDescription - 1] = QStringLiteral("NEW NAME 12");
     cells[kColMark - 1] = QStringLiteral("x");
-    EXPECT_EQ(storeRowTexts(cells, rec, mark), RowStore::MarkUnreadable);
+    EXPECT_EQ(storeRowTexts(cells, rec), RowStore::Stored);
     EXPECT_EQ(rec.scanBits, 0) << "the fields are stored all the same";
     EXPECT_EQ(rec.description.trimmed(), QByteArray("NEW NAME"));
 }
