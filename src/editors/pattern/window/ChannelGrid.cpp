@@ -83,12 +83,13 @@ void ChannelGrid::storeShownRow() {
         fail();
         return;
     }
-    const RowStore stored =
+    const std::optional<ChannelRecord> stored =
         storeRowTexts(shownRowTexts(sheet_.row + 1), *sheet_.currentRecord(), profile_.band(sheet_.band).carriesTones);
-    if (stored == RowStore::ScanUnreadable) {
+    if (!stored) {
         fail();
         return;
     }
+    *sheet_.currentRecord() = *stored;
     sheet_.table.updateTxFollowsRx(sheet_.band, sheet_.row);
     // The row keeps its download mark: the sheet holds it, the grid shows it.
     showRecordInRow(sheet_.marked(sheet_.band, sheet_.row) ? 1 : 0);
@@ -111,9 +112,8 @@ void ChannelGrid::storeEditedShownRow() {
         showsOther = showsOther || shown[c - 1].trimmed() != rendered[c - 1].trimmed();
     // ... that the record would take when stored (a guard row's receive side
     // as the panel left it changes nothing).
-    ChannelRecord stored = record;
-    const RowStore read = storeRowTexts(shown, stored, profile_.band(sheet_.band).carriesTones);
-    if (!showsOther || (read != RowStore::ScanUnreadable && stored == record)) return;
+    const std::optional<ChannelRecord> stored = storeRowTexts(shown, record, profile_.band(sheet_.band).carriesTones);
+    if (!showsOther || (stored && *stored == record)) return;
     storeShownRow();
     // A row the frequency check holds back is not stored, but it is not given
     // up unasked either.
@@ -396,9 +396,11 @@ bool ChannelGrid::readChannelLine(const QByteArray& line) {
             option->setChecked(true);
         }
     };
-    if (parseChannelLine(profile_, line, sheet_.table, sheet_.band, sheet_.row, switchBand, sheet_.editorState) !=
-        LineReadResult::Stored)
-        return false;
+    const LineRead read =
+        parseChannelLine(profile_, line, sheet_.table, sheet_.band, sheet_.row, switchBand, sheet_.editorState);
+    sheet_.band = read.band;
+    sheet_.row = read.row;
+    if (read.result != LineReadResult::Stored) return false;
     // A spare slot beyond the grid's rows keeps the line without showing it.
     showRecordInRow(0);
     return true;
