@@ -25,12 +25,14 @@ void readAndCheck(const pattern::EditorProfile& profile, const QList<QByteArray>
     std::set<int> stored;
     for (const QByteArray& line : lines) {
         const int before = band;
-        const auto result = pattern::parseChannelLine(profile, line, table, band, row, [&](int chosen) {
+        const pattern::LineRead read = pattern::parseChannelLine(profile, line, table, band, row, [&](int chosen) {
             ++switches;
             FUZZ_CHECK(profile.hasBand(chosen), line);
         });
+        band = read.band;
+        row = read.row;
         FUZZ_CHECK(before < 0 || band == before, line);
-        if (result == pattern::LineReadResult::Stored) {
+        if (read.result == pattern::LineReadResult::Stored) {
             FUZZ_CHECK(profile.hasBand(band) && table.contains(band, row), line);
             FUZZ_CHECK(!fuzzing::textsHoldControlByte(table.at(band, row)), line);
             stored.insert(row);

@@ -31,7 +31,7 @@ pattern::EditorProfile makeProfile() {
         .highMHz = 174,
         .defaultMHz = 157,
         .defaultFreqText = QByteArrayLiteral("157.0000"),
-        .descriptionColumnKind = 0,
+        .descriptionColumnKind = platform::ColumnKind::Text,
     };
     const pattern::BandProfile uhf{
         .optionName = QStringLiteral("UHF"),

@@ -39,7 +39,7 @@ pattern::EditorProfile makeProfile() {
     p.editRules.txKeyEndsFollowing = true;
 
     pattern::BandProfile vhf = band("VHF", 138, 174, 157, QByteArrayLiteral("157.0000"));
-    vhf.descriptionColumnKind = 0;
+    vhf.descriptionColumnKind = platform::ColumnKind::Text;
     pattern::BandProfile uhf = band("UHF", 403, 512, 457, QByteArrayLiteral("457.0000"));
     uhf.exchangeForRadio = true;
     // VLO lines carry "L " where the scan lists would stand, so a VLO channel

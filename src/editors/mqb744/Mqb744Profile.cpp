@@ -58,7 +58,7 @@ pattern::BandProfile modelBand(int model) {
     b.guard.panelFollowsRxSide = false;
     b.guard.takesChannel1 = true;
     // The description is typed in place on the first model's grid only.
-    b.descriptionColumnKind = model == kKlx780 ? 0 : 1;
+    b.descriptionColumnKind = model == kKlx780 ? platform::ColumnKind::Text : platform::ColumnKind::FixedText;
     b.radioTypeCommand = QByteArray("rt\r") + m.radioType + '\r';
     // The KLX-780 has no codes and cannot send its channels.
     b.showsCodeFields = model != kKlx780;

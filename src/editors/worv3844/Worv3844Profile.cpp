@@ -20,7 +20,7 @@ pattern::BandProfile amBand(const pattern::BandProfile& vhf, const char* option,
     b.defaultFreqText = defaultText;
     b.defaultTone = 63;
     b.carriesTones = false;
-    b.descriptionColumnKind = 1;
+    b.descriptionColumnKind = platform::ColumnKind::FixedText;
     return b;
 }
 

@@ -31,10 +31,10 @@ public:
         beginResetModel();
         rows_ = rows;
         cols_ = cols;
-        cells_ = QVector<QString>(rows * cols);
-        align_ = QVector<Qt::Alignment>(cols, Qt::AlignLeft);
-        kinds_ = QVector<int>(cols, CellGrid::kKindText);
-        editable_ = QVector<bool>(cols, true);
+        cells_ = QList<QString>(rows * cols);
+        align_ = QList<Qt::Alignment>(cols, Qt::AlignLeft);
+        kinds_ = QList<ColumnKind>(cols, ColumnKind::Text);
+        editable_ = QList<bool>(cols, true);
         dirtyFirst_ = -1;
         dirtyLast_ = -1;
         endResetModel();
@@ -46,7 +46,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid()) return {};
         const QString& text = cells_[index.row() * cols_ + index.column()];
-        const bool check = kinds_[index.column()] == CellGrid::kKindCheck;
+        const bool check = kinds_[index.column()] == ColumnKind::Check;
         switch (role) {
         case Qt::DisplayRole: return check ? QVariant() : QVariant(text);
         case Qt::EditRole: return text;
@@ -61,7 +61,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         if (!index.isValid()) return Qt::NoItemFlags;
         Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (editable_[index.column()] && kinds_[index.column()] != CellGrid::kKindCheck) f |= Qt::ItemIsEditable;
+        if (editable_[index.column()] && kinds_[index.column()] != ColumnKind::Check) f |= Qt::ItemIsEditable;
         return f;
     }
 
@@ -90,14 +90,22 @@ public:
         return true;
     }
 
-    QVector<Qt::Alignment> align_;
-    QVector<int> kinds_;
-    QVector<bool> editable_;
+    // The settings of column `col` (from 0); outside the grid a column is a
+    // left-aligned text column that takes no edit.
+    Qt::Alignment alignment(int col) const { return align_.value(col, Qt::AlignLeft); }
+    void setAlignment(int col, Qt::Alignment alignment) { align_[col] = alignment; }
+    ColumnKind kind(int col) const { return kinds_.value(col, ColumnKind::Text); }
+    void setKind(int col, ColumnKind kind) { kinds_[col] = kind; }
+    bool editable(int col) const { return editable_.value(col, false); }
+    void setEditable(int col, bool editable) { editable_[col] = editable; }
 
 private:
     int rows_ = 0;
     int cols_ = 0;
-    QVector<QString> cells_;
+    QList<QString> cells_;
+    QList<Qt::Alignment> align_;
+    QList<ColumnKind> kinds_;
+    QList<bool> editable_;
     int dirtyFirst_ = -1;
     int dirtyLast_ = -1;
 };
@@ -260,9 +268,7 @@ CellGrid::~CellGrid() = default;
 
 void CellGrid::setUpGrid(int rows, int cols, const QString& headerFormat) {
     model_->reset(rows, cols);
-    kinds_ = QVector<int>(cols, kKindText);
-    editable_ = QVector<bool>(cols, true);
-    lists_ = QVector<QList<QPair<QString, QString>>>(cols);
+    lists_ = QList<QList<std::pair<QString, QString>>>(cols);
     titles_.clear();
     const QStringList pieces = headerFormat.split(QLatin1Char('|'));
     for (int c = 0; c < cols; ++c) {
@@ -276,7 +282,7 @@ void CellGrid::setUpGrid(int rows, int cols, const QString& headerFormat) {
             piece.startsWith(QLatin1Char('>')))
             piece.remove(0, 1);
         const int width = qMax(3, int(piece.size())) * kHeaderCharPixels;
-        model_->align_[c] = a;
+        model_->setAlignment(c, a);
         titles_ << piece.trimmed();
         setColumnWidth(c, width);
     }
@@ -293,16 +299,14 @@ void CellGrid::addListItem(int col, const QString& text, const QString& value) {
     lists_[col - 1].append({text, value});
 }
 
-void CellGrid::setColumnKind(int col, int kind) {
-    if (col < 1 || col > kinds_.size()) return;
-    kinds_[col - 1] = kind;
-    model_->kinds_[col - 1] = kind;
+void CellGrid::setColumnKind(int col, ColumnKind kind) {
+    if (col < 1 || col > columnCount()) return;
+    model_->setKind(col - 1, kind);
 }
 
 void CellGrid::setColumnEditable(int col, bool editable) {
-    if (col < 1 || col > editable_.size()) return;
-    editable_[col - 1] = editable;
-    model_->editable_[col - 1] = editable;
+    if (col < 1 || col > columnCount()) return;
+    model_->setEditable(col - 1, editable);
 }
 
 int CellGrid::rowCount() const { return model_->rowCount(); }
@@ -345,12 +349,12 @@ void CellGrid::repaintGrid() {
 }
 
 QString CellGrid::columnTitle(int col) const { return titles_.value(col - 1); }
-Qt::Alignment CellGrid::columnAlignment(int col) const { return model_->align_.value(col - 1, Qt::AlignLeft); }
-int CellGrid::columnKind(int col) const { return kinds_.value(col - 1, kKindText); }
-bool CellGrid::columnEditable(int col) const { return editable_.value(col - 1, false); }
+Qt::Alignment CellGrid::columnAlignment(int col) const { return model_->alignment(col - 1); }
+ColumnKind CellGrid::columnKind(int col) const { return model_->kind(col - 1); }
+bool CellGrid::columnEditable(int col) const { return model_->editable(col - 1); }
 
-const QList<QPair<QString, QString>>& CellGrid::listItems(int col) const {
-    static const QList<QPair<QString, QString>> none;
+const QList<std::pair<QString, QString>>& CellGrid::listItems(int col) const {
+    static const QList<std::pair<QString, QString>> none;
     if (col < 1 || col > lists_.size()) return none;
     return lists_[col - 1];
 }
@@ -358,7 +362,7 @@ const QList<QPair<QString, QString>>& CellGrid::listItems(int col) const {
 bool CellGrid::isListColumn(int col) const { return !listItems(col).isEmpty(); }
 
 bool CellGrid::isTextColumn(int col) const {
-    return columnEditable(col) && columnKind(col) != kKindCheck && !isListColumn(col);
+    return columnEditable(col) && columnKind(col) != ColumnKind::Check && !isListColumn(col);
 }
 
 bool CellGrid::typesText(const QKeyEvent* event) {
@@ -417,7 +421,7 @@ void CellGrid::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !at.isValid() || at != pressedIndex_) return;
     const int row = at.row() + 1;
     const int col = at.column() + 1;
-    if (columnKind(col) == kKindCheck) {
+    if (columnKind(col) == ColumnKind::Check) {
         toggleCheck(row, col);
     } else if (isListColumn(col) && columnEditable(col) && pressedWasCurrent_) {
         edit(at, QAbstractItemView::AllEditTriggers, event);
@@ -432,7 +436,7 @@ void CellGrid::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const int key = event->key();
-    if (key == Qt::Key_Space && columnKind(col) == kKindCheck) {
+    if (key == Qt::Key_Space && columnKind(col) == ColumnKind::Check) {
         toggleCheck(currentRow(), col);
         return;
     }

@@ -18,12 +18,14 @@
 // currentCellScrolled handler that may not let the scroll happen takes it back with
 // holdScroll().
 
+#include "platform/grid/ColumnKind.h"
+
 #include <QKeyEvent>
 #include <QList>
-#include <QPair>
 #include <QString>
 #include <QTableView>
-#include <QVector>
+
+#include <utility>
 
 namespace platform {
 
@@ -33,11 +35,6 @@ class GridDelegate;
 class CellGrid : public QTableView {
     Q_OBJECT
 public:
-    // Column kinds of the channel editors: a check column holds "1" or "0".
-    static constexpr int kKindText = 0;
-    static constexpr int kKindFixedText = 1;
-    static constexpr int kKindTyped = 2;
-    static constexpr int kKindCheck = 4;
     // Width in pixels of one character of the header format (a column's grid
     // line included): the eleven columns of the channel grids fit its width.
     static constexpr int kHeaderCharPixels = 5;
@@ -56,7 +53,8 @@ public:
     // Adds an entry to the drop-down list of `col`: `text` is shown, `value` is
     // what a pick puts into the cell.
     void addListItem(int col, const QString& text, const QString& value);
-    void setColumnKind(int col, int kind);
+    // A check column holds "1" or "0".
+    void setColumnKind(int col, ColumnKind kind);
     void setColumnEditable(int col, bool editable);
 
     int rowCount() const;
@@ -80,10 +78,10 @@ public:
     QString columnTitle(int col) const;
     // Where the column's cells put their text across (left, centred or right).
     Qt::Alignment columnAlignment(int col) const;
-    int columnKind(int col) const;
+    ColumnKind columnKind(int col) const;
     bool columnEditable(int col) const;
     // Drop-down list of a column as (text, value) pairs.
-    const QList<QPair<QString, QString>>& listItems(int col) const;
+    const QList<std::pair<QString, QString>>& listItems(int col) const;
     // Number of repaintGrid calls that had cells to show; for measurements.
     int repaintCount() const { return repaints_; }
 
@@ -133,9 +131,7 @@ private:
 
     GridModel* model_;
     GridDelegate* delegate_;
-    QVector<int> kinds_;
-    QVector<bool> editable_;
-    QVector<QList<QPair<QString, QString>>> lists_;
+    QList<QList<std::pair<QString, QString>>> lists_;
     QStringList titles_;
     int repaints_ = 0;
     bool moving_ = false;

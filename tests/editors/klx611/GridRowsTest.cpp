@@ -117,7 +117,7 @@ TEST_F(Klx611GridRows, CopyLeavesTheGuardRowsTheirOwnChannelAndTheFileSaysWhatTh
     grid(kVhf).setCellText(1, 3, QStringLiteral("1_3__ "));
     grid(kVhf).setCellText(1, 5, QStringLiteral("n "));
     grid(kVhf).setCellText(1, 6, QStringLiteral("150.0000 "));
-    grid(kVhf).setCellText(1, 1, 1);
+    setMark(kVhf, 1);
     editor->commands().toolbarButtonClick(QStringLiteral("copy"));
     EXPECT_EQ(marks(kVhf, 1, 200), QString(200, QLatin1Char('1')));
     EXPECT_EQ(cell(kVhf, 200, 6), QStringLiteral("150.0000 "));

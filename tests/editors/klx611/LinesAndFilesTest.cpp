@@ -30,7 +30,10 @@ struct Read {
 };
 Read readLine(const QByteArray& line, int band, int row = 0) {
     Read r{pattern::LineReadResult::Rejected, band, row, pattern::ChannelTable(2, profile().recordsPerBand)};
-    r.result = pattern::parseChannelLine(profile(), line, r.table, r.band, r.row);
+    const pattern::LineRead read = pattern::parseChannelLine(profile(), line, r.table, band, row);
+    r.result = read.result;
+    r.band = read.band;
+    r.row = read.row;
     return r;
 }
 
@@ -128,10 +131,10 @@ TEST(Klx611Lines, GuardLinesFillGd1AndGd2OfTheVhfBandAndKeepTheirReceiveSide) {
         before.rxTone = 7;
         before.rxCode = 0123;
         before.scanBits = 0b11; // a value no guard line carries: kept as it is
-        int band = kVhf, row = 0;
-        ASSERT_EQ(pattern::parseChannelLine(profile(), withField(guard, 1, c.first3), table, band, row),
-                  pattern::LineReadResult::Stored);
-        EXPECT_EQ(row, c.row);
+        const pattern::LineRead read =
+            pattern::parseChannelLine(profile(), withField(guard, 1, c.first3), table, kVhf, 0);
+        ASSERT_EQ(read.result, pattern::LineReadResult::Stored);
+        EXPECT_EQ(read.row, c.row);
         const pattern::ChannelRecord& rec = table.at(kVhf, c.row);
         EXPECT_EQ(rec.description.trimmed(), QByteArray("GUARD"));
         EXPECT_EQ(rec.rxFreq.bytes(), QByteArray("156.8000  "));

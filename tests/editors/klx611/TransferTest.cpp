@@ -62,7 +62,7 @@ TEST_F(Klx611Transfer, UploadWhoseFirstLineHoldsABlankAnd75FillsTheVloBandWhileV
 }
 
 TEST_F(Klx611Transfer, AnEnqFirstReadInThePollThatPassesTheLimitIsATimeout) {
-    grid(kVhf).setCellText(5, 1, 1);
+    setMark(kVhf, 5);
     enqInThePollThatPassesTheLimit(services.clock, radio);
     trigger("mnuDownload");
     EXPECT_EQ(services.messages.shown, QStringList{"Timeout Error"});
@@ -73,7 +73,7 @@ TEST_F(Klx611Transfer, AnEnqFirstReadInThePollThatPassesTheLimitIsATimeout) {
     klx684.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&klx684));
     klx684.action(QStringLiteral("mnuCOMList1"))->trigger();
-    klx684.grid(kVhf)->setCellText(5, 1, 1);
+    klx684.channelGrid().setMark(kVhf, 4, true);
     services.messages.shown.clear();
     enqInThePollThatPassesTheLimit(services.clock, radio);
     klx684.action(QStringLiteral("mnuDownload"))->trigger();

@@ -20,8 +20,10 @@ struct Read {
     pattern::ChannelTable table{3, 201};
     int band = -1;
     int row = 0;
-    explicit Read(const QByteArray& text, int currentBand = -1) : band(currentBand) {
-        pattern::parseChannelLine(profile(), text, table, band, row);
+    explicit Read(const QByteArray& text, int currentBand = -1) {
+        const pattern::LineRead read = pattern::parseChannelLine(profile(), text, table, currentBand, 0);
+        band = read.band;
+        row = read.row;
     }
 };
 

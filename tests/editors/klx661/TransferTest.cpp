@@ -64,7 +64,7 @@ TEST_F(Klx661EndToEnd, StartUpSwitchWithFiveOpensTheEditorThatKeepsAndSendsAVloC
     ASSERT_EQ(editor->currentBand(), kVlo);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-661 [v.1.32]  -  boat.661"));
 
-    editor->grid(kVlo)->setCellText(1, 1, 1);
+    editor->channelGrid().setMark(kVlo, 0, true);
     editor->commands().toolbarButtonClick(QStringLiteral("down"));
     const QList<QByteArray> lines = radio.receivedLines();
     ASSERT_EQ(lines.size(), 3);

@@ -56,7 +56,7 @@ TEST_F(Klx664EndToEnd, StartUpSwitchWithThreeOpensTheEditorThatKeepsAndSendsAVlo
     editor->action(QStringLiteral("mnuOpen"))->trigger();
     ASSERT_EQ(editor->currentBand(), kVlo);
     editor->action(QStringLiteral("mnuClearAll"))->trigger();
-    g->setCellText(2, 1, 1);
+    editor->channelGrid().setMark(kVlo, 1, true);
     editor->commands().toolbarButtonClick(QStringLiteral("down"));
     const QList<QByteArray> lines = radio.receivedLines();
     ASSERT_EQ(lines.size(), 3);

@@ -148,7 +148,7 @@ TEST_F(Klx664Entry, SetChannelsToDefaultNumbersTwoHundredRowsOfTheBandShown) {
     for (const Case& c : cases) {
         goTo(1, 4);
         panel().boxes().descriptionBox->setText(QString::fromLatin1(c.first));
-        grid(kUhf).setCellText(1, 1, 1);
+        setMark(kUhf, 1);
         editor->commands().toolbarButtonClick(QStringLiteral("copy"));
         EXPECT_EQ(cell(kUhf, 2, 4), QString::fromLatin1(c.row2)) << c.first;
         EXPECT_EQ(cell(kUhf, 200, 4), QString::fromLatin1(c.row200)) << c.first;

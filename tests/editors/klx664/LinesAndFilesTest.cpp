@@ -30,8 +30,11 @@ struct Read {
     int band = -1;
     int row = 0;
     pattern::LineReadResult result{};
-    Read(const QByteArray& text, int currentBand = -1) : band(currentBand) {
-        result = pattern::parseChannelLine(profile(), text, table, band, row);
+    Read(const QByteArray& text, int currentBand = -1) {
+        const pattern::LineRead read = pattern::parseChannelLine(profile(), text, table, currentBand, 0);
+        band = read.band;
+        row = read.row;
+        result = read.result;
     }
 };
 

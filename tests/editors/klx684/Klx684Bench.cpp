@@ -31,8 +31,7 @@ void VloLineWriteAndRead(benchmark::State& state) {
     r.scanBits = 0b10101;
     for (auto _ : state) {
         const QByteArray line = pattern::buildChannelLine(profile, r, kVlo, 0, pattern::LineTarget::Radio);
-        int band = kVlo, row = 0;
-        pattern::parseChannelLine(profile, line, table, band, row);
+        pattern::parseChannelLine(profile, line, table, kVlo, 0);
         benchmark::DoNotOptimize(line.data());
     }
 }

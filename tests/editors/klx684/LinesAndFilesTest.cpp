@@ -41,8 +41,7 @@ TEST(Klx684Lines, VloLineCarriesOneBlankBeforeEachFrequencyAndReadsBackUnchanged
     EXPECT_EQ(kVloLine.mid(25, 8), QByteArray(" 41.0025"));
 
     pattern::ChannelTable table(2, profile().recordsPerBand);
-    int band = kVlo, row = 0;
-    ASSERT_EQ(pattern::parseChannelLine(profile(), kVloLine + "\r\n", table, band, row),
+    ASSERT_EQ(pattern::parseChannelLine(profile(), kVloLine + "\r\n", table, kVlo, 0).result,
               pattern::LineReadResult::Stored);
     const pattern::ChannelRecord& stored = table.at(kVlo, 0);
     EXPECT_EQ(stored.rxFreq.bytes(), QByteArray(" 41.0000  "));
@@ -68,8 +67,7 @@ TEST(Klx684Lines, VloFieldsLoseALeadingQuestionMarkOrZeroOnlyWhenLongerThanSeven
         line.replace(14, 8, c.field);
         line.replace(25, 8, c.field);
         pattern::ChannelTable table(2, profile().recordsPerBand);
-        int band = kVlo, row = 0;
-        pattern::parseChannelLine(profile(), line, table, band, row);
+        pattern::parseChannelLine(profile(), line, table, kVlo, 0);
         EXPECT_EQ(table.at(kVlo, 0).rxFreq.bytes(), QByteArray(c.stored)) << c.field;
         EXPECT_EQ(table.at(kVlo, 0).txFreq.bytes(), QByteArray(c.stored)) << c.field;
     }
@@ -77,8 +75,7 @@ TEST(Klx684Lines, VloFieldsLoseALeadingQuestionMarkOrZeroOnlyWhenLongerThanSeven
     QByteArray vhfLine = kVloLine;
     vhfLine.replace(14, 8, "0157.000");
     pattern::ChannelTable table(2, profile().recordsPerBand);
-    int band = kVhf, row = 0;
-    pattern::parseChannelLine(profile(), vhfLine, table, band, row);
+    pattern::parseChannelLine(profile(), vhfLine, table, kVhf, 0);
     EXPECT_EQ(table.at(kVhf, 0).rxFreq.bytes(), QByteArray("0157.000  "));
 }
 
@@ -103,26 +100,25 @@ TEST(Klx684Lines, FirstLineChoosesTheBandAtFiftyMegahertz) {
 
 TEST(Klx684Lines, GuardLineBeforeAnyBandIsRejectedAndTheNextLineChooses) {
     pattern::ChannelTable table(2, profile().recordsPerBand);
-    int band = -1, row = 7;
     QList<int> switched;
     const auto switchBand = [&](int b) { switched << b; };
     const QByteArray gd2 = "GD2 GUARD    157.0000RX 157.0000TX CTCSS: 64TX DPL: 000TX  ";
-    EXPECT_EQ(pattern::parseChannelLine(profile(), gd2, table, band, row, switchBand),
-              pattern::LineReadResult::Rejected);
-    EXPECT_EQ(band, -1);
-    EXPECT_EQ(row, 0);
+    pattern::LineRead read = pattern::parseChannelLine(profile(), gd2, table, -1, 7, switchBand);
+    EXPECT_EQ(read.result, pattern::LineReadResult::Rejected);
+    EXPECT_EQ(read.band, -1);
+    EXPECT_EQ(read.row, 0);
     EXPECT_TRUE(switched.isEmpty());
     QByteArray line = kVloLine;
     line.replace(0, 3, "017");
-    EXPECT_EQ(pattern::parseChannelLine(profile(), line, table, band, row, switchBand),
-              pattern::LineReadResult::Stored);
-    EXPECT_EQ(band, kVlo);
-    EXPECT_EQ(row, 16);
+    read = pattern::parseChannelLine(profile(), line, table, read.band, read.row, switchBand);
+    EXPECT_EQ(read.result, pattern::LineReadResult::Stored);
+    EXPECT_EQ(read.band, kVlo);
+    EXPECT_EQ(read.row, 16);
     EXPECT_EQ(switched, QList<int>{kVlo});
     // Once the band is chosen, a guard line names GD2 of the VHF band only.
-    band = kVhf;
-    EXPECT_EQ(pattern::parseChannelLine(profile(), gd2, table, band, row), pattern::LineReadResult::Stored);
-    EXPECT_EQ(row, 201);
+    read = pattern::parseChannelLine(profile(), gd2, table, kVhf, read.row);
+    EXPECT_EQ(read.result, pattern::LineReadResult::Stored);
+    EXPECT_EQ(read.row, 201);
     EXPECT_EQ(table.at(kVhf, 201).description.trimmed(), QByteArray("GUARD"));
 }
 
@@ -153,14 +149,12 @@ TEST(Klx684Lines, VloFileOpenedInTheKlx644EditorIsSavedWithEveryColumnInPlace) {
     const pattern::EditorProfile& k644 = klx644::klx644Profile();
 
     pattern::ChannelTable opened(2, k644.recordsPerBand);
-    int band = -1, row = 0;
-    pattern::ChannelFile::readInto(k644, pattern::ChannelFile::splitLines(file), opened, band, row);
-    ASSERT_EQ(band, 0);
+    ASSERT_EQ(pattern::ChannelFile::readInto(k644, pattern::ChannelFile::splitLines(file), opened).band, 0);
     const QByteArray saved = pattern::ChannelFile::compose(k644, opened, 0);
     EXPECT_TRUE(saved.startsWith(file)) << "the 200 lines come back to the byte";
 
     pattern::ChannelTable reopened(2, k644.recordsPerBand);
-    pattern::ChannelFile::readInto(k644, pattern::ChannelFile::splitLines(saved), reopened, band, row);
+    pattern::ChannelFile::readInto(k644, pattern::ChannelFile::splitLines(saved), reopened);
     for (int r = 0; r < 200; ++r) {
         const pattern::ChannelRecord& got = reopened.at(0, r);
         const pattern::ChannelRecord& want = vlo.at(kVlo, r);

@@ -22,8 +22,8 @@ TEST_F(Klx684Transfer, DownloadSendsVloLinesAsTheyStandInAFile) {
     record(kVlo, 2).rxFreq.assign("33.5250");
     record(kVlo, 2).txFreq.assign("34.5250");
     editor->channelGrid().markAllRows(0);
-    grid(kVlo).setCellText(2, 1, 1);
-    grid(kVlo).setCellText(200, 1, 1);
+    setMark(kVlo, 2);
+    setMark(kVlo, 200);
     trigger("mnuDownload");
 
     const QList<QByteArray> lines = radio.receivedLines();
@@ -33,10 +33,9 @@ TEST_F(Klx684Transfer, DownloadSendsVloLinesAsTheyStandInAFile) {
     EXPECT_EQ(lines[2], "200 CHAN 200   41.0000RX  41.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ");
     EXPECT_EQ(lines[3], kEndLine);
     EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
-    editor->transfer().setCurrentRow(1);
     // The line for the radio is the file's line.
-    EXPECT_EQ(editor->channelGrid().writeChannelLine(pattern::LineTarget::Radio), lines[1]);
-    EXPECT_EQ(editor->channelGrid().writeChannelLine(pattern::LineTarget::File), lines[1]);
+    EXPECT_EQ(editor->channelGrid().writeChannelLine(kVlo, 1, pattern::LineTarget::Radio), lines[1]);
+    EXPECT_EQ(editor->channelGrid().writeChannelLine(kVlo, 1, pattern::LineTarget::File), lines[1]);
 }
 
 TEST_F(Klx684Transfer, UploadWithVhfLinesWhileVloIsShownFillsTheVhfBand) {
@@ -98,7 +97,7 @@ TEST_F(Klx684Transfer, SilentUploadRestoresTheBandInForce) {
     EXPECT_FALSE(editor->transfer().serialPort().portOpen());
 
     // The band in force still works: a download sends from it.
-    grid(kVlo).setCellText(1, 1, 1);
+    setMark(kVlo, 1);
     services.messages.shown.clear();
     trigger("mnuDownload");
     const QList<QByteArray> lines = radio.receivedLines();

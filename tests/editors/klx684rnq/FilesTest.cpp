@@ -83,8 +83,7 @@ TEST_F(Klx684RnqFiles, OpenedFileStoresEachLineInTheRowItNamesAndIgnoresRowsBeyo
     // "00" reads as a tone the list does not hold: an empty cell, and "00" again in a line.
     EXPECT_EQ(cell(kVhf, 5, 7).trimmed(), QString());
     EXPECT_EQ(cell(kVhf, 5, 10).trimmed(), QStringLiteral("Off"));
-    editor->transfer().setCurrentRow(4);
-    EXPECT_EQ(editor->channelGrid().writeChannelLine(pattern::LineTarget::File).mid(43, 2), QByteArray("00"));
+    EXPECT_EQ(editor->channelGrid().writeChannelLine(kVhf, 4, pattern::LineTarget::File).mid(43, 2), QByteArray("00"));
 }
 
 TEST_F(Klx684RnqFiles, ANumberTheCopyGrowsShowsTheNineCharactersFilesTake) {

@@ -82,12 +82,10 @@ TEST(Klx684RnqLines, GuardLineKeepsItsScanListsAndReadsBackWithoutTouchingTheRec
         target.rxTone = 17;
         target.rxCode = 0754;
         target.scanBits = 0b11000;
-        int band = kVlo, row = 0;
-        ASSERT_EQ(
-            pattern::parseChannelLine(profile(), QByteArray(kGd1Line).replace(0, 3, c.head) + "\r\n", table, band, row),
-            pattern::LineReadResult::Stored)
-            << c.head;
-        EXPECT_EQ(row, c.row) << c.head;
+        const pattern::LineRead read =
+            pattern::parseChannelLine(profile(), QByteArray(kGd1Line).replace(0, 3, c.head) + "\r\n", table, kVlo, 0);
+        ASSERT_EQ(read.result, pattern::LineReadResult::Stored) << c.head;
+        EXPECT_EQ(read.row, c.row) << c.head;
         EXPECT_EQ(target.scanBits, 0b00101) << c.head;
         EXPECT_EQ(target.mode, 0) << c.head;
         EXPECT_EQ(target.txTone, 4) << c.head;
@@ -103,10 +101,10 @@ TEST(Klx684RnqLines, GuardLetterLinesOnTheVhfBandAndBeforeAnyBand) {
     // On the VHF band "G1" and "G2" name rows 199 and 200, read in the regular layout.
     for (const auto& [head, wanted] : {std::pair{"GD1", 198}, std::pair{"GD2", 199}}) {
         pattern::ChannelTable table(2, profile().recordsPerBand);
-        int band = kVhf, row = 0;
-        ASSERT_EQ(pattern::parseChannelLine(profile(), QByteArray(vhfLine).replace(0, 3, head), table, band, row),
-                  pattern::LineReadResult::Stored);
-        EXPECT_EQ(row, wanted);
+        const pattern::LineRead read =
+            pattern::parseChannelLine(profile(), QByteArray(vhfLine).replace(0, 3, head), table, kVhf, 0);
+        ASSERT_EQ(read.result, pattern::LineReadResult::Stored);
+        EXPECT_EQ(read.row, wanted);
         const pattern::ChannelRecord& r = table.at(kVhf, wanted);
         EXPECT_EQ(r.rxTone, 4);
         EXPECT_EQ(r.txTone, 63);
@@ -117,18 +115,17 @@ TEST(Klx684RnqLines, GuardLetterLinesOnTheVhfBandAndBeforeAnyBand) {
 
     // Before any band a guard line is dropped and the next line chooses.
     pattern::ChannelTable table(2, profile().recordsPerBand);
-    int band = -1, row = 9;
     QList<int> switched;
     const auto switchBand = [&](int b) { switched << b; };
-    EXPECT_EQ(pattern::parseChannelLine(profile(), "GD2" + kGd1Line.mid(3), table, band, row, switchBand),
-              pattern::LineReadResult::Rejected);
-    EXPECT_EQ(band, -1);
-    EXPECT_EQ(row, 0);
+    pattern::LineRead read = pattern::parseChannelLine(profile(), "GD2" + kGd1Line.mid(3), table, -1, 9, switchBand);
+    EXPECT_EQ(read.result, pattern::LineReadResult::Rejected);
+    EXPECT_EQ(read.band, -1);
+    EXPECT_EQ(read.row, 0);
     EXPECT_TRUE(switched.isEmpty());
-    EXPECT_EQ(pattern::parseChannelLine(profile(), vhfLine, table, band, row, switchBand),
-              pattern::LineReadResult::Stored);
+    read = pattern::parseChannelLine(profile(), vhfLine, table, read.band, read.row, switchBand);
+    EXPECT_EQ(read.result, pattern::LineReadResult::Stored);
     EXPECT_EQ(switched, QList<int>{kVhf});
-    EXPECT_EQ(band, kVhf);
+    EXPECT_EQ(read.band, kVhf);
 }
 
 TEST(Klx684RnqLines, FirstLineChoosesTheBandAndIsStoredInTheRowItNames) {
@@ -143,11 +140,10 @@ TEST(Klx684RnqLines, FirstLineChoosesTheBandAndIsStoredInTheRowItNames) {
         ASSERT_TRUE(text.startsWith("005 "));
         EXPECT_EQ(pattern::lineBand(profile(), text), c.band) << c.rx;
         pattern::ChannelTable table(2, profile().recordsPerBand);
-        int band = -1, row = 0;
-        ASSERT_EQ(pattern::parseChannelLine(profile(), text, table, band, row), pattern::LineReadResult::Stored)
-            << c.rx;
-        EXPECT_EQ(band, c.band) << c.rx;
-        EXPECT_EQ(row, 4) << c.rx;
+        const pattern::LineRead read = pattern::parseChannelLine(profile(), text, table, -1, 0);
+        ASSERT_EQ(read.result, pattern::LineReadResult::Stored) << c.rx;
+        EXPECT_EQ(read.band, c.band) << c.rx;
+        EXPECT_EQ(read.row, 4) << c.rx;
         EXPECT_EQ(table.at(c.band, 4).description.trimmed(), QByteArray("FIFTH")) << c.rx;
         EXPECT_TRUE(table.at(c.band, 0).description.trimmed().isEmpty()) << c.rx;
     }
@@ -165,9 +161,9 @@ TEST(Klx684RnqLines, VloFieldsLoseALeadingZeroOrQuestionMark) {
         text.replace(25, 8, c.field);
         for (const int row : {2, kGd2}) {
             pattern::ChannelTable table(2, profile().recordsPerBand);
-            int band = kVlo, at = 0;
             if (row == kGd2) text.replace(0, 3, "202");
-            ASSERT_EQ(pattern::parseChannelLine(profile(), text, table, band, at), pattern::LineReadResult::Stored);
+            ASSERT_EQ(pattern::parseChannelLine(profile(), text, table, kVlo, 0).result,
+                      pattern::LineReadResult::Stored);
             EXPECT_EQ(table.at(kVlo, row).rxFreq.bytes(), QByteArray(c.stored)) << c.field << " row " << row;
             EXPECT_EQ(table.at(kVlo, row).txFreq.bytes(), QByteArray(c.stored)) << c.field << " row " << row;
         }
@@ -184,8 +180,7 @@ TEST(Klx684RnqLines, ToneFieldsBeyondTheListGiveOffAndZeroIsShownSafely) {
         text.replace(43, 2, c.field);
         text.replace(48, 2, c.field);
         pattern::ChannelTable table(2, profile().recordsPerBand);
-        int band = kVlo, row = 0;
-        ASSERT_EQ(pattern::parseChannelLine(profile(), text, table, band, row), pattern::LineReadResult::Stored);
+        ASSERT_EQ(pattern::parseChannelLine(profile(), text, table, kVlo, 0).result, pattern::LineReadResult::Stored);
         const pattern::ChannelRecord& r = table.at(kVlo, 6);
         EXPECT_EQ(r.rxTone, c.tone) << c.field;
         EXPECT_EQ(r.txTone, c.tone) << c.field;
@@ -224,10 +219,9 @@ TEST(Klx684RnqLines, EveryLineReadsBackIntoTheSameLine) {
         r.txCode = c.txCode;
         const QByteArray first = line(r, c.band, c.row);
         pattern::ChannelTable table(2, profile().recordsPerBand);
-        int band = c.band, row = 0;
-        ASSERT_EQ(pattern::parseChannelLine(profile(), first + "\r\n", table, band, row),
-                  pattern::LineReadResult::Stored);
-        ASSERT_EQ(row, c.row);
+        const pattern::LineRead read = pattern::parseChannelLine(profile(), first + "\r\n", table, c.band, 0);
+        ASSERT_EQ(read.result, pattern::LineReadResult::Stored);
+        ASSERT_EQ(read.row, c.row);
         EXPECT_EQ(line(table.at(c.band, c.row), c.band, c.row), first) << first.toStdString();
     }
 }

@@ -37,8 +37,8 @@ TEST_F(Klx684RnqTransfer, DownloadSendsAMarkedGuardRowInItsOwnForm) {
     goTo(7, 4);
     record(kVlo, 201).scanBits = 0b00101;
     record(kVlo, 201).mode = 0;
-    grid(kVlo).setCellText(3, 1, 1);
-    grid(kVlo).setCellText(201, 1, 1);
+    setMark(kVlo, 3);
+    setMark(kVlo, 201);
     trigger("mnuDownload");
 
     const QList<QByteArray> lines = radio.receivedLines();
@@ -100,7 +100,7 @@ TEST_F(Klx684RnqTransfer, AnAnswerReadFirstInThePollThatPassesTheLimitIsATimeout
         } else {
             radio.setBehaviour(SimulatedRadio::Behaviour().holding());
             editor->channelGrid().markAllRows(0);
-            grid(kVhf).setCellText(4, 1, 1);
+            setMark(kVhf, 4);
             trigger("mnuDownload");
         }
         EXPECT_EQ(services.messages.shown.value(c.upload ? 1 : 0), QLatin1String(c.message));

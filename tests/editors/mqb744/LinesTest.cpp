@@ -78,8 +78,7 @@ TEST(Mqb744Lines, SevenCharacterFrequenciesGoOutWithOneBlankAndComeBackWithIt) {
         const QByteArray l = line(kKlx84, 4, r, pattern::LineTarget::File);
         EXPECT_EQ(l.mid(14, 8), QByteArray(" 41.0000")) << stored;
         pattern::ChannelTable table(5, 123);
-        int band = kKlx84, row = 0;
-        ASSERT_EQ(pattern::parseChannelLine(profile(), l, table, band, row), pattern::LineReadResult::Stored);
+        ASSERT_EQ(pattern::parseChannelLine(profile(), l, table, kKlx84, 0).result, pattern::LineReadResult::Stored);
         EXPECT_EQ(table.at(kKlx84, 4).rxFreq.bytes(), QByteArray(" 41.0000  ")) << stored;
     }
     pattern::ChannelRecord uhf = defaultRecord(kKlx248, 0);
@@ -101,10 +100,9 @@ TEST(Mqb744Lines, WriteReadWriteLeavesEveryModelAndRowKindUnchanged) {
             r.txCode = 0754;
             const QByteArray first = line(m, row, r, pattern::LineTarget::File);
             pattern::ChannelTable table(5, 123);
-            int band = m, current = 0;
-            ASSERT_EQ(pattern::parseChannelLine(profile(), first, table, band, current),
-                      pattern::LineReadResult::Stored);
-            EXPECT_EQ(current, row);
+            const pattern::LineRead read = pattern::parseChannelLine(profile(), first, table, m, 0);
+            ASSERT_EQ(read.result, pattern::LineReadResult::Stored);
+            EXPECT_EQ(read.row, row);
             EXPECT_EQ(line(m, row, table.at(m, row), pattern::LineTarget::File), first);
         }
     }
@@ -136,14 +134,13 @@ TEST(Mqb744Lines, WhichRowALineNames) {
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.text.left(3).toStdString() + " on " + std::to_string(c.bandBefore));
         pattern::ChannelTable table(5, 123);
-        int band = c.bandBefore, row = 7;
-        EXPECT_EQ(pattern::parseChannelLine(profile(), c.text, table, band, row), c.result);
-        EXPECT_EQ(band, c.bandAfter);
-        EXPECT_EQ(row, c.rowAfter);
+        const pattern::LineRead read = pattern::parseChannelLine(profile(), c.text, table, c.bandBefore, 7);
+        EXPECT_EQ(read.result, c.result);
+        EXPECT_EQ(read.band, c.bandAfter);
+        EXPECT_EQ(read.row, c.rowAfter);
     }
     pattern::ChannelTable table(5, 123);
-    int band = kKlx248, row = 0;
-    pattern::parseChannelLine(profile(), "GD2" + guard, table, band, row);
+    pattern::parseChannelLine(profile(), "GD2" + guard, table, kKlx248, 0);
     EXPECT_EQ(table.at(kKlx248, 121).txTone, 11);
     EXPECT_EQ(table.at(kKlx248, 121).rxFreq.trimmed(), QByteArray("457.1000"));
 }
@@ -159,9 +156,7 @@ TEST(Mqb744Lines, ModelChoiceOfAFirstLine) {
         const QByteArray l =
             "001 CHAN 1    " + QByteArray(c.freq) + "RX 157.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
         pattern::ChannelTable table(5, 123);
-        int band = -1, row = 0;
-        pattern::parseChannelLine(profile(), l, table, band, row);
-        EXPECT_EQ(band, c.model) << c.freq;
+        EXPECT_EQ(pattern::parseChannelLine(profile(), l, table, -1, 0).band, c.model) << c.freq;
     }
 }
 
@@ -170,8 +165,7 @@ TEST(Mqb744Lines, ToneNumbersBeyondTheListReadAsOff) {
         const QByteArray l = "001 CHAN 1    157.0000RX 157.0000TX CTCSS: " + QByteArray(tone) + "RX " +
                              QByteArray(tone) + "TX DPL: 000RX 000TX LOCK  ";
         pattern::ChannelTable table(5, 123);
-        int band = kKlx780, row = 0;
-        pattern::parseChannelLine(profile(), l, table, band, row);
+        pattern::parseChannelLine(profile(), l, table, kKlx780, 0);
         EXPECT_EQ(table.at(kKlx780, 0).rxTone, 63) << tone;
         EXPECT_EQ(table.at(kKlx780, 0).txTone, 63) << tone;
     }

@@ -27,7 +27,7 @@ TEST_F(Mqb744PortMenu, TheSecondOfThreePortsIsKeptAsPositionTwoAndSendsToCom3) {
     EXPECT_EQ(editor->transfer().comPortMenu().portNumber(), 3);
 
     switchBand(kKlx248);
-    grid(kKlx248).setCellText(9, 1, 1);
+    setMark(kKlx248, 9);
     trigger("mnuDownload");
     EXPECT_TRUE(com3.received().startsWith("rt\r3\rdl\r009 CHAN 9"));
     EXPECT_TRUE(com1.received().isEmpty());

@@ -34,7 +34,7 @@ protected:
     // Marks row `row` of the shown model and none of its other channels.
     void markOnly(int row) {
         trigger("mnuClearAll");
-        grid(editor->currentBand()).setCellText(row, 1, 1);
+        setMark(editor->currentBand(), row);
     }
     // What the radio received from the position `from` on.
     QByteArray receivedSince(qsizetype from) { return radio.received().mid(from); }

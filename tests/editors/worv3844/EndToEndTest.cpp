@@ -62,7 +62,7 @@ protected:
         editor->action(QStringLiteral("mnuOpen"))->trigger();
         EXPECT_EQ(editor->currentBand(), band);
         editor->action(QStringLiteral("mnuClearAll"))->trigger();
-        editor->shownGrid()->setCellText(row, pattern::kColMark, 1);
+        editor->channelGrid().setMark(band, row - 1, true);
         services.messages.shown.clear();
         editor->commands().toolbarButtonClick(QStringLiteral("down"));
         EXPECT_EQ(services.messages.shown, QStringList{"Transfer Complete"});

@@ -36,7 +36,11 @@ struct Reading {
     int row = 0;
     QList<int> switched;
     pattern::LineReadResult read(const QByteArray& line) {
-        return pattern::parseChannelLine(profile(), line, table, band, row, [this](int b) { switched << b; });
+        const pattern::LineRead read =
+            pattern::parseChannelLine(profile(), line, table, band, row, [this](int b) { switched << b; });
+        band = read.band;
+        row = read.row;
+        return read.result;
     }
 };
 

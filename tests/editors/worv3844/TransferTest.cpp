@@ -27,7 +27,7 @@ TEST_F(Worv3844Transfer, MarkedUhfRowsGoOutExchanged) {
     editor->transfer().setCurrentRow(2);
     editor->channelGrid().showRecordInRow(0);
     trigger("mnuClearAll");
-    for (int row : {3, 7, 200}) grid(kUhf).setCellText(row, pattern::kColMark, 1);
+    for (int row : {3, 7, 200}) setMark(kUhf, row);
     trigger("tb_down");
     const QList<QByteArray> lines = radio.receivedLines();
     ASSERT_EQ(lines.size(), 5);

@@ -31,7 +31,7 @@ protected:
         grid.setUpGrid(202, 11, kFormat);
         grid.addListItem(5, QStringLiteral("wide"), QStringLiteral("w"));
         grid.addListItem(5, QStringLiteral("narrow"), QStringLiteral("n"));
-        grid.setColumnKind(1, CellGrid::kKindCheck);
+        grid.setColumnKind(1, platform::ColumnKind::Check);
         grid.setColumnEditable(2, false);
         for (int r = 1; r <= 202; ++r) {
             grid.setCellText(r, 1, 0);

@@ -43,14 +43,16 @@ bool write(const QString& path, const EditorProfile& profile, const ChannelTable
     return platform::writeFileAtomically(path, compose(profile, table, band));
 }
 
-void readInto(const EditorProfile& profile, const QList<QByteArray>& lines, ChannelTable& table, int& currentBand,
-              int& currentRow, const std::function<void(int band)>& switchBand,
-              const std::function<void(LineReadResult)>& afterLine) {
-    currentBand = -1;
+FileRead readInto(const EditorProfile& profile, const QList<QByteArray>& lines, ChannelTable& table,
+                  const std::function<void(int band)>& switchBand,
+                  const std::function<void(LineReadResult)>& afterLine) {
+    FileRead at;
     for (const QByteArray& line : lines) {
-        const LineReadResult result = parseChannelLine(profile, line, table, currentBand, currentRow, switchBand);
-        if (afterLine) afterLine(result);
+        const LineRead read = parseChannelLine(profile, line, table, at.band, at.row, switchBand);
+        at = {read.band, read.row};
+        if (afterLine) afterLine(read.result);
     }
+    return at;
 }
 
 } // namespace ChannelFile

@@ -40,14 +40,19 @@ QByteArray compose(const EditorProfile& profile, const ChannelTable& table, int 
 // the file could not be written; a file that was there is then unchanged.
 bool write(const QString& path, const EditorProfile& profile, const ChannelTable& table, int band);
 
-// Reads every line of `lines` through parseChannelLine with the band not yet chosen
-// (currentBand -1 on entry); leaves in `currentBand` the band chosen, or -1
-// when no line chose one, and in `currentRow` the row of the last line.
-// `afterLine` (when given) runs after each line with its result, as the
-// window renders the row.
-void readInto(const EditorProfile& profile, const QList<QByteArray>& lines, ChannelTable& table, int& currentBand,
-              int& currentRow, const std::function<void(int band)>& switchBand = {},
-              const std::function<void(LineReadResult)>& afterLine = {});
+// Where reading a file's lines left the reader: the band chosen, -1 when no
+// line chose one, and the row of the last line (0 when there is none).
+struct FileRead {
+    int band = -1;
+    int row = 0;
+};
+
+// Reads every line of `lines` through parseChannelLine with the band not yet
+// chosen.  `afterLine` (when given) runs after each line with its result, as
+// the window renders the row.
+FileRead readInto(const EditorProfile& profile, const QList<QByteArray>& lines, ChannelTable& table,
+                  const std::function<void(int band)>& switchBand = {},
+                  const std::function<void(LineReadResult)>& afterLine = {});
 
 } // namespace ChannelFile
 

@@ -274,31 +274,24 @@ void readLineFields(const EditorProfile& profile, QByteArrayView line, int band,
     readFields(profile, readableLine(line), band, row, record);
 }
 
-LineReadResult parseChannelLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table,
-                                int& currentBand, int& currentRow, const std::function<void(int band)>& switchBand,
-                                const std::any& editorState) {
+LineRead parseChannelLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table, int currentBand,
+                          int currentRow, const std::function<void(int band)>& switchBand,
+                          const std::any& editorState) {
     const QByteArray readable = readableLine(line);
     const std::optional<int> named = rowOfLine(profile, readable, currentBand, currentRow);
-    if (!named) {
-        currentRow = 0;
-        return LineReadResult::Rejected;
-    }
-    int row = *named;
+    if (!named) return {LineReadResult::Rejected, currentBand, 0};
+    const int row = *named;
 
-    if (currentBand < 0) {
-        const int band = bandOfLine(profile, readable, editorState);
+    int band = currentBand;
+    if (band < 0) {
+        band = bandOfLine(profile, readable, editorState);
         if (switchBand) switchBand(band);
-        currentBand = band;
     }
 
     // The row the line names must lie in the table.
-    if (!profile.hasBand(currentBand) || !table.contains(currentBand, row)) {
-        currentRow = 0;
-        return LineReadResult::Rejected;
-    }
-    currentRow = row;
-    readFields(profile, readable, currentBand, row, table.at(currentBand, row));
-    return LineReadResult::Stored;
+    if (!profile.hasBand(band) || !table.contains(band, row)) return {LineReadResult::Rejected, band, 0};
+    readFields(profile, readable, band, row, table.at(band, row));
+    return {LineReadResult::Stored, band, row};
 }
 
 } // namespace pattern

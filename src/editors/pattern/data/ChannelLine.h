@@ -52,16 +52,24 @@ void readLineFields(const EditorProfile& profile, QByteArrayView line, int band,
 
 enum class LineReadResult { Stored, Rejected };
 
+// What reading one line did, and where the reader stands after it: the band
+// in force (the one it was given, or the one the line chose) and the row.
+struct LineRead {
+    LineReadResult result = LineReadResult::Rejected;
+    int band = -1;
+    int row = 0; // Stored: the row written; Rejected: 0
+};
+
 // The reader (readChannelLine without the grid): the row of the line; while
 // `currentBand` is -1 the band choice, which calls `switchBand` (the window's
-// band switch: option Click, caption, grid) and sets `currentBand`; the
-// bounds of the table; the fields.  Stored: `currentRow` names the row
-// written.  Rejected: `currentRow` is 0 and nothing of the line is stored
-// (a band chosen before stays chosen).  A trailing CR or CR LF is no part of
-// any field, also on a short line; any other control byte reads as a blank.  `editorState` is what the profile's band
-// choice reads of the window's own state.
-LineReadResult parseChannelLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table,
-                                int& currentBand, int& currentRow, const std::function<void(int band)>& switchBand = {},
-                                const std::any& editorState = {});
+// band switch: option Click, caption, grid) and becomes the band in force;
+// the bounds of the table; the fields.  Rejected: nothing of the line is
+// stored (a band chosen before stays chosen).  A trailing CR or CR LF is no
+// part of any field, also on a short line; any other control byte reads as a
+// blank.  `editorState` is what the profile's band choice reads of the
+// window's own state.
+LineRead parseChannelLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table, int currentBand,
+                          int currentRow, const std::function<void(int band)>& switchBand = {},
+                          const std::any& editorState = {});
 
 } // namespace pattern

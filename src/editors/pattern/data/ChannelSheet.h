@@ -1,10 +1,10 @@
 #pragma once
 // The editing state of one pattern editor window, without widgets: the
-// channel table with its transmit-follows-receive links, the band and row
-// being edited, the band file names, whether the data is saved, and the
-// flags by which the side panel, the in-place editor and the grid hand an
-// edit on to one another.  The window, its side panel and its in-place editor
-// all work on the one sheet.
+// channel table with its transmit-follows-receive links, the download marks,
+// the band and row being edited, the band file names, whether the data is
+// saved, and the flags by which the side panel, the in-place editor and the
+// grid hand an edit on to one another.  The window, its side panel and its
+// in-place editor all work on the one sheet; the grids show it.
 
 #include "editors/pattern/data/ChannelRecord.h"
 #include "editors/pattern/data/EditorProfile.h"
@@ -13,12 +13,14 @@
 #include <QStringList>
 
 #include <any>
+#include <vector>
 
 namespace pattern {
 
 struct ChannelSheet {
     explicit ChannelSheet(const EditorProfile& profile)
-        : table(profile.bandCount(), profile.recordsPerBand), profile_(&profile) {
+        : table(profile.bandCount(), profile.recordsPerBand),
+          marks_(size_t(profile.bandCount()) * size_t(profile.recordsPerBand), 0), profile_(&profile) {
         for (int b = 0; b < profile.bandCount(); ++b) bandFileName << QString();
     }
 
@@ -55,7 +57,18 @@ struct ChannelSheet {
         if (hasCurrentRecord()) table.setTxFollowsRx(band, row, follows);
     }
 
+    // The download mark of row `row` of `band`: a Download sends the marked
+    // rows of the band shown.  Marks are kept nowhere else (no file holds
+    // them); column 1 of the band's grid shows them.
+    bool marked(int band, int row) const { return table.contains(band, row) && marks_[markIndex(band, row)] != 0; }
+    void setMarked(int band, int row, bool marked) {
+        if (table.contains(band, row)) marks_[markIndex(band, row)] = marked ? 1 : 0;
+    }
+
 private:
+    size_t markIndex(int band, int row) const { return size_t(band) * size_t(table.recordsPerBand()) + size_t(row); }
+
+    std::vector<char> marks_;
     const EditorProfile* profile_;
 };
 

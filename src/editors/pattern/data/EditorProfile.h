@@ -6,6 +6,7 @@
 
 #include "editors/pattern/data/TransferStyle.h"
 #include "editors/pattern/data/WindowDesign.h"
+#include "platform/grid/ColumnKind.h"
 
 #include <QByteArray>
 #include <QString>
@@ -84,9 +85,9 @@ struct BandProfile {
     bool exchangeForRadio = false;
     FreqCellForm cellForm = FreqCellForm::BandForm;
     GuardPolicy guard{};
-    // The grid's kind of the description column (the grid control's code:
-    // 0 typed in place, 1 fixed text).
-    int descriptionColumnKind = 1;
+    // The grid's kind of the description column: typed in place (Text) or
+    // fixed text.
+    platform::ColumnKind descriptionColumnKind = platform::ColumnKind::FixedText;
     // Sent paced right after the port opens, before any prompt and command
     // ("rt" CR digit CR); empty for none.
     QByteArray radioTypeCommand{};

@@ -90,9 +90,9 @@ RowTexts rowTexts(const EditorProfile& profile, int band, int row, const Channel
 
 int toneCellIndex(const QString& text) { return ToneList::indexOf(text).value_or(0); }
 
-RowStore storeRowTexts(const RowTexts& cells, ChannelRecord& rec, int& mark, bool readTones) {
+std::optional<ChannelRecord> storeRowTexts(const RowTexts& cells, ChannelRecord rec, bool readTones) {
     auto cell = [&cells](int col) { return cells[size_t(col - 1)]; };
-    if (!readableScanText(cell(kColScan))) return RowStore::ScanUnreadable;
+    if (!readableScanText(cell(kColScan))) return std::nullopt;
     rec.scanBits = scanBitsOfCell(cell(kColScan).trimmed().toLatin1());
     rec.description.assign(cell(kColDescription).trimmed().left(9).toLatin1());
     rec.mode = cell(kColMode).trimmed() == QLatin1String("n") ? Mode::kNarrow : Mode::kWide;
@@ -104,12 +104,7 @@ RowStore storeRowTexts(const RowTexts& cells, ChannelRecord& rec, int& mark, boo
         rec.txTone = static_cast<qint16>(toneCellIndex(cell(kColTxTone)));
         rec.txCode = static_cast<qint16>(fromOctValue(cell(kColTxCode).trimmed().left(3).toLatin1()));
     }
-
-    bool isNumber = false;
-    const double value = cell(kColMark).trimmed().toDouble(&isNumber);
-    if (!isNumber) return RowStore::MarkUnreadable;
-    mark = value == 1 ? 1 : 0;
-    return RowStore::Stored;
+    return rec;
 }
 
 void copyChannelSettings(ChannelRecord& to, const ChannelRecord& from) {

@@ -61,15 +61,12 @@ RowTexts rowTexts(const EditorProfile& profile, int band, int row, const Channel
 // The tone list index a tone cell names (spaces aside), 0 when it names none.
 int toneCellIndex(const QString& text);
 
-// Stores cell texts into a record.
-enum class RowStore {
-    Stored,         // every field stored; `mark` holds the download mark read
-    ScanUnreadable, // the scan cell holds more than "LOCK", "_" and digits: nothing stored
-    MarkUnreadable, // every field stored, but the mark cell holds no number
-};
-// With `readTones` false (a band without tones and codes) the tone and code
-// cells are not read and the record keeps its own.
-RowStore storeRowTexts(const RowTexts& cells, ChannelRecord& record, int& mark, bool readTones = true);
+// `record` with the cell texts stored into it; nothing when the scan cell
+// holds more than "LOCK", "_" and digits.  The download mark is no field of
+// the record: the channel sheet holds it, and its cell is not read.  With
+// `readTones` false (a band without tones and codes) the tone and code cells
+// are not read and the record keeps its own.
+std::optional<ChannelRecord> storeRowTexts(const RowTexts& cells, ChannelRecord record, bool readTones = true);
 
 // The channel's settings (frequencies, tones, codes, scan lists, mode) from
 // `from`; description, portMenuIndex and flags stay.

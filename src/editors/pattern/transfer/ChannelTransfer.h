@@ -49,13 +49,13 @@ public:
     // engine has set currentRow 0; the window runs leaveCell on row 1, columns
     // 1 to 11).
     virtual void commitFirstRow() = 0;
-    // The download mark of grid row `rowIndex` + 1 of the current band: true when
-    // the cell reads as the number 1, false for another number; nothing when the
-    // cell does not read as a number (the download then fails).
+    // The download mark of row `rowIndex` of the current band: true when the
+    // row is marked; nothing when its mark cannot be read (the download then
+    // fails).
     virtual std::optional<bool> downloadMark(int rowIndex) = 0;
     // The channel line of record `rowIndex` of the current band as sent to the
-    // radio (writeChannelLine for the radio; the engine has set currentRow to rowIndex),
-    // without CR.  Nothing when the line cannot be built.
+    // radio, without CR, built from the record whichever row is being edited.
+    // Nothing when the line cannot be built.
     virtual std::optional<QByteArray> channelLine(int rowIndex) = 0;
     // One received line (without its LF; a CR before it may remain) for the
     // line reader (readChannelLine): it sets currentRow, may choose the band, stores the

@@ -108,8 +108,6 @@ void CellEditor::setCell(int row, int col, const QString& text) {
     if (platform::CellGrid* g = grid()) g->setCellText(row, col, text);
 }
 
-int CellEditor::mark(int row) const { return int(leadingNumber(cell(row, 1).toLatin1())); }
-
 bool CellEditor::isGuardGridRow(int row) const { return ed_.isGuardRow(ed_.currentBand(), row - 1); }
 
 bool CellEditor::bandTakesCodes() const {
@@ -331,11 +329,8 @@ void CellEditor::freqChange(int r, int c, const QString& old) {
     // one the row holds; merely placing the editor leaves it alone.
     if (placing_) return;
     const bool differs = text.trimmed() != old.trimmed();
-    if (differs && mark(r) == 0) {
-        setCell(r, 1, QStringLiteral("1"));
-        g->repaintGrid();
-    } else if (!differs && mark(r) != 0) {
-        setCell(r, 1, QStringLiteral("0"));
+    if (differs != ed_.sheet().marked(ed_.currentBand(), r - 1)) {
+        ed_.channelGrid().setMark(ed_.currentBand(), r - 1, differs);
         g->repaintGrid();
     }
 }

@@ -101,7 +101,6 @@ private:
     ChannelRecord* recordOfRow(int gridRow);
     QString cell(int row, int col) const;
     void setCell(int row, int col, const QString& text);
-    int mark(int row) const;
     bool isGuardGridRow(int row) const;
     // False on a band whose code columns take no keys.
     bool bandTakesCodes() const;

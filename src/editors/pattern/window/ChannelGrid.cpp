@@ -1,6 +1,6 @@
-// The channel grid: rendering records into grid rows and storing them back,
-// leaving a cell, the rules after an edit in the grid, the download marks, and
-// copying channel 1 to the whole band.
+// The channel grid: rendering records and download marks into grid rows and
+// storing the rows' texts back, leaving a cell, the rules after an edit in the
+// grid, the download marks, and copying channel 1 to the whole band.
 
 #include "editors/pattern/window/ChannelGrid.h"
 
@@ -8,7 +8,6 @@
 #include "editors/pattern/data/GridRules.h"
 #include "editors/pattern/data/TextExport.h"
 #include "editors/pattern/data/ToneList.h"
-#include "editors/pattern/data/ValueCodes.h"
 #include "editors/pattern/window/PatternEditor.h"
 #include "platform/Services.h"
 #include "platform/grid/CellGrid.h"
@@ -26,7 +25,7 @@ void ChannelGrid::connectGrid(platform::CellGrid* g, int b) {
     QObject::connect(g, &platform::CellGrid::aboutToEditCell, &window_,
                      [this, b](int r, int c) { gridBeforeEdit(b, r, c); });
     QObject::connect(g, &platform::CellGrid::cellEdited, &window_,
-                     [this, b](int r, int c, const QString&) { gridAfterEdit(b, r, c); });
+                     [this, b](int r, int c, const QString& text) { gridAfterEdit(b, r, c, text); });
     QObject::connect(g, &platform::CellGrid::typingKeyPressed, &window_,
                      [this, b](QKeyEvent* e) { gridCellKey(b, e); });
     QObject::connect(g, &platform::CellGrid::currentCellChanged, &window_,
@@ -41,12 +40,6 @@ void ChannelGrid::placeCursorOnChannel1(platform::CellGrid* g) {
     placingBandCursor_ = false;
 }
 
-int ChannelGrid::cellNumber(int gridRow, int col) const {
-    const platform::CellGrid* g = window_.shownGrid();
-    if (!g) return 0;
-    return static_cast<int>(leadingNumber(g->cellText(gridRow, col).toLatin1()));
-}
-
 void ChannelGrid::repaintGrid() {
     if (platform::CellGrid* g = window_.shownGrid()) g->repaintGrid();
 }
@@ -56,7 +49,12 @@ void ChannelGrid::repaintGrid() {
 bool ChannelGrid::showRecordInRow(int mark) {
     if (!sheet_.hasCurrentRecord() || sheet_.row >= window_.bandRows(sheet_.band)) return false;
     platform::CellGrid* g = window_.grid(sheet_.band);
-    const RowTexts texts = rowTexts(profile_, sheet_.band, sheet_.row, *sheet_.currentRecord(), mark);
+    // A guard row that its band always marks is marked whatever it is given.
+    const bool alwaysMarked =
+        sheet_.onGuardRow() && profile_.band(sheet_.band).guard.marks == GuardPolicy::Marks::AlwaysOn;
+    sheet_.setMarked(sheet_.band, sheet_.row, mark == 1 || alwaysMarked);
+    const RowTexts texts = rowTexts(profile_, sheet_.band, sheet_.row, *sheet_.currentRecord(),
+                                    sheet_.marked(sheet_.band, sheet_.row) ? 1 : 0);
     const int gridRow = sheet_.row + 1;
     bool written = false;
     for (int c = 1; c <= kColumnCount; ++c) {
@@ -85,19 +83,16 @@ void ChannelGrid::storeShownRow() {
         fail();
         return;
     }
-    int mark = 0;
-    const RowStore stored = storeRowTexts(shownRowTexts(sheet_.row + 1), *sheet_.currentRecord(), mark,
-                                          profile_.band(sheet_.band).carriesTones);
-    if (stored == RowStore::ScanUnreadable) {
+    const std::optional<ChannelRecord> stored =
+        storeRowTexts(shownRowTexts(sheet_.row + 1), *sheet_.currentRecord(), profile_.band(sheet_.band).carriesTones);
+    if (!stored) {
         fail();
         return;
     }
+    *sheet_.currentRecord() = *stored;
     sheet_.table.updateTxFollowsRx(sheet_.band, sheet_.row);
-    if (stored == RowStore::MarkUnreadable) {
-        fail();
-        return;
-    }
-    showRecordInRow(mark);
+    // The row keeps its download mark: the sheet holds it, the grid shows it.
+    showRecordInRow(sheet_.marked(sheet_.band, sheet_.row) ? 1 : 0);
     sheet_.dataSaved = false;
 }
 
@@ -109,7 +104,7 @@ void ChannelGrid::storeEditedShownRow() {
     const ChannelRecord& record = *sheet_.currentRecord();
     const RowTexts shown = shownRowTexts(sheet_.row + 1);
     // An edit shows in a cell as another text than the record gives it (the
-    // download mark lives in the grid alone, and blanks around a value are
+    // download mark is no part of the record, and blanks around a value are
     // the cell's form) ...
     const RowTexts rendered = rowTexts(profile_, sheet_.band, sheet_.row, record, 0);
     bool showsOther = false;
@@ -117,10 +112,8 @@ void ChannelGrid::storeEditedShownRow() {
         showsOther = showsOther || shown[c - 1].trimmed() != rendered[c - 1].trimmed();
     // ... that the record would take when stored (a guard row's receive side
     // as the panel left it changes nothing).
-    ChannelRecord stored = record;
-    int mark = 0;
-    const RowStore read = storeRowTexts(shown, stored, mark, profile_.band(sheet_.band).carriesTones);
-    if (!showsOther || (read != RowStore::ScanUnreadable && stored == record)) return;
+    const std::optional<ChannelRecord> stored = storeRowTexts(shown, record, profile_.band(sheet_.band).carriesTones);
+    if (!showsOther || (stored && *stored == record)) return;
     storeShownRow();
     // A row the frequency check holds back is not stored, but it is not given
     // up unasked either.
@@ -229,26 +222,25 @@ bool ChannelGrid::rowTakesRxTone(int row) const {
 
 // ---- edits made in the grid itself -----------------------------------------------
 
-void ChannelGrid::applyCellEditRules(int row, int col) {
+void ChannelGrid::applyCellEditRules(int row, int col, const QString& after) {
     platform::CellGrid* g = window_.shownGrid();
     if (!g) return;
-    const QString after = g->cellText(row, col);
     if (after != textBeforeEdit_ && col != kColMark) {
-        if (cellNumber(row, kColMark) == 0) g->setCellText(row, kColMark, 1);
+        if (!sheet_.marked(sheet_.band, row - 1)) setMark(sheet_.band, row - 1, true);
         if (col == kColRxTone) {
             if (!rowTakesRxTone(row - 1)) {
                 g->setCellText(row, kColRxTone, QString());
                 g->viewport()->update();
                 return;
             }
-            const int i = toneCellIndex(g->cellText(row, kColRxTone));
+            const int i = toneCellIndex(after);
             if (i != window_.sidePanel().rxToneIndex()) window_.sidePanel().selectRxTone(i);
         }
         if (col == kColTxTone) {
-            const int i = toneCellIndex(g->cellText(row, kColTxTone));
+            const int i = toneCellIndex(after);
             if (i != window_.sidePanel().txToneIndex()) window_.sidePanel().selectTxTone(i);
         }
-        if (col == kColMode) window_.sidePanel().selectMode(g->cellText(row, kColMode) == QLatin1String("n") ? 0 : 1);
+        if (col == kColMode) window_.sidePanel().selectMode(after == QLatin1String("n") ? 0 : 1);
     }
     linkShownGuardMarks(row);
     g->viewport()->update();
@@ -265,24 +257,29 @@ void ChannelGrid::linkShownGuardMarks(int gridRow) {
                             : gridRow == gd2 ? MarkEdit::Gd2
                             : gridRow > 0    ? MarkEdit::OtherRow
                                              : MarkEdit::None;
-    const GuardMarks now{cellNumber(last, kColMark), cellNumber(gd1, kColMark), cellNumber(gd2, kColMark)};
+    const auto markOf = [this](int gridRow) { return sheet_.marked(sheet_.band, gridRow - 1) ? 1 : 0; };
+    const GuardMarks now{markOf(last), markOf(gd1), markOf(gd2)};
     const GuardMarks linked = linkGuardMarks(band.guard.marks, now, edited);
     if (linked == now) return;
-    g->setCellText(last, kColMark, linked.last);
-    g->setCellText(gd1, kColMark, linked.gd1);
-    g->setCellText(gd2, kColMark, linked.gd2);
+    setMark(sheet_.band, last - 1, linked.last == 1);
+    setMark(sheet_.band, gd1 - 1, linked.gd1 == 1);
+    setMark(sheet_.band, gd2 - 1, linked.gd2 == 1);
     g->repaintGrid();
+}
+
+void ChannelGrid::setMark(int band, int row, bool marked) {
+    sheet_.setMarked(band, row, marked);
+    if (platform::CellGrid* g = window_.grid(band)) g->setCellText(row + 1, kColMark, marked ? 1 : 0);
 }
 
 void ChannelGrid::markAllRows(int mark) {
     platform::CellGrid* g = window_.shownGrid();
     if (!g) return;
-    const int v = mark != 0 ? 1 : 0;
     // Guard rows that are always marked keep their mark.
     const BandProfile& band = profile_.band(sheet_.band);
     const bool guardsKeep = band.guardRows > 0 && band.guard.marks == GuardPolicy::Marks::AlwaysOn;
     const int last = guardsKeep ? band.rows - band.guardRows : band.rows;
-    for (int r = 1; r <= last; ++r) g->setCellText(r, kColMark, v);
+    for (int r = 1; r <= last; ++r) setMark(sheet_.band, r - 1, mark != 0);
     g->repaintGrid();
 }
 
@@ -303,6 +300,7 @@ void ChannelGrid::copyChannel1ToBand() {
 
     const ChannelRecord first = sheet_.table.at(sheet_.band, 0);
     const bool firstFollows = sheet_.table.txFollowsRx(sheet_.band, 0);
+    const bool firstMarked = sheet_.marked(sheet_.band, 0);
     const int rows = window_.bandRows(sheet_.band);
     const bool guardsTakeChannel1 = profile_.band(sheet_.band).guard.takesChannel1;
     for (int r = 1; r <= rows; ++r) {
@@ -319,7 +317,7 @@ void ChannelGrid::copyChannel1ToBand() {
             rec.mode = first.mode;
             sheet_.table.setTxFollowsRx(sheet_.band, r - 1, firstFollows);
             sheet_.row = r - 1;
-            showRecordInRow(cellNumber(r, kColMark) == 1 ? 1 : 0);
+            showRecordInRow(sheet_.marked(sheet_.band, r - 1) ? 1 : 0);
             continue;
         }
         if (window_.isGuardRow(sheet_.band, r - 1)) {
@@ -330,8 +328,8 @@ void ChannelGrid::copyChannel1ToBand() {
             }
             continue;
         }
-        for (int c = 1; c <= kColumnCount; ++c)
-            if (c != kColChannel) g->setCellText(r, c, t[c - 1]);
+        setMark(sheet_.band, r - 1, firstMarked);
+        for (int c = kColChannel + 1; c <= kColumnCount; ++c) g->setCellText(r, c, t[c - 1]);
         if (numbering.on) g->setCellText(r, kColDescription, numbering.numbered(r));
         rec.description = numbering.on ? FieldText(numbering.numbered(r).toLatin1()) : first.description;
         copyChannelSettings(rec, first);
@@ -349,18 +347,20 @@ void ChannelGrid::gridBeforeEdit(int band, int row, int col) {
     textBeforeEdit_ = window_.grid(band)->cellText(row, col);
 }
 
-void ChannelGrid::gridAfterEdit(int band, int row, int col) {
-    // A guard row that is always marked takes its mark back at once; nothing
-    // else of the edit runs.
-    if (col == kColMark && window_.isGuardRow(band, row - 1) &&
-        profile_.band(band).guard.marks == GuardPolicy::Marks::AlwaysOn &&
-        window_.grid(band)->cellText(row, col) == QLatin1String("0")) {
-        window_.grid(band)->setCellText(row, col, 1);
-        window_.grid(band)->repaintGrid();
-        return;
+void ChannelGrid::gridAfterEdit(int band, int row, int col, const QString& text) {
+    if (col == kColMark) {
+        // A guard row that is always marked takes its mark back at once;
+        // nothing else of the edit runs.
+        if (window_.isGuardRow(band, row - 1) && profile_.band(band).guard.marks == GuardPolicy::Marks::AlwaysOn &&
+            text == QLatin1String("0")) {
+            setMark(band, row - 1, true);
+            window_.grid(band)->repaintGrid();
+            return;
+        }
+        setMark(band, row - 1, text == QLatin1String("1"));
     }
     if (!bandUsesColumn(profile_.band(band), col)) return;
-    applyCellEditRules(row, col);
+    applyCellEditRules(row, col, text);
 }
 
 // A key typed on the grid reaches the cell only through the in-place editor
@@ -382,9 +382,9 @@ void ChannelGrid::gridReposition() {
 
 // ---- lines ---------------------------------------------------------------------------
 
-QByteArray ChannelGrid::writeChannelLine(LineTarget target) {
-    if (!sheet_.hasCurrentRecord()) return {};
-    return buildChannelLine(profile_, *sheet_.currentRecord(), sheet_.band, sheet_.row, target);
+QByteArray ChannelGrid::writeChannelLine(int band, int row, LineTarget target) const {
+    if (!profile_.hasBand(band) || !sheet_.table.contains(band, row)) return {};
+    return buildChannelLine(profile_, sheet_.table.at(band, row), band, row, target);
 }
 
 bool ChannelGrid::readChannelLine(const QByteArray& line) {
@@ -396,9 +396,11 @@ bool ChannelGrid::readChannelLine(const QByteArray& line) {
             option->setChecked(true);
         }
     };
-    if (parseChannelLine(profile_, line, sheet_.table, sheet_.band, sheet_.row, switchBand, sheet_.editorState) !=
-        LineReadResult::Stored)
-        return false;
+    const LineRead read =
+        parseChannelLine(profile_, line, sheet_.table, sheet_.band, sheet_.row, switchBand, sheet_.editorState);
+    sheet_.band = read.band;
+    sheet_.row = read.row;
+    if (read.result != LineReadResult::Stored) return false;
     // A spare slot beyond the grid's rows keeps the line without showing it.
     showRecordInRow(0);
     return true;

@@ -1,9 +1,10 @@
 #pragma once
 // The editing of a pattern editor window's channel grid: rendering records
-// into grid rows and storing them back, leaving a cell, the rules after an
-// edit in the grid, the download marks, copying channel 1 to the whole band,
-// and the channel lines of files and transfers.  It works on the window's
-// ChannelSheet and grids, and hands the boxes' part on to the side panel.
+// and download marks into grid rows and storing the rows' texts back, leaving
+// a cell, the rules after an edit in the grid, the download marks, copying
+// channel 1 to the whole band, and the channel lines of files and transfers.
+// It works on the window's ChannelSheet, which the grids show, and hands the
+// boxes' part on to the side panel.
 
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/GridRules.h"
@@ -34,8 +35,6 @@ public:
     void connectGrid(platform::CellGrid* grid, int band);
 
     // ---- questions -----------------------------------------------------------
-    // The numeric value of a cell of the shown grid (0 when it holds no number).
-    int cellNumber(int gridRow, int col) const;
     // The grid's texts of row `gridRow` of the shown band.
     RowTexts shownRowTexts(int gridRow) const;
     // Columns 2 to 11 of every row of the shown band, for the text export and
@@ -43,8 +42,9 @@ public:
     std::vector<std::array<QByteArray, 10>> shownRowCells() const;
 
     // ---- rows ------------------------------------------------------------------
-    // Renders the current record into its grid row with the download mark given.
-    // False (nothing written) when the band or row has no grid cell.
+    // Renders the current record into its grid row with the download mark
+    // given, which the sheet keeps as the row shows it.  False (nothing
+    // written or kept) when the band or row has no grid cell.
     bool showRecordInRow(int mark);
     void storeShownRow();
     // Stores the grid's current row when its cells no longer show what its
@@ -57,7 +57,13 @@ public:
     // Stores grid row 1 into channel 1, whichever row is being edited.
     void commitFirstRow();
     void leaveCell(int oldRow, int oldCol);
-    void applyCellEditRules(int row, int col);
+    // The rules after cell (row, col) of the shown grid took the text `after`
+    // in the grid itself.
+    void applyCellEditRules(int row, int col, const QString& after);
+    // Sets the download mark of row `row` (0-based) of `band` in the sheet and
+    // writes it into the band's grid, to be shown at the next repaint.  No
+    // rule of an edit runs.
+    void setMark(int band, int row, bool marked);
     void markAllRows(int mark);
     // Brings the guard rows' download marks in line with the band's guard
     // policy after an edit of grid row `gridRow` (0: no row in particular).
@@ -69,8 +75,9 @@ public:
     void placeCursorOnChannel1(platform::CellGrid* grid);
 
     // ---- lines ---------------------------------------------------------------------
-    // The current record's channel line for the radio or for a channel file.
-    QByteArray writeChannelLine(LineTarget target);
+    // The channel line of record `row` of `band` for the radio or for a
+    // channel file; empty outside the table.  The row being edited stays.
+    QByteArray writeChannelLine(int band, int row, LineTarget target) const;
     // The line reader on the window: true when the line was stored.
     bool readChannelLine(const QByteArray& line);
 
@@ -78,7 +85,7 @@ private:
     // True when row `row` of the shown band takes a receive tone.
     bool rowTakesRxTone(int row) const;
     void gridBeforeEdit(int band, int row, int col);
-    void gridAfterEdit(int band, int row, int col);
+    void gridAfterEdit(int band, int row, int col, const QString& text);
     void gridCellKey(int band, QKeyEvent* event);
     void gridCellChange(int oldRow, int oldCol);
     void gridReposition();

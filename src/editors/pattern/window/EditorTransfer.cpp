@@ -109,18 +109,14 @@ void EditorTransfer::commitShownRow() {
 void EditorTransfer::commitFirstRow() { window_.channelGrid().commitFirstRow(); }
 
 std::optional<bool> EditorTransfer::downloadMark(int rowIndex) {
-    const platform::CellGrid* g = window_.shownGrid();
-    if (!g) return std::nullopt;
-    bool isNumber = false;
-    const double mark = g->cellText(rowIndex + 1, 1).trimmed().toDouble(&isNumber);
-    if (!isNumber) return std::nullopt;
-    return mark == 1;
+    if (!profile_.hasBand(sheet_.band)) return std::nullopt;
+    return sheet_.marked(sheet_.band, rowIndex);
 }
 
 std::optional<QByteArray> EditorTransfer::channelLine(int rowIndex) {
-    sheet_.row = rowIndex;
-    if (!sheet_.hasCurrentRecord()) return std::nullopt;
-    return window_.channelGrid().writeChannelLine(LineTarget::Radio);
+    const QByteArray line = window_.channelGrid().writeChannelLine(sheet_.band, rowIndex, LineTarget::Radio);
+    if (line.isEmpty()) return std::nullopt;
+    return line;
 }
 
 void EditorTransfer::storeReceivedLine(const QByteArray& line) {

@@ -362,16 +362,16 @@ void setUpGrids(PatternEditor& window, const EditorControls& controls) {
     }
     for (int b = 0; b < profile.bandCount(); ++b) {
         platform::CellGrid* g = controls.grids[b];
-        g->setColumnKind(1, platform::CellGrid::kKindCheck);
-        g->setColumnKind(2, platform::CellGrid::kKindFixedText);
+        g->setColumnKind(1, platform::ColumnKind::Check);
+        g->setColumnKind(2, platform::ColumnKind::FixedText);
         g->setColumnKind(4, profile.band(b).descriptionColumnKind);
-        for (int col : {6, 9, 8, 11}) g->setColumnKind(col, platform::CellGrid::kKindTyped);
+        for (int col : {6, 9, 8, 11}) g->setColumnKind(col, platform::ColumnKind::Typed);
         g->setColumnEditable(2, false);
         if (!profile.band(b).carriesTones) {
             // Mode, tones and codes are locked: the band has one mode and no tones.
             g->setColumnEditable(kColMode, false);
             for (int col : {kColRxTone, kColRxCode, kColTxTone, kColTxCode}) {
-                g->setColumnKind(col, platform::CellGrid::kKindFixedText);
+                g->setColumnKind(col, platform::ColumnKind::FixedText);
                 g->setColumnEditable(col, false);
             }
         }

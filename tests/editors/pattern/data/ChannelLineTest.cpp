@@ -85,8 +85,7 @@ TEST(MakeLine, GuardRowWithScanBitsKeepsItsModeFlagAtColumnSixty) {
 
     ChannelTable table(2, 203);
     table.at(0, 201).scanBits = 5;
-    int band = 0, row = 0;
-    ASSERT_EQ(parseChannelLine(k644(), line, table, band, row), LineReadResult::Stored);
+    ASSERT_EQ(parseChannelLine(k644(), line, table, 0, 0).result, LineReadResult::Stored);
     EXPECT_EQ(table.at(0, 201).mode, 0);
 }
 
@@ -218,8 +217,7 @@ TEST(MakeLine, EveryVariantKeepsItsLengthAndColumnsWhateverTheRecordHolds) {
 
             // Read back and written again, it keeps them.
             ChannelTable table(v.profile.bandCount(), v.profile.recordsPerBand);
-            int band = v.band, row = 0;
-            ASSERT_EQ(parseChannelLine(v.profile, line, table, band, row), LineReadResult::Stored);
+            ASSERT_EQ(parseChannelLine(v.profile, line, table, v.band, 0).result, LineReadResult::Stored);
             expectFixedColumns(buildChannelLine(v.profile, table.at(v.band, v.row), v.band, v.row, v.target));
         }
     }
@@ -259,8 +257,7 @@ TEST(MakeLine, ScanBitsAboveTheFiveListsAreNotWritten) {
         const QByteArray line = buildChannelLine(k644(), r, 0, 4, LineTarget::File);
         EXPECT_EQ(cols(line, 71, 76), "LOCK N") << bits;
         ChannelTable table(k644().bandCount(), k644().recordsPerBand);
-        int band = 0, row = 0;
-        ASSERT_EQ(parseChannelLine(k644(), line, table, band, row), LineReadResult::Stored);
+        ASSERT_EQ(parseChannelLine(k644(), line, table, 0, 0).result, LineReadResult::Stored);
         EXPECT_EQ(table.at(0, 4).mode, 0) << bits;
         EXPECT_EQ(table.at(0, 4).scanBits, 0) << bits;
     }
@@ -329,8 +326,8 @@ TEST(ChannelLineRoundTrip, FrequencyFieldsOfAnyWidthKeepEveryLaterColumn) {
         line.replace(25, 8, c.field);
 
         ChannelTable table(c.profile.bandCount(), c.profile.recordsPerBand);
-        int band = c.band, row = 0;
-        ASSERT_EQ(parseChannelLine(c.profile, line + "\r\n", table, band, row), LineReadResult::Stored);
+        const LineRead read = parseChannelLine(c.profile, line + "\r\n", table, c.band, 0);
+        ASSERT_EQ(read.result, LineReadResult::Stored);
         const QByteArray written =
             buildChannelLine(c.profile, table.at(c.band, c.row), c.band, c.row, LineTarget::File);
         ASSERT_EQ(written.size(), line.size()) << written.constData();
@@ -342,7 +339,7 @@ TEST(ChannelLineRoundTrip, FrequencyFieldsOfAnyWidthKeepEveryLaterColumn) {
 
         // Opened again, the row holds what the original line gave it.
         ChannelTable again(c.profile.bandCount(), c.profile.recordsPerBand);
-        ASSERT_EQ(parseChannelLine(c.profile, written, again, band, row), LineReadResult::Stored);
+        ASSERT_EQ(parseChannelLine(c.profile, written, again, read.band, read.row).result, LineReadResult::Stored);
         ChannelRecord expected = table.at(c.band, c.row);
         expected.rxFreq = again.at(c.band, c.row).rxFreq;
         expected.txFreq = again.at(c.band, c.row).txFreq;
@@ -416,11 +413,10 @@ TEST(ChannelLineRoundTrip, EveryVariantReadsBackIntoTheSameRecordAndLine) {
         ChannelTable table(c.profile.bandCount(), c.profile.recordsPerBand);
         table.at(c.band, c.row) = withCarriedFieldsChanged(c.profile, c.band, c.row, c.record);
         const ChannelRecord before = table.at(c.band, c.row);
-        int band = c.band;
-        int row = 0;
-        ASSERT_EQ(parseChannelLine(c.profile, line + "\r\n", table, band, row), LineReadResult::Stored);
-        EXPECT_EQ(row, c.row);
-        EXPECT_EQ(band, c.band);
+        const LineRead read = parseChannelLine(c.profile, line + "\r\n", table, c.band, 0);
+        ASSERT_EQ(read.result, LineReadResult::Stored);
+        EXPECT_EQ(read.row, c.row);
+        EXPECT_EQ(read.band, c.band);
 
         ChannelRecord expected = c.record;
         expected.portMenuIndex = before.portMenuIndex;
@@ -434,8 +430,7 @@ TEST(ChannelLineRoundTrip, RadioExchangeUndoesItself) {
     const ChannelRecord r = channel("CHAN 3", "453.1000", "512.5000", 0, 1);
     const QByteArray radio = buildChannelLine(k644(), r, 1, 2, LineTarget::Radio);
     ChannelTable table(2, 203);
-    int band = 1, row = 0;
-    ASSERT_EQ(parseChannelLine(k644(), radio, table, band, row), LineReadResult::Stored);
+    ASSERT_EQ(parseChannelLine(k644(), radio, table, 1, 0).result, LineReadResult::Stored);
     // The reader stores the texts as read; sending them again exchanges back.
     EXPECT_EQ(table.at(1, 2).rxFreq.trimmed(), "553.1000");
     EXPECT_EQ(buildChannelLine(k644(), table.at(1, 2), 1, 2, LineTarget::Radio),
@@ -448,44 +443,45 @@ TEST(ReadLine, GuardLetterLinesNameTheLastRowsOfTheCurrentBand) {
     const QByteArray gd1 = "GD1 CHAN 201  157.0000RX 157.0000TX CTCSS: 12TX DPL: 023TX N";
     ChannelTable table(2, 203);
     table.at(0, 200).rxTone = 5;
-    int band = 0, row = 17;
-    ASSERT_EQ(parseChannelLine(k644(), gd1, table, band, row), LineReadResult::Stored);
-    EXPECT_EQ(row, 200);
+    LineRead read = parseChannelLine(k644(), gd1, table, 0, 17);
+    ASSERT_EQ(read.result, LineReadResult::Stored);
+    EXPECT_EQ(read.row, 200);
     const ChannelRecord& g = table.at(0, 200);
     EXPECT_EQ(g.txTone, 11);
     EXPECT_EQ(g.txCode, 19);
     EXPECT_EQ(g.mode, 0);
     EXPECT_EQ(g.rxTone, 5); // not carried by a guard line
 
-    ASSERT_EQ(parseChannelLine(k644(), "GD2" + gd1.mid(3), table, band, row), LineReadResult::Stored);
-    EXPECT_EQ(row, 201);
+    read = parseChannelLine(k644(), "GD2" + gd1.mid(3), table, read.band, read.row);
+    ASSERT_EQ(read.result, LineReadResult::Stored);
+    EXPECT_EQ(read.row, 201);
 
     // Any other third character keeps the current row.
-    row = 33;
-    ASSERT_EQ(parseChannelLine(k644(), "GD3" + gd1.mid(3), table, band, row), LineReadResult::Stored);
-    EXPECT_EQ(row, 33);
+    read = parseChannelLine(k644(), "GD3" + gd1.mid(3), table, read.band, 33);
+    ASSERT_EQ(read.result, LineReadResult::Stored);
+    EXPECT_EQ(read.row, 33);
 
     // On the UHF band (no guard rows) "GD1" names its row 198, read as a regular row.
-    band = 1;
-    ASSERT_EQ(parseChannelLine(k644(), gd1, table, band, row), LineReadResult::Stored);
-    EXPECT_EQ(row, 198);
+    read = parseChannelLine(k644(), gd1, table, 1, read.row);
+    ASSERT_EQ(read.result, LineReadResult::Stored);
+    EXPECT_EQ(read.row, 198);
 }
 
 TEST(ReadLine, GuardLetterLineBeforeTheBandIsChosenIsDropped) {
     const ChannelRecord r = channel("CHAN 1", "450.0000", "450.0000", 0, 1);
     ChannelTable table(2, 203);
-    int band = -1, row = 7;
     int switches = 0;
     const auto switchBand = [&](int) { ++switches; };
-    EXPECT_EQ(parseChannelLine(k644(), "GD1 x", table, band, row, switchBand), LineReadResult::Rejected);
-    EXPECT_EQ(band, -1);
-    EXPECT_EQ(row, 0);
+    LineRead read = parseChannelLine(k644(), "GD1 x", table, -1, 7, switchBand);
+    EXPECT_EQ(read.result, LineReadResult::Rejected);
+    EXPECT_EQ(read.band, -1);
+    EXPECT_EQ(read.row, 0);
     EXPECT_EQ(switches, 0);
 
-    ASSERT_EQ(
-        parseChannelLine(k644(), buildChannelLine(k644(), r, 1, 0, LineTarget::File), table, band, row, switchBand),
-        LineReadResult::Stored);
-    EXPECT_EQ(band, 1);
+    read = parseChannelLine(k644(), buildChannelLine(k644(), r, 1, 0, LineTarget::File), table, read.band, read.row,
+                            switchBand);
+    ASSERT_EQ(read.result, LineReadResult::Stored);
+    EXPECT_EQ(read.band, 1);
     EXPECT_EQ(switches, 1);
 }
 
@@ -523,9 +519,9 @@ TEST(ReadLine, FirstLineChoosesTheBandByItsReceiveFrequency) {
         const QByteArray line = "001 CHAN 1    " + QByteArray(c.rx).leftJustified(8, ' ') + "RX ";
         EXPECT_EQ(lineBand(c.profile, line), c.band);
         ChannelTable table(c.profile.bandCount(), c.profile.recordsPerBand);
-        int band = -1, row = 0, switched = -1;
-        parseChannelLine(c.profile, line, table, band, row, [&](int b) { switched = b; });
-        EXPECT_EQ(band, c.band);
+        int switched = -1;
+        const LineRead read = parseChannelLine(c.profile, line, table, -1, 0, [&](int b) { switched = b; });
+        EXPECT_EQ(read.band, c.band);
         EXPECT_EQ(switched, c.band);
     }
 }
@@ -536,9 +532,9 @@ TEST(ReadLine, BandChoosingLineGoesToItsOwnRow) {
 
     // KLX-644: the row that the line names, after the band switch made row 0 current.
     ChannelTable t644(2, 203);
-    int band = -1, row = 0;
-    parseChannelLine(k644(), line, t644, band, row, [&](int) { row = 0; });
-    EXPECT_EQ(row, 4);
+    int row = 0;
+    const LineRead read = parseChannelLine(k644(), line, t644, -1, row, [&](int) { row = 0; });
+    EXPECT_EQ(read.row, 4);
     EXPECT_EQ(t644.at(0, 4).description.trimmed(), "CHAN 5");
 }
 
@@ -557,20 +553,19 @@ TEST(ReadLine, RowsOutsideTheTableAreRejectedButStillChooseTheBand) {
         {"-01", LineReadResult::Rejected, 0}, {" 7 ", LineReadResult::Stored, 6},
     };
     for (const Case& c : cases) {
-        int band = 1, row = 50;
-        EXPECT_EQ(parseChannelLine(k644(), c.number + tail, table, band, row), c.result) << c.number;
-        EXPECT_EQ(row, c.row) << c.number;
+        const LineRead read = parseChannelLine(k644(), c.number + tail, table, 1, 50);
+        EXPECT_EQ(read.result, c.result) << c.number;
+        EXPECT_EQ(read.row, c.row) << c.number;
     }
 
-    int band = -1, row = 50;
-    EXPECT_EQ(parseChannelLine(k644(), "abc" + tail, table, band, row), LineReadResult::Rejected);
-    EXPECT_EQ(band, 1);
-    EXPECT_EQ(row, 0);
+    LineRead read = parseChannelLine(k644(), "abc" + tail, table, -1, 50);
+    EXPECT_EQ(read.result, LineReadResult::Rejected);
+    EXPECT_EQ(read.band, 1);
+    EXPECT_EQ(read.row, 0);
 
-    band = 0;
-    row = 9;
-    EXPECT_EQ(parseChannelLine(k644(), downloadEndLine(), table, band, row), LineReadResult::Rejected);
-    EXPECT_EQ(row, 0);
+    read = parseChannelLine(k644(), downloadEndLine(), table, 0, 9);
+    EXPECT_EQ(read.result, LineReadResult::Rejected);
+    EXPECT_EQ(read.row, 0);
 }
 
 TEST(ReadLine, ControlBytesInsideTheFieldsReadAsBlanks) {
@@ -610,10 +605,10 @@ TEST(ReadLine, ControlBytesInsideTheFieldsReadAsBlanks) {
 
             ChannelTable table(k644().bandCount(), k644().recordsPerBand);
             ChannelTable blanked(k644().bandCount(), k644().recordsPerBand);
-            int band = 0, row = 0, blankedRow = 0;
-            ASSERT_EQ(parseChannelLine(k644(), line + ending.bytes, table, band, row), LineReadResult::Stored);
-            ASSERT_EQ(parseChannelLine(k644(), expected, blanked, band, blankedRow), LineReadResult::Stored);
-            EXPECT_EQ(row, 4);
+            const LineRead read = parseChannelLine(k644(), line + ending.bytes, table, 0, 0);
+            ASSERT_EQ(read.result, LineReadResult::Stored);
+            ASSERT_EQ(parseChannelLine(k644(), expected, blanked, read.band, 0).result, LineReadResult::Stored);
+            EXPECT_EQ(read.row, 4);
             EXPECT_EQ(table.at(0, 4), blanked.at(0, 4));
             EXPECT_EQ(buildChannelLine(k644(), table.at(0, 4), 0, 4, LineTarget::File), expected);
         }
@@ -622,11 +617,10 @@ TEST(ReadLine, ControlBytesInsideTheFieldsReadAsBlanks) {
 
 TEST(ReadLine, LenientFieldsAndShortLines) {
     ChannelTable table(2, 203);
-    int band = 0, row = 0;
-
     // Tone fields: "00" and blanks give -1; above 64 gives Off.
     const QByteArray base = "010 CHAN 10   157.0000RX 157.0000TX CTCSS: 00RX   TX DPL: 7a RX 017TX LOCK N";
-    ASSERT_EQ(parseChannelLine(k644(), base, table, band, row), LineReadResult::Stored);
+    LineRead read = parseChannelLine(k644(), base, table, 0, 0);
+    ASSERT_EQ(read.result, LineReadResult::Stored);
     const ChannelRecord& r = table.at(0, 9);
     EXPECT_EQ(r.rxTone, -1);
     EXPECT_EQ(r.txTone, -1);
@@ -638,14 +632,14 @@ TEST(ReadLine, LenientFieldsAndShortLines) {
     QByteArray high = base;
     high.replace(43, 2, "65");
     high.replace(48, 2, "99");
-    parseChannelLine(k644(), high, table, band, row);
+    read = parseChannelLine(k644(), high, table, read.band, read.row);
     EXPECT_EQ(table.at(0, 9).rxTone, 63);
     EXPECT_EQ(table.at(0, 9).txTone, 63);
 
     // A short line: what is missing reads empty.
     table.at(0, 4).scanBits = 9;
     table.at(0, 4).mode = 0;
-    ASSERT_EQ(parseChannelLine(k644(), "005 CHAN 5\r\n", table, band, row), LineReadResult::Stored);
+    ASSERT_EQ(parseChannelLine(k644(), "005 CHAN 5\r\n", table, read.band, read.row).result, LineReadResult::Stored);
     const ChannelRecord& s = table.at(0, 4);
     EXPECT_EQ(s.description.bytes(), "CHAN 5    ");
     EXPECT_EQ(s.rxFreq.bytes(), FieldText().bytes());
@@ -673,8 +667,7 @@ TEST(ReadLine, FrequenciesAreStoredAsReadUnlessTheEditorDropsAVloPrefix) {
         SCOPED_TRACE(c.name);
         const int bandOfCase = QByteArray(c.name).contains("VHF") ? 0 : 1;
         ChannelTable table(2, 203);
-        int band = bandOfCase, row = 0;
-        parseChannelLine(c.profile, "003 CHAN 3    " + QByteArray(c.rx) + rest, table, band, row);
+        parseChannelLine(c.profile, "003 CHAN 3    " + QByteArray(c.rx) + rest, table, bandOfCase, 0);
         EXPECT_EQ(table.at(bandOfCase, 2).rxFreq.bytes(), c.stored);
         EXPECT_EQ(table.at(bandOfCase, 2).txFreq.bytes(), " 41.0000  ");
     }
@@ -685,28 +678,28 @@ TEST(ReadLine, EditorRulesOfTheOtherEditors) {
     // Editors without guard rows read "GD1" as a line without a number.
     const EditorProfile k664 = klx664();
     ChannelTable t664(3, 201);
-    int band = -1, row = 5;
-    EXPECT_EQ(parseChannelLine(k664, "GD1 x", t664, band, row), LineReadResult::Rejected);
-    EXPECT_EQ(band, 2); // the blank receive field still chose VLO
-    EXPECT_EQ(row, 0);
+    LineRead read = parseChannelLine(k664, "GD1 x", t664, -1, 5);
+    EXPECT_EQ(read.result, LineReadResult::Rejected);
+    EXPECT_EQ(read.band, 2); // the blank receive field still chose VLO
+    EXPECT_EQ(read.row, 0);
 
     // "L " lines read with no scan lists and the mode flag at 73.
-    band = 2;
     t664.at(2, 4).scanBits = 31;
-    parseChannelLine(k664, buildChannelLine(k664, channel("B", "41.0000", "41.0000", 7, 0), 2, 4, LineTarget::File),
-                     t664, band, row);
+    read =
+        parseChannelLine(k664, buildChannelLine(k664, channel("B", "41.0000", "41.0000", 7, 0), 2, 4, LineTarget::File),
+                         t664, 2, read.row);
     EXPECT_EQ(t664.at(2, 4).scanBits, 0);
     EXPECT_EQ(t664.at(2, 4).mode, 0);
 
     // MQB-744: "GD2" on model 1 names record 121; numbered guard lines read alike.
     const EditorProfile mqb = mqb744();
     ChannelTable tm(5, 123);
-    band = 1;
     const QByteArray guard =
         buildChannelLine(mqb, channel("G", "457.0000", "457.0000", 0, 0, 63, 8, 0, 9), 1, 121, LineTarget::File);
-    ASSERT_EQ(parseChannelLine(mqb, "GD2" + guard.mid(3), tm, band, row), LineReadResult::Stored);
-    EXPECT_EQ(row, 121);
+    read = parseChannelLine(mqb, "GD2" + guard.mid(3), tm, 1, read.row);
+    ASSERT_EQ(read.result, LineReadResult::Stored);
+    EXPECT_EQ(read.row, 121);
     EXPECT_EQ(tm.at(1, 121).txTone, 8);
     EXPECT_EQ(tm.at(1, 121).txCode, 9);
-    EXPECT_EQ(parseChannelLine(mqb, "124" + guard.mid(3), tm, band, row), LineReadResult::Rejected);
+    EXPECT_EQ(parseChannelLine(mqb, "124" + guard.mid(3), tm, read.band, read.row).result, LineReadResult::Rejected);
 }

@@ -320,13 +320,12 @@ TEST(ChannelFile, WrittenFileReadsBackIntoTheSameRows) {
         ASSERT_TRUE(lines.has_value());
 
         ChannelTable fresh(2, 203);
-        int currentBand = 1 - band, currentRow = 0;
         std::vector<int> switches;
         int stored = 0;
-        ChannelFile::readInto(
-            p, *lines, fresh, currentBand, currentRow, [&](int b) { switches.push_back(b); },
+        const ChannelFile::FileRead read = ChannelFile::readInto(
+            p, *lines, fresh, [&](int b) { switches.push_back(b); },
             [&](LineReadResult r) { stored += r == LineReadResult::Stored; });
-        EXPECT_EQ(currentBand, band);
+        EXPECT_EQ(read.band, band);
         EXPECT_EQ(switches, std::vector<int>{band});
         EXPECT_EQ(stored, p.bands[static_cast<size_t>(band)].rows);
         for (int row = 0; row < p.bands[static_cast<size_t>(band)].rows; ++row) {
@@ -414,9 +413,7 @@ TEST(ChannelFile, OpeningLeavesUnnamedRowsAndAnEmptyFileChoosesNoBand) {
     const EditorProfile& p = klx644::klx644Profile();
     ChannelTable table = startupTable();
     const ChannelTable before = table;
-    int band = 0, row = 0;
-    ChannelFile::readInto(p, {}, table, band, row);
-    EXPECT_EQ(band, -1);
+    EXPECT_EQ(ChannelFile::readInto(p, {}, table).band, -1);
 
     // A file of two UHF lines fills those rows only; every later line goes to the
     // chosen band whatever its frequency.
@@ -424,8 +421,7 @@ TEST(ChannelFile, OpeningLeavesUnnamedRowsAndAnEmptyFileChoosesNoBand) {
     r.description = FieldText("NEW");
     QList<QByteArray> lines = {buildChannelLine(p, r, 1, 3, LineTarget::File) + "\r\n",
                                buildChannelLine(p, before.at(0, 9), 0, 9, LineTarget::File) + "\r\n"};
-    ChannelFile::readInto(p, lines, table, band, row);
-    EXPECT_EQ(band, 1);
+    EXPECT_EQ(ChannelFile::readInto(p, lines, table).band, 1);
     EXPECT_EQ(table.at(1, 3).description.trimmed(), "NEW");
     EXPECT_EQ(table.at(1, 9).rxFreq.trimmed(), "157.0000");
     EXPECT_EQ(table.at(1, 4), before.at(1, 4));

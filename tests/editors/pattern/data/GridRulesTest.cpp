@@ -80,14 +80,12 @@ TEST(GridRules, CellsOfEachRowKindAndFrequencyForm) {
         EXPECT_EQ(asList(rowTexts(p, c.band, c.row, c.record, 1)), c.cells) << c.what;
         // What a row shows stores back as the same channel (the frequency as
         // its cell shows it).
-        ChannelRecord back;
-        int mark = -1;
-        EXPECT_EQ(storeRowTexts(rowTexts(p, c.band, c.row, c.record, 1), back, mark), RowStore::Stored) << c.what;
-        EXPECT_EQ(mark, 1);
-        EXPECT_EQ(back.scanBits, c.record.scanBits) << c.what;
-        EXPECT_EQ(back.description, c.record.description) << c.what;
-        EXPECT_EQ(back.txCode, c.record.txCode) << c.what;
-        EXPECT_EQ(back.rxFreq.trimmed(), c.record.rxFreq.trimmed()) << c.what;
+        const std::optional<ChannelRecord> back = storeRowTexts(rowTexts(p, c.band, c.row, c.record, 1), {});
+        ASSERT_TRUE(back.has_value()) << c.what;
+        EXPECT_EQ(back->scanBits, c.record.scanBits) << c.what;
+        EXPECT_EQ(back->description, c.record.description) << c.what;
+        EXPECT_EQ(back->txCode, c.record.txCode) << c.what;
+        EXPECT_EQ(back->rxFreq.trimmed(), c.record.rxFreq.trimmed()) << c.what;
     }
 
     // The side panel's boxes: the stored text, or with the trimmed form without
@@ -114,14 +112,13 @@ TEST(GridRules, ABandWithoutTonesShowsBlanksAndKeepsItsRecordsTonesAndCodes) {
     typed[kColDescription - 1] = QStringLiteral("TOWER");
     typed[kColRxTone - 1] = QStringLiteral("71.9");
     typed[kColTxCode - 1] = QStringLiteral("777");
-    ChannelRecord back = rec;
-    int mark = -1;
-    EXPECT_EQ(storeRowTexts(typed, back, mark, false), RowStore::Stored);
-    EXPECT_EQ(back.description.trimmed(), QByteArray("TOWER"));
-    EXPECT_EQ(back.rxTone, rec.rxTone);
-    EXPECT_EQ(back.rxCode, rec.rxCode);
-    EXPECT_EQ(back.txTone, rec.txTone);
-    EXPECT_EQ(back.txCode, rec.txCode);
+    const std::optional<ChannelRecord> back = storeRowTexts(typed, rec, false);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->description.trimmed(), QByteArray("TOWER"));
+    EXPECT_EQ(back->rxTone, rec.rxTone);
+    EXPECT_EQ(back->rxCode, rec.rxCode);
+    EXPECT_EQ(back->txTone, rec.txTone);
+    EXPECT_EQ(back->txCode, rec.txCode);
 
     for (int col = 1; col <= kColumnCount; ++col) {
         EXPECT_TRUE(bandUsesColumn(p.bands[0], col)) << col;
@@ -129,23 +126,22 @@ TEST(GridRules, ABandWithoutTonesShowsBlanksAndKeepsItsRecordsTonesAndCodes) {
     }
 }
 
-TEST(GridRules, UnreadableCellsAreReported) {
+TEST(GridRules, AnUnreadableScanCellStoresNothingAndTheMarkCellIsNotRead) {
     const EditorProfile p = patterntest::klx684();
     const ChannelRecord before = sample("157.0250", "157.6250");
     RowTexts cells = rowTexts(p, 0, 4, before, 0);
 
     cells[kColScan - 1] = QStringLiteral("1 3"); // a blank inside the lists
-    ChannelRecord rec = before;
-    int mark = 0;
-    EXPECT_EQ(storeRowTexts(cells, rec, mark), RowStore::ScanUnreadable);
-    EXPECT_EQ(rec, before) << "nothing is stored";
+    EXPECT_FALSE(storeRowTexts(cells, before).has_value()) << "nothing is stored";
 
+    // The mark cell is no part of the record: whatever it holds, the row stores.
     cells[kColScan - 1] = QStringLiteral("LOCK ");
     cells[kColDescription - 1] = QStringLiteral("NEW NAME 12");
     cells[kColMark - 1] = QStringLiteral("x");
-    EXPECT_EQ(storeRowTexts(cells, rec, mark), RowStore::MarkUnreadable);
-    EXPECT_EQ(rec.scanBits, 0) << "the fields are stored all the same";
-    EXPECT_EQ(rec.description.trimmed(), QByteArray("NEW NAME"));
+    const std::optional<ChannelRecord> rec = storeRowTexts(cells, before);
+    ASSERT_TRUE(rec.has_value());
+    EXPECT_EQ(rec->scanBits, 0) << "the fields are stored all the same";
+    EXPECT_EQ(rec->description.trimmed(), QByteArray("NEW NAME"));
 }
 
 TEST(GridRules, NumberedDescriptions) {

@@ -33,8 +33,7 @@ void BM_ReadChannelFileBytes(benchmark::State& state) {
     const QByteArray data = ChannelFile::compose(p, filledTable(), 0);
     ChannelTable table(p.bandCount(), p.recordsPerBand);
     for (auto _ : state) {
-        int band = -1, row = 0;
-        ChannelFile::readInto(p, ChannelFile::splitLines(data), table, band, row);
+        ChannelFile::readInto(p, ChannelFile::splitLines(data), table);
         benchmark::DoNotOptimize(table.at(0, 201));
     }
 }
@@ -54,9 +53,8 @@ void BM_OpenChannelFileFromDisk(benchmark::State& state) {
     ChannelFile::write(path, p, filledTable(), 0);
     ChannelTable table(p.bandCount(), p.recordsPerBand);
     for (auto _ : state) {
-        int band = -1, row = 0;
         const auto lines = ChannelFile::readLines(path);
-        ChannelFile::readInto(p, *lines, table, band, row);
+        ChannelFile::readInto(p, *lines, table);
         benchmark::DoNotOptimize(table.at(0, 201));
     }
 }

@@ -70,9 +70,11 @@ public:
     void storeReceivedLine(const QByteArray& line) override {
         received << line;
         if (onStore) onStore(line);
-        const auto result = pattern::parseChannelLine(profile, line, table, currentBandValue, currentRowValue,
-                                                      [this](int band) { switchedTo << band; });
-        if (result == pattern::LineReadResult::Stored && profile.hasBand(currentBandValue) &&
+        const pattern::LineRead read = pattern::parseChannelLine(
+            profile, line, table, currentBandValue, currentRowValue, [this](int band) { switchedTo << band; });
+        currentBandValue = read.band;
+        currentRowValue = read.row;
+        if (read.result == pattern::LineReadResult::Stored && profile.hasBand(currentBandValue) &&
             currentRowValue < bandRows(currentBandValue))
             marks[currentBandValue][currentRowValue] = QStringLiteral("0");
     }

@@ -371,8 +371,8 @@ TEST_F(CellEditorTest, UpAndDownMoveTheEditorWithinTheBand) {
 TEST_F(CellEditorTest, AMarkedGuardRowKeepsChannel200AndBothGuardRowsMarked) {
     goTo(201, 1); // the click on the check cell marks GD1 (and with it 200 and GD2)
     ASSERT_EQ(cell(0, 201, 1), QStringLiteral("1"));
-    grid(0).setCellText(200, 1, QStringLiteral("0"));
-    grid(0).setCellText(202, 1, QStringLiteral("0"));
+    setMark(0, 200, false);
+    setMark(0, 202, false);
     goTo(30, 4);
     type(&marker(), QStringLiteral("X"));
     EXPECT_EQ(cell(0, 200, 1), QStringLiteral("1"));

@@ -1,6 +1,8 @@
 #include "EditorFixture.h"
 #include "editors/pattern/data/ChannelRecord.h"
 
+#include <functional>
+
 using testsupport::EditorFixture;
 
 namespace {
@@ -12,6 +14,12 @@ protected:
 
     QString description(int band, int row) {
         return QString::fromLatin1(editor->sheet().table.at(band, row - 1).description.bytes());
+    }
+    // The download marks the sheet holds for rows `fromRow` to `toRow` of `band`, one character each.
+    QString sheetMarks(int band, int fromRow, int toRow) {
+        QString m;
+        for (int r = fromRow; r <= toRow; ++r) m += QLatin1Char(editor->sheet().marked(band, r - 1) ? '1' : '0');
+        return m;
     }
 };
 
@@ -26,6 +34,51 @@ TEST_F(ChannelGridTest, GuardRowsMarkTogetherWithChannel200) {
     EXPECT_EQ(marks(0, 199, 202), QStringLiteral("0000"));
     toggleMark(0, 200); // channel 200 can be marked alone
     EXPECT_EQ(marks(0, 199, 202), QStringLiteral("0100"));
+}
+
+TEST_F(ChannelGridTest, TheGridShowsTheMarksTheSheetHolds) {
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int band;
+        int fromRow;
+        const char* marks; // the sheet's, from `fromRow` on
+    };
+    const Step steps[] = {
+        {"a click on row 3", [this] { toggleMark(0, 3); }, 0, 2, "010"},
+        {"GD2 on, with channel 200 and GD1", [this] { toggleMark(0, 202); }, 0, 199, "0111"},
+        {"a tone picked on row 4", [this] { grid(0).pickListEntry(4, pattern::kColTxTone, 2); }, 0, 3, "110"},
+        {"channel 1 copied, unmarked", [this] { editor->commands().toolbarButtonClick(QStringLiteral("copy")); }, 0,
+         199, "0011"},
+        {"Select All", [this] { trigger("mnuSelAll"); }, 0, 1, "111"},
+        {"Clear All", [this] { trigger("mnuClearAll"); }, 0, 200, "000"},
+        {"a click on the other band",
+         [this] {
+             switchBand(1);
+             toggleMark(1, 5);
+         },
+         1, 4, "010"},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        const int count = static_cast<int>(QByteArray(s.marks).size());
+        EXPECT_EQ(sheetMarks(s.band, s.fromRow, s.fromRow + count - 1), QLatin1String(s.marks)) << s.what;
+        for (int band : {0, 1}) {
+            const int rows = editor->bandRows(band);
+            EXPECT_EQ(marks(band, 1, rows), sheetMarks(band, 1, rows)) << s.what << ", band " << band;
+        }
+    }
+}
+
+TEST_F(ChannelGridTest, AnEditInTheGridTakesTheTextItsEventCarries) {
+    // The grid reports its own edits with the cell's new text; here the cells
+    // are left as they were, so only the text carried can mark the rows.
+    emit grid(0).aboutToEditCell(3, pattern::kColMark);
+    emit grid(0).cellEdited(3, pattern::kColMark, QStringLiteral("1"));
+    EXPECT_EQ(cell(0, 3, pattern::kColMark), QStringLiteral("1"));
+    emit grid(0).aboutToEditCell(5, pattern::kColMode);
+    emit grid(0).cellEdited(5, pattern::kColMode, QStringLiteral("n"));
+    EXPECT_EQ(cell(0, 5, pattern::kColMark), QStringLiteral("1")) << "a mode picked marks its row";
 }
 
 TEST_F(ChannelGridTest, ToneOnAGuardRowIsBlankedAndMarksTheRow) {
@@ -112,7 +165,7 @@ TEST_F(ChannelGridTest, SetChannelsToDefaultCopiesChannelOneButLeavesGuardRowsAl
     grid(0).setCellText(1, 3, QStringLiteral("1_3__ "));
     grid(0).setCellText(1, 5, QStringLiteral("n "));
     grid(0).setCellText(1, 6, QStringLiteral("150.0000 "));
-    grid(0).setCellText(1, 1, 1);
+    setMark(0, 1);
     editor->commands().toolbarButtonClick(QStringLiteral("copy"));
     EXPECT_FALSE(editor->sheet().dataSaved);
     for (int r : {2, 100, 200}) {

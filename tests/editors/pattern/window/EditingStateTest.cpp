@@ -2,8 +2,9 @@
 // validates the focused box first, the grid's current row is the row being
 // edited again after a file or a transfer, received rows follow their own
 // transmit links and leave the data unsaved, Set Channels to Default commits
-// channel 1 as channel 1, a spare table slot keeps its line, and guard rows
-// whose lines carry no scan field hold no scan lists.
+// channel 1 as channel 1, the line for the radio leaves the row being edited,
+// a spare table slot keeps its line, and guard rows whose lines carry no scan
+// field hold no scan lists.
 
 #include "EditorFixture.h"
 #include "editors/klx644/Klx644Profile.h"
@@ -170,12 +171,26 @@ TEST_F(EditingStateTest, UploadedRowsFollowTheirOwnLinksAndAreUnsaved) {
 TEST_F(EditingStateTest, DownloadReturnsToTheGridRow) {
     openWithRadio();
     trigger("mnuClearAll");
-    grid(0).setCellText(150, 1, 1);
+    setMark(0, 150);
     goTo(9, pattern::kColDescription);
     trigger("mnuDownload");
     ASSERT_EQ(services.messages.shown, QStringList{"Transfer Complete"});
     EXPECT_EQ(editor->currentRow(), 8);
     EXPECT_EQ(panel().boxes().channelBox->text(), QStringLiteral("009"));
+}
+
+TEST_F(EditingStateTest, TheLineForTheRadioLeavesTheRowBeingEdited) {
+    openEditor(pattern::quietEditorParts());
+    record(0, 3).description.assign("THIRD");
+    editor->transfer().setCurrentRow(8);
+    const std::optional<QByteArray> line = editor->transfer().channelLine(2);
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(*line,
+              pattern::buildChannelLine(klx644::klx644Profile(), record(0, 3), 0, 2, pattern::LineTarget::Radio));
+    EXPECT_TRUE(line->startsWith("003 THIRD"));
+    EXPECT_EQ(editor->currentRow(), 8);
+    EXPECT_FALSE(editor->transfer().channelLine(editor->sheet().table.recordsPerBand()).has_value());
+    EXPECT_EQ(editor->currentRow(), 8);
 }
 
 TEST_F(EditingStateTest, ALineForASpareSlotIsKeptWithoutAGridRow) {

@@ -59,7 +59,7 @@ TEST_F(FilesTest, OpenChoosesTheBandByTheFirstLine) {
     // Save the UHF band with a change, then open it while VHF is shown.
     QTest::mouseClick(editor->bandOption(1), Qt::LeftButton);
     grid(1).setCellText(7, 4, QStringLiteral("REPEATER"));
-    grid(1).setCellText(7, 1, 1);
+    setMark(1, 7);
     grid(1).setCurrentRow(7);
     services.fileDialogs.saveAnswers.push_back(dir.file("uhf.644"));
     trigger("mnuSave");

@@ -117,6 +117,9 @@ protected:
     void clickCell(int band, int row, int col) {
         QTest::mouseClick(grid(band).viewport(), Qt::LeftButton, {}, cellCentre(band, row, col));
     }
+    // Marks (or unmarks) `row` of `band` for download as the program does,
+    // without the rules a click on the mark runs.
+    void setMark(int band, int row, bool marked = true) { editor->channelGrid().setMark(band, row - 1, marked); }
     // Clicks the download mark of a row of `band` (the band shown), scrolled into view.
     void toggleMark(int band, int row) {
         grid(band).scrollTo(grid(band).model()->index(row - 1, 0));
