@@ -38,6 +38,7 @@ TEST_F(TunselTest, WithNoModelRecordedTheListShows) {
         ASSERT_TRUE(window->startUp());
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->listView()->headerItem()->text(0), QStringLiteral("ER(s)"));
+        // Spelt out on purpose: the names as users see them listed.
         EXPECT_EQ(testsupport::entryTexts(window->listView()),
                   (QStringList{"KLX-84", "KLX-780", "KLX-248", "KLX-11", "KLX-644", "KLX-664", "KLX-684", "KLX-684RNQ",
                                "KLX-661", "KLX-611", "HVN-54l", "WORV-3844"}));

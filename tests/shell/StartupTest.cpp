@@ -101,6 +101,7 @@ TEST_F(StartupTest, FirstRunShowsThePickerWithTwelveEntriesUnderOneColumn) {
     ASSERT_EQ(list->columnCount(), 1);
     EXPECT_EQ(list->headerItem()->text(0), QStringLiteral("ER(s)"));
     EXPECT_EQ(list->headerItem()->data(0, Qt::UserRole).toString(), QStringLiteral("c1"));
+    // Spelt out on purpose: the names as users see them listed.
     EXPECT_EQ(testsupport::entryTexts(list),
               (QStringList{"KLX-84", "KLX-780", "KLX-248", "KLX-11", "KLX-644", "KLX-664", "KLX-684", "KLX-684RNQ",
                            "KLX-661", "KLX-611", "HVN-54l", "WORV-3844"}));

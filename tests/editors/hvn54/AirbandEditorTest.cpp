@@ -147,6 +147,7 @@ TEST_F(AirbandEditorWindow, StartsWithoutSettingsFile) {
     EXPECT_FALSE(window->widgets().statusLine->isVisible());
     EXPECT_FALSE(window->busy().any());
 
+    // Spelt out on purpose: the captions as users see them in the menu.
     QStringList radios;
     for (QAction* a : window->findChild<QMenu*>("m_selectradio")->actions()) radios << a->text();
     EXPECT_EQ(radios, QStringList({"KLX-&84, 780, 780B, 248", "KLX-&644", "KLX-66&4", "KLX-66&1", "KL&X-684",

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kPort = 3;
 
-// ---- the close box, on every pattern editor ---------------------------------------
+// ---- the close box, on the KLX-644 and the KLX-684 --------------------------------
 
 template <class Fixture>
 class CloseBoxTest : public Fixture {};
