@@ -11,6 +11,8 @@ A source that does not compile in its batch (it defines a helper under the
 same name as a source before it, say) is read again in a batch of those
 left, and alone when that fails too, so that its own errors show as they are.
 A report reads as the reports of the sources one by one would read together.
+Where the tree builds a source in one of CMake's unity batches, the source
+takes that batch's flags.
 
     check-names-batches.py COMMANDS_DIR JOBS -- CLANG_TIDY_ARGS... -- SOURCES...
 """
@@ -57,6 +59,19 @@ def shared_command(entries):
     return compiler, [word for unit in flags for word in unit]
 
 
+def built_sources(entry):
+    """The sources an entry compiles: its file, or for a unity batch of the
+    tree (CMake's unity_*.cxx) the sources the batch includes."""
+    path = os.path.abspath(os.path.join(entry["directory"], entry["file"]))
+    if not re.search(r"/Unity/unity_[^/]*\.cxx$", path):
+        return [path]
+    try:
+        with open(path) as f:
+            return [os.path.abspath(m) for m in re.findall(r'^#include "([^"]+)"$', f.read(), re.M)]
+    except OSError:
+        return []
+
+
 def errors_in(report):
     """The files in which the report shows a compile error."""
     return {m.group(1) for m in re.finditer(r"^(.+?):\d+:\d+: error: .*\[clang-diagnostic-error\]$", report, re.M)}
@@ -71,7 +86,7 @@ def main():
         return 0
     with open(os.path.join(commands_dir, "compile_commands.json")) as f:
         wanted = set(sources)
-        entries = [e for e in json.load(f) if os.path.abspath(os.path.join(e["directory"], e["file"])) in wanted]
+        entries = [e for e in json.load(f) if wanted & set(built_sources(e))]
     compiler, flags = shared_command(entries)
     directory = os.getcwd()
     batches_dir = tempfile.mkdtemp(dir=commands_dir)

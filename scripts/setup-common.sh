@@ -45,13 +45,20 @@ chanmira_install_packages() {
 # The two kinds of tree.  Both are optimised and leave out full debug
 # information, which costs more compile time than anything else here; the
 # sanitizer tree keeps line tables so that its reports name files and lines.
-CHANMIRA_PLAIN_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG")
+# Every tree the scripts build is a unity build: CMake compiles each target's
+# sources in batches of eight, one compiler run per batch, so that the Qt and
+# GoogleTest headers are parsed once a batch instead of once a source (about
+# a third of the compile time).  A tree configured by hand compiles each
+# source on its own, as an editor's code model and a one-file rebuild want.
+CHANMIRA_UNITY_OPTIONS=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8)
+CHANMIRA_PLAIN_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
+  "${CHANMIRA_UNITY_OPTIONS[@]}")
 CHANMIRA_SANITIZE_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -g1 -DNDEBUG"
-  -DCHANMIRA_SANITIZE=ON -DCHANMIRA_BENCHMARKS=OFF)
+  -DCHANMIRA_SANITIZE=ON -DCHANMIRA_BENCHMARKS=OFF "${CHANMIRA_UNITY_OPTIONS[@]}")
 # The fuzz tree: clang, libFuzzer, ASan and UBSan; only the fuzz targets and
 # what they link are built in it.
 CHANMIRA_FUZZ_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -g1 -DNDEBUG"
-  -DCMAKE_CXX_COMPILER=clang++ -DCHANMIRA_FUZZ=ON -DCHANMIRA_BENCHMARKS=OFF)
+  -DCMAKE_CXX_COMPILER=clang++ -DCHANMIRA_FUZZ=ON -DCHANMIRA_BENCHMARKS=OFF "${CHANMIRA_UNITY_OPTIONS[@]}")
 
 # chanmira_build <build dir> [cmake options...]
 # Builds every target, or only those named in CHANMIRA_BUILD_TARGETS.

@@ -14,6 +14,9 @@ double twipsPerPixelY();
 // A length in twips as whole pixels (rounded to the nearest).
 int twipsToPixelsX(int twips);
 int twipsToPixelsY(int twips);
+// The same, short, for code that lays out a window.
+inline int px(int twips) { return twipsToPixelsX(twips); }
+inline int py(int twips) { return twipsToPixelsY(twips); }
 // A place given in twips (left, top, width, height) as pixels.
 QRect twipsRect(int left, int top, int width, int height);
 QRect twipsToPixels(const QRect& twips);

@@ -2,6 +2,7 @@
 // a rewrite that changes no byte does not happen.
 #include "platform/AtomicWrite.h"
 
+#include "support/FileBytes.h"
 #include "support/SideFileNodes.h"
 #include "support/TempDir.h"
 
@@ -11,17 +12,13 @@
 
 #include <sys/stat.h>
 
+using testsupport::writeFile;
+
 namespace {
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 ino_t inode(const QString& path) {

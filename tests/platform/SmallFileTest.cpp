@@ -3,6 +3,7 @@
 #include "platform/SmallFile.h"
 
 #include "platform/FileKind.h"
+#include "support/FileBytes.h"
 #include "support/SideFileNodes.h"
 #include "support/TempDir.h"
 
@@ -14,13 +15,9 @@
 #include <optional>
 #include <unistd.h>
 
-namespace {
+using testsupport::writeFile;
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+namespace {
 
 QString shown(const std::optional<QByteArray>& bytes) {
     return bytes ? QString::fromLatin1(*bytes) : QStringLiteral("<nothing>");

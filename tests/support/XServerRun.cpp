@@ -14,7 +14,8 @@ constexpr int kServerStartMs = 20000;
 // The child's hundreds of dialogs, also in the slower sanitizer build.
 constexpr int kChildMs = 240000;
 
-void stop(QProcess& process) {
+// Asks the process to end, and kills it where it does not.
+void stopGently(QProcess& process) {
     if (process.state() == QProcess::NotRunning) return;
     process.terminate();
     if (!process.waitForFinished(5000)) {
@@ -52,7 +53,7 @@ XServerRun runTestOnXServer(const QString& testName, int tests) {
     bool isNumber = false;
     const int display = number.trimmed().toInt(&isNumber);
     if (!isNumber) {
-        stop(server);
+        stopGently(server);
         run.output =
             QStringLiteral("Xvfb started no display: %1").arg(QString::fromLocal8Bit(messages.readAll()).trimmed());
         return run;
@@ -65,7 +66,7 @@ XServerRun runTestOnXServer(const QString& testName, int tests) {
     run.ran = true;
     run.output = child.output;
     run.exitCode = child.exitCode;
-    stop(server);
+    stopGently(server);
     return run;
 }
 

@@ -19,7 +19,6 @@ namespace hvn54 {
 namespace {
 
 constexpr const char* kDefaultRowText = "118.000";
-constexpr const char* kWrongFrequency = "Wrong Frequency!";
 constexpr int kListWidthTwips = 3000;
 constexpr int kRowHeightTwips = 255;
 

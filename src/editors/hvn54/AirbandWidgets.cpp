@@ -23,15 +23,13 @@
 namespace hvn54 {
 namespace {
 
-constexpr const char* kWrongFrequency = "Wrong Frequency!";
-
 // Fixed layout in twips.
 constexpr int kListLeft = 420, kListTop = 330, kListWidth = 3000;
 constexpr int kHeaderHeight = 270, kRowHeight = 255;
 constexpr int kRows = AirbandWidgets::kRows;
 
-int px(int twips) { return shell::twipsToPixelsX(twips); }
-int py(int twips) { return shell::twipsToPixelsY(twips); }
+using shell::px;
+using shell::py;
 using shell::twipsRect;
 
 constexpr const char* kOwnModelValue = catalogue::settingValueOf(catalogue::Model::Hvn54);

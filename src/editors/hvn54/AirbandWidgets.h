@@ -23,6 +23,9 @@ class QTreeWidget;
 
 namespace hvn54 {
 
+// The status line's text while a typed frequency is out of the band.
+inline constexpr const char* kWrongFrequency = "Wrong Frequency!";
+
 struct AirbandWidgets {
     static constexpr int kRows = kChannelRows;
 

@@ -16,8 +16,6 @@ namespace satcom {
 
 namespace {
 
-constexpr int kClientWidth = 8640;
-constexpr int kClientHeight = 6870;
 constexpr int kPlaceRight = 40;
 constexpr int kPlaceBelow = 400;
 

@@ -22,7 +22,6 @@ namespace {
 
 using shell::twipsRect;
 
-constexpr int kClientWidth = 8640;
 constexpr int kToolbarImagePx = 24;
 
 QFont makeFont(const char* family, double points, bool bold) {

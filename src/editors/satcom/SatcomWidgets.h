@@ -22,6 +22,10 @@ class QTreeWidget;
 
 namespace satcom {
 
+// The window's client area, in twips.
+inline constexpr int kClientWidth = 8640;
+inline constexpr int kClientHeight = 6870;
+
 struct SatcomWidgets {
     static constexpr int kMainColumn = 0;   // key "c2"
     static constexpr int kNumberColumn = 1; // key "c1", shown left of the main column

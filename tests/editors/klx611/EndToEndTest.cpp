@@ -9,12 +9,12 @@ using klx611test::kVlo;
 
 namespace {
 
-constexpr int kPort = 3;
+constexpr int kEndToEndPort = 3;
 
 using Klx611EndToEnd = testsupport::StartUpSwitchTest;
 
 TEST_F(Klx611EndToEnd, StartUpSwitchWithEightOpensTheEditorThatDownloadsMarkedVloRows) {
-    startWith(QStringLiteral("8"), QStringLiteral("frmVRK611"), kPort);
+    startWith(QStringLiteral("8"), QStringLiteral("frmVRK611"), kEndToEndPort);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-611 [v.1.32]"));
     EXPECT_TRUE(QFile::exists(dir.file("VRK611b")));
 

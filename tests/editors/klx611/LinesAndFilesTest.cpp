@@ -10,9 +10,9 @@
 using klx611test::kVhf;
 using klx611test::kVlo;
 
-namespace {
+using klx611::klx611Profile;
 
-const pattern::EditorProfile& profile() { return klx611::klx611Profile(); }
+namespace {
 
 // A regular line of 77 characters: lists 1 and 5, narrow.
 const QByteArray kLine = "001 CHAN 1     75.0000RX  75.0025TX CTCSS: 03RX 05TX DPL: 023RX 031TX 1___5 N";
@@ -29,8 +29,8 @@ struct Read {
     pattern::ChannelTable table;
 };
 Read readLine(const QByteArray& line, int band, int row = 0) {
-    Read r{pattern::LineReadResult::Rejected, band, row, pattern::ChannelTable(2, profile().recordsPerBand)};
-    const pattern::LineRead read = pattern::parseChannelLine(profile(), line, r.table, band, row);
+    Read r{pattern::LineReadResult::Rejected, band, row, pattern::ChannelTable(2, klx611Profile().recordsPerBand)};
+    const pattern::LineRead read = pattern::parseChannelLine(klx611Profile(), line, r.table, band, row);
     r.result = read.result;
     r.band = read.band;
     r.row = read.row;
@@ -52,7 +52,7 @@ TEST(Klx611Lines, FirstLineChoosesTheBandAboveEightyEightMegahertz) {
         EXPECT_EQ(r.result, pattern::LineReadResult::Stored) << c.rx.toStdString();
     }
     // A line too short to reach the field reads 0 MHz: VLO.
-    EXPECT_EQ(pattern::lineBand(profile(), "001 SHORT"), kVlo);
+    EXPECT_EQ(pattern::lineBand(klx611Profile(), "001 SHORT"), kVlo);
 }
 
 TEST(Klx611Lines, LineThatChoosesTheBandIsStoredInTheRowItNames) {
@@ -126,13 +126,13 @@ TEST(Klx611Lines, GuardLinesFillGd1AndGd2OfTheVhfBandAndKeepTheirReceiveSide) {
     };
     for (const Case& c : {Case{"GD1", 200}, Case{"GD2", 201}, Case{"201", 200}, Case{"202", 201}}) {
         SCOPED_TRACE(c.first3.toStdString());
-        pattern::ChannelTable table(2, profile().recordsPerBand);
+        pattern::ChannelTable table(2, klx611Profile().recordsPerBand);
         pattern::ChannelRecord& before = table.at(kVhf, c.row);
         before.rxTone = 7;
         before.rxCode = 0123;
         before.scanBits = 0b11; // a value no guard line carries: kept as it is
         const pattern::LineRead read =
-            pattern::parseChannelLine(profile(), withField(guard, 1, c.first3), table, kVhf, 0);
+            pattern::parseChannelLine(klx611Profile(), withField(guard, 1, c.first3), table, kVhf, 0);
         ASSERT_EQ(read.result, pattern::LineReadResult::Stored);
         EXPECT_EQ(read.row, c.row);
         const pattern::ChannelRecord& rec = table.at(kVhf, c.row);
@@ -176,10 +176,10 @@ TEST(Klx611Lines, WriterIsTheKlx684sVhfRegularVloWithOneBlankGuardLinesWithoutRe
     r.mode = 1;
     const QByteArray vlo = "001 CHAN 1     75.0000RX  75.0025TX CTCSS: 64RX 05TX DPL: 000RX 000TX 1___5  ";
     for (auto target : {pattern::LineTarget::File, pattern::LineTarget::Radio})
-        EXPECT_EQ(pattern::buildChannelLine(profile(), r, kVlo, 0, target), vlo);
+        EXPECT_EQ(pattern::buildChannelLine(klx611Profile(), r, kVlo, 0, target), vlo);
     r.rxFreq.assign("157.0000");
     r.txFreq.assign("157.0000");
-    EXPECT_EQ(pattern::buildChannelLine(profile(), r, kVhf, 200, pattern::LineTarget::Radio),
+    EXPECT_EQ(pattern::buildChannelLine(klx611Profile(), r, kVhf, 200, pattern::LineTarget::Radio),
               QByteArray("201 CHAN 1    157.0000RX 157.0000TX CTCSS: 05TX DPL: 000TX  "));
 }
 

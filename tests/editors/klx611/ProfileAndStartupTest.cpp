@@ -11,9 +11,9 @@
 using klx611test::kVhf;
 using klx611test::kVlo;
 
-namespace {
+using klx611::klx611Profile;
 
-const pattern::EditorProfile& profile() { return klx611::klx611Profile(); }
+namespace {
 
 using Klx611Startup = klx611test::Klx611Fixture;
 
@@ -63,12 +63,12 @@ TEST_F(Klx611Startup, EmptyFolderCreatesTheNinetyTwoByteDefaultsAndFillsBothBand
 }
 
 TEST_F(Klx611Startup, StoredVhfDefaultFillsEveryRowButGivesTheGuardRowsNoScanList) {
-    pattern::ChannelRecord vhf = pattern::DefaultsFile::createdRecord(profile().bands[kVhf]);
+    pattern::ChannelRecord vhf = pattern::DefaultsFile::createdRecord(klx611Profile().bands[kVhf]);
     vhf.rxFreq.assign("150.0000");
     vhf.txFreq.assign("150.0000");
     vhf.scanBits = 0b101;
     ASSERT_TRUE(pattern::DefaultsFile::writeRecords(
-        dir.file("VRK611b"), 1, {vhf, pattern::DefaultsFile::createdRecord(profile().bands[kVlo])}));
+        dir.file("VRK611b"), 1, {vhf, pattern::DefaultsFile::createdRecord(klx611Profile().bands[kVlo])}));
     openEditor();
     for (int row = 1; row <= 202; ++row) {
         ASSERT_EQ(cell(kVhf, row, 6).trimmed(), QStringLiteral("150.0000")) << row;
@@ -84,11 +84,11 @@ TEST_F(Klx611Startup, StoredVhfDefaultFillsEveryRowButGivesTheGuardRowsNoScanLis
 }
 
 TEST_F(Klx611Startup, VloFrequencyStoredWithItsBlankShowsItInCellsAndBoxes) {
-    pattern::ChannelRecord vlo = pattern::DefaultsFile::createdRecord(profile().bands[kVlo]);
+    pattern::ChannelRecord vlo = pattern::DefaultsFile::createdRecord(klx611Profile().bands[kVlo]);
     vlo.rxFreq.assign(" 75.0000");
     vlo.txFreq.assign("80.0025");
     ASSERT_TRUE(pattern::DefaultsFile::writeRecords(
-        dir.file("VRK611b"), 1, {pattern::DefaultsFile::createdRecord(profile().bands[kVhf]), vlo}));
+        dir.file("VRK611b"), 1, {pattern::DefaultsFile::createdRecord(klx611Profile().bands[kVhf]), vlo}));
     openEditor();
     EXPECT_EQ(cell(kVlo, 9, 6), QStringLiteral(" 75.0000 "));
     EXPECT_EQ(cell(kVlo, 9, 9), QStringLiteral("80.0025  "));

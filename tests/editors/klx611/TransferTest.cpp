@@ -16,9 +16,9 @@ using testsupport::SimulatedRadio;
 
 namespace {
 
-constexpr int kPort = 7;
+constexpr int kTransferPort = 7;
 
-using Klx611Transfer = testsupport::RadioEditorFixture<klx611::klx611Editor, kPort>;
+using Klx611Transfer = testsupport::RadioEditorFixture<klx611::klx611Editor, kTransferPort>;
 
 TEST_F(Klx611Transfer, UploadOfTheVhfBandCompletesWithItsGd2Line) {
     switchBand(kVlo);

@@ -10,9 +10,9 @@
 using namespace klx661test;
 using pattern::LineTarget;
 
-namespace {
+using klx661::klx661Profile;
 
-const pattern::EditorProfile& profile() { return klx661::klx661Profile(); }
+namespace {
 
 const QByteArray kVhfLine = "001 CHAN 1    157.0000RX 157.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK  ";
 
@@ -21,7 +21,7 @@ struct Read {
     int band = -1;
     int row = 0;
     explicit Read(const QByteArray& text, int currentBand = -1) {
-        const pattern::LineRead read = pattern::parseChannelLine(profile(), text, table, currentBand, 0);
+        const pattern::LineRead read = pattern::parseChannelLine(klx661Profile(), text, table, currentBand, 0);
         band = read.band;
         row = read.row;
     }
@@ -62,7 +62,7 @@ TEST(Klx661Lines, TonesAndCodesAsRead) {
     const Read read(text, kVhf);
     const pattern::ChannelRecord& r = read.table.at(kVhf, 0);
     EXPECT_EQ(r.rxCode, 17);
-    EXPECT_EQ(pattern::buildChannelLine(profile(), r, kVhf, 0, LineTarget::File).mid(58, 3), QByteArray("021"));
+    EXPECT_EQ(pattern::buildChannelLine(klx661Profile(), r, kVhf, 0, LineTarget::File).mid(58, 3), QByteArray("021"));
 }
 
 TEST(Klx661Lines, VloLineOfTheSixtySixToEightyEightBand) {
@@ -72,26 +72,26 @@ TEST(Klx661Lines, VloLineOfTheSixtySixToEightyEightBand) {
     r.txFreq.assign("87.9875");
     r.scanBits = 3;
     r.mode = 1;
-    const QByteArray written = pattern::buildChannelLine(profile(), r, kVlo, 4, LineTarget::Radio);
+    const QByteArray written = pattern::buildChannelLine(klx661Profile(), r, kVlo, 4, LineTarget::Radio);
     EXPECT_EQ(written, "005 MARINE     75.0000RX  87.9875TX CTCSS: 01RX 01TX DPL: 000RX 000TX L  ");
-    EXPECT_EQ(pattern::buildChannelLine(profile(), r, kVlo, 4, LineTarget::File), written);
+    EXPECT_EQ(pattern::buildChannelLine(klx661Profile(), r, kVlo, 4, LineTarget::File), written);
     const Read back(written);
     EXPECT_EQ(back.band, kVlo);
     EXPECT_EQ(back.table.at(kVlo, 4).scanBits, 0);
 }
 
 TEST(Klx661FreqText, VloChecksWithTheBandsLimits) {
-    testsupport::expectFreqTexts(profile(), {
-                                                {kVlo, "65.5", true, "65.5000"},
-                                                {kVlo, "88.5", true, "88.5000"},
-                                                {kVlo, "88.505", false, "88.505"},
-                                                {kVlo, "75", true, "75.0000"},
-                                                {kVlo, " 75.0125", true, "75.0125"},
-                                                {kVlo, "75.125", true, "75.1250"},
-                                                {kVlo, "75.1234", false, "75.1234"},
-                                                {kVlo, "88.6", false, "88.6"},
-                                                {kVlo, "41.0000", false, "41.0000"},
-                                            });
+    testsupport::expectFreqTexts(klx661Profile(), {
+                                                      {kVlo, "65.5", true, "65.5000"},
+                                                      {kVlo, "88.5", true, "88.5000"},
+                                                      {kVlo, "88.505", false, "88.505"},
+                                                      {kVlo, "75", true, "75.0000"},
+                                                      {kVlo, " 75.0125", true, "75.0125"},
+                                                      {kVlo, "75.125", true, "75.1250"},
+                                                      {kVlo, "75.1234", false, "75.1234"},
+                                                      {kVlo, "88.6", false, "88.6"},
+                                                      {kVlo, "41.0000", false, "41.0000"},
+                                                  });
 }
 
 using Klx661Entry = Klx661Fixture;

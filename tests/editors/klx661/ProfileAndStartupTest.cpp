@@ -16,14 +16,15 @@
 
 using namespace klx661test;
 
+using klx661::klx661Profile;
+
 namespace {
 
-const pattern::EditorProfile& profile() { return klx661::klx661Profile(); }
 const QString kSettingKey = QStringLiteral("vrk_mqb_global2/radiotype/radio");
 const QString kCaption = QStringLiteral("Chanmira / VRK-661 [v.1.32]");
 
 TEST(Klx661Profile, TheKlx664ProfileWithItsOwnVloBandFilesAndValue) {
-    const pattern::EditorProfile& p = profile();
+    const pattern::EditorProfile& p = klx661Profile();
     EXPECT_EQ(p.windowName, QStringLiteral("frmVRK661"));
     EXPECT_EQ(p.designCaption, QStringLiteral("Chanmira / VRK-661 [v1.31]"));
     EXPECT_EQ(p.defaultsFileName, QStringLiteral("VRK661b"));
@@ -76,13 +77,13 @@ TEST_F(Klx661Startup, EmptyFolderCreatesItsOwnDefaultsAndLeavesTheKlx664Ones) {
 }
 
 TEST_F(Klx661Startup, StoredDefaultsAreReadAndOnlyRecordOneIsEverWritten) {
-    pattern::ChannelRecord vlo = pattern::DefaultsFile::createdRecord(profile().bands[kVlo]);
+    pattern::ChannelRecord vlo = pattern::DefaultsFile::createdRecord(klx661Profile().bands[kVlo]);
     vlo.rxFreq.assign(" 70.1250");
     vlo.txFreq.assign(" 80.0000");
     ASSERT_TRUE(
         pattern::DefaultsFile::writeRecords(dir.file("VRK661b"), 1,
-                                            {pattern::DefaultsFile::createdRecord(profile().bands[kVhf]),
-                                             pattern::DefaultsFile::createdRecord(profile().bands[kUhf]), vlo}));
+                                            {pattern::DefaultsFile::createdRecord(klx661Profile().bands[kVhf]),
+                                             pattern::DefaultsFile::createdRecord(klx661Profile().bands[kUhf]), vlo}));
     const QByteArray before = readFile("VRK661b");
     openEditor();
     EXPECT_EQ(cell(kVlo, 9, 6), QStringLiteral("70.1250"));

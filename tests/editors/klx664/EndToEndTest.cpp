@@ -15,12 +15,12 @@ using klx664::kVlo;
 
 namespace {
 
-constexpr int kPort = 5;
+constexpr int kEndToEndPort = 5;
 
 using Klx664EndToEnd = testsupport::StartUpSwitchTest;
 
 TEST_F(Klx664EndToEnd, StartUpSwitchWithThreeOpensTheEditorThatKeepsAndSendsAVloChannel) {
-    startWith(QStringLiteral("3"), QStringLiteral("frmVRK664"), kPort);
+    startWith(QStringLiteral("3"), QStringLiteral("frmVRK664"), kEndToEndPort);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-664 [v.1.32]"));
     EXPECT_TRUE(QFile::exists(dir.file("VRK664b")));
 

@@ -10,18 +10,18 @@
 using namespace klx664test;
 using pattern::LineTarget;
 
+using klx664::klx664Profile;
+
 namespace {
 
-const pattern::EditorProfile& profile() { return klx664::klx664Profile(); }
-
 pattern::ChannelRecord defaultRecord(int band, int row) {
-    pattern::ChannelRecord r = pattern::DefaultsFile::createdRecord(profile().bands[band]);
+    pattern::ChannelRecord r = pattern::DefaultsFile::createdRecord(klx664Profile().bands[band]);
     r.description.assign("CHAN " + QByteArray::number(row + 1));
     return r;
 }
 
 QByteArray line(int band, const pattern::ChannelRecord& r, int row, LineTarget target) {
-    return pattern::buildChannelLine(profile(), r, band, row, target);
+    return pattern::buildChannelLine(klx664Profile(), r, band, row, target);
 }
 
 // Reads `text` into a fresh table with `band` current (-1: the line chooses).
@@ -31,7 +31,7 @@ struct Read {
     int row = 0;
     pattern::LineReadResult result{};
     Read(const QByteArray& text, int currentBand = -1) {
-        const pattern::LineRead read = pattern::parseChannelLine(profile(), text, table, currentBand, 0);
+        const pattern::LineRead read = pattern::parseChannelLine(klx664Profile(), text, table, currentBand, 0);
         band = read.band;
         row = read.row;
         result = read.result;

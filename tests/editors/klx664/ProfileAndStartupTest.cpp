@@ -13,9 +13,10 @@
 
 using namespace klx664test;
 
+using klx664::klx664Profile;
+
 namespace {
 
-const pattern::EditorProfile& profile() { return klx664::klx664Profile(); }
 const QString kSettingKey = QStringLiteral("vrk_mqb_global2/radiotype/radio");
 
 using Klx664Startup = Klx664Fixture;
@@ -69,12 +70,12 @@ TEST_F(Klx664Startup, EmptyFolderCreatesTheThreeDefaultsAndFillsEveryBand) {
 }
 
 TEST_F(Klx664Startup, StoredDefaultsAreTakenAsTheyAre) {
-    pattern::ChannelRecord uhf = pattern::DefaultsFile::createdRecord(profile().bands[kUhf]);
+    pattern::ChannelRecord uhf = pattern::DefaultsFile::createdRecord(klx664Profile().bands[kUhf]);
     uhf.txFreq.assign("462.5500");
     uhf.scanBits = 0b00110;
     uhf.description.assign("MINE");
-    std::vector<pattern::ChannelRecord> records{pattern::DefaultsFile::createdRecord(profile().bands[kVhf]), uhf,
-                                                pattern::DefaultsFile::createdRecord(profile().bands[kVlo])};
+    std::vector<pattern::ChannelRecord> records{pattern::DefaultsFile::createdRecord(klx664Profile().bands[kVhf]), uhf,
+                                                pattern::DefaultsFile::createdRecord(klx664Profile().bands[kVlo])};
     ASSERT_TRUE(pattern::DefaultsFile::writeRecords(dir.file("VRK664b"), 1, records));
     const QByteArray before = readFile("VRK664b");
     openEditor();
@@ -91,7 +92,7 @@ TEST_F(Klx664Startup, WindowAsDesigned) {
     for (int b = 0; b < 3; ++b) {
         const QRadioButton* option = editor->bandOption(b);
         ASSERT_NE(option, nullptr);
-        EXPECT_EQ(option->objectName(), profile().bands[b].optionName);
+        EXPECT_EQ(option->objectName(), klx664Profile().bands[b].optionName);
         EXPECT_TRUE(option->isVisible());
     }
     // The options stand one under the other in the "Frq Band" frame.

@@ -11,11 +11,11 @@ using testsupport::SimulatedRadio;
 
 namespace {
 
-constexpr int kPort = 4;
+constexpr int kTransferPort = 4;
 using testsupport::kEndLine;
 const QString kPrompt = QStringLiteral("Press ENTER on KLX-664\rto start Upload");
 
-using Klx664Transfer = testsupport::RadioEditorFixture<klx664::klx664Editor, kPort>;
+using Klx664Transfer = testsupport::RadioEditorFixture<klx664::klx664Editor, kTransferPort>;
 
 TEST_F(Klx664Transfer, DownloadOfTwoUhfRowsSendsTheirExchangedLines) {
     switchBand(kUhf);

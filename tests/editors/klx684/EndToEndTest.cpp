@@ -9,12 +9,12 @@ using klx684test::kVlo;
 
 namespace {
 
-constexpr int kPort = 3;
+constexpr int kEndToEndPort = 3;
 
 using Klx684EndToEnd = testsupport::StartUpSwitchTest;
 
 TEST_F(Klx684EndToEnd, StartUpSwitchWithSixOpensTheEditorThatDownloadsAVloBand) {
-    startWith(QStringLiteral("6"), QStringLiteral("frmVRK684"), kPort);
+    startWith(QStringLiteral("6"), QStringLiteral("frmVRK684"), kEndToEndPort);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-684 [v.1.32]"));
     EXPECT_TRUE(QFile::exists(dir.file("VRK684b")));
 

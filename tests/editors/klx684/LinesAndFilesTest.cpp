@@ -11,9 +11,9 @@
 using klx684test::kVhf;
 using klx684test::kVlo;
 
-namespace {
+using klx684::klx684Profile;
 
-const pattern::EditorProfile& profile() { return klx684::klx684Profile(); }
+namespace {
 
 pattern::ChannelRecord vloRecord(const char* rx, const char* tx) {
     pattern::ChannelRecord r;
@@ -33,22 +33,24 @@ const QByteArray kVloLine = "001 CHAN 1     41.0000RX  41.0025TX CTCSS: 64RX 05T
 TEST(Klx684Lines, VloLineCarriesOneBlankBeforeEachFrequencyAndReadsBackUnchanged) {
     ASSERT_EQ(kVloLine.size(), 77);
     for (const pattern::LineTarget target : {pattern::LineTarget::Radio, pattern::LineTarget::File}) {
-        EXPECT_EQ(pattern::buildChannelLine(profile(), vloRecord("41.0000", "41.0025"), kVlo, 0, target), kVloLine);
+        EXPECT_EQ(pattern::buildChannelLine(klx684Profile(), vloRecord("41.0000", "41.0025"), kVlo, 0, target),
+                  kVloLine);
         // Leading blanks of the stored text do not double the blank.
-        EXPECT_EQ(pattern::buildChannelLine(profile(), vloRecord(" 41.0000", " 41.0025"), kVlo, 0, target), kVloLine);
+        EXPECT_EQ(pattern::buildChannelLine(klx684Profile(), vloRecord(" 41.0000", " 41.0025"), kVlo, 0, target),
+                  kVloLine);
     }
     EXPECT_EQ(kVloLine.mid(14, 8), QByteArray(" 41.0000"));
     EXPECT_EQ(kVloLine.mid(25, 8), QByteArray(" 41.0025"));
 
-    pattern::ChannelTable table(2, profile().recordsPerBand);
-    ASSERT_EQ(pattern::parseChannelLine(profile(), kVloLine + "\r\n", table, kVlo, 0).result,
+    pattern::ChannelTable table(2, klx684Profile().recordsPerBand);
+    ASSERT_EQ(pattern::parseChannelLine(klx684Profile(), kVloLine + "\r\n", table, kVlo, 0).result,
               pattern::LineReadResult::Stored);
     const pattern::ChannelRecord& stored = table.at(kVlo, 0);
     EXPECT_EQ(stored.rxFreq.bytes(), QByteArray(" 41.0000  "));
     EXPECT_EQ(stored.txFreq.bytes(), QByteArray(" 41.0025  "));
     EXPECT_EQ(stored.txTone, 4);
     EXPECT_EQ(stored.scanBits, 0b10001);
-    EXPECT_EQ(pattern::buildChannelLine(profile(), stored, kVlo, 0, pattern::LineTarget::Radio), kVloLine);
+    EXPECT_EQ(pattern::buildChannelLine(klx684Profile(), stored, kVlo, 0, pattern::LineTarget::Radio), kVloLine);
 }
 
 TEST(Klx684Lines, VloFieldsLoseALeadingQuestionMarkOrZeroOnlyWhenLongerThanSeven) {
@@ -66,16 +68,16 @@ TEST(Klx684Lines, VloFieldsLoseALeadingQuestionMarkOrZeroOnlyWhenLongerThanSeven
         QByteArray line = kVloLine;
         line.replace(14, 8, c.field);
         line.replace(25, 8, c.field);
-        pattern::ChannelTable table(2, profile().recordsPerBand);
-        pattern::parseChannelLine(profile(), line, table, kVlo, 0);
+        pattern::ChannelTable table(2, klx684Profile().recordsPerBand);
+        pattern::parseChannelLine(klx684Profile(), line, table, kVlo, 0);
         EXPECT_EQ(table.at(kVlo, 0).rxFreq.bytes(), QByteArray(c.stored)) << c.field;
         EXPECT_EQ(table.at(kVlo, 0).txFreq.bytes(), QByteArray(c.stored)) << c.field;
     }
     // The VHF band stores its fields as read.
     QByteArray vhfLine = kVloLine;
     vhfLine.replace(14, 8, "0157.000");
-    pattern::ChannelTable table(2, profile().recordsPerBand);
-    pattern::parseChannelLine(profile(), vhfLine, table, kVhf, 0);
+    pattern::ChannelTable table(2, klx684Profile().recordsPerBand);
+    pattern::parseChannelLine(klx684Profile(), vhfLine, table, kVhf, 0);
     EXPECT_EQ(table.at(kVhf, 0).rxFreq.bytes(), QByteArray("0157.000  "));
 }
 
@@ -91,32 +93,32 @@ TEST(Klx684Lines, FirstLineChoosesTheBandAtFiftyMegahertz) {
     for (const Case& c : cases) {
         QByteArray line = kVloLine;
         line.replace(14, 8, c.rx);
-        EXPECT_EQ(pattern::lineBand(profile(), line), c.band) << c.rx.toStdString();
+        EXPECT_EQ(pattern::lineBand(klx684Profile(), line), c.band) << c.rx.toStdString();
     }
     // A short or empty line reads 0 MHz: VLO.
-    EXPECT_EQ(pattern::lineBand(profile(), "001 SHORT"), kVlo);
-    EXPECT_EQ(pattern::lineBand(profile(), ""), kVlo);
+    EXPECT_EQ(pattern::lineBand(klx684Profile(), "001 SHORT"), kVlo);
+    EXPECT_EQ(pattern::lineBand(klx684Profile(), ""), kVlo);
 }
 
 TEST(Klx684Lines, GuardLineBeforeAnyBandIsRejectedAndTheNextLineChooses) {
-    pattern::ChannelTable table(2, profile().recordsPerBand);
+    pattern::ChannelTable table(2, klx684Profile().recordsPerBand);
     QList<int> switched;
     const auto switchBand = [&](int b) { switched << b; };
     const QByteArray gd2 = "GD2 GUARD    157.0000RX 157.0000TX CTCSS: 64TX DPL: 000TX  ";
-    pattern::LineRead read = pattern::parseChannelLine(profile(), gd2, table, -1, 7, switchBand);
+    pattern::LineRead read = pattern::parseChannelLine(klx684Profile(), gd2, table, -1, 7, switchBand);
     EXPECT_EQ(read.result, pattern::LineReadResult::Rejected);
     EXPECT_EQ(read.band, -1);
     EXPECT_EQ(read.row, 0);
     EXPECT_TRUE(switched.isEmpty());
     QByteArray line = kVloLine;
     line.replace(0, 3, "017");
-    read = pattern::parseChannelLine(profile(), line, table, read.band, read.row, switchBand);
+    read = pattern::parseChannelLine(klx684Profile(), line, table, read.band, read.row, switchBand);
     EXPECT_EQ(read.result, pattern::LineReadResult::Stored);
     EXPECT_EQ(read.band, kVlo);
     EXPECT_EQ(read.row, 16);
     EXPECT_EQ(switched, QList<int>{kVlo});
     // Once the band is chosen, a guard line names GD2 of the VHF band only.
-    read = pattern::parseChannelLine(profile(), gd2, table, kVhf, read.row);
+    read = pattern::parseChannelLine(klx684Profile(), gd2, table, kVhf, read.row);
     EXPECT_EQ(read.result, pattern::LineReadResult::Stored);
     EXPECT_EQ(read.row, 201);
     EXPECT_EQ(table.at(kVhf, 201).description.trimmed(), QByteArray("GUARD"));
@@ -124,19 +126,19 @@ TEST(Klx684Lines, GuardLineBeforeAnyBandIsRejectedAndTheNextLineChooses) {
 
 TEST(Klx684Lines, GuardRowsOfTheVhfBandOnly) {
     pattern::ChannelRecord r = vloRecord("157.0000", "157.0000");
-    const QByteArray gd1 = pattern::buildChannelLine(profile(), r, kVhf, 200, pattern::LineTarget::Radio);
+    const QByteArray gd1 = pattern::buildChannelLine(klx684Profile(), r, kVhf, 200, pattern::LineTarget::Radio);
     EXPECT_EQ(gd1, QByteArray("201 CHAN 1    157.0000RX 157.0000TX CTCSS: 05TX DPL: 000TX  "));
     // Row 200 of the VLO band is an ordinary channel with its receive fields and scan text.
-    EXPECT_EQ(
-        pattern::buildChannelLine(profile(), vloRecord("41.0000", "41.0025"), kVlo, 199, pattern::LineTarget::Radio),
-        QByteArray("200") + kVloLine.mid(3));
+    EXPECT_EQ(pattern::buildChannelLine(klx684Profile(), vloRecord("41.0000", "41.0025"), kVlo, 199,
+                                        pattern::LineTarget::Radio),
+              QByteArray("200") + kVloLine.mid(3));
 }
 
 TEST(Klx684Lines, VloFileOpenedInTheKlx644EditorIsSavedWithEveryColumnInPlace) {
     // The VLO lines are 7-character frequencies after a blank; the KLX-644 editor
     // stores them as read into its VHF band and writes them back in the same
     // columns, so tones, codes, scan lists and mode survive Open, Save, Open.
-    pattern::ChannelTable vlo(2, profile().recordsPerBand);
+    pattern::ChannelTable vlo(2, klx684Profile().recordsPerBand);
     for (int row = 0; row < 200; ++row) {
         pattern::ChannelRecord& r = vlo.at(kVlo, row);
         r = vloRecord("41.0000", "42.5000");
@@ -145,7 +147,7 @@ TEST(Klx684Lines, VloFileOpenedInTheKlx644EditorIsSavedWithEveryColumnInPlace) {
         r.scanBits = static_cast<qint16>(row % 32);
         r.mode = static_cast<qint16>(row % 2);
     }
-    const QByteArray file = pattern::ChannelFile::compose(profile(), vlo, kVlo);
+    const QByteArray file = pattern::ChannelFile::compose(klx684Profile(), vlo, kVlo);
     const pattern::EditorProfile& k644 = klx644::klx644Profile();
 
     pattern::ChannelTable opened(2, k644.recordsPerBand);

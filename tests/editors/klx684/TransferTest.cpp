@@ -12,10 +12,10 @@ using testsupport::SimulatedRadio;
 
 namespace {
 
-constexpr int kPort = 7;
+constexpr int kTransferPort = 7;
 using testsupport::kEndLine;
 
-using Klx684Transfer = testsupport::RadioEditorFixture<klx684::klx684Editor, kPort>;
+using Klx684Transfer = testsupport::RadioEditorFixture<klx684::klx684Editor, kTransferPort>;
 
 TEST_F(Klx684Transfer, DownloadSendsVloLinesAsTheyStandInAFile) {
     switchBand(kVlo);

@@ -12,12 +12,12 @@ using klx684rnqtest::kVlo;
 
 namespace {
 
-constexpr int kPort = 3;
+constexpr int kEndToEndPort = 3;
 
 using Klx684RnqEndToEnd = testsupport::StartUpSwitchTest;
 
 TEST_F(Klx684RnqEndToEnd, StartUpSwitchWithSevenOpensTheEditorThatDownloadsTheGuardRows) {
-    startWith(QStringLiteral("7"), QStringLiteral("frmVRK684RNQ"), kPort);
+    startWith(QStringLiteral("7"), QStringLiteral("frmVRK684RNQ"), kEndToEndPort);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-684RNQ [v.1.32]"));
     EXPECT_EQ(QFileInfo(dir.file("VRK684rnqb")).size(), 92);
 

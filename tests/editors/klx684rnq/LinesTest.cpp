@@ -10,14 +10,14 @@
 
 #include <gtest/gtest.h>
 
+using klx684rnq::klx684RnqProfile;
+
 namespace {
 
 constexpr int kVhf = 0;
 constexpr int kVlo = 1;
 constexpr int kGd1 = 200; // 0-based rows of the VLO band
 constexpr int kGd2 = 201;
-
-const pattern::EditorProfile& profile() { return klx684rnq::klx684RnqProfile(); }
 
 pattern::ChannelRecord record(const char* description, const char* freq) {
     pattern::ChannelRecord r;
@@ -30,7 +30,7 @@ pattern::ChannelRecord record(const char* description, const char* freq) {
 }
 
 QByteArray line(const pattern::ChannelRecord& r, int band, int row) {
-    return pattern::buildChannelLine(profile(), r, band, row, pattern::LineTarget::File);
+    return pattern::buildChannelLine(klx684RnqProfile(), r, band, row, pattern::LineTarget::File);
 }
 
 const QByteArray kGd1Line = "201 CHAN 201   41.0000RX  41.0000TX CTCSS: 05TX DPL: 023TX 1_3__ N";
@@ -52,7 +52,7 @@ TEST(Klx684RnqLines, DefaultLinesOfBothBandsAndOfTheGuardRows) {
     for (const Case& c : cases) {
         const QByteArray description = "CHAN " + QByteArray::number(c.row + 1);
         EXPECT_EQ(line(record(description, c.freq), c.band, c.row), c.expected) << c.band << "/" << c.row;
-        EXPECT_EQ(pattern::buildChannelLine(profile(), record(description, c.freq), c.band, c.row,
+        EXPECT_EQ(pattern::buildChannelLine(klx684RnqProfile(), record(description, c.freq), c.band, c.row,
                                             pattern::LineTarget::Radio),
                   c.expected);
     }
@@ -77,13 +77,13 @@ TEST(Klx684RnqLines, GuardLineKeepsItsScanListsAndReadsBackWithoutTouchingTheRec
         int row;
     };
     for (const Case c : {Case{"GD1", kGd1}, Case{"GD2", kGd2}, Case{"201", kGd1}, Case{"202", kGd2}}) {
-        pattern::ChannelTable table(2, profile().recordsPerBand);
+        pattern::ChannelTable table(2, klx684RnqProfile().recordsPerBand);
         pattern::ChannelRecord& target = table.at(kVlo, c.row);
         target.rxTone = 17;
         target.rxCode = 0754;
         target.scanBits = 0b11000;
-        const pattern::LineRead read =
-            pattern::parseChannelLine(profile(), QByteArray(kGd1Line).replace(0, 3, c.head) + "\r\n", table, kVlo, 0);
+        const pattern::LineRead read = pattern::parseChannelLine(
+            klx684RnqProfile(), QByteArray(kGd1Line).replace(0, 3, c.head) + "\r\n", table, kVlo, 0);
         ASSERT_EQ(read.result, pattern::LineReadResult::Stored) << c.head;
         EXPECT_EQ(read.row, c.row) << c.head;
         EXPECT_EQ(target.scanBits, 0b00101) << c.head;
@@ -100,9 +100,9 @@ TEST(Klx684RnqLines, GuardLetterLinesOnTheVhfBandAndBeforeAnyBand) {
     const QByteArray vhfLine = "001 GLINE     146.5200RX 146.5200TX CTCSS: 05RX 64TX DPL: 000RX 023TX __3__ N";
     // On the VHF band "G1" and "G2" name rows 199 and 200, read in the regular layout.
     for (const auto& [head, wanted] : {std::pair{"GD1", 198}, std::pair{"GD2", 199}}) {
-        pattern::ChannelTable table(2, profile().recordsPerBand);
+        pattern::ChannelTable table(2, klx684RnqProfile().recordsPerBand);
         const pattern::LineRead read =
-            pattern::parseChannelLine(profile(), QByteArray(vhfLine).replace(0, 3, head), table, kVhf, 0);
+            pattern::parseChannelLine(klx684RnqProfile(), QByteArray(vhfLine).replace(0, 3, head), table, kVhf, 0);
         ASSERT_EQ(read.result, pattern::LineReadResult::Stored);
         EXPECT_EQ(read.row, wanted);
         const pattern::ChannelRecord& r = table.at(kVhf, wanted);
@@ -114,15 +114,16 @@ TEST(Klx684RnqLines, GuardLetterLinesOnTheVhfBandAndBeforeAnyBand) {
     }
 
     // Before any band a guard line is dropped and the next line chooses.
-    pattern::ChannelTable table(2, profile().recordsPerBand);
+    pattern::ChannelTable table(2, klx684RnqProfile().recordsPerBand);
     QList<int> switched;
     const auto switchBand = [&](int b) { switched << b; };
-    pattern::LineRead read = pattern::parseChannelLine(profile(), "GD2" + kGd1Line.mid(3), table, -1, 9, switchBand);
+    pattern::LineRead read =
+        pattern::parseChannelLine(klx684RnqProfile(), "GD2" + kGd1Line.mid(3), table, -1, 9, switchBand);
     EXPECT_EQ(read.result, pattern::LineReadResult::Rejected);
     EXPECT_EQ(read.band, -1);
     EXPECT_EQ(read.row, 0);
     EXPECT_TRUE(switched.isEmpty());
-    read = pattern::parseChannelLine(profile(), vhfLine, table, read.band, read.row, switchBand);
+    read = pattern::parseChannelLine(klx684RnqProfile(), vhfLine, table, read.band, read.row, switchBand);
     EXPECT_EQ(read.result, pattern::LineReadResult::Stored);
     EXPECT_EQ(switched, QList<int>{kVhf});
     EXPECT_EQ(read.band, kVhf);
@@ -138,9 +139,9 @@ TEST(Klx684RnqLines, FirstLineChoosesTheBandAndIsStoredInTheRowItNames) {
         QByteArray text = line(record("FIFTH", "41.0000"), kVlo, 4);
         text.replace(14, 8, c.rx);
         ASSERT_TRUE(text.startsWith("005 "));
-        EXPECT_EQ(pattern::lineBand(profile(), text), c.band) << c.rx;
-        pattern::ChannelTable table(2, profile().recordsPerBand);
-        const pattern::LineRead read = pattern::parseChannelLine(profile(), text, table, -1, 0);
+        EXPECT_EQ(pattern::lineBand(klx684RnqProfile(), text), c.band) << c.rx;
+        pattern::ChannelTable table(2, klx684RnqProfile().recordsPerBand);
+        const pattern::LineRead read = pattern::parseChannelLine(klx684RnqProfile(), text, table, -1, 0);
         ASSERT_EQ(read.result, pattern::LineReadResult::Stored) << c.rx;
         EXPECT_EQ(read.band, c.band) << c.rx;
         EXPECT_EQ(read.row, 4) << c.rx;
@@ -160,9 +161,9 @@ TEST(Klx684RnqLines, VloFieldsLoseALeadingZeroOrQuestionMark) {
         text.replace(14, 8, c.field);
         text.replace(25, 8, c.field);
         for (const int row : {2, kGd2}) {
-            pattern::ChannelTable table(2, profile().recordsPerBand);
+            pattern::ChannelTable table(2, klx684RnqProfile().recordsPerBand);
             if (row == kGd2) text.replace(0, 3, "202");
-            ASSERT_EQ(pattern::parseChannelLine(profile(), text, table, kVlo, 0).result,
+            ASSERT_EQ(pattern::parseChannelLine(klx684RnqProfile(), text, table, kVlo, 0).result,
                       pattern::LineReadResult::Stored);
             EXPECT_EQ(table.at(kVlo, row).rxFreq.bytes(), QByteArray(c.stored)) << c.field << " row " << row;
             EXPECT_EQ(table.at(kVlo, row).txFreq.bytes(), QByteArray(c.stored)) << c.field << " row " << row;
@@ -179,13 +180,14 @@ TEST(Klx684RnqLines, ToneFieldsBeyondTheListGiveOffAndZeroIsShownSafely) {
         QByteArray text = line(record("TONES", "41.0000"), kVlo, 6);
         text.replace(43, 2, c.field);
         text.replace(48, 2, c.field);
-        pattern::ChannelTable table(2, profile().recordsPerBand);
-        ASSERT_EQ(pattern::parseChannelLine(profile(), text, table, kVlo, 0).result, pattern::LineReadResult::Stored);
+        pattern::ChannelTable table(2, klx684RnqProfile().recordsPerBand);
+        ASSERT_EQ(pattern::parseChannelLine(klx684RnqProfile(), text, table, kVlo, 0).result,
+                  pattern::LineReadResult::Stored);
         const pattern::ChannelRecord& r = table.at(kVlo, 6);
         EXPECT_EQ(r.rxTone, c.tone) << c.field;
         EXPECT_EQ(r.txTone, c.tone) << c.field;
         // A tone the list does not hold shows as an empty tone and goes out as "00".
-        const pattern::RowTexts cells = pattern::rowTexts(profile(), kVlo, 6, r, 0);
+        const pattern::RowTexts cells = pattern::rowTexts(klx684RnqProfile(), kVlo, 6, r, 0);
         if (c.tone < 0) {
             EXPECT_EQ(cells[6].trimmed(), QString()) << c.field;
             EXPECT_EQ(line(r, kVlo, 6).mid(43, 2), QByteArray("00"));
@@ -218,8 +220,8 @@ TEST(Klx684RnqLines, EveryLineReadsBackIntoTheSameLine) {
         r.rxCode = c.rxCode;
         r.txCode = c.txCode;
         const QByteArray first = line(r, c.band, c.row);
-        pattern::ChannelTable table(2, profile().recordsPerBand);
-        const pattern::LineRead read = pattern::parseChannelLine(profile(), first + "\r\n", table, c.band, 0);
+        pattern::ChannelTable table(2, klx684RnqProfile().recordsPerBand);
+        const pattern::LineRead read = pattern::parseChannelLine(klx684RnqProfile(), first + "\r\n", table, c.band, 0);
         ASSERT_EQ(read.result, pattern::LineReadResult::Stored);
         ASSERT_EQ(read.row, c.row);
         EXPECT_EQ(line(table.at(c.band, c.row), c.band, c.row), first) << first.toStdString();

@@ -11,12 +11,12 @@
 using klx684rnqtest::kVhf;
 using klx684rnqtest::kVlo;
 
+using klx684rnq::klx684RnqProfile;
+
 namespace {
 
-const pattern::EditorProfile& profile() { return klx684rnq::klx684RnqProfile(); }
-
 TEST(Klx684RnqProfile, BandChoiceFromTheReceiveFrequency) {
-    const pattern::EditorProfile& p = profile();
+    const pattern::EditorProfile& p = klx684RnqProfile();
     EXPECT_EQ(p.chooseBand(50.0, {}), kVlo);
     EXPECT_EQ(p.chooseBand(50.005, {}), kVhf);
 }
@@ -73,7 +73,7 @@ TEST_F(Klx684RnqStartup, EmptyFolderCreatesTheDefaultsAndFillsBothBandsWithGuard
 }
 
 TEST_F(Klx684RnqStartup, StoredVloDefaultFillsEveryVloRowGuardRowsIncluded) {
-    pattern::ChannelRecord vlo = pattern::DefaultsFile::createdRecord(profile().bands[kVlo]);
+    pattern::ChannelRecord vlo = pattern::DefaultsFile::createdRecord(klx684RnqProfile().bands[kVlo]);
     vlo.rxFreq.assign("33.5000");
     vlo.txFreq.assign("33.5000");
     vlo.mode = 0;
@@ -81,7 +81,7 @@ TEST_F(Klx684RnqStartup, StoredVloDefaultFillsEveryVloRowGuardRowsIncluded) {
     vlo.txTone = 10;
     vlo.scanBits = 0b00110;
     ASSERT_TRUE(pattern::DefaultsFile::writeRecords(
-        dir.file("VRK684rnqb"), 1, {pattern::DefaultsFile::createdRecord(profile().bands[kVhf]), vlo}));
+        dir.file("VRK684rnqb"), 1, {pattern::DefaultsFile::createdRecord(klx684RnqProfile().bands[kVhf]), vlo}));
     openEditor();
     for (int row = 1; row <= 202; ++row) {
         const pattern::ChannelRecord& r = record(kVlo, row);

@@ -15,10 +15,10 @@ using testsupport::SimulatedRadio;
 
 namespace {
 
-constexpr int kPort = 7;
+constexpr int kTransferPort = 7;
 using testsupport::kEndLine;
 
-class Klx684RnqTransfer : public testsupport::RadioEditorFixture<klx684rnq::klx684RnqEditor, kPort> {
+class Klx684RnqTransfer : public testsupport::RadioEditorFixture<klx684rnq::klx684RnqEditor, kTransferPort> {
 protected:
     // What a radio sends for rows 1 to `rows` of a band, each line with CR LF:
     // the lines in the radio's own form (guard rows' too), scan lists 2 and 3.
@@ -152,7 +152,7 @@ TEST_F(Klx684RnqTransfer, UploadOfVhfLinesWhileVloIsShownFillsTheVhfBand) {
 
 TEST_F(Klx684RnqTransfer, UploadWithARefusedPortNumberSaysSo) {
     // A port held open elsewhere refuses a new port number.
-    ASSERT_TRUE(editor->transfer().serialPort().setCommPort(kPort));
+    ASSERT_TRUE(editor->transfer().serialPort().setCommPort(kTransferPort));
     ASSERT_TRUE(editor->transfer().serialPort().setPortOpen(true));
     trigger("mnuUpload");
     EXPECT_EQ(services.messages.shown, QStringList{"Upload:\r\nOpening COM port Error"});

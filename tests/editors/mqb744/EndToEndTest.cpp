@@ -12,12 +12,12 @@ namespace {
 
 using namespace mqb744test;
 
-constexpr int kPort = 4;
+constexpr int kEndToEndPort = 4;
 
 using Mqb744EndToEnd = testsupport::StartUpSwitchTest;
 
 TEST_F(Mqb744EndToEnd, StartUpSwitchWithOneOpensTheEditorThatTalksToTheRadioAndKeepsFiles) {
-    startWith(QStringLiteral("1"), QStringLiteral("frmMQB744"), kPort);
+    startWith(QStringLiteral("1"), QStringLiteral("frmMQB744"), kEndToEndPort);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / MQB-744 [v.1.32]"));
     EXPECT_EQ(QFileInfo(dir.file("MQB744b")).size(), 230);
 

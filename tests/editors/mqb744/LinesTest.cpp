@@ -13,16 +13,14 @@ using namespace mqb744;
 
 namespace {
 
-const pattern::EditorProfile& profile() { return mqb744Profile(); }
-
 pattern::ChannelRecord defaultRecord(int model, int row) {
-    pattern::ChannelRecord r = pattern::DefaultsFile::createdRecord(profile().band(model));
+    pattern::ChannelRecord r = pattern::DefaultsFile::createdRecord(mqb744Profile().band(model));
     r.description.assign("CHAN " + QByteArray::number(row + 1));
     return r;
 }
 
 QByteArray line(int model, int row, const pattern::ChannelRecord& r, pattern::LineTarget target) {
-    return pattern::buildChannelLine(profile(), r, model, row, target);
+    return pattern::buildChannelLine(mqb744Profile(), r, model, row, target);
 }
 
 TEST(Mqb744Lines, DefaultAndGuardLinesOfEveryModel) {
@@ -49,7 +47,7 @@ TEST(Mqb744Lines, DefaultAndGuardLinesOfEveryModel) {
         const pattern::ChannelRecord r = defaultRecord(c.model, c.row);
         const QByteArray file = line(c.model, c.row, r, pattern::LineTarget::File);
         EXPECT_EQ(file, QByteArray(c.expected));
-        EXPECT_EQ(file.size(), profile().isGuardRow(c.model, c.row) ? 60 : 76);
+        EXPECT_EQ(file.size(), mqb744Profile().isGuardRow(c.model, c.row) ? 60 : 76);
         EXPECT_EQ(line(c.model, c.row, r, pattern::LineTarget::Radio), file);
     }
 }
@@ -78,7 +76,8 @@ TEST(Mqb744Lines, SevenCharacterFrequenciesGoOutWithOneBlankAndComeBackWithIt) {
         const QByteArray l = line(kKlx84, 4, r, pattern::LineTarget::File);
         EXPECT_EQ(l.mid(14, 8), QByteArray(" 41.0000")) << stored;
         pattern::ChannelTable table(5, 123);
-        ASSERT_EQ(pattern::parseChannelLine(profile(), l, table, kKlx84, 0).result, pattern::LineReadResult::Stored);
+        ASSERT_EQ(pattern::parseChannelLine(mqb744Profile(), l, table, kKlx84, 0).result,
+                  pattern::LineReadResult::Stored);
         EXPECT_EQ(table.at(kKlx84, 4).rxFreq.bytes(), QByteArray(" 41.0000  ")) << stored;
     }
     pattern::ChannelRecord uhf = defaultRecord(kKlx248, 0);
@@ -88,19 +87,19 @@ TEST(Mqb744Lines, SevenCharacterFrequenciesGoOutWithOneBlankAndComeBackWithIt) {
 
 TEST(Mqb744Lines, WriteReadWriteLeavesEveryModelAndRowKindUnchanged) {
     for (int m = 0; m < kModelCount; ++m) {
-        const int rows = profile().band(m).rows;
+        const int rows = mqb744Profile().band(m).rows;
         for (int row : {0, 7, rows - 3, rows - 2, rows - 1}) {
             SCOPED_TRACE(m * 1000 + row);
             pattern::ChannelRecord r = defaultRecord(m, row);
-            r.scanBits = profile().isGuardRow(m, row) ? 0 : 0b10010;
+            r.scanBits = mqb744Profile().isGuardRow(m, row) ? 0 : 0b10010;
             r.mode = 0;
-            r.rxTone = profile().isGuardRow(m, row) ? 63 : 12;
+            r.rxTone = mqb744Profile().isGuardRow(m, row) ? 63 : 12;
             r.txTone = 40;
-            r.rxCode = profile().isGuardRow(m, row) ? 0 : 0123;
+            r.rxCode = mqb744Profile().isGuardRow(m, row) ? 0 : 0123;
             r.txCode = 0754;
             const QByteArray first = line(m, row, r, pattern::LineTarget::File);
             pattern::ChannelTable table(5, 123);
-            const pattern::LineRead read = pattern::parseChannelLine(profile(), first, table, m, 0);
+            const pattern::LineRead read = pattern::parseChannelLine(mqb744Profile(), first, table, m, 0);
             ASSERT_EQ(read.result, pattern::LineReadResult::Stored);
             EXPECT_EQ(read.row, row);
             EXPECT_EQ(line(m, row, table.at(m, row), pattern::LineTarget::File), first);
@@ -134,13 +133,13 @@ TEST(Mqb744Lines, WhichRowALineNames) {
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.text.left(3).toStdString() + " on " + std::to_string(c.bandBefore));
         pattern::ChannelTable table(5, 123);
-        const pattern::LineRead read = pattern::parseChannelLine(profile(), c.text, table, c.bandBefore, 7);
+        const pattern::LineRead read = pattern::parseChannelLine(mqb744Profile(), c.text, table, c.bandBefore, 7);
         EXPECT_EQ(read.result, c.result);
         EXPECT_EQ(read.band, c.bandAfter);
         EXPECT_EQ(read.row, c.rowAfter);
     }
     pattern::ChannelTable table(5, 123);
-    pattern::parseChannelLine(profile(), "GD2" + guard, table, kKlx248, 0);
+    pattern::parseChannelLine(mqb744Profile(), "GD2" + guard, table, kKlx248, 0);
     EXPECT_EQ(table.at(kKlx248, 121).txTone, 11);
     EXPECT_EQ(table.at(kKlx248, 121).rxFreq.trimmed(), QByteArray("457.1000"));
 }
@@ -156,7 +155,7 @@ TEST(Mqb744Lines, ModelChoiceOfAFirstLine) {
         const QByteArray l =
             "001 CHAN 1    " + QByteArray(c.freq) + "RX 157.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
         pattern::ChannelTable table(5, 123);
-        EXPECT_EQ(pattern::parseChannelLine(profile(), l, table, -1, 0).band, c.model) << c.freq;
+        EXPECT_EQ(pattern::parseChannelLine(mqb744Profile(), l, table, -1, 0).band, c.model) << c.freq;
     }
 }
 
@@ -165,7 +164,7 @@ TEST(Mqb744Lines, ToneNumbersBeyondTheListReadAsOff) {
         const QByteArray l = "001 CHAN 1    157.0000RX 157.0000TX CTCSS: " + QByteArray(tone) + "RX " +
                              QByteArray(tone) + "TX DPL: 000RX 000TX LOCK  ";
         pattern::ChannelTable table(5, 123);
-        pattern::parseChannelLine(profile(), l, table, kKlx780, 0);
+        pattern::parseChannelLine(mqb744Profile(), l, table, kKlx780, 0);
         EXPECT_EQ(table.at(kKlx780, 0).rxTone, 63) << tone;
         EXPECT_EQ(table.at(kKlx780, 0).txTone, 63) << tone;
     }
@@ -180,10 +179,10 @@ namespace {
 TEST(Mqb744Lines, TheWindowStateChoosesBetweenTheTwoVhfModels) {
     const QByteArray vhf = line(kKlx780, 0, defaultRecord(kKlx780, 0), pattern::LineTarget::File);
     const QByteArray uhf = line(kKlx248, 0, defaultRecord(kKlx248, 0), pattern::LineTarget::File);
-    EXPECT_EQ(pattern::lineBand(profile(), vhf), kKlx780);
-    EXPECT_EQ(pattern::lineBand(profile(), vhf, std::any(VhfShare{true})), kKlx780);
-    EXPECT_EQ(pattern::lineBand(profile(), vhf, std::any(VhfShare{false})), kKlx780B);
-    EXPECT_EQ(pattern::lineBand(profile(), uhf, std::any(VhfShare{false})), kKlx248);
+    EXPECT_EQ(pattern::lineBand(mqb744Profile(), vhf), kKlx780);
+    EXPECT_EQ(pattern::lineBand(mqb744Profile(), vhf, std::any(VhfShare{true})), kKlx780);
+    EXPECT_EQ(pattern::lineBand(mqb744Profile(), vhf, std::any(VhfShare{false})), kKlx780B);
+    EXPECT_EQ(pattern::lineBand(mqb744Profile(), uhf, std::any(VhfShare{false})), kKlx248);
 }
 
 } // namespace

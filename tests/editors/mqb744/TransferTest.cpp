@@ -20,7 +20,7 @@ using testsupport::SimulatedRadio;
 
 namespace {
 
-constexpr int kPort = 3;
+constexpr int kTransferPort = 3;
 using testsupport::kEndLine;
 const QString kComplete = QStringLiteral("         Transfer Complete        ");
 const QString kTimeout = QStringLiteral("          Timeout Error           ");
@@ -29,7 +29,7 @@ QString prompt(const char* model, const char* direction) {
     return QStringLiteral("Press Func 9 on %1\r\nto start %2").arg(QLatin1String(model), QLatin1String(direction));
 }
 
-class Mqb744Transfer : public testsupport::RadioEditorFixture<mqb744::mqb744Editor, kPort> {
+class Mqb744Transfer : public testsupport::RadioEditorFixture<mqb744::mqb744Editor, kTransferPort> {
 protected:
     // Marks row `row` of the shown model and none of its other channels.
     void markOnly(int row) {
@@ -152,14 +152,14 @@ TEST_F(Mqb744Transfer, ARefusedAndAnUnopenablePort) {
     markOnly(2);
     goTo(9, 4);
     // A port held open elsewhere refuses a new port number.
-    ASSERT_TRUE(editor->transfer().serialPort().setCommPort(kPort));
+    ASSERT_TRUE(editor->transfer().serialPort().setCommPort(kTransferPort));
     ASSERT_TRUE(editor->transfer().serialPort().setPortOpen(true));
     trigger("mnuDownload");
     EXPECT_EQ(services.messages.shown, QStringList{"Download:\r\nOpening COM port Error"});
     editor->transfer().serialPort().setPortOpen(false);
     EXPECT_EQ(editor->currentRow(), 8);
 
-    SimulatedRadio::mapToNothing(kPort);
+    SimulatedRadio::mapToNothing(kTransferPort);
     services.messages.shown.clear();
     trigger("mnuDownload");
     EXPECT_EQ(services.messages.shown, QStringList{"        Invalid COM Port          "});

@@ -3,6 +3,7 @@
 #include "editors/satcom/SatcomFile.h"
 #include "editors/satcom/SatcomRecord.h"
 #include "editors/satcom/SatcomText.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -17,14 +18,11 @@
 
 using namespace satcom;
 
+using testsupport::fileBytes;
+
 namespace {
 
 QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 struct FrameCase {
     const char* name;

@@ -7,6 +7,7 @@
 #include "platform/serial/QtSerialControl.h"
 #include "shell/ScreenMetrics.h"
 #include "support/FakeServices.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 #include "support/WidgetChecks.h"
 #include "support/radio/FakeSerialControl.h"
@@ -29,18 +30,10 @@
 using namespace satcom;
 using testsupport::FakeSerialControl;
 
+using testsupport::fileBytes;
+using testsupport::writeFile;
+
 namespace {
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 class SatcomWindow : public ::testing::Test {
 protected:

@@ -21,7 +21,7 @@ using namespace worv3844test;
 
 namespace {
 
-constexpr int kPort = 3;
+constexpr int kEndToEndPort = 3;
 
 class Worv3844EndToEnd : public testsupport::StartUpSwitchTest {
 protected:
@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(Worv3844EndToEnd, StartUpSwitchNineTypesSavesAndDownloadsThenOpensTheSatcomEditor) {
-    startWith(QStringLiteral("9"), QStringLiteral("frmVRK3844"), kPort);
+    startWith(QStringLiteral("9"), QStringLiteral("frmVRK3844"), kEndToEndPort);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / WORV-3844 / WORV-5944 / WORV-5844 [v.1.32]"));
     EXPECT_TRUE(QFile::exists(dir.file("VRK664x")));
 
@@ -95,7 +95,7 @@ TEST_F(Worv3844EndToEnd, StartUpSwitchNineTypesSavesAndDownloadsThenOpensTheSatc
     // The satcom editor: COM3 now reaches the satellite unit.
     testsupport::SimulatedSatcomUnit unit;
     ASSERT_TRUE(unit.isValid());
-    unit.mapTo(kPort);
+    unit.mapTo(kEndToEndPort);
     services.clock.onPump = [&] {
         if (unit.idle()) services.clock.tick(100);
     };
@@ -139,7 +139,7 @@ TEST_F(Worv3844EndToEnd, StartUpSwitchNineTypesSavesAndDownloadsThenOpensTheSatc
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
 
-    EXPECT_EQ(port, kPort);
+    EXPECT_EQ(port, kEndToEndPort);
     const QPoint worv = editor->frameGeometry().topLeft();
     EXPECT_EQ(place, worv + QPoint(qRound(40 / shell::twipsPerPixelX()), qRound(400 / shell::twipsPerPixelY())));
     EXPECT_EQ(unit.received().toHex(' '),

@@ -16,8 +16,6 @@ using namespace worv3844;
 
 namespace {
 
-const pattern::EditorProfile& profile() { return worv3844Profile(); }
-
 pattern::ChannelRecord channel(const char* description, const char* rx, const char* tx, int scanBits, int mode,
                                int tone = 0) {
     pattern::ChannelRecord r;
@@ -37,7 +35,7 @@ struct Reading {
     QList<int> switched;
     pattern::LineReadResult read(const QByteArray& line) {
         const pattern::LineRead read =
-            pattern::parseChannelLine(profile(), line, table, band, row, [this](int b) { switched << b; });
+            pattern::parseChannelLine(worv3844Profile(), line, table, band, row, [this](int b) { switched << b; });
         band = read.band;
         row = read.row;
         return read.result;
@@ -57,15 +55,17 @@ TEST(Worv3844Lines, DefaultRowOfEveryBandInFileAndRadioForm) {
         {kVhfAm, "001 CHAN 1    118.0000RX 118.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ", {}},
         {kUhfAm, "001 CHAN 1    300.0000RX 300.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ", {}},
     };
-    const std::vector<pattern::ChannelRecord> defaults = pattern::DefaultsFile::createdRecords(profile());
+    const std::vector<pattern::ChannelRecord> defaults = pattern::DefaultsFile::createdRecords(worv3844Profile());
     for (const Case& c : cases) {
         pattern::ChannelRecord r = defaults[size_t(c.band)];
         r.description.assign("CHAN 1");
-        if (!profile().band(c.band).carriesTones) r.rxTone = r.txTone = 63;
-        EXPECT_EQ(pattern::buildChannelLine(profile(), r, c.band, 0, pattern::LineTarget::File), c.file) << c.band;
+        if (!worv3844Profile().band(c.band).carriesTones) r.rxTone = r.txTone = 63;
+        EXPECT_EQ(pattern::buildChannelLine(worv3844Profile(), r, c.band, 0, pattern::LineTarget::File), c.file)
+            << c.band;
         // The same record's default frequencies are alike on both sides, so
         // the exchange on UHF changes nothing here.
-        EXPECT_EQ(pattern::buildChannelLine(profile(), r, c.band, 0, pattern::LineTarget::Radio), c.file) << c.band;
+        EXPECT_EQ(pattern::buildChannelLine(worv3844Profile(), r, c.band, 0, pattern::LineTarget::Radio), c.file)
+            << c.band;
     }
 }
 
@@ -74,17 +74,17 @@ TEST(Worv3844Lines, ScanListsAndModeFlagDecideTheLength) {
     const QByteArray narrow = "005 CHAN 5    157.0000RX 157.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK N";
     ASSERT_EQ(wide.size(), 77);
     ASSERT_EQ(narrow.size(), 76);
-    EXPECT_EQ(pattern::buildChannelLine(profile(), channel("CHAN 5", "157.0000", "157.0000", 0b101, 1), kVhf, 4,
+    EXPECT_EQ(pattern::buildChannelLine(worv3844Profile(), channel("CHAN 5", "157.0000", "157.0000", 0b101, 1), kVhf, 4,
                                         pattern::LineTarget::File),
               wide);
-    EXPECT_EQ(pattern::buildChannelLine(profile(), channel("CHAN 5", "157.0000", "157.0000", 0, 0), kVhf, 4,
+    EXPECT_EQ(pattern::buildChannelLine(worv3844Profile(), channel("CHAN 5", "157.0000", "157.0000", 0, 0), kVhf, 4,
                                         pattern::LineTarget::File),
               narrow);
 
     // A VLO channel in scan lists writes "L " and reads back in none, narrow.
     const QByteArray vlo = "007 LOW        41.0000RX  41.0250TX CTCSS: 01RX 01TX DPL: 000RX 000TX L N";
     ASSERT_EQ(vlo.size(), 73);
-    EXPECT_EQ(pattern::buildChannelLine(profile(), channel("LOW", " 41.0000", "41.0250", 0b11, 0), kVlo, 6,
+    EXPECT_EQ(pattern::buildChannelLine(worv3844Profile(), channel("LOW", " 41.0000", "41.0250", 0b11, 0), kVlo, 6,
                                         pattern::LineTarget::Radio),
               vlo);
     Reading r;
@@ -100,7 +100,7 @@ TEST(Worv3844Lines, ScanListsAndModeFlagDecideTheLength) {
 TEST(Worv3844Lines, UhfExchangesTowardsTheRadioOnly) {
     const pattern::ChannelRecord r = channel("SITE", "457.1250", "512.0000", 0, 1);
     auto freqs = [&](int band, pattern::LineTarget target) {
-        return pattern::buildChannelLine(profile(), r, band, 0, target).mid(14, 19);
+        return pattern::buildChannelLine(worv3844Profile(), r, band, 0, target).mid(14, 19);
     };
     EXPECT_EQ(freqs(kUhf, pattern::LineTarget::Radio), QByteArray("557.1250RX 412.0000"));
     EXPECT_EQ(freqs(kUhf, pattern::LineTarget::File), QByteArray("457.1250RX 512.0000"));
@@ -152,7 +152,7 @@ TEST(Worv3844Lines, ToneNumbersAndRowNumbers) {
         const pattern::ChannelTable before = r.table;
         EXPECT_EQ(r.read(QByteArray(number) + body), pattern::LineReadResult::Rejected) << number;
         EXPECT_EQ(r.row, 0) << number;
-        for (int row = 0; row < profile().recordsPerBand; ++row)
+        for (int row = 0; row < worv3844Profile().recordsPerBand; ++row)
             ASSERT_EQ(r.table.at(kVhf, row), before.at(kVhf, row)) << number << " row " << row;
     }
     // "201" lands in the spare record no grid row shows.
@@ -173,14 +173,15 @@ TEST(Worv3844Lines, EveryBandWritesReadsAndWritesTheSameLine) {
         pattern::ChannelRecord rec = samples[band];
         rec.rxCode = band == kVhf ? 023 : 0;
         if (band == kVlo) rec.scanBits = 0; // VLO lines carry no scan lists
-        const QByteArray line = pattern::buildChannelLine(profile(), rec, band, 9, pattern::LineTarget::File);
+        const QByteArray line = pattern::buildChannelLine(worv3844Profile(), rec, band, 9, pattern::LineTarget::File);
         Reading r;
         r.band = band;
         ASSERT_EQ(r.read(line + "\r\n"), pattern::LineReadResult::Stored) << band;
         const pattern::ChannelRecord& back = r.table.at(band, 9);
-        EXPECT_EQ(pattern::buildChannelLine(profile(), back, band, 9, pattern::LineTarget::File), line) << band;
+        EXPECT_EQ(pattern::buildChannelLine(worv3844Profile(), back, band, 9, pattern::LineTarget::File), line) << band;
         // Only UHF lines to the radio differ from the file's.
-        EXPECT_EQ(pattern::buildChannelLine(profile(), back, band, 9, pattern::LineTarget::Radio) == line, band != kUhf)
+        EXPECT_EQ(pattern::buildChannelLine(worv3844Profile(), back, band, 9, pattern::LineTarget::Radio) == line,
+                  band != kUhf)
             << band;
     }
 }

@@ -14,9 +14,9 @@
 
 using namespace worv3844test;
 
-namespace {
+using worv3844::worv3844Profile;
 
-const pattern::EditorProfile& profile() { return worv3844::worv3844Profile(); }
+namespace {
 
 // A stored record as the defaults file holds it: 16-bit integers low byte
 // first, texts of 10 characters.
@@ -69,7 +69,7 @@ TEST_F(Worv3844Startup, EmptyFolderCreatesTheFiveDefaultsAndFillsEveryBand) {
 }
 
 TEST_F(Worv3844Startup, AnAmDefaultWithToneAndCodeStillStartsOffWithoutCode) {
-    std::vector<pattern::ChannelRecord> defaults = pattern::DefaultsFile::createdRecords(profile());
+    std::vector<pattern::ChannelRecord> defaults = pattern::DefaultsFile::createdRecords(worv3844Profile());
     defaults[kVhfAm].rxTone = defaults[kVhfAm].txTone = 5;
     defaults[kVhfAm].rxCode = defaults[kVhfAm].txCode = 023;
     defaults[kVhfAm].txFreq.assign("119.0000");
@@ -142,7 +142,7 @@ TEST_F(Worv3844Startup, StoredPortBeyondTheMenuChecksNothingAndKeepsThePosition)
     ASSERT_TRUE(first.isValid() && second.isValid());
     first.mapAsOnlyPort(2);
     second.mapTo(5);
-    std::vector<pattern::ChannelRecord> defaults = pattern::DefaultsFile::createdRecords(profile());
+    std::vector<pattern::ChannelRecord> defaults = pattern::DefaultsFile::createdRecords(worv3844Profile());
     defaults[0].portMenuIndex = 3;
     ASSERT_TRUE(pattern::DefaultsFile::writeRecords(dir.file("VRK664x"), 1, defaults));
     openEditor();

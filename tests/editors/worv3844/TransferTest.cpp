@@ -14,11 +14,11 @@ using testsupport::SimulatedRadio;
 
 namespace {
 
-constexpr int kPort = 6;
+constexpr int kTransferPort = 6;
 using testsupport::kEndLine;
 const QString kPrompt = QStringLiteral("Press HOME on WORV-3844\rto start Upload");
 
-using Worv3844Transfer = testsupport::RadioEditorFixture<worv3844::worv3844Editor, kPort>;
+using Worv3844Transfer = testsupport::RadioEditorFixture<worv3844::worv3844Editor, kTransferPort>;
 
 TEST_F(Worv3844Transfer, MarkedUhfRowsGoOutExchanged) {
     switchBand(kUhf);

@@ -38,8 +38,8 @@ const QString kColumnTitles =
 
 namespace {
 
-int px(int twips) { return shell::twipsToPixelsX(twips); }
-int py(int twips) { return shell::twipsToPixelsY(twips); }
+using shell::px;
+using shell::py;
 
 // Pictures of our own for the buttons the style has no picture for.
 QIcon paintedIcon(const QString& key) {

@@ -18,7 +18,7 @@
 namespace pattern {
 namespace {
 
-int py(int twips) { return shell::twipsToPixelsY(twips); }
+using shell::py;
 using shell::twipsRect;
 
 // The frames' places come from the window design, in twips from the top left

@@ -11,11 +11,6 @@
 #include <QComboBox>
 
 namespace pattern {
-namespace {
-
-void beep() { platform::services().sound->beep(); }
-
-} // namespace
 
 PanelEntry::PanelEntry(const PanelBoxes& boxes, PanelRow& row) : boxes_(boxes), row_(row) {}
 
@@ -82,7 +77,7 @@ int PanelEntry::checkFreqKey(int key, const QString& frq, int pos, bool receive)
         return 0;
     case FreqKey::Refuse: break;
     }
-    beep();
+    platform::services().sound->beep();
     return 0;
 }
 
@@ -118,7 +113,7 @@ bool PanelEntry::validateFreq(bool receive, bool fromCellEditor) {
     const FreqTextCheck check = checkFreqText(*b, box->text());
     if (box->text() != check.text) box->setText(check.text);
     if (!check.accepted) {
-        beep();
+        platform::services().sound->beep();
         return true;
     }
     if (receive) {

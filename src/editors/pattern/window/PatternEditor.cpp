@@ -26,8 +26,8 @@ namespace pattern {
 
 namespace {
 
-int px(int twips) { return shell::twipsToPixelsX(twips); }
-int py(int twips) { return shell::twipsToPixelsY(twips); }
+using shell::px;
+using shell::py;
 
 } // namespace
 

@@ -14,8 +14,6 @@
 namespace pattern {
 namespace {
 
-const QString kNoCode = QStringLiteral("000");
-
 // Runs `then` whenever the watched widget gains or loses the focus.
 class FocusWatch : public QObject {
 public:

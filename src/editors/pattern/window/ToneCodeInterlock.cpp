@@ -13,11 +13,7 @@
 namespace pattern {
 namespace {
 
-const QString kNoCode = QStringLiteral("000");
-
 bool isOff(const QString& text) { return text.trimmed().toUpper() == QLatin1String("OFF"); }
-
-void beep() { platform::services().sound->beep(); }
 
 } // namespace
 
@@ -108,7 +104,7 @@ int ToneCodeInterlock::filterCodeKey(int key, void (ToneCodeInterlock::*left)())
         return key;
     }
     if (codeKey(key) == 0) {
-        beep();
+        platform::services().sound->beep();
         return 0;
     }
     return key;

@@ -6,6 +6,8 @@
 // once; the cells follow every change.  Neither side stores or writes
 // anything on a band without tones and codes.
 
+#include <QString>
+
 class QComboBox;
 
 namespace platform {
@@ -16,6 +18,9 @@ namespace pattern {
 
 class PanelBoxes;
 class PanelRow;
+
+// The code box text for "no code".
+inline const QString kNoCode = QStringLiteral("000");
 
 class ToneCodeInterlock {
 public:

@@ -24,7 +24,7 @@ using testsupport::SimulatedRadio;
 
 namespace {
 
-constexpr int kPort = 3;
+constexpr int kEditingStatePort = 3;
 
 // ---- the close box, on the KLX-644 and the KLX-684 --------------------------------
 
@@ -73,7 +73,7 @@ class EditingStateTest : public EditorFixture {
 protected:
     void openWithRadio() {
         ASSERT_TRUE(radio.isValid());
-        radio.mapAsOnlyPort(kPort);
+        radio.mapAsOnlyPort(kEditingStatePort);
         services.clock.onPump = [this] {
             if (radio.idle()) services.clock.tick(100);
         };

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kPort = 6;
+constexpr int kEngineProfilesPort = 6;
 using testsupport::kEndLine;
 
 pattern::BandProfile testBand(const char* name, int rows, int guardRows, int low, int high, const char* freq,
@@ -85,9 +85,9 @@ const pattern::EditorDefinition& bandWithoutTones() {
 }
 
 template <const pattern::EditorDefinition& (*Editor)()>
-class EngineTest : public testsupport::RadioEditorFixture<Editor, kPort> {
+class EngineTest : public testsupport::RadioEditorFixture<Editor, kEngineProfilesPort> {
 protected:
-    using Base = testsupport::RadioEditorFixture<Editor, kPort>;
+    using Base = testsupport::RadioEditorFixture<Editor, kEngineProfilesPort>;
 
     // Types a description into row `row` of the shown band through the
     // in-place editor, then a receive frequency through the side panel.

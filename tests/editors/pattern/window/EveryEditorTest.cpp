@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kPort = 8;
+constexpr int kEveryEditorPort = 8;
 
 template <class Editor>
 class EveryEditor : public Editor {
@@ -91,10 +91,10 @@ protected:
 };
 
 template <const pattern::EditorDefinition& (*Editor)()>
-using On = testsupport::RadioEditorFixture<Editor, kPort>;
+using EveryEditorOn = testsupport::RadioEditorFixture<Editor, kEveryEditorPort>;
 
-using Editors = testsupport::EveryPatternEditor<On>;
-TYPED_TEST_SUITE(EveryEditor, Editors);
+using EveryEditorTypes = testsupport::EveryPatternEditor<EveryEditorOn>;
+TYPED_TEST_SUITE(EveryEditor, EveryEditorTypes);
 
 TYPED_TEST(EveryEditor, ABandSwitchChangesNoRecordAndNoCell) {
     const int bands = this->profile().bandCount();

@@ -182,13 +182,13 @@ TEST_F(KeysOnTheGrid, AKeyOnACellOutOfViewScrollsItInAndOpensTheEditor) {
 // ---- every pattern editor ----------------------------------------------------------
 
 template <const EditorDefinition& (*Editor)()>
-using On = GridKeys<testsupport::PatternEditorFixture<Editor>>;
+using GridKeysOn = GridKeys<testsupport::PatternEditorFixture<Editor>>;
 
 template <class T>
 class GridKeysOfEveryEditor : public T {};
 
-using Editors = testsupport::EveryPatternEditor<On>;
-TYPED_TEST_SUITE(GridKeysOfEveryEditor, Editors);
+using GridKeysTypes = testsupport::EveryPatternEditor<GridKeysOn>;
+TYPED_TEST_SUITE(GridKeysOfEveryEditor, GridKeysTypes);
 
 // What a Backspace and other keys typed into a cell did to its row (`before`
 // to `after`), applied to `other`: each field or cell they changed takes its

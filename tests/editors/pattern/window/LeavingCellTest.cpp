@@ -244,7 +244,7 @@ TEST_F(LeavingOnTheKlx684, AScrollThatWouldHideARefusedTextIsUndoneOnTheVloBand)
 // ---- cells that take no keys ----------------------------------------------------------
 
 template <const EditorDefinition& (*Editor)()>
-using On = Leaving<testsupport::PatternEditorFixture<Editor>>;
+using LeavingOn = Leaving<testsupport::PatternEditorFixture<Editor>>;
 
 template <class T>
 class LeavingEveryGuardBand : public T {
@@ -264,7 +264,7 @@ protected:
     }
 };
 
-using GuardEditors = testsupport::EveryPatternEditor<On>;
+using GuardEditors = testsupport::EveryPatternEditor<LeavingOn>;
 TYPED_TEST_SUITE(LeavingEveryGuardBand, GuardEditors);
 
 // How a user leaves a cell.

@@ -201,9 +201,9 @@ template <class Editor>
 using EveryEditorPaste = Pasting<Editor>;
 
 template <const pattern::EditorDefinition& (*Editor)()>
-using On = testsupport::PatternEditorFixture<Editor>;
-using Editors = testsupport::EveryPatternEditor<On>;
-TYPED_TEST_SUITE(EveryEditorPaste, Editors);
+using PasteOn = testsupport::PatternEditorFixture<Editor>;
+using PasteTypes = testsupport::EveryPatternEditor<PasteOn>;
+TYPED_TEST_SUITE(EveryEditorPaste, PasteTypes);
 
 TYPED_TEST(EveryEditorPaste, APastedReceiveFrequencyIsFollowedByTheTransmitSide) {
     this->openEditor();
@@ -269,7 +269,7 @@ private:
                 QStringLiteral("saved: ") + QString::fromLatin1(this->savedLine(5))};
     }
 };
-TYPED_TEST_SUITE(EveryEditorMiddleClick, Editors);
+TYPED_TEST_SUITE(EveryEditorMiddleClick, PasteTypes);
 
 TYPED_TEST(EveryEditorMiddleClick, PastesAsTheBoxsOwnPasteDoes) {
     if (!QGuiApplication::clipboard()->supportsSelection()) GTEST_SKIP() << "this platform has no selection";

@@ -13,13 +13,13 @@ using testsupport::SimulatedRadio;
 
 namespace {
 
-constexpr int kPort = 7;
+constexpr int kRoundTripPort = 7;
 
 class SidePanelRoundTripTest : public SidePanelFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(radio.isValid());
-        radio.mapAsOnlyPort(kPort);
+        radio.mapAsOnlyPort(kRoundTripPort);
         services.clock.onPump = [this] {
             if (radio.idle()) services.clock.tick(100);
         };
@@ -88,7 +88,7 @@ TEST_F(SidePanelRoundTripTest, TypedChannelIsSavedOpenedAndDownloadedAsTyped) {
     EXPECT_EQ(opened.txTone, expected.txTone);
     EXPECT_EQ(opened.txCode, expected.txCode);
 
-    ASSERT_EQ(editor->transfer().comPortMenu().captions(), QStringList{QStringLiteral("COM%1").arg(kPort)});
+    ASSERT_EQ(editor->transfer().comPortMenu().captions(), QStringList{QStringLiteral("COM%1").arg(kRoundTripPort)});
     trigger("mnuCOMList1");
     goTo(5, 1); // mark channel 5 for the download
     trigger("mnuDownload");

@@ -18,14 +18,14 @@ using testsupport::SimulatedRadio;
 
 namespace {
 
-constexpr int kPort = 5;
+constexpr int kTransferPort = 5;
 using testsupport::kEndLine;
 
 class TransferTest : public EditorFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(radio.isValid());
-        radio.mapAsOnlyPort(kPort);
+        radio.mapAsOnlyPort(kTransferPort);
         services.clock.onPump = [this] {
             if (onPump) onPump();
             if (radio.idle()) services.clock.tick(100);
@@ -33,7 +33,7 @@ protected:
         openEditor();
         ASSERT_EQ(editor->transfer().comPortMenu().captions(), QStringList{"COM5"});
         trigger("mnuCOMList1");
-        ASSERT_EQ(editor->transfer().comPortMenu().portNumber(), kPort);
+        ASSERT_EQ(editor->transfer().comPortMenu().portNumber(), kTransferPort);
         // The chosen menu position is remembered in record 1 of the defaults file.
         const auto stored = pattern::DefaultsFile::read(dir.file("VRK644b"), 2);
         ASSERT_TRUE(stored.has_value());
