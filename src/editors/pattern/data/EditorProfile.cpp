@@ -8,6 +8,10 @@ bool EditorProfile::isGuardRow(int band, int row) const {
     return b.guardRows > 0 && row >= b.rows - 2;
 }
 
+bool EditorProfile::isAlwaysMarked(int band, int row) const {
+    return isGuardRow(band, row) && bands[size_t(band)].guard.marks == GuardPolicy::Marks::AlwaysOn;
+}
+
 QString EditorProfile::channelLabel(int band, int row) const {
     if (isGuardRow(band, row))
         return row == bands[size_t(band)].rows - 2 ? QStringLiteral("GD1") : QStringLiteral("GD2");

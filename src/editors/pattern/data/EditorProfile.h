@@ -165,6 +165,8 @@ struct EditorProfile {
     const BandProfile& band(int b) const { return bands[size_t(b)]; }
     // True for the rows from rows-2 on of a band that ends with guard rows.
     bool isGuardRow(int band, int row) const;
+    // True for a guard row of a band whose guard rows are always marked.
+    bool isAlwaysMarked(int band, int row) const;
     // "GD1"/"GD2" on the guard rows, else the channel number "001" .. "200".
     QString channelLabel(int band, int row) const;
     // True when some band has guard rows: a line beginning "G" then names a

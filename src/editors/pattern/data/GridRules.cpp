@@ -67,9 +67,8 @@ RowTexts rowTexts(const EditorProfile& profile, int band, int row, const Channel
     const bool guard = profile.isGuardRow(band, row);
     const bool rxSide = !guard || b.guard.rxTone;
     const QString label = profile.channelLabel(band, row);
-    const bool alwaysMarked = guard && b.guard.marks == GuardPolicy::Marks::AlwaysOn;
     RowTexts texts{
-        QString::number(alwaysMarked ? 1 : mark),
+        QString::number(profile.isAlwaysMarked(band, row) ? 1 : mark),
         guard ? label : label + QLatin1Char(' '),
         latin(scanText(rec.scanBits)) + QLatin1Char(' '),
         latin(rec.description.trimmed().left(9)),

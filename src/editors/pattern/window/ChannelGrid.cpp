@@ -50,9 +50,7 @@ bool ChannelGrid::showRecordInRow(int mark) {
     if (!sheet_.hasCurrentRecord() || sheet_.row >= window_.bandRows(sheet_.band)) return false;
     platform::CellGrid* g = window_.grid(sheet_.band);
     // A guard row that its band always marks is marked whatever it is given.
-    const bool alwaysMarked =
-        sheet_.onGuardRow() && profile_.band(sheet_.band).guard.marks == GuardPolicy::Marks::AlwaysOn;
-    sheet_.setMarked(sheet_.band, sheet_.row, mark == 1 || alwaysMarked);
+    sheet_.setMarked(sheet_.band, sheet_.row, mark == 1 || profile_.isAlwaysMarked(sheet_.band, sheet_.row));
     const RowTexts texts = rowTexts(profile_, sheet_.band, sheet_.row, *sheet_.currentRecord(),
                                     sheet_.marked(sheet_.band, sheet_.row) ? 1 : 0);
     const int gridRow = sheet_.row + 1;
@@ -351,8 +349,7 @@ void ChannelGrid::gridAfterEdit(int band, int row, int col, const QString& text)
     if (col == kColMark) {
         // A guard row that is always marked takes its mark back at once;
         // nothing else of the edit runs.
-        if (window_.isGuardRow(band, row - 1) && profile_.band(band).guard.marks == GuardPolicy::Marks::AlwaysOn &&
-            text == QLatin1String("0")) {
+        if (profile_.isAlwaysMarked(band, row - 1) && text == QLatin1String("0")) {
             setMark(band, row - 1, true);
             window_.grid(band)->repaintGrid();
             return;
