@@ -221,6 +221,30 @@ TEST(QtSerialControl, ExchangesBytesAndDiscardsUnreadInput) {
     EXPECT_TRUE(empty.isEmpty());
 }
 
+// What the transfer tests build on: the simulated radio counts a byte as on
+// its way from the moment it is written, however long the terminal takes to
+// hand it on, so a test clock waits for it and received() holds it.
+TEST(SimulatedRadio, IsNotIdleWhileAByteIsOnItsWay) {
+    ScopedFakeServices services;
+    SimulatedRadio radio;
+    ASSERT_TRUE(radio.isValid());
+    radio.mapTo(1);
+    QtSerialControl comm;
+    ASSERT_TRUE(comm.setPortOpen(true));
+    QByteArray sent = "dl\r";
+    ASSERT_TRUE(comm.output(sent));
+    EXPECT_EQ(radio.received(), sent);
+    for (int round = 0; round < 50; ++round) {
+        ASSERT_TRUE(comm.output("line\r"));
+        sent += "line\r";
+        // The line, or the ENQ that answers it, is on its way.
+        ASSERT_FALSE(radio.idle()) << "round " << round;
+        ASSERT_EQ(readAtLeast(comm, 1), QByteArray("\x05")) << "round " << round;
+        ASSERT_TRUE(radio.idle()) << "round " << round;
+    }
+    EXPECT_EQ(radio.received(), sent);
+}
+
 TEST(QtSerialControl, WaitForInputReturnsAsSoonAsInputArrives) {
     ScopedFakeServices services;
     SimulatedRadio radio;

@@ -75,11 +75,24 @@ void SimulatedRadio::wake() {
     }
 }
 
-int SimulatedRadio::unreadFromPc() const {
+namespace {
+
+// The bytes waiting to be read from `fd`, one end of the terminal.  The
+// terminal hands written bytes to the other end from a kernel worker, so a
+// count taken at once can miss bytes written a moment ago, for as long as the
+// worker waits for a processor.  A poll waits for that hand-over first.
+int waitingAt(int fd) {
+    if (fd < 0) return 0;
+    pollfd ready{fd, POLLIN, 0};
+    ::poll(&ready, 1, 0);
     int count = 0;
-    if (master_ < 0 || ioctl(master_, FIONREAD, &count) != 0) return 0;
+    if (ioctl(fd, FIONREAD, &count) != 0) return 0;
     return count;
 }
+
+} // namespace
+
+int SimulatedRadio::unreadFromPc() const { return waitingAt(master_); }
 
 void SimulatedRadio::run() {
     while (!stop_) {
@@ -183,9 +196,7 @@ int SimulatedRadio::linesSeen() const {
 bool SimulatedRadio::idle() const {
     std::lock_guard lock(mutex_);
     // The slave's queue is what the PC has still to read of what the radio sent.
-    int unreadByPc = 0;
-    if (slave_ >= 0 && ioctl(slave_, FIONREAD, &unreadByPc) != 0) unreadByPc = 0;
-    return outgoing_.isEmpty() && unreadFromPc() == 0 && unreadByPc == 0;
+    return outgoing_.isEmpty() && unreadFromPc() == 0 && waitingAt(slave_) == 0;
 }
 
 QByteArray SimulatedRadio::received() {
