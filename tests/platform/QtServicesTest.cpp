@@ -36,10 +36,10 @@ using testsupport::settingsFilePath;
 // Far above a reading of the settings file, far below a test's own limit.
 constexpr int kSettingsLimitMs = 30000;
 
-// Waits (bounded) for a file that a detached program writes.
+// Waits (bounded) for a file that a detached program writes whole under
+// another name and then renames, so that it is complete once it is there.
 bool waitForFile(const QString& path) {
-    for (int i = 0; i < 500 && !QFileInfo::exists(path); ++i) QThread::msleep(10);
-    QThread::msleep(20);
+    for (int i = 0; i < 1000 && !QFileInfo::exists(path); ++i) QThread::msleep(10);
     return QFileInfo::exists(path);
 }
 
@@ -153,7 +153,8 @@ TEST(QtShell, StartsAProgramByItsFullPathInItsOwnFolderWithoutAShell) {
     QTemporaryDir folder;
     // A name that a shell command line would split and run as two commands.
     const QString program = folder.filePath(QStringLiteral("my tool; touch pwned"));
-    ASSERT_TRUE(writeExecutable(program, "#!/bin/sh\npwd > started.txt\necho \"$#\" >> started.txt\n"));
+    ASSERT_TRUE(
+        writeExecutable(program, "#!/bin/sh\n{ pwd; echo \"$#\"; } > started.part\nmv started.part started.txt\n"));
 
     const QString elsewhere = QDir::currentPath();
     EXPECT_GE(platform::qtServices().shell->open(program), 32);
