@@ -64,11 +64,14 @@ bool sendBytesToRadio(platform::SerialControl& comm, SatcomHost& host, QByteArra
 }
 
 QString downloadText(ListKind list, const QString& rowText) {
+    // A text read from a file or an upload can hold the bytes that open and
+    // close a frame; they stay out of the frame, as typing keeps them out.
+    const QString text = typeableOnly(rowText);
     switch (list) {
-    case ListKind::PhoneNumbers: return rowText;
-    case ListKind::Descriptions: return trimBlanks(rowText.left(kDescriptionLimit));
-    case ListKind::Messages: return trimBlanks(rowText.left(kMessageLimit));
-    case ListKind::Addresses: return trimBlanks(rowText.left(kAddressLimit));
+    case ListKind::PhoneNumbers: return text;
+    case ListKind::Descriptions: return trimBlanks(text.left(kDescriptionLimit));
+    case ListKind::Messages: return trimBlanks(text.left(kMessageLimit));
+    case ListKind::Addresses: return trimBlanks(text.left(kAddressLimit));
     }
     return {};
 }

@@ -63,8 +63,9 @@ bool sendToRadio(platform::SerialControl& comm, QByteArrayView bytes);
 // Lets pending window events run, then writes the bytes in one write.
 bool sendBytesToRadio(platform::SerialControl& comm, SatcomHost& host, QByteArrayView bytes);
 
-// What a download sends of a row's text: phone numbers as stored; the others
-// cut to the unit's limit, then stripped of blanks at both ends.
+// What a download sends of a row's text: the text without the two bytes that
+// open and close a frame, which typing leaves out too; then phone numbers as
+// they are, the others cut to the unit's limit and stripped of blanks at both ends.
 QString downloadText(ListKind list, const QString& rowText);
 
 enum class Ack { Accepted, Refused, NoAnswer };

@@ -154,6 +154,25 @@ TEST_F(SatcomOnLine, EmptyListsSendOnlyTheDownloadAndEndFrames) {
     expectPortClosedAndReusable();
 }
 
+TEST_F(SatcomOnLine, AFrameByteReadFromAFileStaysOutOfTheFrameSent) {
+    // A file may hold 0xC8 ("È") inside a text, which typing refuses.
+    readSatcomImage(host.data, QByteArray("\xC8N\x01"
+                                          "a\xC8"
+                                          "b\xC9"
+                                          "\xC8N\x02\xC8\xC9"));
+    const SatcomLists read = host.data;
+    ASSERT_EQ(read.descriptions[0], QString::fromUtf8("aÈb"));
+    ASSERT_EQ(read.descriptions[1], QString::fromUtf8("È"));
+    downloadToRadio(comm, host, kPort);
+    EXPECT_EQ(unit.received().toHex(' '), (kD +
+                                           QByteArray("\xC8N\x01"
+                                                      "ab\xC9") +
+                                           kO)
+                                              .toHex(' '));
+    EXPECT_EQ(host.warnings, QStringList{"Transfer Complete"});
+    EXPECT_EQ(host.data, read) << "the rows keep what the file gave them";
+}
+
 TEST_F(SatcomOnLine, ARefusedFrameStopsTheDownloadWithoutTheEndFrame) {
     unit.setAnswer(Answer::Refuse);
     host.data = knownContent();
