@@ -221,65 +221,66 @@ TEST(QtSerialControl, ExchangesBytesAndDiscardsUnreadInput) {
     EXPECT_TRUE(empty.isEmpty());
 }
 
+// COM 1 mapped to a simulated radio, and the serial control that reaches it.
+struct RadioOnComOne {
+    ScopedFakeServices services;
+    SimulatedRadio radio;
+    QtSerialControl comm;
+    // Maps COM 1 to the radio and opens it; false where either cannot be done.
+    bool open() {
+        if (!radio.isValid()) return false;
+        radio.mapTo(1);
+        return comm.setPortOpen(true);
+    }
+};
+
 // What the transfer tests build on: the simulated radio counts a byte as on
 // its way from the moment it is written, however long the terminal takes to
 // hand it on, so a test clock waits for it and received() holds it.
 TEST(SimulatedRadio, IsNotIdleWhileAByteIsOnItsWay) {
-    ScopedFakeServices services;
-    SimulatedRadio radio;
-    ASSERT_TRUE(radio.isValid());
-    radio.mapTo(1);
-    QtSerialControl comm;
-    ASSERT_TRUE(comm.setPortOpen(true));
+    RadioOnComOne line;
+    ASSERT_TRUE(line.open());
     QByteArray sent = "dl\r";
-    ASSERT_TRUE(comm.output(sent));
-    EXPECT_EQ(radio.received(), sent);
+    ASSERT_TRUE(line.comm.output(sent));
+    EXPECT_EQ(line.radio.received(), sent);
     for (int round = 0; round < 50; ++round) {
-        ASSERT_TRUE(comm.output("line\r"));
+        ASSERT_TRUE(line.comm.output("line\r"));
         sent += "line\r";
         // The line, or the ENQ that answers it, is on its way.
-        ASSERT_FALSE(radio.idle()) << "round " << round;
-        ASSERT_EQ(readAtLeast(comm, 1), QByteArray("\x05")) << "round " << round;
-        ASSERT_TRUE(radio.idle()) << "round " << round;
+        ASSERT_FALSE(line.radio.idle()) << "round " << round;
+        ASSERT_EQ(readAtLeast(line.comm, 1), QByteArray("\x05")) << "round " << round;
+        ASSERT_TRUE(line.radio.idle()) << "round " << round;
     }
-    EXPECT_EQ(radio.received(), sent);
+    EXPECT_EQ(line.radio.received(), sent);
 }
 
 TEST(QtSerialControl, WaitForInputReturnsAsSoonAsInputArrives) {
-    ScopedFakeServices services;
-    SimulatedRadio radio;
-    ASSERT_TRUE(radio.isValid());
-    radio.mapTo(1);
-    QtSerialControl comm;
-    ASSERT_TRUE(comm.setPortOpen(true));
-    radio.send("x");
+    RadioOnComOne line;
+    ASSERT_TRUE(line.open());
+    line.radio.send("x");
     QElapsedTimer timer;
     timer.start();
-    comm.waitForInput(5000);
+    line.comm.waitForInput(5000);
     EXPECT_LT(timer.elapsed(), 4000); // not the whole limit: the byte ended the wait
     QByteArray got;
-    EXPECT_TRUE(comm.input(got));
+    EXPECT_TRUE(line.comm.input(got));
     EXPECT_EQ(got, QByteArray("x"));
 }
 
 TEST(QtSerialControl, ReadingFailsOnceTheLineIsGone) {
-    ScopedFakeServices services;
-    SimulatedRadio radio;
-    ASSERT_TRUE(radio.isValid());
-    radio.mapTo(1);
-    QtSerialControl comm;
-    ASSERT_TRUE(comm.setPortOpen(true));
-    radio.hangUp();
+    RadioOnComOne line;
+    ASSERT_TRUE(line.open());
+    line.radio.hangUp();
     bool failed = false;
     QElapsedTimer timer;
     timer.start();
     while (!failed && timer.elapsed() < 2000) {
         QByteArray chunk;
-        failed = !comm.input(chunk);
-        comm.waitForInput(10);
+        failed = !line.comm.input(chunk);
+        line.comm.waitForInput(10);
     }
     EXPECT_TRUE(failed);
-    EXPECT_TRUE(comm.setPortOpen(false));
+    EXPECT_TRUE(line.comm.setPortOpen(false));
 }
 
 } // namespace
