@@ -3,7 +3,8 @@
 // Whatever was read, the lists saved as a file and opened again give the same
 // rows (an address's flags as the file writes them), and that file saved again
 // gives the same bytes; an upload always ends, stores no more records than
-// its bound and closes the port.
+// its bound and closes the port, and one that does not complete leaves the
+// lists as they were.
 
 #include "FuzzSupport.h"
 #include "editors/satcom/SatcomFile.h"
@@ -58,10 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const qint64 waitReads = (satcom::kTimeLimitSeconds + 2) * 1000 / satcom::kPollMs;
     fuzzing::ScriptedPort port(bytes, fakes.clock, bytes.size() + 4 * waitReads);
     Host host;
+    host.lists_.phoneNumbers[2] = QStringLiteral("+4412");
+    host.lists_.storeMessage(1, QStringLiteral("kept\r\nwhole"));
+    host.lists_.addresses[4] = satcom::AddressRow{QStringLiteral("a@b.c"), 45};
+    const satcom::SatcomLists before = host.lists_;
     satcom::uploadFromRadio(port, host, 1);
     FUZZ_CHECK(!port.portOpen(), "the port stays open");
     FUZZ_CHECK(host.warnings.size() == 1, host.warnings.join(QLatin1Char('|')).toLatin1());
     FUZZ_CHECK(host.log.size() <= satcom::kUploadRecordLimit, QByteArray::number(host.log.size()));
+    if (host.warnings.value(0) != satcom::kTransferComplete) FUZZ_CHECK(host.lists_ == before, describe(host.lists_));
     checkSavedListsReopen(host.lists_);
     return 0;
 }

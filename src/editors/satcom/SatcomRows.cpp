@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 namespace satcom {
@@ -21,6 +22,28 @@ QString editorDisplay(const QString& text) {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return shown;
+}
+
+// What the message editor shows, its line breaks as LF; unlike its plain
+// text, a no-break space stays as it is.
+QString editorShownText(const QPlainTextEdit* editor) {
+    QString shown = editor->document()->toRawText();
+    for (QChar& c : shown)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
+    return shown;
+}
+
+// Text put into a row's in-place edit in any way (keys, a paste, a middle
+// click, a drop) loses the characters a row does not take where they were
+// put; the caret stays after what it followed.
+void keepRowCharactersOnly(QLineEdit* line) {
+    QObject::connect(line, &QLineEdit::textEdited, line, [line](const QString& text) {
+        const QString kept = typeableRowText(text);
+        if (kept == text) return;
+        const int caret = static_cast<int>(typeableRowText(text.left(line->cursorPosition())).size());
+        line->setText(kept);
+        line->setCursorPosition(caret);
+    });
 }
 
 // After every build the first row is selected, so that the message editor
@@ -43,7 +66,9 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         if (rows_->editingLocked_() || index.column() != SatcomWidgets::kMainColumn) return nullptr;
-        return QStyledItemDelegate::createEditor(parent, option, index);
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) keepRowCharactersOnly(line);
+        return editor;
     }
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
         if (auto* line = qobject_cast<QLineEdit*>(editor)) rows_->finishRowEdit(kind_, index.row() + 1, line->text());
@@ -95,6 +120,21 @@ void SatcomRows::showRows(ListKind kind) {
 
 void SatcomRows::showAllRows() {
     for (const ListKind kind : kFrameOrder) showRows(kind);
+    showSelectedRows();
+}
+
+void SatcomRows::replaceAll(const SatcomLists& lists) {
+    lists_ = lists;
+    for (const ListKind kind : kFrameOrder) {
+        showRows(kind);
+        selectFirstRow(widgets_.list(kind));
+    }
+    showSelectedRows();
+}
+
+void SatcomRows::showSelectedRows() {
+    showSelectedMessage();
+    showForwardFlags();
 }
 
 void SatcomRows::clearMessages() {
@@ -121,6 +161,7 @@ void SatcomRows::clearAll() {
     clearMessages();
     clearAddresses();
     clearPhoneBook();
+    showSelectedRows();
 }
 
 int SatcomRows::selectedRow(ListKind kind) const {
@@ -130,7 +171,7 @@ int SatcomRows::selectedRow(ListKind kind) const {
 }
 
 bool SatcomRows::finishRowEdit(ListKind kind, int position, const QString& text) {
-    bool accepted = typeableOnly(text) == text;
+    bool accepted = typeableRowText(text) == text;
     switch (kind) {
     case ListKind::Addresses: accepted = accepted && acceptAddress(text); break;
     case ListKind::PhoneNumbers: accepted = accepted && acceptPhoneNumber(text); break;
@@ -176,10 +217,16 @@ void SatcomRows::showSelectedMessage() {
     setEditorText(lists_.messages[row - 1].fullText);
 }
 
-void SatcomRows::clearMessage() { setEditorText(QString()); }
+void SatcomRows::clearMessage() {
+    setEditorText(QString());
+    showMessageLength();
+    storeEditedMessage();
+}
 
 void SatcomRows::setMessageReadOnly(bool readOnly) { widgets_.messageEditor->setReadOnly(readOnly); }
 
+// Shows a row's message as it stands; storing it back would change nothing
+// but the characters the editor cannot show, so nothing is stored.
 void SatcomRows::setEditorText(const QString& text) {
     if (text == editorText_) return; // an unchanged text runs no Change
     editorText_ = text;
@@ -187,34 +234,40 @@ void SatcomRows::setEditorText(const QString& text) {
         const QSignalBlocker blocker(widgets_.messageEditor);
         widgets_.messageEditor->setPlainText(editorDisplay(text));
     }
-    onMessageEdited();
+    showMessageLength();
 }
 
 void SatcomRows::onMessageEdited() {
     QPlainTextEdit* editor = widgets_.messageEditor;
     if (editor->signalsBlocked()) return;
-    const QString shown = editor->toPlainText();
+    const QString shown = editorShownText(editor);
     if (shown != editorDisplay(editorText_)) {
-        // Typed, pasted or dropped text: characters that would break a frame
-        // or have no byte are dropped where they were put.
-        const QString kept = typeableOnly(shown);
+        // Typed, pasted, middle-clicked or dropped text: control bytes other
+        // than line breaks, characters that would break a frame and those
+        // without a byte are dropped where they were put.
+        const QString kept = editorDisplay(typeableMessageText(shown));
         if (kept != shown) {
             QTextCursor cursor = editor->textCursor();
-            const int position = cursor.position() - static_cast<int>(shown.size() - kept.size());
+            const QString before = shown.left(cursor.position());
+            const int position = static_cast<int>(editorDisplay(typeableMessageText(before)).size());
             const QSignalBlocker blocker(editor);
             editor->setPlainText(kept);
             cursor = editor->textCursor();
             cursor.setPosition(qBound(0, position, static_cast<int>(kept.size())));
             editor->setTextCursor(cursor);
         }
-        editorText_ = kept;
-        editorText_.replace(u'\n', QStringLiteral("\r\n"));
+        editorText_ = typeableMessageText(kept);
     }
+    showMessageLength();
+    storeEditedMessage();
+}
+
+void SatcomRows::showMessageLength() {
+    QPlainTextEdit* editor = widgets_.messageEditor;
     widgets_.messageLength->setText(QString::number(messageLength(editorText_)));
     QPalette palette = editor->palette();
     palette.setColor(QPalette::Text, messageTooLong(editorText_) ? QColor(255, 0, 0) : QColor(Qt::black));
     editor->setPalette(palette);
-    storeEditedMessage();
 }
 
 void SatcomRows::storeEditedMessage() {

@@ -28,7 +28,12 @@ public:
 
     // Empties the four lists and selects their first rows (Clear Data).
     void clearAll();
+    // Shows every row anew, and the message editor and the forwarding boxes
+    // the selected rows as they now are (after an open); stores nothing.
     void showAllRows();
+    // The rows of a completed upload in place of all four lists, shown as
+    // after Clear Data.
+    void replaceAll(const SatcomLists& lists);
     // The list that took the focus decides what the lower panel shows.
     void listFocused(ListKind kind);
     void hideForwardingOptions();
@@ -50,9 +55,12 @@ private:
     bool finishRowEdit(ListKind kind, int position, const QString& text);
 
     void showForwardingOptions();
+    // The message editor and the boxes show the selected rows as they are.
+    void showSelectedRows();
     void showSelectedMessage();
     void setEditorText(const QString& text);
     void onMessageEdited();
+    void showMessageLength();
     void storeEditedMessage();
     void storeForwardFlags();
     void showForwardFlags();

@@ -7,6 +7,8 @@
 namespace satcom {
 
 namespace {
+bool isControlByte(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }
+
 // 0x80 to 0x9F; the undefined bytes keep their own value.
 constexpr std::array<char16_t, 32> kHighControls = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
@@ -55,6 +57,29 @@ QString typeableOnly(const QString& text) {
     kept.reserve(text.size());
     for (const QChar c : text)
         if (isTypeable(c)) kept += c;
+    return kept;
+}
+
+QString typeableRowText(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text)
+        if (isTypeable(c) && !isControlByte(c)) kept += c;
+    return kept;
+}
+
+QString typeableMessageText(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            kept += QStringLiteral("\r\n");
+        } else if (isTypeable(c) && !isControlByte(c)) {
+            kept += c;
+        }
+    }
     return kept;
 }
 

@@ -26,4 +26,14 @@ bool isTypeable(QChar c);
 // `text` without the characters that are not typeable.
 QString typeableOnly(const QString& text);
 
+// What a row (an address, a phone number, a description) takes of text put
+// in by the user in any way (keys, a paste, a middle click, a drop): the
+// typeable characters that are no control byte (below 32, or 127).
+QString typeableRowText(const QString& text);
+// What a message takes of text put in by the user: its line breaks (a CR, an
+// LF or a CR LF pair is one break) as CR LF, and the typeable characters
+// that are no control byte.  Texts from files and uploads keep every byte
+// but NUL, so that they go back as they came.
+QString typeableMessageText(const QString& text);
+
 } // namespace satcom

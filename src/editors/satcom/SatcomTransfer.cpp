@@ -142,9 +142,14 @@ void receiveRecords(platform::SerialControl& comm, SatcomHost& host) {
     qsizetype taken = 0; // bytes of `buffer` already cut into records
     host.clearLog();
     qint16 counter = 0;
-    // The lists are emptied only once the unit delivers, so a silent or
-    // confused unit leaves the user's work alone.
-    bool emptied = false;
+    // The rows are gathered apart and take the lists' place only when the
+    // upload completes: a unit that falls silent, hangs up or sends garbage
+    // part-way leaves the user's rows as they were.
+    SatcomLists received;
+    const auto complete = [&] {
+        host.takeReceivedLists(received);
+        host.showWarning(kTransferComplete);
+    };
     for (;;) {
         const qint64 start = clockSeconds();
         qsizetype end = -1;
@@ -159,7 +164,7 @@ void receiveRecords(platform::SerialControl& comm, SatcomHost& host) {
             buffer += chunk;
             end = buffer.indexOf(static_cast<char>(kFrameEnd), taken);
             if (timeLimitPassed(start))
-                return host.showWarning(end >= 0 && endsWithO(buffer, end, taken) ? kTransferComplete : kTimeoutError);
+                return end >= 0 && endsWithO(buffer, end, taken) ? complete() : host.showWarning(kTimeoutError);
             if (end >= 0) break;
             comm.waitForInput(kPollMs);
         }
@@ -172,13 +177,7 @@ void receiveRecords(platform::SerialControl& comm, SatcomHost& host) {
         // Each frame restarts the time limit, so only the count ends a unit
         // that sends frames without end.
         if (kind == RecordKind::Data && counter > kUploadRecordLimit) return host.showWarning(kCommunicationError);
-        if (!emptied) {
-            host.clearLists();
-            emptied = true;
-        }
-        const int result = applyReceivedRecord(host.lists(), record);
-        host.listsChanged();
-        if (result < 0) return host.showWarning(kTransferComplete);
+        if (applyReceivedRecord(received, record) < 0) return complete();
         host.appendLog(logEntry(counter, record));
     }
 }

@@ -24,7 +24,7 @@ constexpr int kPauseAfterDownloadFrameMs = 20;
 constexpr int kPauseAfterDataFrameMs = 10;
 // Records an upload may deliver.  The lists hold 35 rows; a unit that goes on
 // sending frames far past that repeats itself without end, and the upload ends
-// there with "Communication Error" (the rows stored so far stay).
+// there with "Communication Error" (the lists stay as they were).
 constexpr int kUploadRecordLimit = 211;
 
 inline const QString kTransferComplete = QStringLiteral("Transfer Complete");
@@ -44,10 +44,9 @@ public:
     virtual void showUploadPrompt();
     // Runs pending window events; defaults to the platform clock's pump.
     virtual void pumpEvents();
-    // Empties the four lists (what Clear Data does).
-    virtual void clearLists() { lists().clear(); }
-    // Rows were stored or emptied; the window shows them anew.
-    virtual void listsChanged() {}
+    // A completed upload: the rows received take the place of all four lists
+    // (the rows the unit did not send are empty, as after Clear Data).
+    virtual void takeReceivedLists(const SatcomLists& received) { lists() = received; }
     // The upload log: emptied when an upload starts, one entry per stored frame.
     virtual void clearLog() = 0;
     virtual void appendLog(const QString& entry) = 0;
@@ -78,6 +77,8 @@ Ack waitForAck(platform::SerialControl& comm, SatcomHost& host);
 void downloadToRadio(platform::SerialControl& comm, SatcomHost& host, int port);
 void uploadFromRadio(platform::SerialControl& comm, SatcomHost& host, int port);
 // The receive loop of an upload (the port is open and the "U" frame out).
+// The received rows reach the lists only when the unit's "O" frame completes
+// the upload; an upload that fails leaves the lists as they were.
 void receiveRecords(platform::SerialControl& comm, SatcomHost& host);
 // One received record into the lists: 1 data frame, -1 "O", 0 anything else.
 int applyReceivedRecord(SatcomLists& lists, QByteArrayView record);

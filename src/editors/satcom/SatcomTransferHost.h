@@ -31,8 +31,7 @@ public:
     SatcomLists& lists() override { return rows_.lists(); }
     void showWarning(const QString& text) override { warning_.show(text); }
     void pumpEvents() override;
-    void clearLists() override { rows_.clearAll(); }
-    void listsChanged() override { rows_.showAllRows(); }
+    void takeReceivedLists(const SatcomLists& received) override { rows_.replaceAll(received); }
     void clearLog() override { log_.clear(); }
     void appendLog(const QString& entry) override { log_ += entry; }
 

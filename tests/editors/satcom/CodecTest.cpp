@@ -354,4 +354,26 @@ TEST(SatcomText, CharactersThatBreakFramesOrHaveNoByteAreNotTypeable) {
     EXPECT_FALSE(isTypeable(QChar(0x0416)));
 }
 
+// What the user may put into a row or a message in any way: no control byte
+// but a message's line breaks, which become CR LF.
+TEST(SatcomText, RowsAndMessagesTakeNoControlBytes) {
+    const QString controls = QString(QChar(0)) + "\x01\x1B\t\x7F";
+    struct Case {
+        QString text;
+        QString row;
+        QString message;
+    };
+    const Case cases[] = {
+        {"a" + controls + "b", "ab", "ab"},
+        {"a\rb\nc\r\nd\n\re", "abcde", "a\r\nb\r\nc\r\nd\r\n\r\ne"},
+        {QString::fromUtf8("É é\u00A0€È"), QString::fromUtf8(" é\u00A0€"), QString::fromUtf8(" é\u00A0€")},
+        {"\r", "", "\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(typeableRowText(c.text), c.row);
+        EXPECT_EQ(typeableMessageText(c.text), c.message);
+    }
+}
+
 } // namespace

@@ -13,8 +13,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -71,6 +73,8 @@ protected:
         window->rows().setMessageReadOnly(readOnly);
         if (route == PasteRoute::MiddleClick) {
             testsupport::middleClick(editor->viewport(), text, testsupport::endOf(editor->viewport()));
+        } else if (route == PasteRoute::Drop) {
+            dropAtEnd(editor, text);
         } else {
             QGuiApplication::clipboard()->setText(text);
             QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
@@ -79,6 +83,20 @@ protected:
         return {QStringLiteral("shown: ") + editor->toPlainText(), QStringLiteral("stored: ") + stored.fullText,
                 QStringLiteral("row: ") + third->text(SatcomWidgets::kMainColumn),
                 QStringLiteral("length: ") + window->widgets().messageLength->text()};
+    }
+
+    // Drops `text` after the editor's text, as one dragged from another program.
+    static void dropAtEnd(QPlainTextEdit* editor, const QString& text) {
+        editor->moveCursor(QTextCursor::End);
+        const QPoint end = editor->cursorRect().center();
+        QMimeData mime;
+        mime.setText(text);
+        QDragEnterEvent enter(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor->viewport(), &enter);
+        QDragMoveEvent move(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor->viewport(), &move);
+        QDropEvent drop(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor->viewport(), &drop);
     }
 
     testsupport::ScopedFakeServices fakes;
@@ -112,8 +130,45 @@ TEST_F(SatcomMiddleClick, PastesWhatCtrlVPastes) {
     }
 }
 
+// NUL, SOH, ESC, TAB and DEL put in by any way are left out: a row takes no
+// control byte, a message only its line breaks (CR, LF or CR LF, each one
+// break, stored as CR LF).
+TEST_F(SatcomMiddleClick, ControlBytesAreLeftOutWhateverWayTheyComeIn) {
+    QList<PasteRoute> routes = {PasteRoute::CtrlV, PasteRoute::Drop};
+    if (QGuiApplication::clipboard()->supportsSelection()) routes << PasteRoute::MiddleClick;
+    const QString nul(QChar(0));
+    struct RowCase {
+        ListKind kind;
+        QString text;
+        QString kept;
+    };
+    const RowCase rowCases[] = {
+        {ListKind::Addresses, "a" + nul + "b\x1B\tc\x01\x7F" + "@d\r\n", "abc@d"},
+        {ListKind::PhoneNumbers, "\t+44" + nul + "12\n", "+4412"},
+        {ListKind::Descriptions, "\x1B[1mAnn" + nul, "[1mAnn"},
+    };
+    const QString message = "\x01"
+                            "CD\r\nE" +
+                            nul + "\x1B\tF\x7F\rG\nH";
+    for (const PasteRoute route : routes) {
+        SCOPED_TRACE(::testing::PrintToString(route));
+        for (const RowCase& c : rowCases) {
+            SCOPED_TRACE(c.kept.toStdString());
+            EXPECT_EQ(pasteIntoRow(c.kind, route, c.text),
+                      (QStringList{"shown: " + c.kept, "stored: " + c.kept, "row: " + c.kept}));
+        }
+        EXPECT_EQ(
+            pasteIntoMessage(route, message),
+            (QStringList{"shown: abCD\nEF\nG\nH", "stored: abCD\r\nEF\r\nG\r\nH", "row: abCD EF G H", "length: 14"}));
+    }
+}
+
 TEST(SatcomMiddleClickOnX, PastesWhatCtrlVPastes) {
     testsupport::expectPassOnXServer(QStringLiteral("SatcomMiddleClick.PastesWhatCtrlVPastes"));
+}
+
+TEST(SatcomMiddleClickOnX, ControlBytesAreLeftOutWhateverWayTheyComeIn) {
+    testsupport::expectPassOnXServer(QStringLiteral("SatcomMiddleClick.ControlBytesAreLeftOutWhateverWayTheyComeIn"));
 }
 
 } // namespace

@@ -43,9 +43,9 @@ public:
         warnings << text;
         if (onWarning) onWarning();
     }
-    void clearLists() override {
-        ++clears;
-        SatcomHost::clearLists();
+    void takeReceivedLists(const SatcomLists& received) override {
+        ++takes;
+        SatcomHost::takeReceivedLists(received);
     }
     void clearLog() override { log.clear(); }
     void appendLog(const QString& entry) override { log += entry; }
@@ -53,7 +53,7 @@ public:
     SatcomLists data;
     QStringList warnings;
     QString log;
-    int clears = 0;
+    int takes = 0;
     std::function<void()> onWarning;
 };
 
@@ -273,22 +273,44 @@ TEST_F(SatcomOnLine, ThreeFramesAndTheEndInOneBurst) {
     expectPortClosedAndReusable();
 }
 
-TEST_F(SatcomOnLine, AnUnknownLetterAfterTwoGoodFramesKeepsThoseTwoRows) {
-    host.data = knownContent();
-    unit.setUploadBytes(QByteArray("\xC8M\x01"
-                                   "one\xC9"
-                                   "\xC8M\x02"
-                                   "two\xC9"
-                                   "\xC8X\x01"
-                                   "x\xC9") +
-                        kO);
-    uploadFromRadio(comm, host, kPort);
-    SatcomLists expected;
-    expected.storeMessage(1, "one");
-    expected.storeMessage(2, "two");
-    EXPECT_EQ(host.data, expected);
-    EXPECT_EQ(host.warnings, QStringList{"Communication Error"});
-    expectPortClosedAndReusable();
+// The received rows take the lists' place only when the unit's "O" frame
+// completes the upload: a unit that fails part-way leaves the lists whole.
+TEST_F(SatcomOnLine, AnUploadThatFailsPartWayLeavesTheListsAsTheyWere) {
+    const QByteArray one = "\xC8M\x01"
+                           "one\xC9";
+    const QByteArray two = "\xC8P\x02"
+                           "222\xC9";
+    struct Case {
+        const char* what;
+        QByteArray sent;
+        bool hangUpAfterTwo;
+        QString result;
+    };
+    const Case cases[] = {
+        {"the line dropped after two frames", one + two, true, "Communication Error"},
+        {"garbage after one frame", one + "garbage\xC9" + two + kO, false, "Communication Error"},
+        {"an unknown letter after two frames", one + two + "\xC8X\x01x\xC9" + kO, false, "Communication Error"},
+        {"no \"O\" frame", one + two, false, "Timeout Error"},
+        {"an \"O\" frame cut short", one + two + "\xC8O", false, "Timeout Error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SimulatedSatcomUnit failing;
+        ASSERT_TRUE(failing.isValid());
+        failing.mapTo(kPort);
+        failing.setUploadBytes(c.sent);
+        services.clock.onPump = [&] {
+            if (c.hangUpAfterTwo && host.log.count(QString(24, u'-')) == 2) failing.hangUp();
+            if (failing.idle()) services.clock.tick(100);
+        };
+        host.warnings.clear();
+        host.data = knownContent();
+        uploadFromRadio(comm, host, kPort);
+        EXPECT_EQ(host.warnings, QStringList{c.result});
+        EXPECT_EQ(host.data, knownContent());
+        EXPECT_EQ(host.takes, 0);
+        EXPECT_FALSE(comm.portOpen());
+    }
 }
 
 TEST_F(SatcomOnLine, AFrameOutsideItsListIsLoggedAndTheUploadGoesOn) {
@@ -313,7 +335,7 @@ TEST_F(SatcomOnLine, ASilentUnitTimesOutAndLeavesTheListsAsTheyWere) {
     uploadFromRadio(comm, host, kPort);
     EXPECT_EQ(host.warnings, QStringList{"Timeout Error"});
     EXPECT_EQ(host.data, before);
-    EXPECT_EQ(host.clears, 0);
+    EXPECT_EQ(host.takes, 0);
     ASSERT_EQ(warningAtMs.size(), 1);
     EXPECT_GT(warningAtMs[0], 5000);
     EXPECT_LE(warningAtMs[0], 6000);
@@ -344,10 +366,7 @@ TEST_F(SatcomOnLine, AUnitThatSendsFramesWithoutEndIsCutOffAtTheBound) {
     const qint64 wallMs = wall.elapsed();
 
     EXPECT_EQ(host.warnings, QStringList{"Communication Error"});
-    SatcomLists expected;
-    expected.phoneNumbers[0] = "123";
-    expected.descriptions[1] = "Ann";
-    EXPECT_EQ(host.data, expected) << "the rows received before the bound stay";
+    EXPECT_EQ(host.data, knownContent()) << "the rows received before the bound do not replace the lists";
     EXPECT_EQ(host.log.count(QString(24, u'-')), kUploadRecordLimit);
     EXPECT_TRUE(host.log.endsWith(QString::number(kUploadRecordLimit) + "\r\n" + textFromBytes(repeated) + "\r\n" +
                                   QString(24, u'-') + "\r\n\r\n"));
@@ -408,12 +427,13 @@ TEST_F(SatcomOnLine, ARecordCompletedInThePollThatPassesTheLimitIsNotStored) {
     struct Case {
         QByteArray lateBytes;
         QString result;
+        QString sixthPhone; // a completed upload empties the rows the unit did not send
     };
     const Case cases[] = {
         {"\xC8P\x01"
          "1\xC9",
-         "Timeout Error"},
-        {kO, "Transfer Complete"},
+         "Timeout Error", "kept"},
+        {kO, "Transfer Complete", ""},
     };
     for (const Case& c : cases) {
         host.warnings.clear();
@@ -424,7 +444,7 @@ TEST_F(SatcomOnLine, ARecordCompletedInThePollThatPassesTheLimitIsNotStored) {
         uploadFromRadio(comm, host, kPort);
         EXPECT_EQ(host.warnings, QStringList{c.result});
         EXPECT_EQ(host.data.phoneNumbers[0], "");
-        EXPECT_EQ(host.data.phoneNumbers[5], "kept");
+        EXPECT_EQ(host.data.phoneNumbers[5], c.sixthPhone);
     }
 }
 

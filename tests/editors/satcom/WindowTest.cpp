@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -242,24 +243,31 @@ TEST_F(SatcomWindow, InPlaceEditsAreCheckedAfterTheEdit) {
         ListKind kind;
         QString text;
         bool taken;
+        QString kept; // what the edit holds of the text
     };
     const Case cases[] = {
-        {ListKind::Addresses, QString(31, u'a'), true},
-        {ListKind::Addresses, QString(32, u'b'), false},
-        {ListKind::Addresses, "", true},
-        {ListKind::Addresses, QString::fromUtf8("Éa"), false},
-        {ListKind::PhoneNumbers, QString(20, u'1'), true},
-        {ListKind::PhoneNumbers, QString(21, u'2'), false},
-        {ListKind::PhoneNumbers, "123A", false},
-        {ListKind::PhoneNumbers, "+4412", true},
-        {ListKind::PhoneNumbers, "", false},
-        {ListKind::Descriptions, QString(11, u'd'), true},
-        {ListKind::Descriptions, QString(12, u'e'), false},
+        {ListKind::Addresses, QString(31, u'a'), true, QString(31, u'a')},
+        {ListKind::Addresses, QString(32, u'b'), false, QString(32, u'b')},
+        {ListKind::Addresses, "", true, ""},
+        {ListKind::Addresses, QString::fromUtf8("Éa"), true, "a"},
+        {ListKind::Addresses, QString(QChar(0)) + "a\tb\x1B\r\n\x7F", true, "ab"},
+        {ListKind::PhoneNumbers, QString(20, u'1'), true, QString(20, u'1')},
+        {ListKind::PhoneNumbers, QString(21, u'2'), false, QString(21, u'2')},
+        {ListKind::PhoneNumbers, "123A", false, "123A"},
+        {ListKind::PhoneNumbers, "+4412", true, "+4412"},
+        {ListKind::PhoneNumbers,
+         "\t+44\x01"
+         "12\n",
+         true, "+4412"},
+        {ListKind::PhoneNumbers, "", false, ""},
+        {ListKind::Descriptions, QString(11, u'd'), true, QString(11, u'd')},
+        {ListKind::Descriptions, QString(11, u'f') + "\x1B", true, QString(11, u'f')},
+        {ListKind::Descriptions, QString(12, u'e'), false, QString(12, u'e')},
     };
     for (const Case& c : cases) {
         const QString before = window->rows().data().rowText(c.kind, 2);
         editRow(c.kind, 2, c.text);
-        const QString expected = c.taken ? c.text : before;
+        const QString expected = c.taken ? c.kept : before;
         EXPECT_EQ(window->rows().data().rowText(c.kind, 2), expected) << c.text.toStdString();
         EXPECT_EQ(row(c.kind, 2)->text(0), expected) << c.text.toStdString();
     }
@@ -289,17 +297,107 @@ TEST_F(SatcomWindow, BoxClicksStoreTheFlagsAndShowingARowKeepsThem) {
     EXPECT_TRUE(window->widgets().forwardBox(3)->isChecked());
 }
 
-TEST_F(SatcomWindow, ClearDataEmptiesTheListsButNotTheEditorOrBoxes) {
+TEST_F(SatcomWindow, ClearDataEmptiesTheListsAndThePanelShowsThemEmpty) {
     open();
-    QTest::keyClicks(window->widgets().messageEditor, "keep");
+    QTest::keyClicks(window->widgets().messageEditor, "gone");
     editRow(ListKind::PhoneNumbers, 1, "123");
     clickRow(ListKind::Addresses, 1);
     QTest::mouseClick(window->widgets().forwardBox(2), Qt::LeftButton);
     clickButton("new");
     EXPECT_EQ(window->rows().data(), SatcomLists{});
-    EXPECT_EQ(window->widgets().messageEditor->toPlainText(), "keep");
-    EXPECT_TRUE(window->widgets().forwardBox(2)->isChecked());
+    EXPECT_EQ(window->widgets().messageEditor->toPlainText(), "");
+    EXPECT_FALSE(window->widgets().forwardBox(2)->isChecked());
     EXPECT_EQ(row(ListKind::PhoneNumbers, 1)->text(0), "");
+}
+
+// Open, Clear Data and Upload change the rows under the lower panel: the
+// message editor and the boxes then show the selected rows as they now are,
+// storing nothing, and what is typed next goes into the new text.
+TEST_F(SatcomWindow, AfterOpenClearAndUploadThePanelShowsTheSelectedRows) {
+    testsupport::ScopedCurrentDir dir;
+    const QString fileMessage = "N\tE\rW";
+    const QByteArray newRows = QByteArray("\xC8M\x01"
+                                          "N\tE\rW\xC9"
+                                          "\xC8"
+                                          "A\x01\x29"
+                                          "a@b\xC9");
+    writeFile(dir.file("new.944"), newRows);
+    struct Case {
+        const char* button;
+        QString message;
+        int flags;
+        bool relay;
+        bool relayMail;
+        QString typed; // the message after an X typed at its end
+    };
+    const Case cases[] = {
+        {"open", fileMessage, 41, false, true, "NE\r\nWX"},
+        {"up", fileMessage, 41, false, true, "NE\r\nWX"},
+        {"new", "", 33, false, false, "X"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        testsupport::SimulatedSatcomUnit unit;
+        ASSERT_TRUE(unit.isValid());
+        unit.mapTo(5);
+        unit.setUploadBytes(newRows + QByteArray::fromHex("C84FC9"));
+        fakes.clock.onPump = [&] {
+            if (unit.idle()) fakes.clock.tick(100);
+        };
+        open(std::make_unique<platform::QtSerialControl>(), 5);
+        QPlainTextEdit* editor = window->widgets().messageEditor;
+        clickRow(ListKind::Addresses, 1);
+        QTest::mouseClick(window->widgets().forwardBox(2), Qt::LeftButton);
+        clickRow(ListKind::Messages, 1);
+        QTest::keyClicks(editor, "OLD");
+        fakes.fileDialogs.openAnswers.push_back(dir.file("new.944"));
+        clickButton(c.button);
+
+        EXPECT_EQ(window->rows().data().messages[0].fullText, c.message) << "showing stores nothing";
+        EXPECT_EQ(editor->toPlainText(), QString(c.message).replace(u'\r', u'\n'));
+        EXPECT_EQ(window->widgets().messageLength->text(), QString::number(c.message.size()));
+        EXPECT_EQ(window->rows().data().addresses[0].forwardFlags, c.flags);
+        EXPECT_EQ(window->widgets().forwardBox(2)->isChecked(), c.relay);
+        EXPECT_EQ(window->widgets().forwardBox(3)->isChecked(), c.relayMail);
+
+        editor->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editor, "X");
+        EXPECT_EQ(window->rows().data().messages[0].fullText, c.typed);
+    }
+}
+
+// A file's texts may hold control bytes that typing cannot put there; its
+// rows shown in the editor and the boxes, and an in-place edit ended
+// unchanged, save back byte for byte.
+TEST_F(SatcomWindow, AFileWithControlBytesIsSavedBackAsItCameAfterItsRowsAreShown) {
+    testsupport::ScopedCurrentDir dir;
+    const QByteArray file = QByteArray("\xC8P\x01"
+                                       "\t+44\x01\xC9"
+                                       "\xC8N\x01"
+                                       "\x1BName\x7F\xC9"
+                                       "\xC8M\x01"
+                                       "a\rb\tc\x81\xC9"
+                                       "\xC8M\x02"
+                                       "x\xA0y\n\xC9"
+                                       "\xC8"
+                                       "A\x01\x29"
+                                       "a\nb@c\xC9");
+    writeFile(dir.file("in.944"), file);
+    open();
+    fakes.fileDialogs.openAnswers.push_back(dir.file("in.944"));
+    clickButton("open");
+    clickRow(ListKind::Messages, 2);
+    clickRow(ListKind::Messages, 1);
+    clickRow(ListKind::Addresses, 1);
+    list(ListKind::PhoneNumbers)->setFocus();
+    list(ListKind::PhoneNumbers)->setCurrentItem(row(ListKind::PhoneNumbers, 1));
+    QTest::keyClick(list(ListKind::PhoneNumbers), Qt::Key_F2);
+    QCoreApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    fakes.fileDialogs.saveAnswers.push_back(dir.file("out.944"));
+    clickButton("save");
+    EXPECT_EQ(fileBytes(dir.file("out.944")).toHex(' '), file.toHex(' '));
 }
 
 TEST_F(SatcomWindow, AWarningIsEmptiedTwoAndAHalfSecondsLater) {

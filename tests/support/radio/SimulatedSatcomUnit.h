@@ -45,6 +45,8 @@ public:
     void send(const QByteArray& bytes) { line_.send(bytes); }
     // True when nothing is in flight either way: a test clock may let time pass.
     bool idle() const { return line_.idle(); }
+    // Drops the line: the PC's side fails from now on.
+    void hangUp() { line_.hangUp(); }
 
 private:
     // Run on the line's thread: for every chunk received, and when all is sent.
