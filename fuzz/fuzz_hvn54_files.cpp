@@ -1,7 +1,8 @@
 // The HVN-54 editor's readers: the "VRK54" settings record (also as a file),
 // the "*.54" channel files, the radio's channel listing and the digits typed
-// for a row.  The settings record keeps its bytes through a read and a write,
-// a channel file's rows pass the airband check and read back the same once
+// for a row.  The settings record keeps its bytes through a read and a write
+// and its serial number reads as serial-number characters, a channel file's
+// rows pass the airband check in their row form and read back the same once
 // saved, and the listing writes only rows it may with frequencies that pass.
 
 #include "FuzzSupport.h"
@@ -20,7 +21,13 @@ void checkSettings(const QByteArray& bytes) {
     QByteArray expected = bytes.left(hvn54::kSettingsRecordLength);
     expected.append(hvn54::kSettingsRecordLength - expected.size(), '\0');
     FUZZ_CHECK(settings.toRecord() == expected, "the settings record changed");
-    (void)settings.serialNumberText();
+    // The serial number reads as serial-number characters only, and they are
+    // written back as they read.
+    const QString serial = settings.serialNumberText();
+    for (const QChar c : serial) FUZZ_CHECK(hvn54::isSerialNumberCharacter(c), serial.toUtf8());
+    hvn54::AirbandSettings rewritten;
+    rewritten.setSerialNumberText(serial);
+    FUZZ_CHECK(rewritten.serialNumberText().left(serial.size()) == serial, serial.toUtf8());
     for (int entry = 1; entry < hvn54::kRecentFileEntries; ++entry) {
         const QString path = settings.recentFile(entry);
         const QString caption = hvn54::recentFileCaption(entry, path);
@@ -61,6 +68,7 @@ void checkChannelFile(const QByteArray& bytes) {
         for (const hvn54::AirbandRow& row : rows) {
             const hvn54::AirbandCheck verdict = hvn54::checkAirbandFrequency(row.frequency);
             FUZZ_CHECK(verdict.passes && verdict.wide == row.wide, row.frequency.toLatin1());
+            FUZZ_CHECK(hvn54::airbandRowForm(row.frequency) == row.frequency, row.frequency.toLatin1());
             texts << row.frequency;
         }
         const QByteArray saved = hvn54::channelFileBytes(texts, n);

@@ -43,7 +43,8 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
         auto* line = qobject_cast<QLineEdit*>(editor);
         if (!line || !list_ || list_->busy_.transferRunning()) return;
-        if (list_->finishRowEdit(index.row() + 1, line->text())) model->setData(index, line->text(), Qt::EditRole);
+        const QString form = list_->finishRowEdit(index.row() + 1, line->text());
+        if (!form.isEmpty()) model->setData(index, form, Qt::EditRole);
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
@@ -141,7 +142,8 @@ QStringList AirbandChannelList::rowTexts() const {
 void AirbandChannelList::setRow(int row, const QString& frequency, bool wide) {
     QTreeWidgetItem* item = widgets_.frequencyList->topLevelItem(row - 1);
     if (!item) return;
-    item->setText(0, frequency);
+    const QString form = airbandRowForm(frequency);
+    item->setText(0, form.isEmpty() ? frequency : form);
     item->setText(1, bandText(wide));
 }
 
@@ -171,13 +173,13 @@ void AirbandChannelList::editSelectedRow() {
 
 void AirbandChannelList::beginRowEdit() { statusLine_.showHeading(); }
 
-bool AirbandChannelList::finishRowEdit(int row, const QString& text) {
+QString AirbandChannelList::finishRowEdit(int row, const QString& text) {
     if (const AirbandCheck check = checkAirbandFrequency(text)) {
         if (QTreeWidgetItem* item = widgets_.frequencyList->topLevelItem(row - 1))
             item->setText(1, bandText(check.wide));
         // A corrected entry clears the warning it had raised.
         if (statusLine_.isShowing(QString::fromLatin1(kWrongFrequency))) statusLine_.showHeading();
-        return true;
+        return airbandRowForm(text);
     }
     // Refused: the row keeps its text and the edit box opens again (once the
     // closing one is gone) with the warning showing.
@@ -188,7 +190,7 @@ bool AirbandChannelList::finishRowEdit(int row, const QString& text) {
         editReopening_ = false;
     });
     statusLine_.showWarning(QString::fromLatin1(kWrongFrequency));
-    return false;
+    return QString();
 }
 
 } // namespace hvn54

@@ -38,6 +38,9 @@ public:
     QString rowBand(int row) const;
     // The texts of all six rows, hidden ones too.
     QStringList rowTexts() const;
+    // A frequency that passes the airband check is stored in its row form
+    // (airbandRowForm), whichever way it came: typed, read from a file or
+    // from the radio.
     void setRow(int row, const QString& frequency, bool wide);
     // Gives the list the focus and selects `row`; 0 deselects all.
     void selectRow(int row);
@@ -50,8 +53,9 @@ private:
     void showHeading();
     void editSelectedRow();
     void beginRowEdit();
-    // False refuses the text: the row keeps its own and the edit opens again.
-    bool finishRowEdit(int row, const QString& text);
+    // The row form of an accepted text; empty refuses it: the row keeps its
+    // own and the edit opens again.
+    QString finishRowEdit(int row, const QString& text);
 
     const AirbandWidgets& widgets_;
     AirbandSettingsStore& settings_;

@@ -50,4 +50,12 @@ AirbandCheck checkAirbandFrequency(const QString& text) {
     return {true, k == 0 || k == 25 || k == 50 || k == 75};
 }
 
+QString airbandRowForm(const QString& text) {
+    if (!checkAirbandFrequency(text)) return QString();
+    // Seven characters that pass hold at most three decimals, and 118 to 138
+    // has three digits before the point: the value printed with three
+    // decimals is the same frequency, exactly.
+    return QString::number(*readNumber(trimSpaces(text)), 'f', 3);
+}
+
 } // namespace hvn54

@@ -11,6 +11,11 @@ namespace hvn54 {
 // 8.33 kHz channel (any other multiple of 5 but 20, 45, 70, 95: false).
 AirbandCheck checkAirbandFrequency(const QString& text);
 
+// The form a row, its file and the radio hold for a text that passes the
+// check: three digits, a point and three decimals ("121.500" for "  121.500",
+// "118.000" for "+118.00", "127.050" for "0127.05").  Empty when the text fails.
+QString airbandRowForm(const QString& text);
+
 // The text without leading and trailing spaces; tabs, carriage returns and
 // line feeds stay.
 QString trimSpaces(const QString& text);

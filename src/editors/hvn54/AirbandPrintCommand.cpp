@@ -1,6 +1,8 @@
 #include "AirbandPrintCommand.h"
 
+#include "AirbandFrequency.h"
 #include "Printout.h"
+#include "SerialEntryBox.h"
 #include "platform/Services.h"
 
 #include <QAction>
@@ -21,7 +23,10 @@ AirbandPrintCommand::AirbandPrintCommand(const AirbandWidgets& widgets, AirbandS
     connect(widgets_.serialEntry, &QPlainTextEdit::textChanged, this, [this] { entryChanged(); });
 }
 
-void AirbandPrintCommand::takeStoredSerialNumber() { serialText_ = settings_.values().serialNumberText().trimmed(); }
+void AirbandPrintCommand::takeStoredSerialNumber() {
+    // Spaces only: a no-break space is a character of the number.
+    serialText_ = trimSpaces(settings_.values().serialNumberText());
+}
 
 void AirbandPrintCommand::toggle() {
     if (!idle_) {
@@ -78,7 +83,7 @@ void AirbandPrintCommand::storeSerialNumber() { settings_.storeSerialNumber(seri
 
 void AirbandPrintCommand::acceptPrompt() {
     if (idle_) return;
-    serialText_ = widgets_.serialEntry->toPlainText();
+    serialText_ = widgets_.serialEntry->entryText();
     widgets_.serialPrompt->hide();
     storeSerialNumber();
     endPrintMode();
@@ -86,7 +91,7 @@ void AirbandPrintCommand::acceptPrompt() {
 }
 
 void AirbandPrintCommand::entryChanged() {
-    const QString text = widgets_.serialEntry->toPlainText();
+    const QString text = widgets_.serialEntry->entryText();
     if (promptFilled_ && text == promptFilledWith_) {
         if (!text.isEmpty()) widgets_.serialEcho->setText(QString(text.back()));
         return;

@@ -55,9 +55,29 @@ QByteArray fieldBytes(const QString& text, int width) {
     return out;
 }
 
-QString AirbandSettings::serialNumberText() const { return fieldText(serialNumber); }
+bool isSerialNumberCharacter(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x20 && u <= 0x7E) || (u >= 0xA0 && u <= 0xFF);
+}
 
-void AirbandSettings::setSerialNumberText(const QString& text) { serialNumber = fieldBytes(text, kSerialNumberWidth); }
+QString serialNumberCharacters(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text)
+        if (isSerialNumberCharacter(c)) kept.append(c);
+    return kept;
+}
+
+QString AirbandSettings::serialNumberText() const {
+    const int nul = serialNumber.indexOf('\0');
+    return serialNumberCharacters(QString::fromLatin1(nul < 0 ? serialNumber : serialNumber.left(nul)));
+}
+
+void AirbandSettings::setSerialNumberText(const QString& text) {
+    QByteArray bytes = serialNumberCharacters(text).left(kSerialNumberWidth).toLatin1();
+    bytes.append(kSerialNumberWidth - bytes.size(), ' ');
+    serialNumber = bytes;
+}
 
 QString AirbandSettings::recentFile(int entry) const {
     if (entry < 1 || entry >= kRecentFileEntries) return QString();

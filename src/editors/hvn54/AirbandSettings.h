@@ -24,7 +24,8 @@ constexpr int kRecentFileEntries = 4; // entry 0 is carried along, never used
 constexpr qint64 kMaxSettingsFileBytes = 16 * 1024;
 
 // The record as it stands on disk.  Integers are 16-bit little-endian; texts are
-// fixed-width fields of the local 8-bit encoding, left-aligned and blank-filled.
+// fixed-width fields, left-aligned and blank-filled: the serial number in
+// Latin-1 (below), the recent files in the local 8-bit encoding.
 // The text fields keep their raw bytes so that a field the editor never sets
 // (recent-files entry 0) is written back exactly as it was read.
 struct AirbandSettings {
@@ -35,7 +36,11 @@ struct AirbandSettings {
         QByteArray(kRecentFileWidth, '\0'), QByteArray(kRecentFileWidth, '\0'), QByteArray(kRecentFileWidth, '\0'),
         QByteArray(kRecentFileWidth, '\0')};
 
+    // The serial number's bytes up to the first NUL, one character each;
+    // bytes that are no serial-number character are left out.
     QString serialNumberText() const;
+    // The text's serial-number characters, one byte each, cut to 8 and
+    // blank-filled; other characters are left out.
     void setSerialNumberText(const QString& text);
     // Entries 1 to 3 (entry 0 is never read or set by the editor).
     QString recentFile(int entry) const;
@@ -48,6 +53,13 @@ struct AirbandSettings {
     QByteArray toRecord() const;                                // exactly 2012 bytes
     static AirbandSettings fromRecord(const QByteArray& bytes); // missing bytes read as zero
 };
+
+// The characters a serial number holds, typed, stored and read alike:
+// Latin-1's printable ones, 0x20 to 0x7E and 0xA0 to 0xFF, one byte each in
+// the settings file.
+bool isSerialNumberCharacter(QChar c);
+// The text with every other character left out.
+QString serialNumberCharacters(const QString& text);
 
 // Text of a fixed-width field: decoded from the local 8-bit encoding up to the
 // first NUL (the blanks that fill it are part of the text; callers trim).

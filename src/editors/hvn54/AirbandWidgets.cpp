@@ -144,7 +144,7 @@ void buildControls(QMainWindow& window, AirbandWidgets& w) {
     smallFont.setPointSizeF(6.75);
     w.serialPromptCaption->setFont(smallFont);
     w.serialPromptCaption->setGeometry(twipsRect(60, 30, 1580, 200));
-    w.serialEntry = new QPlainTextEdit(w.serialPrompt);
+    w.serialEntry = new SerialEntryBox(w.serialPrompt);
     w.serialEntry->setObjectName(QStringLiteral("serialEntry"));
     QFont courier(QStringLiteral("Courier New"));
     courier.setPointSizeF(8.25);

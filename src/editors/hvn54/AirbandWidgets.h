@@ -5,6 +5,7 @@
 // the editor's parts work them through these named pointers.
 
 #include "ChannelFile54.h"
+#include "SerialEntryBox.h"
 
 #include <QList>
 #include <QString>
@@ -46,8 +47,8 @@ struct AirbandWidgets {
     QLabel* makerLink = nullptr; // the maker's web address
     QFrame* serialPrompt = nullptr;
     QLabel* serialPromptCaption = nullptr; // "Please Enter Serial No:"
-    QPlainTextEdit* serialEntry = nullptr;
-    QLabel* serialEcho = nullptr; // the last character entered
+    SerialEntryBox* serialEntry = nullptr; // takes the serial number's characters only
+    QLabel* serialEcho = nullptr;          // the last character entered
 
     // ---- toolbar -----------------------------------------------------------------
     QToolBar* toolbar = nullptr;

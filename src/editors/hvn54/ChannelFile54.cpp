@@ -20,7 +20,7 @@ QList<AirbandRow> parseChannelFile(const QByteArray& contents, int n) {
         const QString candidate = text.mid(start, 7);
         const AirbandCheck check = checkAirbandFrequency(candidate);
         if (!check) break;
-        rows.append({candidate, check.wide});
+        rows.append({airbandRowForm(candidate), check.wide});
         // The next line starts two characters after the CR; without one, the
         // search resumes at the second character of the text.
         start = (cr < 0 ? -1 : cr) + 2;

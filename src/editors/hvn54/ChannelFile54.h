@@ -13,7 +13,7 @@ constexpr int kChannelRows = 6;
 constexpr int kChannelFileReadLimit = 1000; // bytes read when opening
 
 struct AirbandRow {
-    QString frequency; // as typed or read, normally "118.000"
+    QString frequency; // the row form, "118.000"
     bool wide = true;  // "W" (25 kHz) or "N" (8.33 kHz)
 };
 
@@ -23,6 +23,8 @@ QString bandText(bool wide); // "W" or "N"
 // text is trimmed of blanks, then each row takes the 7 characters at its start,
 // and the next start lies two characters after the next CR.  Reading stops at the
 // first candidate that fails the airband check; rows not reached are not returned.
+// A row holds its candidate's row form (airbandRowForm): "+118.00" reads as
+// "118.000".
 QList<AirbandRow> parseChannelFile(const QByteArray& contents, int n);
 
 // Rows 1 to n, each the text and CR LF, as single-byte characters.

@@ -9,6 +9,7 @@
 #include "shell/AboutBox.h"
 #include "shell/RadioType.h"
 #include "support/FakeServices.h"
+#include "support/Pasting.h"
 #include "support/TempDir.h"
 #include "support/WidgetChecks.h"
 #include "support/radio/FakeSerialControl.h"
@@ -238,6 +239,51 @@ TEST_F(AirbandEditorWindow, RowEditRefusedThenAccepted) {
     EXPECT_EQ(rowEditor(), nullptr);
 }
 
+// A frequency that passes is stored in the form its file and the radio use,
+// typed or pasted, so that a saved file reads back whole.
+TEST_F(AirbandEditorWindow, RowsHoldTheFormOfTheirFile) {
+    start();
+    window->widgets().channelCountBox->setCurrentIndex(1);
+    struct Case {
+        int row;
+        const char* entered;
+        bool pasted;
+        const char* stored;
+        const char* band;
+    };
+    const Case cases[] = {
+        {2, "  121.500", false, "121.500", "W"}, {3, "+118.00", false, "118.000", "W"},
+        {4, "0127.05", false, "127.050", "W"},   {5, "  136.975", true, "136.975", "W"},
+        {6, "118.005  ", true, "118.005", "N"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entered);
+        clickRow(c.row);
+        QLineEdit* editor = rowEditor();
+        ASSERT_NE(editor, nullptr);
+        if (c.pasted) {
+            testsupport::pasteOver(editor, testsupport::PasteRoute::CtrlV, QString::fromLatin1(c.entered));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        } else {
+            typeInto(editor, QString::fromLatin1(c.entered));
+        }
+        EXPECT_EQ(window->channels().rowText(c.row), c.stored);
+        EXPECT_EQ(window->channels().rowBand(c.row), c.band);
+    }
+
+    const QString path = dir.file("forms.54");
+    fakes.fileDialogs.saveAnswers = {path};
+    item("msave")->trigger();
+    EXPECT_EQ(fileBytes(path), QByteArray("118.000\r\n121.500\r\n118.000\r\n127.050\r\n136.975\r\n118.005\r\n"));
+
+    for (int row = 1; row <= 6; ++row) window->channels().setRow(row, "138.000", true);
+    fakes.fileDialogs.openAnswers = {path};
+    item("mopen")->trigger();
+    EXPECT_EQ(window->channels().rowTexts(),
+              QStringList({"118.000", "121.500", "118.000", "127.050", "136.975", "118.005"}));
+}
+
 // One click, on a row that was not selected, opens its edit box: typed digits
 // go into the box, not to the list's search, and the next edit takes the
 // warning of a refused one away.
@@ -460,6 +506,43 @@ TEST_F(AirbandEditorWindow, ThePromptShowsItsTextAfterAnEntryEndedByEnter) {
     EXPECT_EQ(window->printing().serialText(), "XYSIX");
     ASSERT_GT(fakes.printer.output.size(), 4);
     EXPECT_TRUE(fakes.printer.output[4].startsWith("\tSerial No:  \tXYSIX\t"));
+}
+
+// The prompt types only what the serial number holds, and the number goes
+// to "VRK54" and back one Latin-1 byte a character.
+TEST_F(AirbandEditorWindow, SerialNumberTypedInLatin1ReadsBackWhole) {
+    start();
+    QPlainTextEdit* box = window->widgets().serialEntry;
+    fakes.fileDialogs.printerAnswers = {true, true};
+    item("mprint")->trigger();
+    QTest::keyClicks(box, "AB");
+    QTest::keyClick(box, Qt::Key_Tab);
+    // Keys that type characters beyond ASCII, as a keyboard layout gives them.
+    const auto typeKeys = [box](const QString& text) {
+        for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    };
+    typeKeys(QStringLiteral("\u20AC\u0100C"));
+    EXPECT_EQ(box->toPlainText(), "ABC");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(window->printing().serialText(), "ABC");
+    EXPECT_EQ(storedSettings().serialNumber, QByteArray("ABC     "));
+
+    item("mprint")->trigger();
+    box->clear();
+    const QString latin1 = QString::fromUtf8("\u00E9\u00E9\u00E9\u00E9\u00FF\u00FF\u00FF\u00FF");
+    typeKeys(latin1); // the eighth character ends the entry
+    EXPECT_EQ(window->printing().serialText(), latin1);
+    EXPECT_EQ(storedSettings().serialNumber, QByteArray("\xE9\xE9\xE9\xE9\xFF\xFF\xFF\xFF"));
+
+    window.reset();
+    start();
+    EXPECT_EQ(window->printing().serialText(), latin1);
+    fakes.printer.output.clear();
+    fakes.fileDialogs.printerAnswers = {true};
+    item("mprint")->trigger();
+    QTest::mouseDClick(window->widgets().serialEntry->viewport(), Qt::LeftButton);
+    ASSERT_GT(fakes.printer.output.size(), 4);
+    EXPECT_TRUE(fakes.printer.output[4].startsWith("\tSerial No:  \t" + latin1 + "\t"));
 }
 
 TEST_F(AirbandEditorWindow, AboutPanelForFourSecondsOrUntilClicked) {

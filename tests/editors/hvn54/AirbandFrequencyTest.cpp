@@ -54,3 +54,24 @@ TEST(CheckAirbandFrequency, Table) {
         EXPECT_EQ(check.wide, c.wide) << c.text; // a failing text names no band
     }
 }
+
+TEST(AirbandRowForm, Table) {
+    struct Case {
+        const char* text;
+        const char* form; // empty: the text fails the check
+    };
+    const Case cases[] = {
+        {"121.500", "121.500"},
+        {"  121.500", "121.500"},
+        {"121.500  ", "121.500"},
+        {"+118.00", "118.000"},
+        {"0127.05", "127.050"},
+        {"0000118", "118.000"},
+        {"+136.98", "136.980"},
+        {"118.005", "118.005"},
+        {"  118.02", ""},
+        {"118.020", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(airbandRowForm(QString::fromLatin1(c.text)), c.form) << c.text;
+}

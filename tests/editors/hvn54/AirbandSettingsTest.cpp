@@ -130,6 +130,52 @@ TEST(AirbandSettings, TextsAreBlankFilledAndCutAtAWholeCharacter) {
     EXPECT_EQ(fieldText(cut).trimmed(), "1234567");
 }
 
+// The serial number goes to the file and back in Latin-1, one byte a
+// character: printable characters only, others left out; a NUL ends it.
+TEST(AirbandSettings, SerialNumberIsLatin1BothWays) {
+    struct Written {
+        QString text;
+        QByteArray bytes;
+        QString readBack;
+    };
+    const Written written[] = {
+        {QString::fromUtf8("ééééÿÿÿÿ"), "\xE9\xE9\xE9\xE9\xFF\xFF\xFF\xFF", QString::fromUtf8("ééééÿÿÿÿ")},
+        {QString::fromUtf8("A\u00A0Z~ \u00BF"), "A\xA0Z~ \xBF  ", QString::fromUtf8("A\u00A0Z~ \u00BF  ")},
+        {QString::fromUtf8("1\x01"
+                           "2\t3\r\n4\x7F"
+                           "5\u00856€7\u01008"),
+         "12345678", "12345678"},
+        {QStringLiteral("AB") + QChar(0) + QStringLiteral("CD"), "ABCD    ", "ABCD    "},
+    };
+    for (const Written& w : written) {
+        AirbandSettings s;
+        s.setSerialNumberText(w.text);
+        EXPECT_EQ(s.serialNumber, w.bytes) << w.text.toStdString();
+        const AirbandSettings read = AirbandSettings::fromRecord(s.toRecord());
+        EXPECT_EQ(read.serialNumberText(), w.readBack) << w.text.toStdString();
+    }
+
+    struct Read {
+        QByteArray bytes;
+        QString text;
+    };
+    const Read reads[] = {
+        // A number an older version wrote in UTF-8 reads byte by byte.
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", QString::fromUtf8("Ã©Ã©Ã©Ã©")},
+        {QByteArray("A\x01"
+                    "B\x7F"
+                    "C\x9D"
+                    "D\0EF",
+                    10),
+         "ABCD"},
+    };
+    for (const Read& r : reads) {
+        AirbandSettings s;
+        s.serialNumber = r.bytes;
+        EXPECT_EQ(s.serialNumberText(), r.text) << r.bytes.toHex().toStdString();
+    }
+}
+
 TEST(AirbandSettings, FailedWriteKeepsTheOldFile) {
     testsupport::ScopedCurrentDir dir;
     const QString blocked = dir.file("sub");

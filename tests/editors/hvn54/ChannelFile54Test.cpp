@@ -47,7 +47,10 @@ TEST(ChannelFileReader, Table) {
         {"leading blanks are trimmed", "   118.000\r\n118.025\r\n", 6, {"118.000/W", "118.025/W"}},
         {"empty file", "", 6, {}},
         {"garbage", "\x01\xff\xfe garbage\r\n", 6, {}},
-        {"signed text kept as written", "+118.00\r\n", 1, {"+118.00/W"}},
+        {"texts that pass read in their row form",
+         "+118.00\r\n0127.05\r\n0000138\r\n",
+         6,
+         {"118.000/W", "127.050/W", "138.000/W"}},
     };
     for (const Case& c : cases) EXPECT_EQ(texts(parseChannelFile(c.contents, c.n)), c.rows) << c.name;
 }

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -69,6 +70,8 @@ protected:
         QPlainTextEdit* entry = window->widgets().serialEntry;
         if (route == PasteRoute::MiddleClick) {
             testsupport::middleClick(entry->viewport(), text, testsupport::endOf(entry->viewport()));
+        } else if (route == PasteRoute::Drop) {
+            dropAtEnd(entry->viewport(), text);
         } else {
             QGuiApplication::clipboard()->setText(text);
             QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
@@ -77,6 +80,19 @@ protected:
                 QStringLiteral("echo: ") + window->widgets().serialEcho->text(),
                 QStringLiteral("serial: ") + window->printing().serialText(),
                 QStringLiteral("printed: ") + fakes.printer.output.join(u'|')};
+    }
+
+    // Drops `text` at the end of the prompt, as one dragged from another program.
+    static void dropAtEnd(QWidget* viewport, const QString& text) {
+        QMimeData mime;
+        mime.setText(text);
+        const QPoint end = testsupport::endOf(viewport);
+        QDragEnterEvent enter(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QDragMoveEvent move(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QDropEvent drop(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drop);
     }
 
     QLineEdit* rowEditor() {
@@ -107,6 +123,32 @@ TEST_F(Hvn54MiddleClick, PastesWhatCtrlVPastes) {
 
 TEST(Hvn54MiddleClickOnX, PastesWhatCtrlVPastes) {
     testsupport::expectPassOnXServer(QStringLiteral("Hvn54MiddleClick.PastesWhatCtrlVPastes"));
+}
+
+// Every way of pasting puts only the serial number's characters into the
+// prompt: control bytes, a NUL, line breaks and what Latin-1 has not stay
+// out, and Enter then stores what is left.
+TEST_F(Hvn54MiddleClick, PromptTakesOnlyTheSerialNumbersCharacters) {
+    QList<PasteRoute> routes = {PasteRoute::CtrlV, PasteRoute::Drop};
+    if (QGuiApplication::clipboard()->supportsSelection()) routes << PasteRoute::MiddleClick;
+    const QString pasted = QStringLiteral("1\x01"
+                                          "2") +
+                           QChar(0) + QStringLiteral("3\x1B\t4\x7F\r\n5\u0085\u20AC");
+    for (const PasteRoute route : routes) {
+        SCOPED_TRACE(::testing::PrintToString(route));
+        EXPECT_EQ(pasteIntoPrompt(route, pasted), QStringList({"shown: 12345", "echo: 5", "serial: ", "printed: "}));
+        QTest::keyClick(window->widgets().serialEntry, Qt::Key_Return);
+        EXPECT_EQ(window->printing().serialText(), "12345");
+        EXPECT_EQ(window->settings().serialNumber, QByteArray("12345   "));
+
+        // Nothing that can go in: the prompt keeps its text.
+        EXPECT_EQ(pasteIntoPrompt(route, QStringLiteral("\r\n")),
+                  QStringList({"shown: ", "echo: ", "serial: ", "printed: "}));
+    }
+}
+
+TEST(Hvn54MiddleClickOnX, PromptTakesOnlyTheSerialNumbersCharacters) {
+    testsupport::expectPassOnXServer(QStringLiteral("Hvn54MiddleClick.PromptTakesOnlyTheSerialNumbersCharacters"));
 }
 
 } // namespace
