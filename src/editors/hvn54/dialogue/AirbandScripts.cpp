@@ -154,9 +154,10 @@ void AirbandDialogue::buildDownload() {
                      PassLog::SetAndScroll,
                      {}});
         if (k > 1) addEchoCheck(prompt);
+        // The prompt ends with the "1" the radio types itself.
         addAction([this, prompt] {
-            return endsWithLeadingOne(buffer_.sliced(buffer_.indexOf(prompt))) ? Result::Ok
-                                                                               : Result::CommunicationError;
+            const qsizetype at = buffer_.indexOf(prompt);
+            return at >= 0 && endsWithLeadingOne(buffer_.sliced(at)) ? Result::Ok : Result::CommunicationError;
         });
         addDo([this, k] { host_.selectRow(k); });
         addDiscardInput();
