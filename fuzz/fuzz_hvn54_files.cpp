@@ -84,7 +84,8 @@ void checkListing(const QByteArray& bytes) {
     const QByteArray trimmed = hvn54::trimBlanks(bytes);
     const QString listing = QString::fromLatin1(hvn54::listingFrom(trimmed));
     for (const bool single : {true, false}) {
-        for (const hvn54::RowWrite& write : hvn54::parseChannelListing(listing, single, check)) {
+        for (const hvn54::RowWrite& write :
+             hvn54::parseChannelListing(listing, single, check).value_or(QList<hvn54::RowWrite>())) {
             FUZZ_CHECK(single ? write.row == 1 : write.row >= 1 && write.row <= hvn54::kRadioChannels,
                        QByteArray::number(write.row));
             const hvn54::AirbandCheck verdict = hvn54::checkAirbandFrequency(write.text);
