@@ -44,8 +44,10 @@ void setUp() {
 }
 
 // True when `after` is `before` with at most one line rewritten in its place,
-// or with lines added and none changed.
+// or with a few lines added (a new section) and none changed.
 bool onlyOneLineChanged(const QByteArray& before, const QByteArray& after) {
+    // Added at the end, a line end for a last line without one included.
+    if (after.startsWith(before)) return after.count('\n') - before.count('\n') <= 4;
     const QList<QByteArray> old = before.split('\n');
     const QList<QByteArray> now = after.split('\n');
     qsizetype head = 0;
@@ -56,7 +58,7 @@ bool onlyOneLineChanged(const QByteArray& before, const QByteArray& after) {
         ++tail;
     const qsizetype oldChanged = old.size() - head - tail;
     const qsizetype newChanged = now.size() - head - tail;
-    return oldChanged == 1 ? newChanged == 1 : oldChanged == 0 && newChanged >= 1 && newChanged <= 4;
+    return oldChanged == 1 ? newChanged == 1 : oldChanged == 0 && newChanged <= 4;
 }
 
 QByteArray fileBytes(const QString& path) {
