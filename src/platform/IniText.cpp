@@ -83,6 +83,12 @@ QByteArray rewrittenEntry(QByteArrayView text, const IniLine& line, const QStrin
     return rewritten;
 }
 
+// Whether the text's last line holds more than blanks.
+bool endsInText(QByteArrayView text) {
+    const QByteArrayView lines = text.endsWith('\n') ? text.chopped(1) : text;
+    return !lines.sliced(lines.lastIndexOf('\n') + 1).trimmed().isEmpty();
+}
+
 } // namespace
 
 std::optional<QString> iniValue(QByteArrayView text, const QString& section, const QString& key) {
@@ -103,14 +109,10 @@ std::optional<QByteArray> withIniValue(QByteArrayView text, const QString& secti
     const QList<IniLine> lines = iniLines(text);
     qsizetype entry = -1;      // the line of the entry that counts
     qsizetype sectionEnd = -1; // the section's last line that is not blank
-    qsizetype lastText = -1;   // the text's last line that is not blank
     QString current;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const IniLine& line = lines[i];
         if (line.kind == IniLineKind::Section) current = line.name;
-        if (line.begin < line.end &&
-            !QByteArrayView(text.sliced(line.begin, line.end - line.begin)).trimmed().isEmpty())
-            lastText = i;
         if (current != section || line.kind == IniLineKind::Blank) continue;
         sectionEnd = i;
         if (line.kind == IniLineKind::Entry && line.name == key) entry = i;
@@ -132,7 +134,7 @@ std::optional<QByteArray> withIniValue(QByteArrayView text, const QString& secti
         out = text.toByteArray();
         if (!out.isEmpty() && !out.endsWith('\n')) out += eol;
         // A blank line between the last section and the new one.
-        if (lastText >= 0 && lastText == lines.size() - (text.endsWith('\n') ? 2 : 1)) out += eol;
+        if (endsInText(text)) out += eol;
         out += '[' + section.toUtf8() + ']' + eol + newEntry;
     }
     if (iniValue(out, section, key) != value) return std::nullopt;
