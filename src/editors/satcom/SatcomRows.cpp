@@ -2,6 +2,7 @@
 
 #include "editors/satcom/SatcomRecord.h"
 #include "editors/satcom/SatcomText.h"
+#include "platform/textbox/WindowKeys.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -43,7 +44,9 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         if (rows_->editingLocked_() || index.column() != SatcomWidgets::kMainColumn) return nullptr;
-        return QStyledItemDelegate::createEditor(parent, option, index);
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor) platform::leaveWindowKeysToWindow(editor);
+        return editor;
     }
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
         if (auto* line = qobject_cast<QLineEdit*>(editor)) rows_->finishRowEdit(kind_, index.row() + 1, line->text());
@@ -60,6 +63,7 @@ SatcomRows::SatcomRows(const SatcomWidgets& widgets, std::function<bool()> editi
         QTreeWidget* view = widgets_.list(kind);
         view->setItemDelegate(new ListEditDelegate(*this, kind, view));
     }
+    platform::leaveWindowKeysToWindow(widgets_.messageEditor);
     connect(widgets_.messageEditor, &QPlainTextEdit::textChanged, this, [this] { onMessageEdited(); });
     for (QCheckBox* box : widgets_.forwardBoxes) {
         // Only the user's click stores: showing a row must never rewrite its flags.
