@@ -39,17 +39,22 @@ Read readLine(const QByteArray& line, int band, int row = 0) {
 
 TEST(Klx611Lines, FirstLineChoosesTheBandAboveEightyEightMegahertz) {
     struct Case {
-        QByteArray rx; // columns 15-22
+        QByteArray rx; // columns 15-22, and 26-33 alike
         int band;
+        bool chooses; // the band's check takes the frequency as it stands
     };
     const Case cases[] = {
-        {"157.0000", kVhf}, {" 75.0000", kVlo}, {"88.0000 ", kVlo}, {" 88.0000", kVlo},
-        {"88.0025 ", kVhf}, {"        ", kVlo}, {" 66.0000", kVlo}, {"088.0000", kVlo},
+        {"157.0000", kVhf, true},  {" 75.0000", kVlo, true},  {"88.0000 ", kVlo, true},  {" 88.0000", kVlo, true},
+        {"88.0025 ", kVlo, true},  {" 88.5000", kVlo, true},  {" 88.5025", kVhf, false}, {" 66.0000", kVlo, true},
+        {"        ", kVlo, false}, {"088.0000", kVlo, false},
     };
     for (const Case& c : cases) {
-        const Read r = readLine(withField(kLine, 15, c.rx), -1);
-        EXPECT_EQ(r.band, c.band) << c.rx.toStdString();
-        EXPECT_EQ(r.result, pattern::LineReadResult::Stored) << c.rx.toStdString();
+        const QByteArray line = withField(withField(kLine, 15, c.rx), 26, c.rx);
+        EXPECT_EQ(pattern::lineBand(klx611Profile(), line), c.band) << c.rx.toStdString();
+        const Read r = readLine(line, -1);
+        EXPECT_EQ(r.band, c.chooses ? c.band : -1) << c.rx.toStdString();
+        EXPECT_EQ(r.result, c.chooses ? pattern::LineReadResult::Stored : pattern::LineReadResult::Rejected)
+            << c.rx.toStdString();
     }
     // A line too short to reach the field reads 0 MHz: VLO.
     EXPECT_EQ(pattern::lineBand(klx611Profile(), "001 SHORT"), kVlo);

@@ -30,19 +30,19 @@ struct Read {
 TEST(Klx661Lines, FirstLineChoosesTheBandAtOneSeventyFourAndEightyEight) {
     struct Case {
         const char* rx;
-        int band;
+        int band; // -1: the band's check refuses the line, which chooses none
     };
-    const Case cases[] = {{"174.0000", kVhf}, {"174.0050", kUhf}, {" 88.0000", kVlo},
-                          {" 88.0050", kVhf}, {"        ", kVlo}, {" 66.0000", kVlo}};
+    const Case cases[] = {{"174.0000", kVhf}, {"174.0050", kVhf}, {"174.5000", kVhf}, {"174.5025", -1},
+                          {"403.0000", kUhf}, {" 88.0000", kVlo}, {" 88.0050", kVlo}, {" 88.5000", kVlo},
+                          {" 88.5025", -1},   {"        ", -1},   {" 66.0000", kVlo}};
     for (const Case& c : cases) {
         QByteArray text = kVhfLine;
         text.replace(14, 8, c.rx);
+        text.replace(25, 8, c.rx);
         EXPECT_EQ(Read(text).band, c.band) << c.rx;
-        // A line whose number reads no row still chooses, and stores nothing.
+        // A line whose number reads no row chooses no band.
         text.replace(0, 3, "abc");
-        const Read invalid(text);
-        EXPECT_EQ(invalid.band, c.band) << c.rx;
-        EXPECT_EQ(invalid.table.at(c.band, 0).description.trimmed(), QByteArray()) << c.rx;
+        EXPECT_EQ(Read(text).band, -1) << c.rx;
     }
 }
 

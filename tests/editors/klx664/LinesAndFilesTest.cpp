@@ -110,15 +110,21 @@ TEST(Klx664Lines, TonesAndModeFlagAsRead) {
 TEST(Klx664Lines, FirstLineChoosesTheBandByItsReceiveFrequency) {
     struct Case {
         const char* rx;
-        int band;
+        int band; // -1: the band's check refuses the line, which chooses none
     };
-    const Case cases[] = {{"174.0000", kVhf}, {"174.0001", kUhf}, {" 50.0000", kVlo},
-                          {" 50.0001", kVhf}, {"        ", kVlo}, {"  abc   ", kVlo}};
+    const Case cases[] = {{"174.0000", kVhf}, {"174.5000", kVhf}, {"174.5025", -1}, {"402.5025", kUhf},
+                          {" 50.0000", kVlo}, {" 50.5000", kVlo}, {" 50.5025", -1}, {"137.5000", kVhf},
+                          {"        ", -1},   {"  abc   ", -1},   {"174.0001", -1}};
     for (const Case& c : cases) {
         QByteArray text = "005 CHOSEN    157.0000RX 157.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK  ";
         text.replace(14, 8, c.rx);
+        text.replace(25, 8, c.rx);
         const Read read(text);
         EXPECT_EQ(read.band, c.band) << c.rx;
+        if (c.band < 0) {
+            EXPECT_EQ(read.row, 0) << c.rx;
+            continue;
+        }
         // The line is stored in the row it names.
         EXPECT_EQ(read.row, 4) << c.rx;
         EXPECT_EQ(read.table.at(c.band, 4).description.trimmed(), QByteArray("CHOSEN")) << c.rx;

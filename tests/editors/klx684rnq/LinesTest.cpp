@@ -135,9 +135,10 @@ TEST(Klx684RnqLines, FirstLineChoosesTheBandAndIsStoredInTheRowItNames) {
         int band;
     };
     for (const Case c :
-         {Case{" 50.0000", kVlo}, Case{" 50.0050", kVhf}, Case{"146.5200", kVhf}, Case{" 33.5000", kVlo}}) {
+         {Case{" 50.0000", kVlo}, Case{" 50.5000", kVlo}, Case{"146.5200", kVhf}, Case{" 33.5000", kVlo}}) {
         QByteArray text = line(record("FIFTH", "41.0000"), kVlo, 4);
         text.replace(14, 8, c.rx);
+        text.replace(25, 8, c.rx);
         ASSERT_TRUE(text.startsWith("005 "));
         EXPECT_EQ(pattern::lineBand(klx684RnqProfile(), text), c.band) << c.rx;
         pattern::ChannelTable table(2, klx684RnqProfile().recordsPerBand);

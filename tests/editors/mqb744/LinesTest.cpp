@@ -126,9 +126,9 @@ TEST(Mqb744Lines, WhichRowALineNames) {
         {kKlx780, "124" + body, R::Rejected, kKlx780, 0},
         {kKlx780, "abc" + body, R::Rejected, kKlx780, 0},
         {kKlx248, "GD2" + guard, R::Stored, kKlx248, 121},
-        {-1, "GD1" + guard, R::Rejected, -1, 0},     // a guard line never chooses
-        {-1, "005" + body, R::Stored, kKlx780, 4},   // the first line is stored in the row it names
-        {-1, "000" + body, R::Rejected, kKlx780, 0}, // chooses the model and is dropped
+        {-1, "GD1" + guard, R::Rejected, -1, 0},   // a guard line never chooses
+        {-1, "005" + body, R::Stored, kKlx780, 4}, // the first line is stored in the row it names
+        {-1, "000" + body, R::Rejected, -1, 0},    // names no row: chooses no model
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.text.left(3).toStdString() + " on " + std::to_string(c.bandBefore));
@@ -149,11 +149,13 @@ TEST(Mqb744Lines, ModelChoiceOfAFirstLine) {
         const char* freq;
         int model;
     };
-    const Case cases[] = {{"174.0000", kKlx780}, {"174.0001", kKlx248}, {"150.0000", kKlx780},
-                          {"88.0000 ", kKlx11},  {"50.0000 ", kKlx84},  {"        ", kKlx84}};
+    // -1: the model's check refuses the line, which chooses none.
+    const Case cases[] = {{"174.0000", kKlx780}, {"174.5000", kKlx780}, {"174.5025", -1},     {"402.5025", kKlx248},
+                          {"150.0000", kKlx780}, {"88.0000 ", kKlx11},  {" 88.5000", kKlx11}, {"50.0000 ", kKlx84},
+                          {" 50.5000", kKlx84},  {"        ", -1},      {"174.0001", -1}};
     for (const Case& c : cases) {
-        const QByteArray l =
-            "001 CHAN 1    " + QByteArray(c.freq) + "RX 157.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
+        const QByteArray l = "001 CHAN 1    " + QByteArray(c.freq) + "RX " + QByteArray(c.freq) +
+                             "TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
         pattern::ChannelTable table(5, 123);
         EXPECT_EQ(pattern::parseChannelLine(mqb744Profile(), l, table, -1, 0).band, c.model) << c.freq;
     }

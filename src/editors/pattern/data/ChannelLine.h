@@ -40,9 +40,27 @@ QByteArray downloadEndLine();
 // minus 1, rounded half to even (a failure when that does not fit 16 bits).
 std::optional<int> lineRow(const EditorProfile& profile, QByteArrayView line, int currentBand, int currentRow);
 
-// The band that a line chooses while none is chosen: profile.chooseBand of
-// the number in trimmed columns 15-22 and the window's `editorState`.
+// The band a line's receive frequency (columns 15-22) goes to while none is
+// chosen: the band whose profile.chooseBand, given the window's
+// `editorState`, takes the value that band's frequency check judges (the
+// field as the band's reader forms it, in the band's form, rounded to whole
+// MHz, a half to the even neighbour), so that a frequency the check accepts
+// reads back into its band.  A field that is a number in no band's form goes
+// by its number (0 when it holds none).
 int lineBand(const EditorProfile& profile, QByteArrayView line, const std::any& editorState = {});
+
+// Where a line comes from.  A channel file holds what the checks accepted
+// when it was typed; a radio may hold channels outside the entry limits and
+// the raster.
+enum class LineSource { File, Radio };
+
+// True when the value fields of the line, read as row `row` of `band`, pass:
+// each frequency as the reader forms it (from a file accepted by the band's
+// check as it stands, without being brought to another form; from the radio
+// a number in the band's form); on a band with tones and codes each tone
+// field two digits (from a file "01" to "64") and each code three octal
+// digits.  A guard line carries no receive tone and code.
+bool lineFieldsPass(const EditorProfile& profile, QByteArrayView line, int band, int row, LineSource source);
 
 // Stores the fields the line carries into `record`, read as row `row` of
 // `band` (guard rows in the guard layout).  portMenuIndex and flags are never
@@ -61,15 +79,18 @@ struct LineRead {
 };
 
 // The reader (readChannelLine without the grid): the row of the line; while
-// `currentBand` is -1 the band choice, which calls `switchBand` (the window's
-// band switch: option Click, caption, grid) and becomes the band in force;
-// the bounds of the table; the fields.  Rejected: nothing of the line is
-// stored (a band chosen before stays chosen).  A trailing CR or CR LF is no
-// part of any field, also on a short line; any other control byte reads as a
-// blank.  `editorState` is what the profile's band choice reads of the
-// window's own state.
+// `currentBand` is -1 the band choice; the bounds of the table; the fields.
+// While no band is chosen a line chooses only when it names a row of the band
+// lineBand gives (001 to the band's rows; a guard line never chooses) and its
+// fields pass there (lineFieldsPass); it then calls `switchBand` (the
+// window's band switch: option Click, caption, grid), and its band becomes
+// the band in force.  Any other line read then is passed over: the next line
+// may choose.  Rejected: nothing of the line is stored (a band chosen before
+// stays chosen).  A trailing CR or CR LF is no part of any field, also on a
+// short line; any other control byte reads as a blank.  `editorState` is what
+// the profile's band choice reads of the window's own state.
 LineRead parseChannelLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table, int currentBand,
                           int currentRow, const std::function<void(int band)>& switchBand = {},
-                          const std::any& editorState = {});
+                          const std::any& editorState = {}, LineSource source = LineSource::File);
 
 } // namespace pattern

@@ -85,7 +85,7 @@ void EditorCommands::openChannelFile() {
         const int remembered = sheet_.band;
         sheet_.band = -1;
         sheet_.bulkLoading = true;
-        for (const QByteArray& line : *lines) window_.channelGrid().readChannelLine(line);
+        for (const QByteArray& line : *lines) window_.channelGrid().readChannelLine(line, LineSource::File);
         sheet_.bulkLoading = false;
         if (sheet_.band == -1) sheet_.band = remembered;
         window_.showFileInCaption(sheet_.pendingFileName);

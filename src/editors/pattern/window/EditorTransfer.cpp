@@ -120,7 +120,8 @@ std::optional<QByteArray> EditorTransfer::channelLine(int rowIndex) {
 }
 
 void EditorTransfer::storeReceivedLine(const QByteArray& line) {
-    if (window_.channelGrid().readChannelLine(line)) uploadStoredRows_ = true;
+    if (window_.channelGrid().readChannelLine(line, LineSource::Radio) == LineReadResult::Stored)
+        uploadStoredRows_ = true;
 }
 
 QByteArray EditorTransfer::radioTypeCommand() {

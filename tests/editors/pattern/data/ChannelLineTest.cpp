@@ -485,44 +485,63 @@ TEST(ReadLine, GuardLetterLineBeforeTheBandIsChosenIsDropped) {
     EXPECT_EQ(switches, 1);
 }
 
+// The band rule takes the value the frequency check judges: the field in the
+// band's form, rounded to whole MHz with a half to the even neighbour, so a
+// channel 1 the check accepted reads back into its own band.
 TEST(ReadLine, FirstLineChoosesTheBandByItsReceiveFrequency) {
     struct Case {
         const char* name;
         EditorProfile profile;
         const char* rx;
         int band;
+        bool chooses; // the band's check accepts the line
     };
     using namespace patterntest;
     const std::vector<Case> cases = {
-        {"644 top of VHF", klx644::klx644Profile(), "174.0000", 0},
-        {"644 above VHF", klx644::klx644Profile(), "174.0125", 1},
-        {"644 in no band", klx644::klx644Profile(), "100.0000", 0},
-        {"644 blank", klx644::klx644Profile(), "        ", 0},
-        {"684 top of VLO", klx684(), " 50.0000", 1},
-        {"684 above VLO", klx684(), " 50.0125", 0},
-        {"684 VHF", klx684(), "138.0000", 0},
-        {"611 top of VLO", klx611(), " 88.0000", 1},
-        {"611 above VLO", klx611(), " 88.0025", 0},
-        {"664 VHF", klx664(), "174.0000", 0},
-        {"664 UHF", klx664(), "174.0001", 1},
-        {"664 VLO", klx664(), " 50.0000", 2},
-        {"664 above VLO", klx664(), " 50.0001", 0},
-        {"664 blank", klx664(), "", 2},
-        {"WORV UHF AM", worv3844(), "402.9999", 4},
-        {"WORV UHF", worv3844(), "403.0000", 1},
-        {"WORV VHF AM", worv3844(), "137.9999", 3},
-        {"WORV VLO", worv3844(), " 50.0000", 2},
-        {"MQB VLO2", mqb744(), " 88.0000", 4},
+        {"644 top of VHF", klx644::klx644Profile(), "174.0000", 0, true},
+        {"644 VHF upper edge", klx644::klx644Profile(), "174.5000", 0, true},
+        {"644 above VHF", klx644::klx644Profile(), "174.5025", 1, false},
+        {"644 off the raster", klx644::klx644Profile(), "174.0001", 0, false},
+        {"644 UHF", klx644::klx644Profile(), "403.0000", 1, true},
+        {"644 in no band", klx644::klx644Profile(), "100.0000", 0, false},
+        {"644 blank", klx644::klx644Profile(), "        ", 0, false},
+        {"684 top of VLO", klx684(), " 50.0000", 1, true},
+        {"684 VLO upper edge", klx684(), " 50.5000", 1, true},
+        {"684 above VLO", klx684(), " 50.5025", 0, false},
+        {"684 VLO by a dropped zero", klx684(), "050.5000", 1, true},
+        {"684 VHF", klx684(), "138.0000", 0, true},
+        {"611 top of VLO", klx611(), " 88.0000", 1, true},
+        {"611 VLO upper edge", klx611(), " 88.5000", 1, true},
+        {"611 above VLO", klx611(), " 88.5025", 0, false},
+        {"664 VHF", klx664(), "174.0000", 0, true},
+        {"664 VHF off the raster", klx664(), "174.0001", 0, false},
+        {"664 VHF lower edge", klx664(), "137.5000", 0, true},
+        {"664 UHF lower edge", klx664(), "402.5025", 1, true},
+        {"664 VLO", klx664(), " 50.0000", 2, true},
+        {"664 VLO off the raster", klx664(), " 50.0001", 2, false},
+        {"664 blank", klx664(), "", 2, false},
+        {"WORV UHF AM", worv3844(), "402.5000", 4, false},
+        {"WORV UHF lower edge", worv3844(), "402.5025", 1, true},
+        {"WORV UHF AM upper edge", worv3844(), "400.5000", 4, true},
+        {"WORV VHF AM upper edge", worv3844(), "137.4975", 3, true},
+        {"WORV VHF lower edge", worv3844(), "137.5000", 0, true},
+        {"WORV VLO", worv3844(), " 50.0000", 2, true},
+        {"MQB VLO2", mqb744(), " 88.0000", 4, true},
+        {"MQB VLO2 upper edge", mqb744(), " 88.5000", 4, true},
+        {"MQB VHF lower edge", mqb744(), "137.5000", 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray line = "001 CHAN 1    " + QByteArray(c.rx).leftJustified(8, ' ') + "RX ";
+        const QByteArray field = QByteArray(c.rx).leftJustified(8, ' ');
+        const QByteArray line =
+            "001 CHAN 1    " + field + "RX " + field + "TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
         EXPECT_EQ(lineBand(c.profile, line), c.band);
         ChannelTable table(c.profile.bandCount(), c.profile.recordsPerBand);
         int switched = -1;
         const LineRead read = parseChannelLine(c.profile, line, table, -1, 0, [&](int b) { switched = b; });
-        EXPECT_EQ(read.band, c.band);
-        EXPECT_EQ(switched, c.band);
+        EXPECT_EQ(read.band, c.chooses ? c.band : -1);
+        EXPECT_EQ(switched, c.chooses ? c.band : -1);
+        EXPECT_EQ(read.result, c.chooses ? LineReadResult::Stored : LineReadResult::Rejected);
     }
 }
 
@@ -538,7 +557,7 @@ TEST(ReadLine, BandChoosingLineGoesToItsOwnRow) {
     EXPECT_EQ(t644.at(0, 4).description.trimmed(), "CHAN 5");
 }
 
-TEST(ReadLine, RowsOutsideTheTableAreRejectedButStillChooseTheBand) {
+TEST(ReadLine, RowsOutsideTheTableAreRejectedAndChooseNoBand) {
     ChannelTable table(2, 203);
     const QByteArray tail = " CHAN X    450.0000RX 450.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
     struct Case {
@@ -558,10 +577,18 @@ TEST(ReadLine, RowsOutsideTheTableAreRejectedButStillChooseTheBand) {
         EXPECT_EQ(read.row, c.row) << c.number;
     }
 
-    LineRead read = parseChannelLine(k644(), "abc" + tail, table, -1, 50);
-    EXPECT_EQ(read.result, LineReadResult::Rejected);
+    // While no band is chosen, a line that names no row of the band its
+    // frequency goes to leaves the choice to the lines after it.
+    for (const char* number : {"abc", "000", "201", "300"}) {
+        const LineRead read = parseChannelLine(k644(), number + tail, table, -1, 50);
+        EXPECT_EQ(read.result, LineReadResult::Rejected) << number;
+        EXPECT_EQ(read.band, -1) << number;
+        EXPECT_EQ(read.row, 0) << number;
+    }
+    LineRead read = parseChannelLine(k644(), "200" + tail, table, -1, 50);
+    EXPECT_EQ(read.result, LineReadResult::Stored);
     EXPECT_EQ(read.band, 1);
-    EXPECT_EQ(read.row, 0);
+    EXPECT_EQ(read.row, 199);
 
     read = parseChannelLine(k644(), downloadEndLine(), table, 0, 9);
     EXPECT_EQ(read.result, LineReadResult::Rejected);
@@ -680,7 +707,7 @@ TEST(ReadLine, EditorRulesOfTheOtherEditors) {
     ChannelTable t664(3, 201);
     LineRead read = parseChannelLine(k664, "GD1 x", t664, -1, 5);
     EXPECT_EQ(read.result, LineReadResult::Rejected);
-    EXPECT_EQ(read.band, 2); // the blank receive field still chose VLO
+    EXPECT_EQ(read.band, -1); // and chooses no band
     EXPECT_EQ(read.row, 0);
 
     // "L " lines read with no scan lists and the mode flag at 73.

@@ -5,6 +5,7 @@
 // drop-down box shows the cell's text as the cell did.
 
 #include "editors/pattern/data/ChannelFile.h"
+#include "editors/pattern/data/FreqCheck.h"
 #include "editors/pattern/data/GridRules.h"
 #include "editors/pattern/window/EveryPatternEditor.h"
 #include "editors/pattern/window/RadioEditorFixture.h"
@@ -33,6 +34,12 @@ protected:
         std::vector<pattern::ChannelRecord> records;
         std::vector<QString> cells;
     };
+    // The place of (band, row) in a snapshot's records.
+    int recordIndex(int band, int row) {
+        int index = 0;
+        for (int b = 0; b < band; ++b) index += rows(b);
+        return index + row - 1;
+    }
     Snapshot snapshot() {
         Snapshot s;
         for (int b = 0; b < profile().bandCount(); ++b)
@@ -79,6 +86,25 @@ protected:
         this->writeFile(name, bytes);
         return bytes;
     }
+    // Another band than `band`: the one shown while a file or an upload has to choose.
+    int otherBand(int band) { return (band + 1) % profile().bandCount(); }
+
+    // The lowest and the highest frequency on the raster that the band's
+    // check accepts as it stands, found by the check itself.
+    static std::pair<QString, QString> edgesOf(const pattern::BandProfile& b) {
+        const auto text = [&](int tenthKHz) {
+            return pattern::formatFreq(
+                QStringLiteral("%1.%2").arg(tenthKHz / 10000).arg(tenthKHz % 10000, 4, 10, QLatin1Char('0')),
+                b.freqDigits - 5);
+        };
+        const auto accepted = [&](int tenthKHz) { return pattern::checkFreqText(b, text(tenthKHz)).accepted; };
+        int low = (b.lowMHz - 1) * 10000;
+        while (!accepted(low)) low += 25;
+        int high = (b.highMHz + 1) * 10000;
+        while (!accepted(high)) high -= 25;
+        return {text(low), text(high)};
+    }
+
     void open(const QString& name) {
         this->services.fileDialogs.openAnswers.push_back(this->dir.file(name));
         this->trigger("mnuOpen");
@@ -269,6 +295,62 @@ TYPED_TEST(EveryEditor, AnUploadSavedBackGivesWhatTheRadioSent) {
         ASSERT_EQ(this->editor->currentBand(), band);
         EXPECT_EQ(this->saveAs(QStringLiteral("uploaded.chn")),
                   pattern::ChannelFile::compose(this->profile(), sent, band));
+    }
+}
+
+// Channel 1 at either edge its band's check accepts reads back into that
+// band, from a file opened while another band shows and from the radio.
+TYPED_TEST(EveryEditor, ChannelOneAtAnEdgeItsCheckAcceptsReadsBackIntoItsBand) {
+    for (int band = 0; band < this->profile().bandCount(); ++band) {
+        const auto [low, high] = this->edgesOf(this->profile().band(band));
+        for (const QString& edge : {low, high}) {
+            SCOPED_TRACE(QStringLiteral("band %1 at %2").arg(band).arg(edge).toStdString());
+            this->showBand(band);
+            this->goTo(5, pattern::kColDescription);
+            pattern::ChannelTable table = this->editor->sheet().table;
+            table.at(band, 0).rxFreq.assign(edge.toLatin1());
+            table.at(band, 0).txFreq.assign(edge.toLatin1());
+            const QByteArray file = pattern::ChannelFile::compose(this->profile(), table, band);
+            this->writeFile(QStringLiteral("edge.chn"), file);
+            this->showBand(this->otherBand(band));
+            this->open(QStringLiteral("edge.chn"));
+            ASSERT_EQ(this->editor->currentBand(), band);
+            EXPECT_EQ(this->saveAs(QStringLiteral("again.chn")), file);
+
+            if (!this->profile().band(band).uploadAllowed) continue;
+            // An upload that chooses its band is sent while another band shows.
+            int shown = band;
+            if (this->profile().transfer.uploadChoosesBand) {
+                do shown = this->otherBand(shown);
+                while (!this->profile().band(shown).uploadAllowed);
+            }
+            this->showBand(shown);
+            this->radio.setBehaviour(testsupport::SimulatedRadio::Behaviour().uploading(
+                this->bandText(band, edge.toLatin1(), this->rows(band))));
+            this->trigger("mnuUpload");
+            ASSERT_EQ(this->editor->currentBand(), band);
+            EXPECT_EQ(this->record(band, 1).rxFreq.trimmed(), edge.toLatin1());
+        }
+    }
+}
+
+// A blank first line chooses no band: the lines after it do, and the rows of
+// the band shown stay as they were.
+TYPED_TEST(EveryEditor, AFileWhoseFirstLineIsBlankOpensIntoTheBandOfItsChannels) {
+    for (int band = 0; band < this->profile().bandCount(); ++band) {
+        SCOPED_TRACE(QStringLiteral("band %1").arg(band).toStdString());
+        this->showBand(band);
+        this->goTo(5, pattern::kColDescription);
+        const QByteArray older = this->writeOlderFile(band, QStringLiteral("older.chn"));
+        this->writeFile(QStringLiteral("blank.chn"), "\r\n" + older);
+        const int shown = this->otherBand(band);
+        this->showBand(shown);
+        const auto before = this->snapshot();
+        this->open(QStringLiteral("blank.chn"));
+        ASSERT_EQ(this->editor->currentBand(), band);
+        EXPECT_EQ(this->saveAs(QStringLiteral("opened.chn")), older);
+        for (int row = 1; row <= this->rows(shown); ++row)
+            ASSERT_EQ(this->record(shown, row), before.records[size_t(this->recordIndex(shown, row))]) << row;
     }
 }
 
