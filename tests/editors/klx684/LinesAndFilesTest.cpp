@@ -68,8 +68,9 @@ TEST(Klx684Lines, VloFieldsLoseALeadingQuestionMarkOrZeroOnlyWhenLongerThanSeven
         QByteArray line = kVloLine;
         line.replace(14, 8, c.field);
         line.replace(25, 8, c.field);
+        // The fields as the reader forms them, whether the checks take them or not.
         pattern::ChannelTable table(2, klx684Profile().recordsPerBand);
-        pattern::parseChannelLine(klx684Profile(), line, table, kVlo, 0);
+        pattern::readLineFields(klx684Profile(), line, kVlo, 0, table.at(kVlo, 0));
         EXPECT_EQ(table.at(kVlo, 0).rxFreq.bytes(), QByteArray(c.stored)) << c.field;
         EXPECT_EQ(table.at(kVlo, 0).txFreq.bytes(), QByteArray(c.stored)) << c.field;
     }
@@ -77,7 +78,7 @@ TEST(Klx684Lines, VloFieldsLoseALeadingQuestionMarkOrZeroOnlyWhenLongerThanSeven
     QByteArray vhfLine = kVloLine;
     vhfLine.replace(14, 8, "0157.000");
     pattern::ChannelTable table(2, klx684Profile().recordsPerBand);
-    pattern::parseChannelLine(klx684Profile(), vhfLine, table, kVhf, 0);
+    pattern::readLineFields(klx684Profile(), vhfLine, kVhf, 0, table.at(kVhf, 0));
     EXPECT_EQ(table.at(kVhf, 0).rxFreq.bytes(), QByteArray("0157.000  "));
 }
 
@@ -107,7 +108,7 @@ TEST(Klx684Lines, GuardLineBeforeAnyBandIsRejectedAndTheNextLineChooses) {
     pattern::ChannelTable table(2, klx684Profile().recordsPerBand);
     QList<int> switched;
     const auto switchBand = [&](int b) { switched << b; };
-    const QByteArray gd2 = "GD2 GUARD    157.0000RX 157.0000TX CTCSS: 64TX DPL: 000TX  ";
+    const QByteArray gd2 = "GD2 GUARD     157.0000RX 157.0000TX CTCSS: 64TX DPL: 000TX  ";
     pattern::LineRead read = pattern::parseChannelLine(klx684Profile(), gd2, table, -1, 7, switchBand);
     EXPECT_EQ(read.result, pattern::LineReadResult::Rejected);
     EXPECT_EQ(read.band, -1);

@@ -164,8 +164,8 @@ TEST(Klx684RnqLines, VloFieldsLoseALeadingZeroOrQuestionMark) {
         for (const int row : {2, kGd2}) {
             pattern::ChannelTable table(2, klx684RnqProfile().recordsPerBand);
             if (row == kGd2) text.replace(0, 3, "202");
-            ASSERT_EQ(pattern::parseChannelLine(klx684RnqProfile(), text, table, kVlo, 0).result,
-                      pattern::LineReadResult::Stored);
+            // The fields as the reader forms them, whether the checks take them or not.
+            pattern::readLineFields(klx684RnqProfile(), text, kVlo, row, table.at(kVlo, row));
             EXPECT_EQ(table.at(kVlo, row).rxFreq.bytes(), QByteArray(c.stored)) << c.field << " row " << row;
             EXPECT_EQ(table.at(kVlo, row).txFreq.bytes(), QByteArray(c.stored)) << c.field << " row " << row;
         }
@@ -182,8 +182,8 @@ TEST(Klx684RnqLines, ToneFieldsBeyondTheListGiveOffAndZeroIsShownSafely) {
         text.replace(43, 2, c.field);
         text.replace(48, 2, c.field);
         pattern::ChannelTable table(2, klx684RnqProfile().recordsPerBand);
-        ASSERT_EQ(pattern::parseChannelLine(klx684RnqProfile(), text, table, kVlo, 0).result,
-                  pattern::LineReadResult::Stored);
+        // The fields as read: such tones come from a radio (a file gives 01 to 64 only).
+        pattern::readLineFields(klx684RnqProfile(), text, kVlo, 6, table.at(kVlo, 6));
         const pattern::ChannelRecord& r = table.at(kVlo, 6);
         EXPECT_EQ(r.rxTone, c.tone) << c.field;
         EXPECT_EQ(r.txTone, c.tone) << c.field;

@@ -118,11 +118,14 @@ struct ReadCase {
 TEST(Mqb744Lines, WhichRowALineNames) {
     const QByteArray body = " CHAN X    157.0000RX 157.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
     const QByteArray guard = " GUARD     457.1000RX 457.1000TX CTCSS: 12TX DPL: 000TX  ";
+    // Rows from GD1 on, spare slots included, read in the guard layout.
+    const QByteArray vhfGuard = " GUARD     157.1000RX 157.1000TX CTCSS: 12TX DPL: 000TX  ";
     using R = pattern::LineReadResult;
     const ReadCase cases[] = {
         {kKlx780, "005" + body, R::Stored, kKlx780, 4},
-        {kKlx780, "103" + body, R::Stored, kKlx780, 102}, // a spare slot no row shows
-        {kKlx780, "123" + body, R::Stored, kKlx780, 122},
+        {kKlx780, "103" + vhfGuard, R::Stored, kKlx780, 102}, // a spare slot no row shows
+        {kKlx780, "123" + vhfGuard, R::Stored, kKlx780, 122},
+        {kKlx780, "103" + body, R::Rejected, kKlx780, 0}, // fields that fail there, on no row of the grid
         {kKlx780, "124" + body, R::Rejected, kKlx780, 0},
         {kKlx780, "abc" + body, R::Rejected, kKlx780, 0},
         {kKlx248, "GD2" + guard, R::Stored, kKlx248, 121},
@@ -166,7 +169,8 @@ TEST(Mqb744Lines, ToneNumbersBeyondTheListReadAsOff) {
         const QByteArray l = "001 CHAN 1    157.0000RX 157.0000TX CTCSS: " + QByteArray(tone) + "RX " +
                              QByteArray(tone) + "TX DPL: 000RX 000TX LOCK  ";
         pattern::ChannelTable table(5, 123);
-        pattern::parseChannelLine(mqb744Profile(), l, table, kKlx780, 0);
+        // Tone numbers beyond the list come from a radio; a file gives 01 to 64 only.
+        pattern::parseChannelLine(mqb744Profile(), l, table, kKlx780, 0, {}, {}, pattern::LineSource::Radio);
         EXPECT_EQ(table.at(kKlx780, 0).rxTone, 63) << tone;
         EXPECT_EQ(table.at(kKlx780, 0).txTone, 63) << tone;
     }

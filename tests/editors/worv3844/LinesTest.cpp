@@ -33,9 +33,10 @@ struct Reading {
     int band = -1;
     int row = 0;
     QList<int> switched;
+    pattern::LineSource source = pattern::LineSource::File;
     pattern::LineReadResult read(const QByteArray& line) {
-        const pattern::LineRead read =
-            pattern::parseChannelLine(worv3844Profile(), line, table, band, row, [this](int b) { switched << b; });
+        const pattern::LineRead read = pattern::parseChannelLine(
+            worv3844Profile(), line, table, band, row, [this](int b) { switched << b; }, {}, source);
         band = read.band;
         row = read.row;
         return read.result;
@@ -127,7 +128,7 @@ TEST(Worv3844Lines, FirstLineChoosesOneOfFiveBands) {
         line.replace(14, 8, c.rx);
         line.replace(25, 8, c.rx);
         Reading r;
-        EXPECT_EQ(r.read(line), c.band < 0 ? pattern::LineReadResult::Rejected : pattern::LineReadResult::Stored)
+        EXPECT_EQ(r.read(line), c.band < 0 ? pattern::LineReadResult::Refused : pattern::LineReadResult::Stored)
             << c.rx;
         EXPECT_EQ(r.band, c.band) << c.rx;
         EXPECT_EQ(r.switched, c.band < 0 ? QList<int>{} : QList<int>{c.band}) << c.rx;
@@ -145,8 +146,10 @@ TEST(Worv3844Lines, ToneNumbersAndRowNumbers) {
         QByteArray line = "003 TONE      157.0000RX 157.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK  ";
         line.replace(43, 2, t.field);
         line.replace(48, 2, t.field);
+        // Tone numbers beyond the list come from a radio; a file gives 01 to 64 only.
         Reading r;
         r.band = kVhf;
+        r.source = pattern::LineSource::Radio;
         ASSERT_EQ(r.read(line), pattern::LineReadResult::Stored) << t.field;
         EXPECT_EQ(r.table.at(kVhf, 2).rxTone, t.index) << t.field;
         EXPECT_EQ(r.table.at(kVhf, 2).txTone, t.index) << t.field;

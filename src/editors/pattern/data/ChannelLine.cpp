@@ -383,7 +383,7 @@ LineRead parseChannelLine(const EditorProfile& profile, QByteArrayView line, Cha
         const int band = bandOfLine(profile, readable, editorState);
         if (!named || !namesRowOfBand(profile, readable, band, *named) || !table.contains(band, *named))
             return {LineReadResult::Rejected, currentBand, 0};
-        if (!fieldsPass(profile, readable, band, *named, source)) return {LineReadResult::Rejected, currentBand, 0};
+        if (!fieldsPass(profile, readable, band, *named, source)) return {LineReadResult::Refused, currentBand, 0};
         if (switchBand) switchBand(band);
         readFields(profile, readable, band, *named, table.at(band, *named));
         return {LineReadResult::Stored, band, *named};
@@ -394,8 +394,26 @@ LineRead parseChannelLine(const EditorProfile& profile, QByteArrayView line, Cha
     if (!named || !profile.hasBand(currentBand) || !table.contains(currentBand, *named))
         return {LineReadResult::Rejected, currentBand, 0};
     const int row = *named;
+    if (!fieldsPass(profile, readable, currentBand, row, source)) {
+        // The row stays as it was; it still counts as read.
+        if (namesRowOfBand(profile, readable, currentBand, row)) return {LineReadResult::Refused, currentBand, row};
+        return {LineReadResult::Rejected, currentBand, 0};
+    }
     readFields(profile, readable, currentBand, row, table.at(currentBand, row));
     return {LineReadResult::Stored, currentBand, row};
+}
+
+QString refusedLinesMessage(int count, LineSource source) {
+    const bool one = count == 1;
+    const QString lines = one ? QStringLiteral("1 channel line") : QStringLiteral("%1 channel lines").arg(count);
+    const QString from = source == LineSource::File ? QStringLiteral("of the file") : QStringLiteral("from the radio");
+    const QString fault =
+        source == LineSource::File ? QStringLiteral("is not valid") : QStringLiteral("is not a number");
+    return QStringLiteral("%1 %2 %3 not read: a frequency, tone or code in %4 %5. %6 left as %7.")
+        .arg(lines, from, one ? QStringLiteral("was") : QStringLiteral("were"),
+             one ? QStringLiteral("it") : QStringLiteral("them"), fault,
+             one ? QStringLiteral("That channel is") : QStringLiteral("Those channels are"),
+             one ? QStringLiteral("it was") : QStringLiteral("they were"));
 }
 
 } // namespace pattern

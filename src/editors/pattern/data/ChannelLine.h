@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 #include <any>
 #include <functional>
@@ -68,14 +69,19 @@ bool lineFieldsPass(const EditorProfile& profile, QByteArrayView line, int band,
 // here it takes a control byte (below 32, or DEL) inside the line for a blank.
 void readLineFields(const EditorProfile& profile, QByteArrayView line, int band, int row, ChannelRecord& record);
 
-enum class LineReadResult { Stored, Rejected };
+// Stored: the line's fields are in its row.  Refused: the line names a row of
+// the band (001 to its rows, GD1 and GD2; before a band is chosen, of the band
+// its frequency goes to) but its fields do not pass (lineFieldsPass), and its
+// row stays as it was.  Rejected: any other line that is not stored (no row,
+// a row beyond the band's, a heading, a blank line).
+enum class LineReadResult { Stored, Refused, Rejected };
 
 // What reading one line did, and where the reader stands after it: the band
 // in force (the one it was given, or the one the line chose) and the row.
 struct LineRead {
     LineReadResult result = LineReadResult::Rejected;
     int band = -1;
-    int row = 0; // Stored: the row written; Rejected: 0
+    int row = 0; // Stored: the row written; Refused: the row named (0 before a band is chosen); Rejected: 0
 };
 
 // The reader (readChannelLine without the grid): the row of the line; while
@@ -84,13 +90,20 @@ struct LineRead {
 // lineBand gives (001 to the band's rows; a guard line never chooses) and its
 // fields pass there (lineFieldsPass); it then calls `switchBand` (the
 // window's band switch: option Click, caption, grid), and its band becomes
-// the band in force.  Any other line read then is passed over: the next line
-// may choose.  Rejected: nothing of the line is stored (a band chosen before
-// stays chosen).  A trailing CR or CR LF is no part of any field, also on a
-// short line; any other control byte reads as a blank.  `editorState` is what
-// the profile's band choice reads of the window's own state.
+// the band in force.  Any other line read then is passed over (Refused when
+// it names a row there but its fields fail): the next line may choose.  Once
+// a band is in force, every line is stored only when its fields pass; a line
+// that names a row of the band and fails is Refused and leaves the row as it
+// was.  A band chosen before stays chosen.  A trailing CR or CR LF is no part
+// of any field, also on a short line; any other control byte reads as a
+// blank.  `editorState` is what the profile's band choice reads of the
+// window's own state; `source` sets the checks (lineFieldsPass).
 LineRead parseChannelLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table, int currentBand,
                           int currentRow, const std::function<void(int band)>& switchBand = {},
                           const std::any& editorState = {}, LineSource source = LineSource::File);
+
+// The one message shown once a file or an upload is read when `count` of its
+// lines were refused (LineReadResult::Refused).
+QString refusedLinesMessage(int count, LineSource source);
 
 } // namespace pattern

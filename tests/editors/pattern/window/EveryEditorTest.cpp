@@ -227,7 +227,7 @@ TYPED_TEST(EveryEditor, ARowTheFrequencyCheckHoldsKeepsItsOwnValuesWhenLeft) {
     // two tones, which end the following of the row whose record takes them.
     const std::pair<qint16, qint16> fifthTones[] = {{4, 4}, {4, 5}};
     for (int band = 0; band < this->profile().bandCount(); ++band) {
-        if (!this->takesTones(band)) continue;
+        if (!this->takesTones(band) || !this->profile().band(band).uploadAllowed) continue;
         for (const auto& [rxTone, txTone] : fifthTones) {
             SCOPED_TRACE(QStringLiteral("band %1, channel 5 with tones %2 and %3")
                              .arg(band)
@@ -249,9 +249,10 @@ TYPED_TEST(EveryEditor, ARowTheFrequencyCheckHoldsKeepsItsOwnValuesWhenLeft) {
             third.rxCode = third.txCode = 0;
             table.at(band, 4).rxTone = rxTone;
             table.at(band, 4).txTone = txTone;
+            // A radio may hold a channel outside the band's limits (a file may not).
             const QByteArray file = pattern::ChannelFile::compose(this->profile(), table, band);
-            this->writeFile(QStringLiteral("held.chn"), file);
-            this->open(QStringLiteral("held.chn"));
+            this->radio.setBehaviour(testsupport::SimulatedRadio::Behaviour().uploading("RADIO READY\r\n" + file));
+            this->trigger("mnuUpload");
             ASSERT_EQ(this->editor->currentBand(), band);
             const pattern::ChannelRecord opened = this->record(band, 3);
             ASSERT_TRUE(this->follows(band, 3));
