@@ -355,4 +355,92 @@ TYPED_TEST(EveryEditor, AFileWhoseFirstLineIsBlankOpensIntoTheBandOfItsChannels)
     }
 }
 
+// The program's own text export, an easy wrong pick in the open dialog, is
+// no channel file: no row changes, and one message says how many of its
+// lines named a row and were not read.
+TYPED_TEST(EveryEditor, TheTextExportOpenedAsAChannelFileChangesNoRowAndSaysSo) {
+    for (int band = 0; band < this->profile().bandCount(); ++band) {
+        SCOPED_TRACE(QStringLiteral("band %1").arg(band).toStdString());
+        this->showBand(band);
+        this->goTo(5, pattern::kColDescription);
+        this->services.fileDialogs.saveAnswers.push_back(this->dir.file(QStringLiteral("list.Txt")));
+        this->trigger("mnuPrtFile");
+        const auto before = this->snapshot();
+        this->services.messages.shown.clear();
+        this->open(QStringLiteral("list.Txt"));
+        EXPECT_EQ(this->editor->currentBand(), band);
+        EXPECT_EQ(this->changesSince(before), QStringList{});
+        ASSERT_EQ(this->services.messages.shown.size(), 1);
+        EXPECT_TRUE(this->services.messages.shown[0].contains(QLatin1String(" of the file were not read")))
+            << this->services.messages.shown[0].toStdString();
+    }
+}
+
+// Every line the program writes from values its checks accept reads back
+// exactly: the defaults, channels at the band's edges with the first and
+// last tones and the largest code, the guard rows; a trailing "300" line (a
+// captured download) is passed over without a word.
+TYPED_TEST(EveryEditor, DefaultAndEdgeLinesOfEveryBandReadBackByteForByte) {
+    for (int band = 0; band < this->profile().bandCount(); ++band) {
+        SCOPED_TRACE(QStringLiteral("band %1").arg(band).toStdString());
+        this->showBand(band);
+        this->goTo(5, pattern::kColDescription);
+        const auto [low, high] = this->edgesOf(this->profile().band(band));
+        pattern::ChannelTable table = this->editor->sheet().table;
+        const int rows = this->rows(band);
+        for (const int row : {1, 2, rows - 1, rows - 2}) {
+            pattern::ChannelRecord& r = table.at(band, row);
+            r.rxFreq.assign((row % 2 ? low : high).toLatin1());
+            r.txFreq.assign((row % 2 ? high : low).toLatin1());
+            if (this->takesTones(band)) {
+                r.rxTone = row % 2 ? 0 : 62;
+                r.txTone = row % 2 ? 62 : 63;
+                r.rxCode = row % 2 ? 0777 : 0;
+                r.txCode = 0777;
+            }
+            r.scanBits = row % 2 ? 31 : 0;
+            r.mode = row % 2;
+        }
+        const QByteArray file = pattern::ChannelFile::compose(this->profile(), table, band);
+        this->writeFile(QStringLiteral("edges.chn"), file + pattern::downloadEndLine() + "\r\n");
+        this->showBand(this->otherBand(band));
+        this->services.messages.shown.clear();
+        this->open(QStringLiteral("edges.chn"));
+        ASSERT_EQ(this->editor->currentBand(), band);
+        EXPECT_EQ(this->services.messages.shown, QStringList{});
+        EXPECT_EQ(this->saveAs(QStringLiteral("again.chn")), file);
+    }
+}
+
+// A radio's line whose frequency is no number in the band's form leaves its
+// row as it was but counts as read: the upload still completes, and one
+// message says how many lines were not read.
+TYPED_TEST(EveryEditor, AnUploadLineThatIsNoNumberLeavesItsRowAndIsCounted) {
+    for (int band = 0; band < this->profile().bandCount(); ++band) {
+        if (!this->profile().band(band).uploadAllowed) continue;
+        SCOPED_TRACE(QStringLiteral("band %1").arg(band).toStdString());
+        this->showBand(band);
+        this->goTo(5, pattern::kColDescription);
+        const int rows = this->rows(band);
+        const QByteArray freq = this->record(band, 1).rxFreq.bytes();
+        QList<QByteArray> lines = this->bandText(band, freq, rows).split('\n');
+        // Line 0 is the banner; line 3 is channel 3, the last one the last row (GD2 where there is one).
+        for (const int at : {3, rows}) lines[at].replace(14, 8, "HAN 19 w");
+        const pattern::ChannelRecord third = this->record(band, 3);
+        const pattern::ChannelRecord last = this->record(band, rows);
+        this->radio.setBehaviour(testsupport::SimulatedRadio::Behaviour().uploading(lines.join('\n')));
+        this->services.messages.shown.clear();
+        this->trigger("mnuUpload");
+        ASSERT_EQ(this->editor->currentBand(), band);
+        EXPECT_EQ(this->record(band, 3), third);
+        EXPECT_EQ(this->record(band, rows), last);
+        EXPECT_EQ(this->record(band, 2).description.trimmed(), QByteArray("UP 2"));
+        ASSERT_GE(this->services.messages.shown.size(), 2);
+        EXPECT_TRUE(this->services.messages.shown.contains(QStringLiteral("Transfer Complete")) ||
+                    this->services.messages.shown.contains(this->profile().transfer.upload.complete))
+            << this->services.messages.shown.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(this->services.messages.shown.last(), pattern::refusedLinesMessage(2, pattern::LineSource::Radio));
+    }
+}
+
 } // namespace
