@@ -2,13 +2,13 @@
 // which fill Qt's own caches, they hold nothing more, through the fake dialogs
 // and through Qt's real file dialogs alike, on the offscreen platform and on a
 // real X server, where the dialogs are drawn as on a user's desktop.
+#include "ShownSatcomEditor.h"
 #include "editors/satcom/SatcomEditor.h"
 #include "platform/QtServices.h"
 #include "support/FakeServices.h"
 #include "support/HeapGrowth.h"
 #include "support/TempDir.h"
 #include "support/XServerRun.h"
-#include "support/radio/FakeSerialControl.h"
 
 #include <QTest>
 #include <QToolBar>
@@ -26,12 +26,7 @@ constexpr long long kSlackPerRound = 4096;
 class SatcomMemory : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto comm = std::make_unique<testsupport::FakeSerialControl>();
-        comm->openablePorts = {2};
-        window = std::make_unique<SatcomEditor>(std::move(comm));
-        window->transfers().setPortNumber(2);
-        window->show();
-        window->activateWindow();
+        window = testsupport::shownSatcomEditor();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     void click(const char* key) {

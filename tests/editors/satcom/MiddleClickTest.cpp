@@ -4,12 +4,12 @@
 // text brings, checked and filtered as that is, and nothing into the message
 // editor while it is read-only.  Runs where the platform has a selection
 // (xcb); SatcomMiddleClickOnX runs it there.
+#include "ShownSatcomEditor.h"
 #include "editors/satcom/SatcomEditor.h"
 #include "support/FakeServices.h"
 #include "support/Pasting.h"
 #include "support/TempDir.h"
 #include "support/XServerRun.h"
-#include "support/radio/FakeSerialControl.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,12 +30,7 @@ class SatcomMiddleClick : public ::testing::Test {
 protected:
     void open() {
         window.reset();
-        auto comm = std::make_unique<testsupport::FakeSerialControl>();
-        comm->openablePorts = {2};
-        window = std::make_unique<SatcomEditor>(std::move(comm));
-        window->transfers().setPortNumber(2);
-        window->show();
-        window->activateWindow();
+        window = testsupport::shownSatcomEditor();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     QTreeWidget* list(ListKind kind) { return window->widgets().list(kind); }

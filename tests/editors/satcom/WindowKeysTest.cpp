@@ -1,10 +1,10 @@
 // Keys held with Alt or Meta are the window's: in the satcom editor's text
 // entries (a list's in-place edit, the message editor) they type nothing and
 // reach the window.  AltGr types as a plain key.
+#include "ShownSatcomEditor.h"
 #include "editors/satcom/SatcomEditor.h"
 #include "support/FakeServices.h"
 #include "support/HeldKeys.h"
-#include "support/radio/FakeSerialControl.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,12 +22,7 @@ using testsupport::HeldKey;
 class SatcomWindowKeys : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto comm = std::make_unique<testsupport::FakeSerialControl>();
-        comm->openablePorts = {2};
-        window = std::make_unique<SatcomEditor>(std::move(comm));
-        window->transfers().setPortNumber(2);
-        window->show();
-        window->activateWindow();
+        window = testsupport::shownSatcomEditor();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     QTreeWidget* list(ListKind kind) { return window->widgets().list(kind); }
