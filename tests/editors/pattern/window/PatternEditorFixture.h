@@ -32,7 +32,6 @@
 #include <ostream>
 
 // Readable values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QByteArray& bytes, std::ostream* os) { *os << '"' << bytes.toStdString() << '"'; }
 inline void PrintTo(const QRect& r, std::ostream* os) {
     *os << r.x() << ", " << r.y() << "; " << r.width() << " x " << r.height();
