@@ -12,14 +12,10 @@
 
 #include <sys/stat.h>
 
+using testsupport::fileBytes;
 using testsupport::writeFile;
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-}
 
 ino_t inode(const QString& path) {
     struct stat st {};
@@ -55,7 +51,7 @@ TEST(AtomicWrite, NothingButARegularFileIsReplaced) {
     writeFile(dir.file("data"), "old");
     ASSERT_TRUE(QFile::link(dir.file("data"), dir.file("link to data")));
     EXPECT_TRUE(platform::writeFileAtomically(dir.file("link to data"), "new"));
-    EXPECT_EQ(readAll(dir.file("data")), "new");
+    EXPECT_EQ(fileBytes(dir.file("data")), "new");
     EXPECT_EQ(testsupport::nodeAt(dir.file("link to data")), "link to " + dir.file("data").toStdString());
 }
 
@@ -87,7 +83,7 @@ TEST(AtomicWrite, BytesPutIntoAFileKeepEveryOtherByte) {
         if (!c.before.isNull()) writeFile(path, c.before);
         const ino_t before = inode(path);
         EXPECT_EQ(platform::writeFileBytes(path, c.offset, c.bytes, c.maxBytes), c.written);
-        EXPECT_EQ(readAll(path), c.after);
+        EXPECT_EQ(fileBytes(path), c.after);
         if (c.before == c.after) {
             EXPECT_EQ(inode(path), before) << "the file was replaced";
         }

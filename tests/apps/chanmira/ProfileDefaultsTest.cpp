@@ -5,6 +5,7 @@
 
 #include "ModelProfiles.h"
 #include "editors/pattern/data/DefaultsFile.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -15,11 +16,7 @@ namespace {
 
 using pattern::BandProfile;
 using pattern::ChannelRecord;
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using testsupport::fileBytesOrEmpty;
 
 QByteArray storedForm(const std::vector<ChannelRecord>& records) {
     QByteArray bytes;
@@ -83,7 +80,7 @@ TEST(ProfileDefaults, EveryEditorsCreatedRecordsAreAcceptedAndReadBackAsTheyStan
         chosen[0].portMenuIndex = 3;
         ASSERT_TRUE(pattern::DefaultsFile::writeRecord1(path, chosen[0]));
         EXPECT_EQ(pattern::DefaultsFile::loadOrCreate(*p, path), chosen);
-        EXPECT_EQ(readAll(path), storedForm(chosen));
+        EXPECT_EQ(fileBytesOrEmpty(path), storedForm(chosen));
     }
 }
 
@@ -109,7 +106,7 @@ TEST(ProfileDefaults, EveryEditorRebuildsARecordWithAFieldItsBandRefuses) {
                 // Rebuilt as a missing file is: every record created again, the
                 // port choice with them, and written.
                 EXPECT_EQ(read, refused ? created : stored);
-                EXPECT_EQ(readAll(path), storedForm(refused ? created : stored));
+                EXPECT_EQ(fileBytesOrEmpty(path), storedForm(refused ? created : stored));
             }
         }
     }
