@@ -78,27 +78,24 @@ void checkFile(const pattern::EditorProfile& profile, QByteArrayView bytes) {
         FUZZ_CHECK(after.size() == std::max(needed, bytes.size()), name);
         FUZZ_CHECK(after.sliced(needed) == bytes.sliced(std::min(needed, bytes.size())), name);
     } else {
-        // One too long to be rewritten whole is left as it is.
+        // One too long to be kept whole is rebuilt as its records alone.
         FUZZ_CHECK(records == pattern::DefaultsFile::createdRecords(profile), name);
-        FUZZ_CHECK(after == bytes, name);
+        FUZZ_CHECK(after.size() == needed, name);
     }
 
     // Record 1 rewritten (the Com Port menu position): every byte after it
-    // stays; a file too long to be rewritten whole stays as it is, unless it
-    // holds that record already.
+    // stays, but for a file too long to be kept whole, which keeps its records
+    // alone, unless it holds that record already.
     pattern::ChannelRecord first = records.front();
     first.portMenuIndex = 3;
-    const bool rewritable = after.size() <= pattern::DefaultsFile::kMaxFileBytes ||
-                            after.first(pattern::ChannelRecord::kStoredSize) == first.toStored();
-    FUZZ_CHECK(pattern::DefaultsFile::writeRecord1(path, first) == rewritable, name);
+    const bool kept = after.size() <= pattern::DefaultsFile::kMaxFileBytes ||
+                      after.first(pattern::ChannelRecord::kStoredSize) == first.toStored();
+    FUZZ_CHECK(pattern::DefaultsFile::writeRecord1(profile, path, first), name);
     const QByteArray rewritten = readAll(path);
-    if (!rewritable) {
-        FUZZ_CHECK(rewritten == after, name);
-        return;
-    }
     FUZZ_CHECK(rewritten.first(pattern::ChannelRecord::kStoredSize) == first.toStored(), name);
     FUZZ_CHECK(rewritten.sliced(pattern::ChannelRecord::kStoredSize) ==
-                   after.sliced(pattern::ChannelRecord::kStoredSize),
+                   after.sliced(pattern::ChannelRecord::kStoredSize,
+                                (kept ? after.size() : needed) - pattern::ChannelRecord::kStoredSize),
                name);
     const auto reread = pattern::DefaultsFile::read(path, profile.bandCount());
     FUZZ_CHECK(reread && reread->front() == first, name);
@@ -141,8 +138,9 @@ void checkOddNode(const pattern::EditorProfile& profile, unsigned which) {
     FUZZ_CHECK(pattern::DefaultsFile::loadOrCreate(profile, path) == pattern::DefaultsFile::createdRecords(profile),
                name);
     FUZZ_CHECK(!pattern::DefaultsFile::read(path, 1), name);
-    FUZZ_CHECK(!pattern::DefaultsFile::writeRecord1(path, pattern::DefaultsFile::createdRecords(profile).front()),
-               name);
+    FUZZ_CHECK(
+        !pattern::DefaultsFile::writeRecord1(profile, path, pattern::DefaultsFile::createdRecords(profile).front()),
+        name);
     FUZZ_CHECK(nodeAt(path) == node, name);
 }
 

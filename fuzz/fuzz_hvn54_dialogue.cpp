@@ -2,7 +2,8 @@
 // answers, and the input rewrites every piece of text it sends (passed on,
 // dropped, replaced, or with bytes put before it).  Whatever arrives, the
 // transfer ends within its time limits, closes the port, frees the window and
-// writes only rows whose frequencies pass the airband check.
+// writes only rows whose frequencies pass the airband check, and only when an
+// upload completes.
 //
 // Input: a byte of options (bit 0 one channel, bit 1 download, bits 2-3 the
 // poll step, bits 4-6 how the radio behaves), then one edit per piece of radio
@@ -57,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     radiomenu::RadioMenuModel radio;
     radio.memoryWriteMs = 4500;
-    radio.behaviour = static_cast<radiomenu::Behaviour>(((options >> 4) & 7) % 5);
+    radio.behaviour = static_cast<radiomenu::Behaviour>(((options >> 4) & 7) % 6);
     radio.channels = {QStringLiteral("118.000"), QStringLiteral("121.500"), QStringLiteral("124.005"),
                       QStringLiteral("130.025"), QStringLiteral("136.990"), QStringLiteral("137.000")};
     hvn54test::FakeHost host;
@@ -84,6 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     FUZZ_CHECK(!host.port.portOpen(), "the port stays open");
     FUZZ_CHECK(!host.busy && host.commandsEnabled && host.ended == 1, "the window is not freed");
+    FUZZ_CHECK(host.rowWrites.isEmpty() ||
+                   (!(options & 2) && dialogue.lastOutcome() == hvn54::TransferOutcome::Completed),
+               "rows written by a transfer that did not complete");
     for (const int row : host.rowWrites) {
         FUZZ_CHECK(row >= 1 && row <= 6 && (!host.single || row == 1), QByteArray::number(row));
         const hvn54::AirbandCheck check = hvn54::checkAirbandFrequency(host.rows[row - 1]);

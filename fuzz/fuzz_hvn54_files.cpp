@@ -36,7 +36,7 @@ void checkSettings(const QByteArray& bytes) {
     }
 
     // Through the file: the record is read as it stands, and a write keeps
-    // every byte after it.
+    // every byte after it in a file of a settings file's size.
     const QString path = fuzzing::scratchPath(QStringLiteral("VRK54"));
     {
         QFile file(path);
@@ -56,8 +56,10 @@ void checkSettings(const QByteArray& bytes) {
     if (!file.open(QIODevice::ReadOnly)) fuzzing::fail("the settings file cannot be read back");
     const QByteArray written = file.readAll();
     FUZZ_CHECK(written.left(hvn54::kSettingsRecordLength) == read.toRecord(), "the record written");
-    FUZZ_CHECK(written.mid(hvn54::kSettingsRecordLength) == bytes.mid(hvn54::kSettingsRecordLength),
-               "the bytes after the record");
+    // A file too long to be kept whole keeps its record alone.
+    const QByteArray after =
+        bytes.size() <= hvn54::kMaxSettingsFileBytes ? bytes.mid(hvn54::kSettingsRecordLength) : QByteArray();
+    FUZZ_CHECK(written.mid(hvn54::kSettingsRecordLength) == after, "the bytes after the record");
 }
 
 void checkChannelFile(const QByteArray& bytes) {
@@ -84,7 +86,8 @@ void checkListing(const QByteArray& bytes) {
     const QByteArray trimmed = hvn54::trimBlanks(bytes);
     const QString listing = QString::fromLatin1(hvn54::listingFrom(trimmed));
     for (const bool single : {true, false}) {
-        for (const hvn54::RowWrite& write : hvn54::parseChannelListing(listing, single, check)) {
+        for (const hvn54::RowWrite& write :
+             hvn54::parseChannelListing(listing, single, check).value_or(QList<hvn54::RowWrite>())) {
             FUZZ_CHECK(single ? write.row == 1 : write.row >= 1 && write.row <= hvn54::kRadioChannels,
                        QByteArray::number(write.row));
             const hvn54::AirbandCheck verdict = hvn54::checkAirbandFrequency(write.text);

@@ -1,6 +1,7 @@
 // Chanmira: opens the editor of the radio model last chosen, or the model picker
 // when none is recorded yet.
 #include "RegisterEditors.h"
+#include "platform/FileSizeSignal.h"
 #include "platform/Fonts.h"
 #include "platform/ProductStyle.h"
 #include "platform/QtServices.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    platform::catchFileSizeSignal();
     QApplication app(argc, argv);
     platform::services() = platform::qtServices();
     shell::armFirstPaintProbe();

@@ -1,5 +1,6 @@
 // Tunsel: records the radio model on first use and starts Chanmira.
 #include "launcher/Tunsel.h"
+#include "platform/FileSizeSignal.h"
 #include "platform/Fonts.h"
 #include "platform/ProductStyle.h"
 #include "platform/QtServices.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    platform::catchFileSizeSignal();
     QApplication app(argc, argv);
     platform::services() = platform::qtServices();
     platform::useProductStyle();

@@ -5,24 +5,34 @@
 // the target's place, or a link to one, is left as it is, so that no rewrite
 // goes through a link to a device (a temporary file beside the device, renamed
 // over it) or puts a file where a FIFO stood.
+//
+// A symbolic link at the path is followed to the file it names, which is
+// written (or created, where the link leads to nothing yet) while the link
+// stays, but only a link owned by the user or by the owner of the folder that
+// holds it: one that someone else put into a folder others may write is no
+// way to the user's files, and the path then counts as one that cannot be
+// written.  Each link is judged and read through the same opened link, and
+// the file is opened and replaced within its opened folder, so that nothing
+// put in the place of either between a look and the write is written through.
 
 #include <QByteArrayView>
 #include <QString>
 
 namespace platform {
 
-// False when the file could not be written or the path holds no regular file;
-// the file that was there is then unchanged and no temporary file is left
-// behind.
+// False when the file could not be written or the path holds no regular file
+// that may be replaced; the file that was there is then unchanged and no
+// temporary file is left behind.  A file the user may not write is not
+// replaced.
 bool writeFileAtomically(const QString& path, QByteArrayView bytes);
 
-// Puts `bytes` at `offset` of the file at `path` and keeps every other byte
-// of it; a missing file is created, a gap before `offset` filled with zero
-// bytes.  A file that holds these bytes at `offset` already is left as it is:
-// only the bytes up to their end are read to tell.  A file to be rewritten is
-// read whole, so one of more than `maxBytes` bytes is left alone.  False when
-// nothing was written but had to be: the path holds no regular file, the
-// file is too long, or the write failed (see writeFileAtomically).
-bool writeFileBytes(const QString& path, qint64 offset, QByteArrayView bytes, qint64 maxBytes);
+// Puts `bytes` at `offset` of the file at `path`; a missing file is created,
+// a gap before `offset` filled with zero bytes.  A file that holds these
+// bytes at `offset` already is left as it is.  A file of at most `maxBytes`
+// bytes keeps every other byte; a longer one is no file this program wrote
+// whole, and keeps only its first `keptBytes` bytes (the part its readers
+// read) besides the new ones: the bytes after those are dropped.  False when
+// nothing was written but had to be (see writeFileAtomically).
+bool writeFileBytes(const QString& path, qint64 offset, QByteArrayView bytes, qint64 maxBytes, qint64 keptBytes);
 
 } // namespace platform

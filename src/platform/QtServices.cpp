@@ -1,7 +1,6 @@
 #include "platform/QtServices.h"
 
-#include "platform/FileKind.h"
-#include "platform/SmallFile.h"
+#include "platform/SettingsFileStore.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -22,7 +21,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
@@ -287,98 +285,6 @@ private:
     int y_ = 0;
 };
 
-// One INI file in the user's configuration folder, "vrk_mqb_global2.ini"; the
-// application name of a call picks nothing more than that file (all callers use
-// "vrk_mqb_global2").
-//
-// QSettings reads its file as it is built and takes a lock file "<file>.lock"
-// beside it to write; it opens both with a blocking open and reads the file
-// whole.  So it is built only when the file is missing or a regular file of a
-// sane size, and written only when the lock file is missing or regular: a
-// FIFO, a device or a folder in either place is a settings file that cannot be
-// read (every value is its default) nor written, and is left as it is.
-
-// The longest settings file read; the program writes a few short lines.
-constexpr qint64 kMaxIniBytes = 64 * 1024;
-
-// The INI file QSettings keeps for `application`.  Asking a QSettings of that
-// application for its file would read the file, so the name comes from one
-// for a file below a folder of that name, which nothing creates.
-QString iniFile(const QString& application) {
-    const QSettings below(QSettings::IniFormat, QSettings::UserScope, application + QStringLiteral("/none"));
-    return QFileInfo(below.fileName()).path() + QStringLiteral(".ini");
-}
-
-bool mayRead(const QString& file) {
-    switch (fileKind(file)) {
-    case FileKind::Missing: return true;
-    case FileKind::Regular: return QFileInfo(file).size() <= kMaxIniBytes;
-    case FileKind::Other: return false;
-    }
-    return false;
-}
-
-bool mayWrite(const QString& file) {
-    return mayRead(file) && fileKind(file + QStringLiteral(".lock")) != FileKind::Other;
-}
-
-// The value of `key` in `[section]` of an INI text, as written: the text after
-// the first "=" without the blanks around it, and without one pair of double
-// quotes around the whole (the way a value with a comma is usually written).
-// The last entry of the key counts, as it does for QSettings.
-std::optional<QString> rawIniValue(const QString& text, const QString& section, const QString& key) {
-    std::optional<QString> found;
-    QString current;
-    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))) continue;
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            current = line.sliced(1, line.size() - 2).trimmed().toString();
-            continue;
-        }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals < 0 || current != section || line.first(equals).trimmed() != key) continue;
-        QStringView value = line.sliced(equals + 1).trimmed();
-        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
-            value = value.sliced(1, value.size() - 2);
-        found = value.toString();
-    }
-    return found;
-}
-
-class QtSettingsStore : public SettingsStore {
-public:
-    QString value(const QString& application, const QString& section, const QString& key,
-                  const QString& defaultValue) override {
-        if (!mayRead(iniFile(application))) return defaultValue;
-        QSettings s(QSettings::IniFormat, QSettings::UserScope, application);
-        return s.value(section + QLatin1Char('/') + key, defaultValue).toString();
-    }
-    bool setValue(const QString& application, const QString& section, const QString& key,
-                  const QString& value) override {
-        if (!mayWrite(iniFile(application))) return false;
-        QSettings s(QSettings::IniFormat, QSettings::UserScope, application);
-        const QString path = section + QLatin1Char('/') + key;
-        const QVariant previous = s.value(path);
-        s.setValue(path, value);
-        s.sync();
-        if (s.status() == QSettings::NoError) return true;
-        // QSettings keeps a change it could not write and would go on reading it
-        // (and write it with the next change): take it back.
-        if (previous.isValid())
-            s.setValue(path, previous);
-        else
-            s.remove(path);
-        return false;
-    }
-    QString rawValue(const QString& application, const QString& section, const QString& key,
-                     const QString& defaultValue) override {
-        const std::optional<QByteArray> text = readSmallFile(iniFile(application), kMaxIniBytes);
-        if (!text) return defaultValue;
-        return rawIniValue(QString::fromUtf8(*text), section, key).value_or(defaultValue);
-    }
-};
-
 // A file to start as a program rather than open as a document: executable and,
 // outside Windows, a binary or a "#!" script, so that a manual or help file that
 // merely carries the executable bit (as every file on a FAT stick does) is
@@ -439,7 +345,7 @@ Services qtServices() {
     static QtMessageBoxes messages;
     static QtFileDialogs dialogs;
     static QtPrinter printer;
-    static QtSettingsStore settings;
+    static SettingsFileStore settings;
     static QtShell shell;
     static QtClock clock;
     static QtSound sound;

@@ -18,6 +18,7 @@
 #include <optional>
 #include <spawn.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -220,5 +221,39 @@ TEST_F(HandOverTest, ChanmiraOpensTheRecordedEditorInAnEmptyFolder) {
         kill(pid, SIGTERM);
         EXPECT_TRUE(waitExit(pid, kExitLimit).has_value());
         EXPECT_EQ(settingsText(), QByteArray("[radiotype]\nradio=") + c.value + "\n");
+    }
+}
+
+TEST_F(HandOverTest, ChanmiraGoesOnWhenItsSideFileIsOverTheFileSizeLimit) {
+    // The HVN-54 editor writes its 2,012-byte settings file at a first start.
+    // Under a file-size limit of 1 kB that write fails as on a full disk, and
+    // the editor stays open without the file; without the limit the same
+    // start, run beside it, tells when the write was made.
+    storeRadio(QStringLiteral("4"));
+    QTemporaryDir unlimited;
+    QTemporaryDir limited;
+    ASSERT_TRUE(unlimited.isValid() && limited.isValid());
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limit = saved;
+    limit.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const pid_t underLimit = start("chanmira", limited.path());
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    ASSERT_GT(underLimit, 0);
+    const pid_t beside = start("chanmira", unlimited.path());
+    ASSERT_GT(beside, 0);
+
+    const QString written = QDir(unlimited.path()).filePath(QStringLiteral("VRK54"));
+    const auto until = std::chrono::steady_clock::now() + kExitLimit;
+    while (QFileInfo(written).size() < 2012 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(QFileInfo(written).size(), 2012);
+    EXPECT_TRUE(staysOpen(underLimit));
+    EXPECT_EQ(QDir(limited.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList());
+    for (const pid_t pid : {underLimit, beside}) {
+        kill(pid, SIGTERM);
+        EXPECT_TRUE(waitExit(pid, kExitLimit).has_value());
     }
 }

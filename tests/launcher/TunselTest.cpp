@@ -6,9 +6,13 @@
 #include "shell/ShellTestSupport.h"
 #include "support/ChildRun.h"
 #include "support/FakeServices.h"
+#include "support/FileBytes.h"
+#include "support/HandWrittenSettings.h"
+#include "support/LockedSettings.h"
 #include "support/SideFileNodes.h"
 #include "support/UnknownSettingValue.h"
 
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
@@ -22,6 +26,8 @@ namespace {
 // Far above a start in the sanitizer build on a busy machine, far below a
 // test's own limit.
 constexpr int kStartLimitMs = 30000;
+// A choice that cannot be recorded goes on within this.
+constexpr int kChoiceLimitMs = 6000;
 
 class TunselTest : public testsupport::ShellTest {
 protected:
@@ -63,6 +69,33 @@ TEST_F(TunselTest, NoRegularFileInPlaceOfTheSettingsFileShowsTheListAndStaysAsIt
     EXPECT_EQ(fakes.shell.opened, QStringList{chanmira()});
     EXPECT_EQ(testsupport::nodeAt(path), node);
     EXPECT_EQ(testsupport::namesBeside(path), "vrk_mqb_global2.ini");
+}
+
+TEST_F(TunselTest, AChoiceChangesOnlyTheModelLineOfAHandWrittenSettingsFile) {
+    platform::services().settings = platform::qtServices().settings;
+    const QString path = testsupport::settingsFilePath();
+    testsupport::writeFile(path, testsupport::handWrittenSettings());
+    QPointer<launcher::Tunsel> window = new launcher::Tunsel;
+    ASSERT_TRUE(window->startUp());
+    ASSERT_TRUE(testsupport::clickEntry(window->listView(), QStringLiteral("KLX-661")));
+    EXPECT_EQ(fakes.shell.opened, QStringList{chanmira()});
+    EXPECT_EQ(testsupport::fileBytes(path).toStdString(), testsupport::handWrittenSettings("5").toStdString());
+    EXPECT_EQ(testsupport::namesBeside(path), "vrk_mqb_global2.ini");
+    QFile::remove(path);
+}
+
+TEST_F(TunselTest, AChoiceBesideALockTheUserCannotTakeEndsWithinSeconds) {
+    if (!testsupport::inChildBesideLockedSettings(testsupport::handWrittenSettings(), kStartLimitMs)) return;
+    platform::services().settings = platform::qtServices().settings;
+    QPointer<launcher::Tunsel> window = new launcher::Tunsel;
+    ASSERT_TRUE(window->startUp());
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(testsupport::clickEntry(window->listView(), QStringLiteral("KLX-644")));
+    EXPECT_LT(clock.elapsed(), kChoiceLimitMs);
+    EXPECT_EQ(fakes.shell.opened, QStringList{chanmira()});
+    testsupport::runDeferredDeletes();
+    EXPECT_TRUE(window.isNull());
 }
 
 TEST_F(TunselTest, ShowsEveryTextWholeInTheProgramsFonts) {

@@ -122,9 +122,8 @@ TEST(QtSettingsStore, ReportsAValueThatCannotBeStored) {
 }
 
 TEST(QtSettingsStore, NoRegularFileInPlaceOfTheSettingsFileReadsAsDefaultsAndIsLeftAsItWas) {
-    // The file itself, and the lock file QSettings takes beside it to write
-    // (its opening of a FIFO there, or of a folder it cannot remove, would
-    // wait for good).
+    // The file itself, and the lock file a write takes beside it (the lock
+    // reads one it finds: its opening of a FIFO there would wait for good).
     QStringList cases;
     for (const QString& node : testsupport::kOddNodes) cases << node << QStringLiteral("lock: ") + node;
     if (!testsupport::inChildProcess(cases, kSettingsLimitMs)) return;

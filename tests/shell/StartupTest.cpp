@@ -7,9 +7,13 @@
 #include "shell/ShellTestSupport.h"
 #include "support/ChildRun.h"
 #include "support/FakeServices.h"
+#include "support/FileBytes.h"
+#include "support/HandWrittenSettings.h"
+#include "support/LockedSettings.h"
 #include "support/SideFileNodes.h"
 #include "support/UnknownSettingValue.h"
 
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
@@ -26,6 +30,8 @@ namespace {
 // Far above a start in the sanitizer build on a busy machine, far below a
 // test's own limit.
 constexpr int kStartLimitMs = 30000;
+// A choice that cannot be recorded goes on within this.
+constexpr int kChoiceLimitMs = 6000;
 
 class StartupTest : public testsupport::ShellTest {
 protected:
@@ -155,6 +161,31 @@ TEST_F(StartupTest, NoRegularFileInPlaceOfTheSettingsFileShowsThePickerAndStaysA
     EXPECT_EQ(editors.opened, QStringList{"2"});
     EXPECT_EQ(testsupport::nodeAt(path), node);
     EXPECT_EQ(testsupport::namesBeside(path), "vrk_mqb_global2.ini");
+}
+
+TEST_F(StartupTest, AChoiceChangesOnlyTheModelLineOfAHandWrittenSettingsFile) {
+    platform::services().settings = platform::qtServices().settings;
+    const QString path = testsupport::settingsFilePath();
+    testsupport::writeFile(path, testsupport::handWrittenSettings());
+    QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
+    ASSERT_TRUE(picker->startUp());
+    ASSERT_TRUE(testsupport::clickEntry(picker->listView(), QStringLiteral("KLX-644")));
+    EXPECT_EQ(editors.opened, QStringList{"2"});
+    EXPECT_EQ(testsupport::fileBytes(path).toStdString(), testsupport::handWrittenSettings("2").toStdString());
+    EXPECT_EQ(testsupport::namesBeside(path), "vrk_mqb_global2.ini");
+    QFile::remove(path);
+}
+
+TEST_F(StartupTest, AChoiceBesideALockTheUserCannotTakeOpensItsEditorWithinSeconds) {
+    if (!testsupport::inChildBesideLockedSettings(testsupport::handWrittenSettings(), kStartLimitMs)) return;
+    platform::services().settings = platform::qtServices().settings;
+    QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
+    ASSERT_TRUE(picker->startUp());
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(testsupport::clickEntry(picker->listView(), QStringLiteral("KLX-644")));
+    EXPECT_LT(clock.elapsed(), kChoiceLimitMs);
+    EXPECT_EQ(editors.opened, QStringList{"2"});
 }
 
 TEST_F(StartupTest, StoredZeroShowsThePicker) {

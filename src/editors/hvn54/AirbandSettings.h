@@ -6,7 +6,8 @@
 // Only a regular file (reached through links or not) is read, without waiting
 // and no further than the record, and only a regular file is ever replaced: a
 // FIFO, a device or a folder in its place reads as a missing file and is never
-// written, renamed over or replaced.
+// written, renamed over or replaced; a link that someone other than the user
+// (or the folder's owner) put in its place is never written through.
 
 #include <QByteArray>
 #include <QString>
@@ -20,7 +21,8 @@ constexpr int kSerialNumberWidth = 8;
 constexpr int kRecentFileWidth = 500;
 constexpr int kRecentFileEntries = 4; // entry 0 is carried along, never used
 // The longest file a write reads to keep the bytes after the record; a longer
-// one is no settings file this program wrote and is left as it is.
+// one is no settings file this program wrote, and a write leaves the record
+// alone in it.
 constexpr qint64 kMaxSettingsFileBytes = 16 * 1024;
 
 // The record as it stands on disk.  Integers are 16-bit little-endian; texts are
@@ -73,11 +75,12 @@ QString settingsPath();
 // Reads record 1.  False (and `settings` cleared) when the file is missing,
 // empty, no regular file or unreadable.
 bool readSettingsFile(const QString& path, AirbandSettings& settings);
-// Writes record 1 whole, keeping any bytes the file holds after it.  A file
-// that holds the record already is left as it is (inode and time).  The new
-// contents go to a temporary file in the same folder that replaces the file
-// only once every byte is written; false when that failed or was refused (no
-// regular file, or one longer than kMaxSettingsFileBytes): the old file stays.
+// Writes record 1 whole, keeping any bytes a file of at most
+// kMaxSettingsFileBytes holds after it (a longer one is cut to the record).  A
+// file that holds the record already is left as it is (inode and time).  The
+// new contents go to a temporary file in the same folder that replaces the
+// file only once every byte is written; false when that failed or was refused
+// (no regular file that may be replaced): the old file stays.
 bool writeSettingsFile(const QString& path, const AirbandSettings& settings);
 
 } // namespace hvn54

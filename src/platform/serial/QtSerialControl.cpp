@@ -15,8 +15,8 @@ QString comPortDevice(int port) {
 #else
     QString device;
     if (SettingsStore* store = services().settings) {
-        // A device path is taken as written: QSettings would split one with a
-        // comma into a list and read a leading "@" as its own mark.
+        // A device path is taken as written, commas and a leading "@"
+        // included: no store may read it as a list or a mark of its own.
         device = store
                      ->rawValue(QString::fromLatin1(kComPortsApplication), QString::fromLatin1(kComPortsSection),
                                 comPortKey(port))

@@ -1,14 +1,13 @@
 // Every pattern editor's defaults file against its own bands: the records it
 // creates are ones its bands accept (so a created file is read back as it
 // stands), and a file whose record gives the rows one value its band refuses
-// when typed is built and written again, as a missing one is.
+// when typed is built and written again, as a missing one is.  A file too
+// long to be one keeps a port choice in its records.
 
 #include "ModelProfiles.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +16,7 @@ namespace {
 using pattern::BandProfile;
 using pattern::ChannelRecord;
 using testsupport::fileBytesOrEmpty;
+using testsupport::writeFile;
 
 QByteArray storedForm(const std::vector<ChannelRecord>& records) {
     QByteArray bytes;
@@ -78,9 +78,26 @@ TEST(ProfileDefaults, EveryEditorsCreatedRecordsAreAcceptedAndReadBackAsTheyStan
         EXPECT_EQ(pattern::DefaultsFile::loadOrCreate(*p, path), created);
         std::vector<ChannelRecord> chosen = created;
         chosen[0].portMenuIndex = 3;
-        ASSERT_TRUE(pattern::DefaultsFile::writeRecord1(path, chosen[0]));
+        ASSERT_TRUE(pattern::DefaultsFile::writeRecord1(*p, path, chosen[0]));
         EXPECT_EQ(pattern::DefaultsFile::loadOrCreate(*p, path), chosen);
         EXPECT_EQ(fileBytesOrEmpty(path), storedForm(chosen));
+    }
+}
+
+TEST(ProfileDefaults, EveryEditorKeepsAPortChoiceInAFileOverTheBound) {
+    for (const catalogue::ModelInfo& model : catalogue::kModels) {
+        const pattern::EditorProfile* p = chanmira::profileOf(model.model);
+        if (!p) continue;
+        SCOPED_TRACE(model.key);
+        testsupport::ScopedCurrentDir dir;
+        const QString path = dir.file(p->defaultsFileName);
+        std::vector<ChannelRecord> chosen = pattern::DefaultsFile::createdRecords(*p);
+        writeFile(path, storedForm(chosen) + QByteArray(5 * 1024, 'x'));
+        EXPECT_EQ(pattern::DefaultsFile::loadOrCreate(*p, path), chosen);
+        chosen[0].portMenuIndex = 3;
+        ASSERT_TRUE(pattern::DefaultsFile::writeRecord1(*p, path, chosen[0]));
+        EXPECT_EQ(fileBytesOrEmpty(path), storedForm(chosen));
+        EXPECT_EQ(pattern::DefaultsFile::loadOrCreate(*p, path), chosen);
     }
 }
 

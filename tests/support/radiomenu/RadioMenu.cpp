@@ -9,6 +9,7 @@ const QByteArray RadioMenuModel::kSaveQuestion =
 const QByteArray RadioMenuModel::kWriting = QByteArrayLiteral("\r\nWriting memory, please wait...\r\n");
 const QByteArray RadioMenuModel::kReady = QByteArrayLiteral("The radio is now ready for use.\r\n");
 const QByteArray RadioMenuModel::kBackToMenu = QByteArrayLiteral("\r\n(Press ENTER to return to the main menu.)");
+const QByteArray RadioMenuModel::kRefused = QByteArrayLiteral("\r\nFrequency not accepted, channel unchanged.");
 
 RadioMenuModel::RadioMenuModel() = default;
 
@@ -18,11 +19,11 @@ QByteArray RadioMenuModel::receivedBytes() const {
     return bytes;
 }
 
-// "CH1  Freq:   118.000 W  " and CR LF: the frequency stands at characters 14-20.
+// "Channel 1    118.000 MHz" and CR LF: the frequency stands at characters 14-20.
 QByteArray RadioMenuModel::listingLine(int channel, const QString& frequency) {
-    QByteArray line = QByteArrayLiteral("CH") + QByteArray::number(channel) + QByteArrayLiteral("  Freq:   ");
+    QByteArray line = QByteArrayLiteral("Channel ") + QByteArray::number(channel) + QByteArrayLiteral("    ");
     line += frequency.toLatin1().leftJustified(7, ' ', true);
-    line += QByteArrayLiteral(" W  \r\n");
+    line += QByteArrayLiteral(" MHz\r\n");
     return line;
 }
 
@@ -47,6 +48,10 @@ QByteArray RadioMenuModel::receive(char byte, qint64 nowMs) {
     case State::Done:
         if (byte == '6') {
             if (behaviour == Behaviour::WrongReply) return QByteArrayLiteral("\r\nUnknown key: 6\r\n> ");
+            if (behaviour == Behaviour::EndlessListing) {
+                endlessAtMs_ = nowMs + endlessEveryMs;
+                return QByteArrayLiteral("\r\n") + endlessLine;
+            }
             state_ = State::EditQuestion;
             return QByteArrayLiteral("\r\n") + listingOverride.value_or(listing()) + kEditQuestion;
         }
@@ -81,9 +86,12 @@ QByteArray RadioMenuModel::receive(char byte, qint64 nowMs) {
         entry_.append(byte);
         QByteArray out(1, byte);
         if (entry_.size() == 5) {
-            typed.append(QStringLiteral("1") + QString::fromLatin1(entry_.left(2)) + '.' +
-                         QString::fromLatin1(entry_.mid(2)));
+            const bool refused = refusedChannels.contains(channel_);
+            typed.append(refused ? channels.value(channel_ - 1)
+                                 : QStringLiteral("1") + QString::fromLatin1(entry_.left(2)) + '.' +
+                                       QString::fromLatin1(entry_.mid(2)));
             entry_.clear();
+            if (refused) out += kRefused;
             if (channel_ < 6) {
                 ++channel_;
                 state_ = State::Digits;
@@ -112,6 +120,11 @@ QByteArray RadioMenuModel::receive(char byte, qint64 nowMs) {
 }
 
 QByteArray RadioMenuModel::due(qint64 nowMs) {
+    if (endlessAtMs_) {
+        QByteArray out;
+        for (; *endlessAtMs_ <= nowMs; *endlessAtMs_ += endlessEveryMs) out += endlessLine;
+        return out;
+    }
     if (!confirmAtMs_ || nowMs < *confirmAtMs_) return {};
     confirmAtMs_.reset();
     for (int k = 0; k < typed.size() && k < channels.size(); ++k) channels[k] = typed[k];

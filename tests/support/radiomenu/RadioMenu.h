@@ -2,11 +2,13 @@
 // A simulated HVN-54 radio: the text menu its serial port offers to a person at
 // a terminal, as far as the editor's dialogue uses it.
 //
-//   "6"  lists the six channels (six lines of 26 characters) and asks whether
-//        to edit them.
+//   "6"  lists the six channels (six lines of 26 characters, "Channel 1    118.000
+//        MHz" and CR LF) and asks whether to edit them.
 //   "Y"  prompts for channel 1..6 in turn; each prompt ends with the leading
 //        "1", the radio echoes the two digits typed, supplies the point itself,
 //        echoes the three decimals, and after the sixth channel asks "S or R".
+//        A channel in `refusedChannels` answers its decimals with a refusal and
+//        keeps its old frequency.
 //   "S"  writes the memory for a set time, then confirms with "The radio is now
 //        ready for use." and "(Press ENTER to return to the main menu.)".
 //   "N"  leaves the list unchanged: "(Press ENTER to return to the main menu.)".
@@ -29,6 +31,7 @@ enum class Behaviour {
     WrongReply,      // answers "6" with a text that holds no listing
     NeverConfirm,    // writes its memory for ever after "S"
     NoChannelPrompt, // answers "Y" with nothing
+    EndlessListing,  // answers "6" with `endlessLine` again and again, for ever
 };
 
 struct ReceivedByte {
@@ -47,6 +50,11 @@ public:
     QStringList channels = QStringList(6, QStringLiteral("118.000"));
     // When set, "6" answers with this text in place of the listing of `channels`.
     std::optional<QByteArray> listingOverride;
+    // Channels (1..6) whose new frequency the radio refuses, going on to the next.
+    QList<int> refusedChannels;
+    // What an endless listing repeats, once every `endlessEveryMs`.
+    QByteArray endlessLine = QByteArrayLiteral("Channel 1    131.005 MHz\r\n");
+    qint64 endlessEveryMs = 10;
 
     // ---- the line -------------------------------------------------------------
     // One byte from the PC at `nowMs`; returns what the radio answers at once.
@@ -54,7 +62,7 @@ public:
     // Output that has become due by `nowMs` (the memory-write confirmation).
     QByteArray due(qint64 nowMs);
     // When the next delayed output falls due, if any.
-    std::optional<qint64> nextDueMs() const { return confirmAtMs_; }
+    std::optional<qint64> nextDueMs() const { return endlessAtMs_ ? endlessAtMs_ : confirmAtMs_; }
 
     // ---- what happened ----------------------------------------------------------
     QList<ReceivedByte> received;
@@ -73,6 +81,7 @@ public:
     static const QByteArray kWriting;
     static const QByteArray kReady;
     static const QByteArray kBackToMenu;
+    static const QByteArray kRefused;
 
 private:
     enum class State { Main, EditQuestion, Digits, Decimals, SaveQuestion, Writing, Done };
@@ -80,6 +89,7 @@ private:
     int channel_ = 0;
     QByteArray entry_;
     std::optional<qint64> confirmAtMs_;
+    std::optional<qint64> endlessAtMs_;
 };
 
 } // namespace radiomenu

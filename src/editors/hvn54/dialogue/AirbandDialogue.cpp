@@ -29,7 +29,6 @@ void AirbandDialogue::begin(TransferKind kind) {
     index_ = 0;
     stepStarted_ = false;
     buffer_.clear();
-    listing_.clear();
     outcome_ = TransferOutcome::None;
     singleChannel_ = host_.singleChannel();
     if (kind == TransferKind::Download)
@@ -102,6 +101,7 @@ void AirbandDialogue::advance(qint64 now) {
         case Step::Kind::Wait: {
             if (!stepStarted_) {
                 waitStartSeconds_ = platform::services().clock->nowSeconds();
+                lastReceivedSeconds_ = waitStartSeconds_;
                 stepStarted_ = true;
             }
             const WaitPass pass = runWaitPass(step.wait);
@@ -137,12 +137,15 @@ void AirbandDialogue::advance(qint64 now) {
     }
 }
 
-// One pass of a marker wait: over when the marker was reached or the limit
-// has passed, failed when the port cannot be read or the radio's text lacks
-// the marker.
+// One pass of a marker wait: over when the marker was reached, or when the
+// radio has been silent for more than the limit or the overall bound has
+// passed; failed when the port cannot be read, or when the wait ends on the
+// radio's text without the marker it counts from.
 AirbandDialogue::WaitPass AirbandDialogue::runWaitPass(const Wait& wait) {
     QByteArray received;
     if (!host_.serialPort().input(received)) return WaitPass::Failed;
+    const qint64 now = platform::services().clock->nowSeconds();
+    if (!received.isEmpty()) lastReceivedSeconds_ = now;
     buffer_.append(received);
     if (wait.passLog != PassLog::None) {
         host_.setLogText(fromRadio(buffer_));
@@ -150,25 +153,25 @@ AirbandDialogue::WaitPass AirbandDialogue::runWaitPass(const Wait& wait) {
     }
 
     bool reached = false;
+    bool textWithoutMarker = false;
     const QByteArray trimmed = trimBlanks(buffer_);
     if (!trimmed.isEmpty()) {
         const QByteArray marker = wait.marker();
         if (wait.rule == Rule::countFromMarker) {
             const int count = countFromMarker(trimmed, marker);
-            // Text arrived without the marker: not the menu we expect.
-            if (count == 0) return WaitPass::Failed;
+            textWithoutMarker = count == 0;
             reached = count >= wait.minCount;
         } else {
             reached = markerPosition(trimmed, marker) != 0;
         }
-        if (wait.captureListing) listing_ = listingFrom(trimmed);
     }
+    if (reached) return WaitPass::Reached;
 
     const int limit = wait.eepromLimit ? status_.eepromWaitSeconds() : kWaitLimitSeconds;
-    const qint64 elapsed = platform::services().clock->nowSeconds() - waitStartSeconds_;
-    if (reached) return WaitPass::Reached;
-    if (elapsed > limit) return WaitPass::TimedOut;
-    return WaitPass::Waiting;
+    const int overall = wait.eepromLimit ? kMemoryWriteOverallSeconds : kWaitOverallSeconds;
+    if (now - lastReceivedSeconds_ <= limit && now - waitStartSeconds_ <= overall) return WaitPass::Waiting;
+    // Text arrived without the marker: not the menu we expect.
+    return textWithoutMarker ? WaitPass::Failed : WaitPass::TimedOut;
 }
 
 void AirbandDialogue::fail(Result result) {

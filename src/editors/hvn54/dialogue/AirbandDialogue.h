@@ -32,7 +32,13 @@ class AirbandDialogue : public QObject {
     Q_OBJECT
 public:
     static constexpr int kPaceMs = 350; // pause after every character sent
+    // A wait ends when the radio has been silent for more than its limit (3 s,
+    // or the memory write's), and in any case once more than its overall
+    // bound has passed since it began, so that a radio that never stops
+    // sending cannot hold the transfer.
     static constexpr int kWaitLimitSeconds = 3;
+    static constexpr int kWaitOverallSeconds = 20;
+    static constexpr int kMemoryWriteOverallSeconds = 60;
     static constexpr int kStatusTextMs = 4000; // completion text
     static constexpr int kPollMs = 10;         // longest gap between polls while busy
 
@@ -87,7 +93,6 @@ private:
         bool eepromLimit = false;
         bool failAtLimit = false;
         PassLog passLog = PassLog::None;
-        bool captureListing = false;
         std::function<void()> after; // runs when the wait ends, before a failure
     };
     struct Step {
@@ -110,6 +115,7 @@ private:
     void addOpenPort();
     void addDiscardInput();
     void addClearBuffer();
+    void addEchoCheck(const QByteArray& nextMarker);
 
     void begin(TransferKind kind);
     void buildDownload();
@@ -140,11 +146,11 @@ private:
     qint64 pauseUntilMs_ = 0;
     // the current wait
     qint64 waitStartSeconds_ = 0;
+    qint64 lastReceivedSeconds_ = 0; // when its last character came
     // the current status text
     qint64 statusUntilMs_ = 0;
 
     QByteArray buffer_;  // receive buffer of the transfer
-    QByteArray listing_; // the upload's channel listing
     RadioDigits typing_; // digits of the channel being typed
     qint64 charactersSent_ = 0;
 

@@ -23,6 +23,8 @@ constexpr int kListingCountAll = 150;
 constexpr int kEditQuestionCount = 45;
 constexpr int kChannelPromptCount = 52;
 
+QByteArray channelPrompt(int channel) { return QByteArrayLiteral("Channel ") + QByteArray::number(channel); }
+
 } // namespace
 
 // ---- script building ------------------------------------------------------------
@@ -98,6 +100,14 @@ void AirbandDialogue::addClearBuffer() {
     addDo([this] { buffer_.clear(); });
 }
 
+// Checks the radio's answer to the channel typed last, in the buffer since
+// its digits went out, up to the line of the radio's next question.
+void AirbandDialogue::addEchoCheck(const QByteArray& nextMarker) {
+    addAction([this, nextMarker] {
+        return echoesDigits(buffer_, typing_, nextMarker) ? Result::Ok : Result::CommunicationError;
+    });
+}
+
 void AirbandDialogue::buildDownload() {
     const int channels = singleChannel_ ? 1 : kRadioChannels;
 
@@ -110,7 +120,7 @@ void AirbandDialogue::buildDownload() {
     addClearBuffer();
     addWait(Wait{[] { return kListingMarker; }, Rule::countFromMarker,
                  channels == 1 ? kListingCountSingle : kListingCountAll, false,
-                 /*failAtLimit=*/true, PassLog::None, false,
+                 /*failAtLimit=*/true, PassLog::None,
                  [this] {
                      host_.setLogText(fromRadio(buffer_));
                      host_.scrollLog(kScrollToEnd);
@@ -124,7 +134,6 @@ void AirbandDialogue::buildDownload() {
                  false,
                  false,
                  PassLog::None,
-                 false,
                  {}});
     addDiscardInput();
     addSend(QByteArrayLiteral("Y"));
@@ -135,15 +144,21 @@ void AirbandDialogue::buildDownload() {
 
     for (int k = 1; k <= kRadioChannels; ++k) {
         const int row = singleChannel_ ? 1 : k;
+        const QByteArray prompt = channelPrompt(k);
         // Wait 3: the radio's prompt for channel k (it types the leading "1").
-        addWait(Wait{[k] { return QByteArrayLiteral("Channel ") + QByteArray::number(k); },
+        addWait(Wait{[prompt] { return prompt; },
                      Rule::countFromMarker,
                      kChannelPromptCount,
                      false,
                      /*failAtLimit=*/true,
                      PassLog::SetAndScroll,
-                     false,
                      {}});
+        if (k > 1) addEchoCheck(prompt);
+        // The prompt ends with the "1" the radio types itself.
+        addAction([this, prompt] {
+            const qsizetype at = buffer_.indexOf(prompt);
+            return at >= 0 && endsWithLeadingOne(buffer_.sliced(at)) ? Result::Ok : Result::CommunicationError;
+        });
         addDo([this, k] { host_.selectRow(k); });
         addDiscardInput();
         addSendFn([this, row]() -> std::optional<QByteArray> {
@@ -155,17 +170,18 @@ void AirbandDialogue::buildDownload() {
         });
         // Wait 4: the point the radio supplies itself.
         addClearBuffer();
-        addWait(Wait{[] { return kPointMarker; }, Rule::Position, 0, false, false, PassLog::None, false, {}});
+        addWait(Wait{[] { return kPointMarker; }, Rule::Position, 0, false, false, PassLog::None, {}});
         addSendFn([this] { return std::optional<QByteArray>(typing_.decimals); });
     }
     addDo([this] { host_.endRowSelection(); });
 
     // Wait 5: "S or R" (save or restore).
-    addWait(Wait{[] { return kSaveQuestionMarker; }, Rule::Position, 0, false, false, PassLog::None, false,
+    addWait(Wait{[] { return kSaveQuestionMarker; }, Rule::Position, 0, false, false, PassLog::None,
                  [this] {
                      host_.setLogText(host_.logText() + fromRadio(buffer_));
                      host_.scrollLog(kScrollToEnd);
                  }});
+    addEchoCheck(kSaveQuestionMarker);
     addDiscardInput();
     addSend(QByteArrayLiteral("S"));
     addDo([this] {
@@ -177,7 +193,7 @@ void AirbandDialogue::buildDownload() {
     // Wait 6: the radio writes its memory and reports that it is ready.  A
     // radio that never says so has not been programmed: that is a time-out.
     addWait(Wait{[] { return kReadyMarker; }, Rule::Position, 0, /*eepromLimit=*/true,
-                 /*failAtLimit=*/true, PassLog::Set, false,
+                 /*failAtLimit=*/true, PassLog::Set,
                  [this] {
                      host_.setLogText(host_.logText() + QStringLiteral("\r\n\r\n"));
                      host_.scrollLog(kScrollToEndLong);
@@ -185,7 +201,7 @@ void AirbandDialogue::buildDownload() {
                  }});
 
     // Wait 7: the way back to the main menu.
-    addWait(Wait{[] { return kMenuMarker; }, Rule::Position, 0, false, false, PassLog::None, false, {}});
+    addWait(Wait{[] { return kMenuMarker; }, Rule::Position, 0, false, false, PassLog::None, {}});
     addSend(kCarriageReturn);
     addDo([this] { status_.stopDots(); });
     addStatusText(DialogueTexts::downloadCompleted);
@@ -201,7 +217,7 @@ void AirbandDialogue::buildUpload() {
     // Wait 1: the listing of the six channels, in both modes.
     addClearBuffer();
     addWait(Wait{[] { return kListingMarker; }, Rule::countFromMarker, kListingCountAll, false,
-                 /*failAtLimit=*/true, PassLog::None, /*captureListing=*/true,
+                 /*failAtLimit=*/true, PassLog::None,
                  [this] {
                      host_.setLogText(fromRadio(buffer_));
                      host_.scrollLog(kScrollToEnd);
@@ -210,14 +226,20 @@ void AirbandDialogue::buildUpload() {
     addSend(QByteArrayLiteral("N"));
     addDo([this] { host_.setLogText(QStringLiteral("'")); });
 
-    // Wait 2: the way back to the main menu.
-    addWait(Wait{[] { return kMenuMarker; }, Rule::Position, 0, false, false, PassLog::Set, false,
+    // Wait 2: the way back to the main menu.  A radio that does not come back
+    // is not at the menu the listing was taken from.
+    addWait(Wait{[] { return kMenuMarker; }, Rule::Position, 0, false, /*failAtLimit=*/true, PassLog::Set,
                  [this] { host_.scrollLog(kScrollToEndLong); }});
     addSend(kCarriageReturn);
-    addDo([this] {
+    // The listing is read from all the radio said before it came back, so
+    // that a line before the listing cannot cut its last channel off.  Rows
+    // change only when it gives every channel they need.
+    addAction([this] {
         const FrequencyCheck check = [this](const QString& text) { return host_.checkFrequency(text); };
-        for (const RowWrite& write : parseChannelListing(fromRadio(listing_), singleChannel_, check))
-            host_.setRow(write.row, write.text, write.wide);
+        const std::optional<QList<RowWrite>> writes = parseChannelListing(fromRadio(buffer_), singleChannel_, check);
+        if (!writes) return Result::CommunicationError;
+        for (const RowWrite& write : *writes) host_.setRow(write.row, write.text, write.wide);
+        return Result::Ok;
     });
     addDo([this] { status_.stopDots(); });
     addStatusText(DialogueTexts::uploadCompleted);

@@ -1,5 +1,9 @@
 #include "ChannelListing.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace hvn54 {
@@ -24,15 +28,44 @@ QByteArray listingFrom(const QByteArray& trimmed) {
     return at < 0 ? QByteArray() : trimmed.mid(at);
 }
 
-QList<RowWrite> parseChannelListing(const QString& listing, bool singleChannel, const FrequencyCheck& check) {
+namespace {
+
+// "Channel", its number, the frequency and "MHz" on one line.
+const QRegularExpression& listingLine() {
+    static const QRegularExpression line(QStringLiteral("Channel[ \\t]+([0-9]+)[ \\t]+([^ \\t\\r\\n]+)[ \\t]*MHz"));
+    return line;
+}
+
+bool isBlankOrLineEnd(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+qsizetype skipBlanksAndLineEnds(const QByteArray& text, qsizetype at) {
+    while (at < text.size() && isBlankOrLineEnd(text[at])) ++at;
+    return at;
+}
+
+} // namespace
+
+std::optional<QList<RowWrite>> parseChannelListing(const QString& listing, bool singleChannel,
+                                                   const FrequencyCheck& check) {
+    std::array<std::optional<QString>, kRadioChannels + 1> given; // by channel number
+    QRegularExpressionMatchIterator lines = listingLine().globalMatch(listing);
+    while (lines.hasNext()) {
+        const QRegularExpressionMatch line = lines.next();
+        bool ok = false;
+        const int channel = line.captured(1).toInt(&ok);
+        if (!ok || channel < 1 || channel > kRadioChannels) continue;
+        const QString frequency = line.captured(2);
+        if (given[channel] && *given[channel] != frequency) return std::nullopt;
+        given[channel] = frequency;
+    }
+
     QList<RowWrite> writes;
     for (int k = 1; k <= kRadioChannels; ++k) {
         if (singleChannel && k != kRadioChannels) continue;
-        const QString line = listing.mid((k - 1) * kListingLineStride, kListingLineLength);
-        const QString frequency = line.mid(kListingFreqStart - 1, kListingFreqLength);
-        const AirbandCheck verdict = check(frequency);
+        if (!given[k]) return std::nullopt;
+        const AirbandCheck verdict = check(*given[k]);
         if (!verdict) continue;
-        writes.append(RowWrite{singleChannel ? 1 : k, frequency, verdict.wide});
+        writes.append(RowWrite{singleChannel ? 1 : k, *given[k], verdict.wide});
     }
     return writes;
 }
@@ -48,6 +81,32 @@ std::optional<RadioDigits> digitsForRadio(const QString& rowText, const Frequenc
     const QByteArray text = QByteArray::number(kilohertz);
     if (text.size() != 6) return std::nullopt;
     return RadioDigits{text.mid(1, 2), text.mid(3, 3)};
+}
+
+bool echoesDigits(const QByteArray& answer, const RadioDigits& digits, const QByteArray& nextMarker) {
+    qsizetype at = 0;
+    for (const QByteArray& piece : {digits.megahertz, QByteArrayLiteral("."), digits.decimals}) {
+        at = skipBlanksAndLineEnds(answer, at);
+        if (!answer.sliced(at).startsWith(piece)) return false;
+        at += piece.size();
+    }
+    const QByteArray rest = answer.sliced(at);
+    const qsizetype marker = rest.indexOf(nextMarker);
+    if (marker >= 0) {
+        // Up to the line of the next marker, nothing but blanks and line ends.
+        const qsizetype lineStart = std::max(rest.lastIndexOf('\r', marker), rest.lastIndexOf('\n', marker)) + 1;
+        return skipBlanksAndLineEnds(rest, 0) >= lineStart;
+    }
+    // The next text has not come: the decimals end their line.
+    qsizetype end = 0;
+    while (end < rest.size() && (rest[end] == ' ' || rest[end] == '\t')) ++end;
+    return end == rest.size() || rest[end] == '\r' || rest[end] == '\n';
+}
+
+bool endsWithLeadingOne(const QByteArray& prompt) {
+    qsizetype end = prompt.size();
+    while (end > 0 && isBlankOrLineEnd(prompt[end - 1])) --end;
+    return end > 0 && prompt[end - 1] == '1';
 }
 
 } // namespace hvn54

@@ -28,10 +28,6 @@ int markerPosition(const QByteArray& trimmed, const QByteArray& marker);
 // (empty when there is none).
 QByteArray listingFrom(const QByteArray& trimmed);
 
-constexpr int kListingLineStride = 26; // 24 characters, CR, LF
-constexpr int kListingLineLength = 24;
-constexpr int kListingFreqStart = 14; // characters 14 to 20 of a line
-constexpr int kListingFreqLength = 7;
 constexpr int kRadioChannels = 6;
 
 using FrequencyCheck = std::function<AirbandCheck(const QString& text)>;
@@ -43,11 +39,15 @@ struct RowWrite {
     bool operator==(const RowWrite&) const = default;
 };
 
-// The rows an upload writes from the radio's listing: line k (k = 1..6) is 24
-// characters at (k - 1) * 26 + 1 and its frequency characters 14 to 20; every
-// frequency is checked and a failing line leaves its row alone.  In 6-channel
-// mode line k writes row k; in 1-channel mode only line 6 is used, for row 1.
-QList<RowWrite> parseChannelListing(const QString& listing, bool singleChannel, const FrequencyCheck& check);
+// The rows an upload writes from the radio's listing.  A listing line is read
+// by its labels, wherever it stands and whatever ends the lines: "Channel", the
+// channel number, the frequency and "MHz", with blanks between them on one
+// line.  Every frequency is checked and a failing one leaves its row alone.  In
+// 6-channel mode channel k writes row k; in 1-channel mode channel 6 alone is
+// read, for row 1.  Nothing when the listing lacks a channel the rows need, or
+// gives one twice with different frequencies.
+std::optional<QList<RowWrite>> parseChannelListing(const QString& listing, bool singleChannel,
+                                                   const FrequencyCheck& check);
 
 // The five digits the radio is typed for a row: the checked value written as
 // three digits, a point and three decimals, without the leading digit and the
@@ -58,5 +58,17 @@ struct RadioDigits {
     QByteArray decimals;  // the three decimals
 };
 std::optional<RadioDigits> digitsForRadio(const QString& rowText, const FrequencyCheck& check);
+
+// The radio's answer to a channel's five digits, as received after its "1":
+// the two digits as typed, the radio's "." and the three decimals as typed,
+// with blanks, CR and LF allowed before, between and after them.  Where the
+// answer ends: the text before the line that holds `nextMarker` (the next
+// channel's prompt or the save question) or, when that has not come, the text
+// up to the first line end after the decimals.  True when that is the echo.
+bool echoesDigits(const QByteArray& answer, const RadioDigits& digits, const QByteArray& nextMarker);
+
+// True when the text after a channel prompt's marker ends with the "1" the
+// radio types itself (blanks, CR and LF after it allowed).
+bool endsWithLeadingOne(const QByteArray& prompt);
 
 } // namespace hvn54

@@ -48,15 +48,26 @@ std::optional<std::vector<ChannelRecord>> read(const QString& path, int count) {
     return records;
 }
 
-bool writeRecords(const QString& path, int firstRecord, const std::vector<ChannelRecord>& records) {
+namespace {
+
+// Writes `records` from firstRecord on into a file of `fileRecords` records.
+bool writeRecordsOf(const QString& path, int fileRecords, int firstRecord, const std::vector<ChannelRecord>& records) {
     if (firstRecord < 1) return false;
     QByteArray bytes;
     for (const ChannelRecord& record : records) bytes += record.toStored();
     return platform::writeFileBytes(path, static_cast<qint64>(firstRecord - 1) * ChannelRecord::kStoredSize, bytes,
-                                    kMaxFileBytes);
+                                    kMaxFileBytes, static_cast<qint64>(fileRecords) * ChannelRecord::kStoredSize);
 }
 
-bool writeRecord1(const QString& path, const ChannelRecord& record) { return writeRecords(path, 1, {record}); }
+} // namespace
+
+bool writeRecords(const QString& path, int firstRecord, const std::vector<ChannelRecord>& records) {
+    return writeRecordsOf(path, 0, firstRecord, records);
+}
+
+bool writeRecord1(const EditorProfile& profile, const QString& path, const ChannelRecord& record) {
+    return writeRecordsOf(path, profile.bandCount(), 1, {record});
+}
 
 namespace {
 

@@ -8,10 +8,11 @@
 // Only a regular file (reached through links or not) is read, without waiting
 // and no further than the records asked for, and only a regular file is ever
 // replaced.  A FIFO, a device or a folder in the file's place reads as a file
-// that cannot be read and is never written, renamed over or replaced.  A
-// rewrite keeps every other byte of the file and so reads it whole: a file of
-// more than kMaxFileBytes is no defaults file this program wrote (it holds one
-// 46-byte record a band), and is left as it is.
+// that cannot be read and is never written, renamed over or replaced; so is a
+// link that someone other than the user (or the folder's owner) put in its
+// place.  A rewrite keeps every other byte of the file and so reads it whole:
+// a file of more than kMaxFileBytes is no defaults file this program wrote (it
+// holds one 46-byte record a band), and a rewrite keeps only its records.
 
 #include "editors/pattern/data/ChannelRecord.h"
 #include "editors/pattern/data/EditorProfile.h"
@@ -43,13 +44,16 @@ std::optional<std::vector<ChannelRecord>> read(const QString& path, int count);
 // Writes `records` as records firstRecord, firstRecord+1, ... (1-based) and
 // keeps every other byte of an existing file; a missing file is created (a gap
 // before firstRecord is filled with zero bytes).  A file that already holds
-// these bytes is left as it is (only the bytes up to the last record written
-// are read to tell).  False when nothing could be written: the path holds no
-// regular file, the file is longer than kMaxFileBytes, or the write failed;
-// whatever was there is then unchanged.
+// these bytes is left as it is.  A file longer than kMaxFileBytes keeps only
+// the records before the written ones: the bytes after the last record
+// written, which no reader reads, are dropped.  False when nothing could be
+// written: the path holds no regular file that may be replaced, or the write
+// failed; whatever was there is then unchanged.
 bool writeRecords(const QString& path, int firstRecord, const std::vector<ChannelRecord>& records);
-// Rewrites record 1 (the Com Port menu position is kept in it).
-bool writeRecord1(const QString& path, const ChannelRecord& record);
+// Rewrites record 1 (the Com Port menu position is kept in it) of the
+// profile's file; a file longer than kMaxFileBytes keeps its other records,
+// one a band, and drops the bytes after them.
+bool writeRecord1(const EditorProfile& profile, const QString& path, const ChannelRecord& record);
 
 // True when every value the rows take from a band's default record is one
 // the band's checks accept when it is typed: each frequency as its box shows

@@ -25,7 +25,7 @@ void EditorTransfer::startUp() {
     comm_ = std::make_unique<platform::QtSerialControl>();
     comMenu_.storePosition = [this](int position) {
         sheet_.portRecord.portMenuIndex = static_cast<qint16>(position);
-        DefaultsFile::writeRecord1(defaultsPath(), sheet_.portRecord);
+        DefaultsFile::writeRecord1(profile_, defaultsPath(), sheet_.portRecord);
     };
     comMenu_.changed = [this] { rebuildComPortMenu(); };
     comMenu_.listPorts(*comm_);

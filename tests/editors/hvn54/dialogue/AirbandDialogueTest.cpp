@@ -3,73 +3,13 @@
 
 #include "editors/hvn54/dialogue/AirbandDialogue.h"
 
-#include "DialogueFakes.h"
-#include "support/FakeServices.h"
+#include "DialogueFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using hvn54::AirbandDialogue;
-using hvn54::DialogueStatus;
-using hvn54::TransferKind;
-using hvn54::TransferOutcome;
-using hvn54test::FakeHost;
-using radiomenu::Behaviour;
-using radiomenu::RadioMenuModel;
-
-const QString kDownloadDone = QStringLiteral("Download Completed. Power Radio OFF / ON.");
-const QString kTimeout = QStringLiteral("Serial portTimeout Error");
-const QString kCommError = QStringLiteral("Communication Error");
-const QString kInvalidPort = QStringLiteral("Invalid COM Port");
-
-// What a download sends: CR, "6", "Y", five digits per channel, "S", CR.
-QByteArray downloadBytes(const QStringList& typed) {
-    QByteArray bytes = QByteArrayLiteral("\r6Y");
-    for (const QString& f : typed) bytes += f.mid(1, 2).toLatin1() + f.mid(4, 3).toLatin1();
-    return bytes + QByteArrayLiteral("S\r");
-}
-
-class DialogueTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        fakes.clock.processQtEvents = false;
-        dialogue.setAutoPoll(false);
-        host.port.radio = &radio;
-        radio.memoryWriteMs = 4500;
-    }
-
-    qint64 now() { return fakes.clock.now().toMSecsSinceEpoch(); }
-
-    // Polls every 10 ms of virtual time until the transfer has ended.
-    void run(const std::function<void()>& eachPoll = {}, int stepMs = 10) {
-        for (int guard = 0; dialogue.running() && guard < 200000; ++guard) {
-            fakes.clock.tick(stepMs);
-            dialogue.poll();
-            if (eachPoll) eachPoll();
-        }
-        ASSERT_FALSE(dialogue.running());
-    }
-
-    // The time of the index-th byte written to the radio.
-    qint64 writeTime(int index) const { return host.port.writeTimes.value(index); }
-
-    void expectIdleAfterTransfer() {
-        EXPECT_FALSE(host.port.portOpen());
-        EXPECT_FALSE(host.busy);
-        EXPECT_TRUE(host.commandsEnabled);
-        EXPECT_FALSE(host.statusVisible);
-        EXPECT_FALSE(dialogue.status().dotsRunning());
-        EXPECT_FALSE(dialogue.status().eepromCountRunning());
-        EXPECT_EQ(dialogue.transferKind(), TransferKind::None);
-        EXPECT_EQ(host.ended, 1);
-    }
-
-    testsupport::ScopedFakeServices fakes;
-    RadioMenuModel radio;
-    FakeHost host;
-    AirbandDialogue dialogue{host};
-};
+using namespace hvn54test::fixture;
 
 // ---- text rules ------------------------------------------------------------------
 
@@ -108,34 +48,65 @@ TEST(DialogueText, ParseChannelListingChecksEveryLine) {
         const char* name;
         QString listing;
         bool single;
-        QList<W> expected;
+        std::optional<QList<W>> expected; // nothing: the listing lacks a channel
     };
     const Case cases[] = {
-        {"only line 3 valid, 6 channels",
-         listingOf({bad, bad, "136.975", bad, bad, bad}),
-         false,
-         {W{3, "136.975", true}}},
-        {"all six, 6 channels",
-         listingOf({"118.000", "118.005", "121.500", "124.010", "130.025", "137.990"}),
-         false,
-         {W{1, "118.000", true}, W{2, "118.005", false}, W{3, "121.500", true}, W{4, "124.010", false},
-          W{5, "130.025", true}, W{6, "137.990", false}}},
+        {"only line 3 valid, 6 channels", listingOf({bad, bad, "136.975", bad, bad, bad}), false,
+         QList<W>{W{3, "136.975", true}}},
+        {"all six, 6 channels", listingOf({"118.000", "118.005", "121.500", "124.010", "130.025", "137.990"}), false,
+         QList<W>{W{1, "118.000", true}, W{2, "118.005", false}, W{3, "121.500", true}, W{4, "124.010", false},
+                  W{5, "130.025", true}, W{6, "137.990", false}}},
         {"1 channel: line 6 alone, to row 1",
-         listingOf({"118.000", "119.000", "120.000", "121.000", "122.000", "136.975"}),
-         true,
-         {W{1, "136.975", true}}},
+         listingOf({"118.000", "119.000", "120.000", "121.000", "122.000", "136.975"}), true,
+         QList<W>{W{1, "136.975", true}}},
         {"1 channel: a bad line 6 writes nothing",
-         listingOf({"118.000", "119.000", "120.000", "121.000", "122.000", bad}),
-         true,
-         {}},
+         listingOf({"118.000", "119.000", "120.000", "121.000", "122.000", bad}), true, QList<W>{}},
+        {"1 channel: channel 6 alone is enough", QString::fromLatin1(RadioMenuModel::listingLine(6, "136.975")), true,
+         QList<W>{W{1, "136.975", true}}},
+        {"labels on lines of their own kind, other channels and words ignored",
+         "Channel 6\t 137.990MHz\rChannel 7 120.000 MHz\n\nChannels 1 119.000 MHz\r\n  Channel 1 118.000 MHz", false,
+         std::nullopt},
+        {"labels on lines of their own kind, 1 channel",
+         "Channel 6\t 137.990MHz\rChannel 7 120.000 MHz\n\nChannel 1 118.000 MHz", true,
+         QList<W>{W{1, "137.990", false}}},
+        {"a label split over two lines gives nothing", "Channel 6\r\n137.990 MHz", true, std::nullopt},
         {"short listing: line 6 cut inside its frequency",
-         listingOf({"118.000", "119.000", "120.000", "121.000", "122.000", "123.000"}).left(5 * 26 + 16),
-         false,
-         {W{1, "118.000", true}, W{2, "119.000", true}, W{3, "120.000", true}, W{4, "121.000", true},
-          W{5, "122.000", true}}},
-        {"empty listing", QString(), false, {}},
+         listingOf({"118.000", "119.000", "120.000", "121.000", "122.000", "123.000"}).left(5 * 26 + 16), false,
+         std::nullopt},
+        {"empty listing", QString(), false, std::nullopt},
+        {"empty listing, 1 channel", QString(), true, std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(hvn54::parseChannelListing(c.listing, c.single, check), c.expected) << c.name;
+}
+
+TEST(DialogueText, TheEchoIsTheTypedDigitsAndThePointAlone) {
+    const hvn54::RadioDigits digits{"18", "025"};
+    struct Case {
+        QByteArray answer;
+        QByteArray next;
+        bool echoes;
+    };
+    const Case cases[] = {
+        {"18.025\r\nChannel 2 - new", "Channel 2", true},
+        {" 18 \r\n. 025 \n\r\n> Channel 2", "Channel 2", true},
+        {"18.025Channel 2", "Channel 2", true},
+        {"18.025\r\nSave the new channels? (S/R): ", "S or R", true}, // no question yet: its line ends
+        {"18.025", "S or R", true},
+        {"18.025\r\nNot accepted.\r\nChannel 2", "Channel 2", false},
+        {"18.025 not accepted\r\n", "S or R", false},
+        {"18.020\r\nChannel 2", "Channel 2", false},
+        {"18025\r\nChannel 2", "Channel 2", false},
+        {"1 8.025\r\nChannel 2", "Channel 2", false},
+        {"118.025\r\nChannel 2", "Channel 2", false},
+        {"18.02", "Channel 2", false},
+        {"", "Channel 2", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hvn54::echoesDigits(c.answer, digits, c.next), c.echoes) << c.answer.constData();
+
+    EXPECT_TRUE(hvn54::endsWithLeadingOne("Channel 1 - new frequency: 1 \r\n"));
+    EXPECT_FALSE(hvn54::endsWithLeadingOne("Channel 1 - new frequency: "));
+    EXPECT_FALSE(hvn54::endsWithLeadingOne(""));
 }
 
 TEST(DialogueText, DigitsForTheRadioComeFromTheCheckedValue) {
@@ -281,6 +252,8 @@ TEST_P(DialogueLimits, EachWaitEndsAtItsLimitAsTheScriptSays) {
     EXPECT_EQ(dialogue.lastOutcome(), c.outcome);
     if (c.outcome == TransferOutcome::Timeout)
         EXPECT_EQ(host.messages, QStringList{kTimeout});
+    else if (c.outcome == TransferOutcome::CommunicationError)
+        EXPECT_EQ(host.messages, QStringList{kCommError});
     else
         EXPECT_TRUE(host.messages.isEmpty());
     EXPECT_TRUE(host.port.written.endsWith(c.lastBytes)) << host.port.written.toStdString();
@@ -302,11 +275,11 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"download_wait3_no_prompt", false,
                   [](RadioMenuModel& r, auto&) { r.behaviour = Behaviour::NoChannelPrompt; }, TransferOutcome::Timeout,
                   "\r6Y"},
-        LimitCase{"download_wait4_no_point_goes_on", false,
+        LimitCase{"download_wait4_no_point_goes_on_to_a_wrong_echo", false,
                   [](RadioMenuModel&, hvn54test::FakePort& p) {
                       p.filter = [](QByteArray b) { return b.size() == 2 && b[1] == '.' ? b.left(1) : b; };
                   },
-                  TransferOutcome::Completed, "S\r"},
+                  TransferOutcome::CommunicationError, "Y18000"},
         LimitCase{"download_wait5_no_question_goes_on", false,
                   [](RadioMenuModel&, hvn54test::FakePort& p) {
                       p.filter = [](QByteArray b) { return replaced(b, "S or R", "S/R"); };
@@ -322,11 +295,11 @@ INSTANTIATE_TEST_SUITE_P(
                   TransferOutcome::Completed, "S\r"},
         LimitCase{"upload_wait1_silent", true, [](RadioMenuModel& r, auto&) { r.behaviour = Behaviour::Silent; },
                   TransferOutcome::Timeout, "\r6"},
-        LimitCase{"upload_wait2_no_menu_goes_on", true,
+        LimitCase{"upload_wait2_no_menu", true,
                   [](RadioMenuModel&, hvn54test::FakePort& p) {
                       p.filter = [](QByteArray b) { return replaced(b, "menu.)", "menu)"); };
                   },
-                  TransferOutcome::Completed, "\r6N\r"}),
+                  TransferOutcome::Timeout, "\r6N"}),
     [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DialogueTest, ASilentThreeSecondWaitEndsAfterMoreThanThreeWholeSeconds) {

@@ -4,9 +4,11 @@
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/data/TextExport.h"
 #include "platform/QtServices.h"
+#include "support/ChildRun.h"
 #include "support/FakeServices.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
+#include "support/ForeignLink.h"
 #include "support/PdfPrintouts.h"
 #include "support/TempDir.h"
 
@@ -20,6 +22,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <future>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -183,7 +186,7 @@ TEST(DefaultsFile, RecordOneIsRewrittenAndTheRestKept) {
 
     ChannelRecord r1 = DefaultsFile::createdRecord(p.bands[0]);
     r1.portMenuIndex = 3;
-    ASSERT_TRUE(DefaultsFile::writeRecord1("VRK644b", r1));
+    ASSERT_TRUE(DefaultsFile::writeRecord1(p, "VRK644b", r1));
     const QByteArray after = fileBytesOrEmpty(dir.file("VRK644b"));
     EXPECT_EQ(after.left(2), QByteArray::fromHex("0300"));
     EXPECT_EQ(after.mid(2), before.mid(2));
@@ -222,7 +225,7 @@ TEST(DefaultsFile, AWriteOfTheBytesTheFileHoldsLeavesTheFileAlone) {
         }
         ChannelRecord r1 = DefaultsFile::createdRecord(p.bands[0]);
         r1.portMenuIndex = c.portMenuIndex;
-        ASSERT_TRUE(DefaultsFile::writeRecord1("VRK644b", r1));
+        ASSERT_TRUE(DefaultsFile::writeRecord1(p, "VRK644b", r1));
         const QByteArray expected = c.present ? r1.toStored() + held.mid(ChannelRecord::kStoredSize) : r1.toStored();
         EXPECT_EQ(fileBytesOrEmpty(dir.file("VRK644b")), expected);
         EXPECT_EQ(QFileInfo(dir.file("VRK644b")).lastModified().toUTC() != longAgo, c.rewritten);
@@ -237,14 +240,55 @@ TEST(DefaultsFile, FailedWriteLeavesTheFileThatWasThere) {
     r1.portMenuIndex = 9;
     {
         FileSizeLimit full(50);
-        EXPECT_FALSE(DefaultsFile::writeRecord1("VRK644b", r1));
+        EXPECT_FALSE(DefaultsFile::writeRecord1(klx644::klx644Profile(), "VRK644b", r1));
         // Start-up still gets its records when the rebuilt file cannot be written.
         EXPECT_EQ(DefaultsFile::loadOrCreate(klx644::klx644Profile(), "VRK684b").size(), 2u);
     }
     EXPECT_EQ(fileBytesOrEmpty(dir.file("VRK644b")), before);
     EXPECT_EQ(entries(dir.path()), QStringList{"VRK644b"});
     // A folder that does not exist cannot take the file.
-    EXPECT_FALSE(DefaultsFile::writeRecord1(dir.file("no/such/VRK644b"), r1));
+    EXPECT_FALSE(DefaultsFile::writeRecord1(klx644::klx644Profile(), dir.file("no/such/VRK644b"), r1));
+}
+
+TEST(DefaultsFile, StartUpWritesThroughALinkOnlyWhenTheUserOrTheFolderOwnerMadeIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "making another user's link takes root";
+    if (!testsupport::inChildProcess(testsupport::linkOwnerCaseNames(), 60000)) return;
+    const testsupport::LinkOwnerCase link = testsupport::linkOwnerCase(testsupport::childCase());
+    const EditorProfile& p = klx644::klx644Profile();
+    testsupport::ScopedCurrentDir dir;
+    std::optional<testsupport::ForeignLinkScene> scene;
+    ASSERT_NO_FATAL_FAILURE(scene.emplace(dir.path(), QStringList{"VRK644b"}, link.owner));
+    // The private text is no defaults file: the start-up takes the created
+    // records and writes them where it may.
+    const std::vector<ChannelRecord> created = DefaultsFile::createdRecords(p);
+    EXPECT_EQ(DefaultsFile::loadOrCreate(p, "VRK644b"), created);
+    const QByteArray records = created[0].toStored() + created[1].toStored();
+    const QByteArray written = records + scene->privateText().mid(records.size());
+    EXPECT_EQ(scene->privateNow(), link.followed ? written : scene->privateText());
+    ChannelRecord port = created[0];
+    port.portMenuIndex = 3;
+    EXPECT_EQ(DefaultsFile::writeRecord1(p, "VRK644b", port), link.followed);
+    EXPECT_EQ(scene->privateNow().left(2), link.followed ? QByteArray::fromHex("0300") : scene->privateText().left(2));
+    EXPECT_EQ(entries("."), QStringList{"VRK644b"});
+}
+
+TEST(DefaultsFile, AFileOverTheBoundKeepsItsRecordsAndDropsTheRest) {
+    testsupport::ScopedCurrentDir dir;
+    const EditorProfile& p = klx644::klx644Profile();
+    std::vector<ChannelRecord> stored = DefaultsFile::createdRecords(p);
+    stored[1].portMenuIndex = 5; // no reader takes it, but it is the record's
+    const QByteArray records = stored[0].toStored() + stored[1].toStored();
+    for (const qint64 size : {DefaultsFile::kMaxFileBytes, DefaultsFile::kMaxFileBytes + 1, qint64(5000)}) {
+        SCOPED_TRACE(size);
+        const QByteArray held = records + QByteArray(size - records.size(), 't');
+        writeFile(dir.file("VRK644b"), held);
+        ChannelRecord port = stored[0];
+        port.portMenuIndex = 3;
+        ASSERT_TRUE(DefaultsFile::writeRecord1(p, "VRK644b", port));
+        const QByteArray kept = size <= DefaultsFile::kMaxFileBytes ? held : records;
+        EXPECT_EQ(fileBytesOrEmpty(dir.file("VRK644b")), port.toStored() + kept.mid(ChannelRecord::kStoredSize));
+        EXPECT_EQ(entries(dir.path()), QStringList{"VRK644b"});
+    }
 }
 
 // ---- channel files ------------------------------------------------------------------
@@ -331,6 +375,24 @@ TEST(ChannelFile, SavingReplacesTheFileWholeAndAFailedSaveKeepsTheOldOne) {
     EXPECT_EQ(fileBytesOrEmpty(dir.file("a.644")), before);
     EXPECT_EQ(entries(dir.path()), QStringList{"a.644"});
     EXPECT_FALSE(ChannelFile::readLines(dir.file("missing.644")).has_value());
+}
+
+TEST(ChannelFile, SavingUnderALinkWritesTheFileItLeadsTo) {
+    testsupport::ScopedCurrentDir dir;
+    const EditorProfile& p = klx644::klx644Profile();
+    const ChannelTable table = startupTable();
+    ASSERT_TRUE(QDir().mkdir(dir.file("files")));
+    for (const bool present : {false, true}) {
+        SCOPED_TRACE(present ? "a link to a file" : "a link to nothing yet");
+        QFile::remove(dir.file("files/a.644"));
+        QFile::remove(dir.file("chosen.644"));
+        if (present) writeFile(dir.file("files/a.644"), "old");
+        ASSERT_TRUE(QFile::link("files/a.644", dir.file("chosen.644")));
+        ASSERT_TRUE(ChannelFile::write(dir.file("chosen.644"), p, table, 0));
+        EXPECT_EQ(fileBytesOrEmpty(dir.file("files/a.644")), ChannelFile::compose(p, table, 0));
+        EXPECT_EQ(QFileInfo(dir.file("chosen.644")).symLinkTarget(), dir.file("files/a.644"));
+        EXPECT_EQ(entries(dir.file("files")), QStringList{"a.644"});
+    }
 }
 
 TEST(ChannelFile, OnlyARegularFileOfAtMostTheBoundOpens) {

@@ -1,0 +1,259 @@
+// A transfer is a success only when the radio did what it was asked: an upload
+// reads the listing by its labels and needs the radio back at its menu, a
+// download needs every channel's echo, and every wait runs its full time from
+// the last character received, within an overall bound.
+
+#include "DialogueFixture.h"
+
+namespace {
+
+using namespace hvn54test::fixture;
+
+const QString kUploadDone = QStringLiteral("Upload Completed");
+const QStringList kRadioChannels = {"118.000", "136.975", "121.505", "124.850", "130.025", "137.990"};
+const QStringList kUserRows = {"120.000", "121.000", "122.000", "123.000", "124.000", "125.000"};
+
+QByteArray replacedAll(QByteArray text, const QByteArray& from, const QByteArray& to) { return text.replace(from, to); }
+
+// ---- upload: the listing -------------------------------------------------------------
+
+struct ListingCase {
+    const char* name;
+    bool single;
+    std::function<void(RadioMenuModel&)> setup;
+    QString message; // empty: the upload completes
+    QStringList rows;
+};
+
+class UploadListing : public DialogueTest, public ::testing::WithParamInterface<ListingCase> {};
+
+TEST_P(UploadListing, RowsChangeOnlyFromAListingThatGivesTheirChannels) {
+    const ListingCase& c = GetParam();
+    host.single = c.single;
+    host.rows = kUserRows;
+    radio.channels = kRadioChannels;
+    c.setup(radio);
+    dialogue.startUpload();
+    run();
+
+    if (c.message.isEmpty()) {
+        EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed);
+        EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('|').toStdString();
+        EXPECT_TRUE(host.captions.contains(kUploadDone));
+    } else {
+        EXPECT_EQ(host.messages, QStringList{c.message});
+        EXPECT_FALSE(host.captions.contains(kUploadDone));
+        EXPECT_TRUE(host.rowWrites.isEmpty());
+    }
+    EXPECT_EQ(host.rows, c.rows);
+    expectIdleAfterTransfer();
+}
+
+QByteArray listingOf(const QStringList& channels) {
+    QByteArray text;
+    for (int k = 1; k <= channels.size(); ++k) text += RadioMenuModel::listingLine(k, channels[k - 1]);
+    return text;
+}
+
+std::function<void(RadioMenuModel&)> listing(const std::function<QByteArray(QByteArray)>& edit) {
+    return [edit](RadioMenuModel& r) { r.listingOverride = edit(listingOf(r.channels)); };
+}
+
+QStringList withRowOne(const QString& text) {
+    QStringList rows = kUserRows;
+    rows[0] = text;
+    return rows;
+}
+
+const QByteArray kGarbage = "Cq8#\x01 7Zk Chan nel 1 131.005 M Hz" + QByteArray(180, '\x7f') + "\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Radios, UploadListing,
+    ::testing::Values(
+        ListingCase{"endless_channel_one", false, [](RadioMenuModel& r) { r.behaviour = Behaviour::EndlessListing; },
+                    kTimeout, kUserRows},
+        ListingCase{"endless_channel_one_one_channel", true,
+                    [](RadioMenuModel& r) { r.behaviour = Behaviour::EndlessListing; }, kTimeout, kUserRows},
+        ListingCase{"garbled", false, [](RadioMenuModel& r) { r.listingOverride = kGarbage; }, kCommError, kUserRows},
+        ListingCase{"channel_six_missing", false,
+                    listing([](QByteArray l) { return l.left(5 * 26) + QByteArray(60, '-'); }), kCommError, kUserRows},
+        ListingCase{"channel_six_missing_one_channel", true,
+                    listing([](QByteArray l) { return l.left(5 * 26) + QByteArray(60, '-'); }), kCommError, kUserRows},
+        ListingCase{"a_channel_given_twice_differently", false,
+                    listing([](QByteArray l) { return l + RadioMenuModel::listingLine(3, "119.000"); }), kCommError,
+                    kUserRows},
+        ListingCase{"headed",
+                    false,
+                    listing([](QByteArray l) { return "Current channel settings\r\n" + l; }),
+                    {},
+                    kRadioChannels},
+        ListingCase{"headed_one_channel",
+                    true,
+                    listing([](QByteArray l) { return "Current channel settings\r\n" + l; }),
+                    {},
+                    withRowOne("137.990")},
+        ListingCase{
+            "lf_only", false, listing([](QByteArray l) { return replacedAll(l, "\r\n", "\n"); }), {}, kRadioChannels},
+        ListingCase{
+            "cr_only", false, listing([](QByteArray l) { return replacedAll(l, "\r\n", "\r"); }), {}, kRadioChannels},
+        ListingCase{"cr_only_one_channel",
+                    true,
+                    listing([](QByteArray l) { return replacedAll(l, "\r\n", "\r"); }),
+                    {},
+                    withRowOne("137.990")},
+        ListingCase{"blank_lines_between",
+                    false,
+                    listing([](QByteArray l) { return replacedAll(l, "\r\n", "\r\n\r\n"); }),
+                    {},
+                    kRadioChannels},
+        ListingCase{"three_spaces_after_the_number",
+                    false,
+                    listing([](QByteArray l) { return replacedAll(l, "    1", "   1"); }),
+                    {},
+                    kRadioChannels}),
+    [](const ::testing::TestParamInfo<ListingCase>& info) { return std::string(info.param.name); });
+
+// ---- download: the echo --------------------------------------------------------------
+
+struct EchoCase {
+    const char* name;
+    std::function<void(RadioMenuModel&, hvn54test::FakePort&)> setup;
+    QString message; // empty: the download completes
+};
+
+class DownloadEcho : public DialogueTest, public ::testing::WithParamInterface<EchoCase> {};
+
+TEST_P(DownloadEcho, CompletesOnlyWhenEveryChannelEchoesWhatWasTyped) {
+    const EchoCase& c = GetParam();
+    host.rows = kRadioChannels;
+    radio.channels = QStringList(6, QStringLiteral("118.000"));
+    c.setup(radio, host.port);
+    dialogue.startDownload();
+    run();
+
+    if (c.message.isEmpty()) {
+        EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed);
+        EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('|').toStdString();
+        EXPECT_TRUE(host.captions.contains(kDownloadDone));
+        EXPECT_EQ(radio.channels, kRadioChannels);
+    } else {
+        EXPECT_EQ(host.messages, QStringList{c.message});
+        EXPECT_FALSE(host.captions.contains(kDownloadDone));
+        // Nothing is saved: the radio keeps what it held.
+        EXPECT_FALSE(host.port.written.contains('S'));
+        EXPECT_EQ(radio.memoryWrites, 0);
+    }
+    expectIdleAfterTransfer();
+}
+
+// Rewrites one answer of the radio: the first whose text equals `from`.
+std::function<QByteArray(QByteArray)> answerOnce(const QByteArray& from, const QByteArray& to) {
+    auto done = std::make_shared<bool>(false);
+    return [=](QByteArray b) {
+        if (*done || b != from) return b;
+        *done = true;
+        return to;
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Radios, DownloadEcho,
+    ::testing::Values(
+        EchoCase{"plain", [](RadioMenuModel&, auto&) {}, {}},
+        EchoCase{"refused_frequency", [](RadioMenuModel& r, auto&) { r.refusedChannels = {3}; }, kCommError},
+        EchoCase{"refused_last_frequency", [](RadioMenuModel& r, auto&) { r.refusedChannels = {6}; }, kCommError},
+        EchoCase{"other_decimals_echoed",
+                 [](RadioMenuModel&, hvn54test::FakePort& p) { p.filter = answerOnce("5", "0"); }, kCommError},
+        EchoCase{"no_point", [](RadioMenuModel&, hvn54test::FakePort& p) { p.filter = answerOnce("6.", "6"); },
+                 kCommError},
+        EchoCase{"other_leading_digit",
+                 [](RadioMenuModel&, hvn54test::FakePort& p) {
+                     p.filter = [](QByteArray b) { return b.endsWith("MHz: 1") ? b.chopped(1) + "7" : b; };
+                 },
+                 kCommError},
+        EchoCase{"blanks_and_line_ends_around_the_pieces",
+                 [](RadioMenuModel&, hvn54test::FakePort& p) {
+                     p.filter = [](QByteArray b) {
+                         if (b.endsWith("MHz: 1")) return b + " \r\n";
+                         if (b.size() == 2 && b[1] == '.') return b.left(1) + " \r\n. ";
+                         return b;
+                     };
+                 },
+                 {}}),
+    [](const ::testing::TestParamInfo<EchoCase>& info) { return std::string(info.param.name); });
+
+// ---- waits: from the last character, within an overall bound ---------------------------
+
+struct PaceCase {
+    const char* name;
+    bool upload;
+    qint64 msPerChar;
+    QByteArray pauseBefore;
+};
+
+class RadioPace : public DialogueTest, public ::testing::WithParamInterface<PaceCase> {};
+
+TEST_P(RadioPace, ASlowOrPausingRadioCompletesTheTransfer) {
+    const PaceCase& c = GetParam();
+    host.rows = c.upload ? kUserRows : kRadioChannels;
+    radio.channels = c.upload ? kRadioChannels : QStringList(6, QStringLiteral("118.000"));
+    host.port.msPerChar = c.msPerChar;
+    host.port.pauseBefore = c.pauseBefore;
+    host.port.pauseMs = 500;
+    c.upload ? dialogue.startUpload() : dialogue.startDownload();
+    run();
+    EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed) << host.messages.join('|').toStdString();
+    EXPECT_EQ(c.upload ? host.rows : radio.channels, kRadioChannels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Radios, RadioPace,
+                         ::testing::Values(PaceCase{"download_pause_before_listing_and_prompts", false, 0, "Channel"},
+                                           PaceCase{"download_15ms_per_character", false, 15, {}},
+                                           PaceCase{"download_50ms_per_character", false, 50, {}},
+                                           PaceCase{"upload_pause_before_listing", true, 0, "Channel"},
+                                           PaceCase{"upload_50ms_per_character", true, 50, {}}),
+                         [](const ::testing::TestParamInfo<PaceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DialogueTest, AWaitRunsItsLimitFromTheLastCharacter) {
+    // Two and a half seconds of silence, then the listing: within the limit.
+    host.port.pauseBefore = "Channel";
+    host.port.pauseMs = 2500;
+    dialogue.startDownload();
+    run();
+    EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed) << host.messages.join('|').toStdString();
+
+    // Text without the expected one ends the wait only after the limit's silence.
+    RadioMenuModel wrong;
+    wrong.behaviour = Behaviour::WrongReply;
+    host.port.radio = &wrong;
+    host.port.pauseBefore.clear();
+    host.ended = 0;
+    dialogue.startDownload();
+    run();
+    ASSERT_EQ(host.messages, QStringList{kCommError});
+    const qint64 answered = host.port.writeTimes.last(); // "6", answered at once
+    EXPECT_GT(host.messageTimes.last() - answered, AirbandDialogue::kWaitLimitSeconds * 1000);
+    EXPECT_LE(host.messageTimes.last() - answered, (AirbandDialogue::kWaitLimitSeconds + 1) * 1000 + 400);
+}
+
+TEST_F(DialogueTest, ARadioThatNeverStopsSendingEndsWithinTheOverallBound) {
+    for (const bool upload : {true, false}) {
+        RadioMenuModel endless;
+        endless.behaviour = Behaviour::EndlessListing;
+        host.port.radio = &endless;
+        host.messages.clear();
+        host.ended = 0;
+        host.rows = kUserRows;
+        upload ? dialogue.startUpload() : dialogue.startDownload();
+        run();
+        ASSERT_EQ(host.messages.size(), 1) << upload;
+        // Each wait ends at the latest its overall bound after it began.
+        const qint64 waited = host.messageTimes.last() - host.port.writeTimes.last() - AirbandDialogue::kPaceMs;
+        EXPECT_GT(waited, AirbandDialogue::kWaitOverallSeconds * 1000) << upload;
+        EXPECT_LE(waited, (AirbandDialogue::kWaitOverallSeconds + 1) * 1000 + 200) << upload;
+        EXPECT_EQ(host.rows, kUserRows);
+        EXPECT_FALSE(host.port.portOpen());
+    }
+}
+
+} // namespace

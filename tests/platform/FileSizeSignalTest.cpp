@@ -1,0 +1,35 @@
+// A write past the process's file-size limit fails as any failed write does,
+// instead of ending the program, and the programs started from it keep the
+// system's own answer to that limit.
+#include "platform/FileSizeSignal.h"
+
+#include "platform/AtomicWrite.h"
+#include "support/ChildRun.h"
+#include "support/SideFileNodes.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+TEST(FileSizeSignal, AWritePastTheLimitFailsAndTheProgramGoesOn) {
+    // In a child process: without the catch the signal would end the test run.
+    if (!testsupport::inChildProcess({QStringLiteral("limited")}, 60000)) return;
+    platform::catchFileSizeSignal();
+    struct sigaction action {};
+    ASSERT_EQ(::sigaction(SIGXFSZ, nullptr, &action), 0);
+    // Caught, not ignored: an ignored signal would stay ignored in a started program.
+    EXPECT_NE(action.sa_handler, SIG_IGN);
+    EXPECT_NE(action.sa_handler, SIG_DFL);
+
+    testsupport::ScopedCurrentDir dir;
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    limit.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    EXPECT_TRUE(platform::writeFileAtomically(dir.file("small"), QByteArray(1000, 's')));
+    EXPECT_FALSE(platform::writeFileAtomically(dir.file("large"), QByteArray(2012, 'l')));
+    EXPECT_FALSE(platform::writeFileAtomically(dir.file("small"), QByteArray(2012, 'l')));
+    EXPECT_EQ(testsupport::namesBeside(dir.file("small")), "small");
+}

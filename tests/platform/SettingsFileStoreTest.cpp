@@ -1,0 +1,82 @@
+// The per-user settings file: written line by line under the lock that
+// writers of every build take, read without it.
+#include "platform/SettingsFileStore.h"
+
+#include "support/FileBytes.h"
+#include "support/HandWrittenSettings.h"
+#include "support/SideFileNodes.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using testsupport::settingsFilePath;
+
+const QString kApplication = QStringLiteral("vrk_mqb_global2");
+
+// Far below the lock wait: a read takes no lock.
+constexpr qint64 kReadLimitMs = 500;
+// Far above the lock wait, far below a test's own limit.
+constexpr qint64 kGiveUpLimitMs = 6000;
+
+class SettingsFileStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { testsupport::writeFile(settingsFilePath(), testsupport::handWrittenSettings()); }
+    void TearDown() override { QFile::remove(settingsFilePath()); }
+    QString lockFile() const { return settingsFilePath() + QStringLiteral(".lock"); }
+    platform::SettingsFileStore store;
+};
+
+} // namespace
+
+TEST_F(SettingsFileStoreTest, ReadsEveryValueAsWrittenAndWritesOnlyItsOwnLine) {
+    EXPECT_EQ(store.value(kApplication, "about", "notice", "none"), QStringLiteral("Made by us, 2024"));
+    EXPECT_EQ(store.value(kApplication, "about", "website", "none"), QStringLiteral("https://example.com/radios,all"));
+    EXPECT_EQ(store.rawValue(kApplication, "comports", "COM2", "none"), QStringLiteral("@/path"));
+    EXPECT_EQ(store.value(kApplication, "radiotype", "radio", "none"), QStringLiteral("0"));
+
+    ASSERT_TRUE(store.setValue(kApplication, "radiotype", "radio", "7"));
+    EXPECT_EQ(testsupport::fileBytes(settingsFilePath()).toStdString(),
+              testsupport::handWrittenSettings("7").toStdString());
+    EXPECT_EQ(store.value(kApplication, "radiotype", "radio", "none"), QStringLiteral("7"));
+    // A value with a comma and a leading "@" reads back as stored.
+    ASSERT_TRUE(store.setValue(kApplication, "comports", "COM4", "@/dev/serial/by-id/usb-C,D-if00"));
+    EXPECT_EQ(store.value(kApplication, "comports", "COM4", "none"), QStringLiteral("@/dev/serial/by-id/usb-C,D-if00"));
+    EXPECT_FALSE(QFileInfo::exists(lockFile()));
+}
+
+TEST_F(SettingsFileStoreTest, AWriteWaitsForAnotherWritersLockABoundedTimeAndAReadDoesNotWait) {
+    QLockFile held(lockFile());
+    ASSERT_TRUE(held.tryLock(0));
+    const QByteArray lockBytes = testsupport::fileBytes(lockFile());
+
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(store.value(kApplication, "radiotype", "radio", "none"), QStringLiteral("0"));
+    EXPECT_LT(clock.elapsed(), kReadLimitMs);
+    clock.restart();
+    EXPECT_FALSE(store.setValue(kApplication, "radiotype", "radio", "2"));
+    EXPECT_GE(clock.elapsed(), platform::kSettingsLockWaitMs);
+    EXPECT_LT(clock.elapsed(), kGiveUpLimitMs);
+    EXPECT_EQ(testsupport::fileBytes(settingsFilePath()), testsupport::handWrittenSettings());
+    EXPECT_EQ(testsupport::fileBytes(lockFile()), lockBytes);
+    EXPECT_TRUE(held.isLocked());
+
+    // A lock let go within the wait is taken in turn.
+    std::thread otherWriter([&held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        held.unlock();
+    });
+    EXPECT_TRUE(store.setValue(kApplication, "radiotype", "radio", "2"));
+    otherWriter.join();
+    EXPECT_EQ(testsupport::fileBytes(settingsFilePath()), testsupport::handWrittenSettings("2"));
+    EXPECT_FALSE(QFileInfo::exists(lockFile()));
+}
