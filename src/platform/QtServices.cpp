@@ -76,11 +76,13 @@ public:
     void showOk(const QString& text) override {
         OwnedDialog<QMessageBox> box(QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle), text, QMessageBox::Ok,
                                      dialogOwner());
+        box->setTextFormat(Qt::PlainText);
         box.exec();
     }
     Answer askYesNoCancel(const QString& text) override {
         OwnedDialog<QMessageBox> box(QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle), text,
                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, dialogOwner());
+        box->setTextFormat(Qt::PlainText);
         box->setDefaultButton(QMessageBox::Yes);
         box->setEscapeButton(QMessageBox::Cancel);
         switch (box.exec()) {
@@ -165,6 +167,7 @@ public:
             QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
                 .arg(QFileInfo(fileName).fileName()),
             QMessageBox::Yes | QMessageBox::No, dialogOwner());
+        box->setTextFormat(Qt::PlainText); // the name is the user's, never markup
         box->setDefaultButton(QMessageBox::No);
         box->setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;

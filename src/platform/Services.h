@@ -15,6 +15,8 @@
 namespace platform {
 
 // ---- message boxes: titled "Chanmira", no icon -------------------------------
+// Texts show as plain text: a file name or a radio's text in them is never
+// read as markup.
 enum class Answer { Ok, Yes, No, Cancel };
 
 class MessageBoxes {

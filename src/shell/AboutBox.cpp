@@ -133,7 +133,11 @@ Dialog::Dialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
 
 QLabel* Dialog::addLabel(const char* objectName, const QString& text, int left, int top, int width, int height) {
     auto* picture = findChild<QLabel*>(QStringLiteral("Picture2"));
-    auto* label = new QLabel(text, picture);
+    auto* label = new QLabel(picture);
+    // The notice and the web address come from the settings: never markup
+    // (an image in it would be loaded as the box opens).
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(QString::fromLatin1(objectName));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -234,6 +234,36 @@ TEST(QtFileDialogs, AsksBeforeReplacingInTheFileDialogsOwnWords) {
     }
 }
 
+// A file named after a picture, and a radio's or unit's text that looks like
+// markup: every box shows them as they stand.
+TEST(QtMessageBoxes, EveryBoxShowsItsTextAsPlainText) {
+    platform::Services qt = platform::qtServices();
+    const QString name = QStringLiteral("/home/op/<img src=big.png>.644");
+    const std::pair<std::function<void()>, QString> raised[] = {
+        {[&] { qt.messages->showOk(name + QStringLiteral("\nThe file was not saved.")); },
+         name + QStringLiteral("\nThe file was not saved.")},
+        {[&] { qt.messages->askYesNoCancel(QStringLiteral("<b>Save</b> changes?")); },
+         QStringLiteral("<b>Save</b> changes?")},
+        {[&] { qt.fileDialogs->confirmReplace(QStringLiteral("Enter filename to save data as"), name); },
+         QStringLiteral("<img src=big.png>.644 already exists.\nDo you want to replace it?")},
+    };
+    for (const auto& [raise, expected] : raised) {
+        SCOPED_TRACE(expected.toStdString());
+        QString text;
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            format = box->textFormat();
+            box->buttons().constFirst()->click();
+        });
+        raise();
+        EXPECT_EQ(text, expected);
+        EXPECT_EQ(format, Qt::PlainText);
+    }
+}
+
 // The key of the pixmap a list head draws for a decoration `value`, taken as
 // the head takes it (an icon, or else a pixmap made from the value).
 qint64 headPixmapKey(const QVariant& value) {

@@ -6,10 +6,12 @@
 #include "support/FakeServices.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -39,6 +41,25 @@ TEST_F(AboutBoxTest, ShowsItsFixedTextsAndTheMakersSettings) {
     EXPECT_EQ(part(&box, "Label2")->text(), QString::fromLatin1(shell::kDefaultMakerWebAddress));
     EXPECT_EQ(part(&box, "Picture2")->pixmap().size(), QSize(200, 250));
     EXPECT_TRUE(box.windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+TEST_F(AboutBoxTest, TheNoticeShowsAsTextAndLoadsNoImage) {
+    // A picture far taller than the box, named in the notice: shown as a
+    // picture it would make the label as tall.
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("big.png"));
+    QImage big(600, 600, QImage::Format_RGB32);
+    big.fill(Qt::red);
+    ASSERT_TRUE(big.save(picture));
+    const QString notice = QStringLiteral("<img src=\"%1\"><b>Made</b> by us").arg(picture);
+    fakes.settings.values.insert(QStringLiteral("vrk_mqb_global2/about/notice"), notice);
+    shell::Dialog box;
+    box.show();
+    QLabel* label = part(&box, "Label4");
+    EXPECT_EQ(label->text(), notice);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_LT(label->heightForWidth(label->width()), 200);
+    EXPECT_EQ(part(&box, "Label2")->textFormat(), Qt::PlainText);
 }
 
 TEST_F(AboutBoxTest, ShowsEveryTextWholeInTheProgramsFonts) {

@@ -6,6 +6,8 @@
 // process (see ChildRun.h) and drop to an unprivileged user there for good
 // before the program's code runs.
 
+#include "support/UnprivilegedUser.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -15,15 +17,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace testsupport {
 
-// The user the program runs as ("nobody"), and another one.
-constexpr uid_t kUnprivilegedUser = 65534;
-constexpr gid_t kUnprivilegedGroup = 65534;
+// A user other than the one the program runs as (kUnprivilegedUser).
 constexpr uid_t kOtherUser = 65533;
 
 struct LinkOwnerCase {
@@ -106,10 +105,7 @@ private:
         ASSERT_EQ(::chmod(native(home).constData(), 0700), 0);
         ASSERT_EQ(::chown(native(privateFile_).constData(), kUnprivilegedUser, kUnprivilegedGroup), 0);
         ASSERT_EQ(::chmod(native(privateFile_).constData(), 0600), 0);
-        ASSERT_EQ(::setgroups(0, nullptr), 0);
-        ASSERT_EQ(::setgid(kUnprivilegedGroup), 0);
-        ASSERT_EQ(::setuid(kUnprivilegedUser), 0);
-        ASSERT_NE(::setuid(0), 0) << "still root";
+        ASSERT_TRUE(becomeUnprivilegedUser());
         ASSERT_TRUE(QDir::setCurrent(shared_));
     }
 

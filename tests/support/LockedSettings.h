@@ -8,6 +8,7 @@
 
 #include "support/ChildRun.h"
 #include "support/FileBytes.h"
+#include "support/UnprivilegedUser.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -18,8 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <grp.h>
-#include <pwd.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,10 +66,7 @@ inline bool useSettingsFolderAsUnprivilegedUser(const QString& folder) {
     // The test main's own folder, which "nobody" could not remove at the end.
     QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).removeRecursively();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
-    if (::geteuid() != 0) return true;
-    const passwd* nobody = ::getpwnam("nobody");
-    return nobody && ::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 && ::setuid(nobody->pw_uid) == 0 &&
-           ::geteuid() == nobody->pw_uid;
+    return ::geteuid() != 0 || becomeUnprivilegedUser();
 }
 
 // In the test run: runs the running test again in a child process beside a

@@ -2,6 +2,8 @@
 
 #include "ChannelFile54.h"
 #include "RecentFiles.h"
+#include "platform/FileMessages.h"
+#include "platform/PlainText.h"
 
 #include <QAction>
 #include <QWidget>
@@ -70,7 +72,7 @@ void AirbandFileCommands::setFileCaption(const QString& path) {
     const QString caption = window_.windowTitle();
     const int bracket = caption.indexOf(QLatin1Char(']'));
     const QString head = bracket < 0 ? caption : caption.left(bracket + 1);
-    window_.setWindowTitle(head + QStringLiteral("  -  ") + fileBaseName(path));
+    window_.setWindowTitle(head + QStringLiteral("  -  ") + platform::plainCaptionText(fileBaseName(path)));
 }
 
 void AirbandFileCommands::openChannelFile(const QString& path) {
@@ -82,9 +84,13 @@ void AirbandFileCommands::openChannelFile(const QString& path) {
         name = fileDialog_.fileName;
         if (name.isEmpty()) return;
     }
-    // Read only: a name that does not exist (or no longer does) changes nothing.
+    // Read only: a name that does not exist (or no longer does) changes nothing
+    // but says so.
     QByteArray contents;
-    if (!readChannelFileStart(name, contents)) return;
+    if (!readChannelFileStart(name, contents)) {
+        platform::showFileNotOpened(name);
+        return;
+    }
     if (!path.isEmpty()) setFileCaption(name);
     addRecentFile(name);
     const QList<AirbandRow> rows = parseChannelFile(contents, channels_.channelCount());
@@ -97,7 +103,10 @@ void AirbandFileCommands::save() {
     if (!fileDialog_.showSave()) return;
     const QString name = fileDialog_.fileName;
     if (name.isEmpty()) return;
-    if (!writeWholeFile(name, channelFileBytes(channels_.rowTexts(), channels_.channelCount()))) return;
+    if (!writeWholeFile(name, channelFileBytes(channels_.rowTexts(), channels_.channelCount()))) {
+        platform::showFileNotSaved(name);
+        return;
+    }
     setFileCaption(name);
 }
 

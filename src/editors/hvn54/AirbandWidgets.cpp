@@ -52,7 +52,9 @@ void buildControls(QMainWindow& window, AirbandWidgets& w) {
     // The status line shares the heading's place and lies above it.  Filled in
     // the window's colour, it hides the heading while it shows: the transfer
     // texts leave the heading shown beneath them.
-    w.statusLine = new QLabel(QString::fromLatin1(kWrongFrequency), central);
+    w.statusLine = new QLabel(central);
+    w.statusLine->setTextFormat(Qt::PlainText);
+    w.statusLine->setText(QString::fromLatin1(kWrongFrequency));
     w.statusLine->setObjectName(QStringLiteral("statusLine"));
     w.statusLine->setAutoFillBackground(true);
     QFont statusFont(QStringLiteral("Arial"));
@@ -127,7 +129,9 @@ void buildControls(QMainWindow& window, AirbandWidgets& w) {
     auto* version = new QLabel(QStringLiteral("%1\nBuild 111723").arg(platform::versionText()), w.aboutPanel);
     version->setObjectName(QStringLiteral("versionText"));
     version->setGeometry(twipsRect(240, 540, 3000, 600));
-    w.makerLink = new QLabel(shell::makerWebAddress(), w.aboutPanel);
+    w.makerLink = new QLabel(w.aboutPanel);
+    w.makerLink->setTextFormat(Qt::PlainText); // from the settings: never markup
+    w.makerLink->setText(shell::makerWebAddress());
     w.makerLink->setObjectName(QStringLiteral("makerLink"));
     w.makerLink->setCursor(Qt::PointingHandCursor);
     w.makerLink->setGeometry(twipsRect(240, 1380, 4000, 300));
@@ -153,6 +157,7 @@ void buildControls(QMainWindow& window, AirbandWidgets& w) {
     w.serialEntry->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     w.serialEntry->setGeometry(twipsRect(90, 240, 1520, 300));
     w.serialEcho = new QLabel(w.serialPrompt);
+    w.serialEcho->setTextFormat(Qt::PlainText);
     w.serialEcho->setObjectName(QStringLiteral("serialEcho"));
     w.serialEcho->setGeometry(twipsRect(60, 700, 1000, 200)); // below the panel's visible height
     w.serialPrompt->hide();

@@ -1,5 +1,7 @@
 #include "RecentFiles.h"
 
+#include "platform/PlainText.h"
+
 #include <QDir>
 
 namespace hvn54 {
@@ -21,7 +23,7 @@ QString shortenPath(const QString& path, QChar separator) {
 }
 
 QString recentFileCaption(int entry, const QString& path) {
-    return QStringLiteral("&%1. ").arg(entry) + shortenPath(path.trimmed());
+    return QStringLiteral("&%1. ").arg(entry) + platform::plainMenuText(shortenPath(path.trimmed()));
 }
 
 bool recordRecentFile(AirbandSettings& settings, const QString& path, RecentCaptions& captions) {

@@ -20,7 +20,8 @@ QChar pathSeparator();
 // where such a tail exists, else the head alone.
 QString shortenPath(const QString& path, QChar separator = pathSeparator());
 
-// "&1. ", "&2. " or "&3. " followed by the shortened trimmed path.
+// "&1. ", "&2. " or "&3. " followed by the shortened trimmed path, its "&"
+// doubled so that the item shows it.
 QString recentFileCaption(int entry, const QString& path);
 
 // The three menu captions (items 1 to 3) after a path was added.

@@ -1,6 +1,7 @@
 #include "editors/satcom/SatcomFileCommands.h"
 
 #include "editors/satcom/SatcomFile.h"
+#include "platform/FileMessages.h"
 
 namespace satcom {
 
@@ -18,13 +19,17 @@ void SatcomFileCommands::prepareFileDialog(const QString& title) {
 void SatcomFileCommands::save() {
     prepareFileDialog(QStringLiteral("Enter filename to save data as"));
     if (!fileDialog_.showSave()) return;
-    writeSatcomFile(fileDialog_.fileName, rows_.data()); // a failed save says nothing and keeps the old file
+    // A failed save keeps the old file and says so.
+    if (!writeSatcomFile(fileDialog_.fileName, rows_.data())) platform::showFileNotSaved(fileDialog_.fileName);
 }
 
 void SatcomFileCommands::open() {
     prepareFileDialog(QStringLiteral("Enter filename to open"));
     if (!fileDialog_.showOpen()) return;
-    if (readSatcomFile(fileDialog_.fileName, rows_.lists())) rows_.showAllRows();
+    if (readSatcomFile(fileDialog_.fileName, rows_.lists()))
+        rows_.showAllRows();
+    else
+        platform::showFileNotOpened(fileDialog_.fileName);
 }
 
 } // namespace satcom

@@ -1,7 +1,7 @@
 #pragma once
 // The toolbar's Open File and Save File: "*.944" files through the common
 // dialog, which remembers the last name.  A cancel is no error; a failed save
-// says nothing and keeps the old file.
+// keeps the old file, and a failed save or open says so in a message.
 
 #include "editors/satcom/SatcomRows.h"
 #include "platform/CommonDialog.h"

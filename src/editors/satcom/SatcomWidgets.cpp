@@ -109,6 +109,7 @@ SatcomWidgets buildSatcomWidgets(QDialog& window) {
     w.title->setGeometry(twipsRect(0, 0, 6045, 315));
 
     w.warning = new QLabel(&window);
+    w.warning->setTextFormat(Qt::PlainText);
     w.warning->setObjectName(QStringLiteral("lblWARNING"));
     w.warning->setFont(makeFont("Arial", 11.25, true));
     QPalette orange = w.warning->palette();

@@ -11,6 +11,7 @@
 #include "support/FakeServices.h"
 #include "support/FileBytes.h"
 #include "support/Pasting.h"
+#include "support/SideFileNodes.h"
 #include "support/TempDir.h"
 #include "support/WidgetChecks.h"
 #include "support/radio/FakeSerialControl.h"
@@ -31,8 +32,11 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using hvn54::AirbandEditor;
 using testsupport::fileBytesOrEmpty;
@@ -376,6 +380,8 @@ TEST_F(AirbandEditorWindow, MissingNamesChangeNothing) {
     EXPECT_EQ(window->channels().rowText(1), "122.000");
     EXPECT_EQ(window->windowTitle(), title);
     EXPECT_EQ(fileBytesOrEmpty(dir.file("VRK54")), settingsBefore);
+    EXPECT_EQ(fakes.messages.shown,
+              QStringList({dir.file("typo.54") + "\nThe file was not opened.", a + "\nThe file was not opened."}));
     EXPECT_EQ(item("mmru1")->text(), "&1. " + hvn54::shortenPath(b));
 
     // Reopening the second one from the menu makes it both first and third.
@@ -386,6 +392,58 @@ TEST_F(AirbandEditorWindow, MissingNamesChangeNothing) {
     EXPECT_EQ(storedSettings().recentFile(1).trimmed(), a);
     EXPECT_EQ(storedSettings().recentFile(2).trimmed(), b);
     EXPECT_EQ(storedSettings().recentFile(3).trimmed(), a);
+}
+
+// Names no one can write, root included: a file below a regular file (no
+// folder there to write in), and a FIFO (never replaced, never opened to read).
+TEST_F(AirbandEditorWindow, FailedSaveAndOpenSaySoAndChangeNothingElse) {
+    start();
+    const QString kept = dir.file("kept.54");
+    writeFile(kept, "121.500\r\n");
+    fakes.fileDialogs.openAnswers = {kept};
+    item("mopen")->trigger();
+    window->channels().setRow(1, "122.000", true);
+    writeFile(dir.file("plain"), "not a folder");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("fifo.54")).constData(), 0600), 0);
+    const QString belowAFile = dir.file("plain/<img src=big.png>.54");
+    const QString title = window->windowTitle();
+    const QByteArray settingsBefore = fileBytesOrEmpty(dir.file("VRK54"));
+    struct Case {
+        const char* command;
+        QString path;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"msave", belowAFile, "The file was not saved."},
+        {"msave", dir.file("fifo.54"), "The file was not saved."},
+        {"mopen", dir.file("fifo.54"), "The file was not opened."},
+        {"mopen", belowAFile, "The file was not opened."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.path.toStdString());
+        fakes.messages.shown.clear();
+        (QString(c.command) == "mopen" ? fakes.fileDialogs.openAnswers : fakes.fileDialogs.saveAnswers) = {c.path};
+        item(c.command)->trigger();
+        EXPECT_EQ(fakes.messages.shown, QStringList{c.path + "\n" + c.message});
+        EXPECT_EQ(window->windowTitle(), title);
+        EXPECT_EQ(window->channels().rowText(1), "122.000");
+        EXPECT_EQ(fileBytesOrEmpty(dir.file("VRK54")), settingsBefore); // no recent file added
+        EXPECT_EQ(testsupport::nodeAt(dir.file("fifo.54")), "fifo");
+        EXPECT_EQ(fileBytesOrEmpty(dir.file("plain")), "not a folder");
+    }
+}
+
+// A file name shows as it stands in the caption and in the recent files.
+TEST_F(AirbandEditorWindow, CaptionAndRecentFilesShowTheFileNameAsItStands) {
+    start();
+    const QString path = dir.file("net[*]&co.54");
+    writeFile(path, "121.500\r\n");
+    fakes.fileDialogs.openAnswers = {path};
+    item("mopen")->trigger();
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_EQ(window->windowHandle()->title(), "Chanmira[v.1.32]  -  net[*]&co.54");
+    // A menu item's shown text: its "&" marks taken out, "&&" shown as "&".
+    EXPECT_TRUE(item("mmru1")->iconText().endsWith("net[*]&co.54")) << item("mmru1")->iconText().toStdString();
 }
 
 TEST_F(AirbandEditorWindow, PrintCommandStatesAndPrompt) {

@@ -125,7 +125,8 @@ TEST_F(Mqb744Files, AnEmptyFileAMissingNameAndACancelKeepTheModel) {
     services.fileDialogs.openAnswers.push_back(std::nullopt);
     trigger("mnuOpen");
     EXPECT_EQ(editor->currentBand(), kKlx84);
-    EXPECT_TRUE(services.messages.shown.isEmpty());
+    // Only the missing name says so.
+    EXPECT_EQ(services.messages.shown, QStringList{dir.file("missing.744") + "\nThe file was not opened."});
 }
 
 TEST_F(Mqb744Files, OpeningRecomputesTheLinksOfEveryModel) {

@@ -8,6 +8,7 @@
 #include "shell/ScreenMetrics.h"
 #include "support/FakeServices.h"
 #include "support/FileBytes.h"
+#include "support/SideFileNodes.h"
 #include "support/TempDir.h"
 #include "support/WidgetChecks.h"
 #include "support/radio/FakeSerialControl.h"
@@ -27,6 +28,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace satcom;
 using testsupport::FakeSerialControl;
@@ -444,6 +447,39 @@ TEST_F(SatcomWindow, SaveAndOpenGoThroughTheFileDialog) {
     clickButton("save");
     EXPECT_TRUE(QFile::exists(dir.file("plain")));
     EXPECT_EQ(fakes.fileDialogs.saveRequests.size(), 3);
+}
+
+// Names no one can write, root included: a file below a regular file (no
+// folder there to write in), and a FIFO (never replaced, never opened to read).
+TEST_F(SatcomWindow, AFailedSaveOrOpenSaysSoAndChangesNothingElse) {
+    testsupport::ScopedCurrentDir dir;
+    open();
+    editRow(ListKind::PhoneNumbers, 3, "555");
+    writeFile(dir.file("plain"), "not a folder");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("fifo.944")).constData(), 0600), 0);
+    const QString belowAFile = dir.file("plain/<img src=big.png>.944");
+    struct Case {
+        const char* button;
+        QString path;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"save", belowAFile, "The file was not saved."},
+        {"save", dir.file("fifo.944"), "The file was not saved."},
+        {"open", dir.file("fifo.944"), "The file was not opened."},
+        {"open", belowAFile, "The file was not opened."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.path.toStdString());
+        fakes.messages.shown.clear();
+        (QString(c.button) == "open" ? fakes.fileDialogs.openAnswers : fakes.fileDialogs.saveAnswers).push_back(c.path);
+        clickButton(c.button);
+        EXPECT_EQ(fakes.messages.shown, QStringList{c.path + "\n" + c.message});
+        EXPECT_EQ(row(ListKind::PhoneNumbers, 3)->text(0), "555");
+        EXPECT_EQ(window->rows().data().phoneNumbers[2], "555");
+        EXPECT_EQ(testsupport::nodeAt(dir.file("fifo.944")), "fifo");
+        EXPECT_EQ(fileBytes(dir.file("plain")), "not a folder");
+    }
 }
 
 TEST_F(SatcomWindow, CommandsAndClosingAreRefusedWhileATransferRuns) {

@@ -9,6 +9,7 @@
 #include "editors/pattern/window/EditorTransfer.h"
 #include "editors/pattern/window/PatternEditor.h"
 #include "platform/AppInfo.h"
+#include "platform/FileMessages.h"
 #include "platform/Services.h"
 #include "platform/grid/CellGrid.h"
 #include "platform/textbox/TextBox.h"
@@ -58,7 +59,10 @@ void EditorCommands::saveChannelFile() {
     prepareFileDialog(shownBandFilter(profile_.saveFilter), QStringLiteral("Enter filename to save data as"));
     if (profile_.fileDialogsCancelError) fileDialog_.cancelError = true;
     if (!fileDialog_.showSave() || fileDialog_.fileName.isEmpty()) return;
-    if (!ChannelFile::write(fileDialog_.fileName, profile_, sheet_.table, sheet_.band)) return;
+    if (!ChannelFile::write(fileDialog_.fileName, profile_, sheet_.table, sheet_.band)) {
+        platform::showFileNotSaved(fileDialog_.fileName);
+        return;
+    }
     const QString bare = bareName(fileDialog_.fileName);
     for (int b = 0; b < profile_.bandCount(); ++b) {
         if (window_.bandOption(b)->isChecked()) {
@@ -80,7 +84,10 @@ void EditorCommands::openChannelFile() {
     if (!fileDialog_.fileName.isEmpty()) {
         sheet_.pendingFileName = bareName(fileDialog_.fileName);
         const std::optional<QList<QByteArray>> lines = ChannelFile::readLines(fileDialog_.fileName);
-        if (!lines) return;
+        if (!lines) {
+            platform::showFileNotOpened(fileDialog_.fileName);
+            return;
+        }
         if (window_.hooks().beforeFileRead) window_.hooks().beforeFileRead(window_, *lines);
         const int remembered = sheet_.band;
         sheet_.band = -1;
@@ -101,7 +108,8 @@ void EditorCommands::printToTextFile() {
     prepareFileDialog(profile_.exportFilter, QStringLiteral("Enter filename to save data as text"));
     fileDialog_.cancelError = true;
     if (!fileDialog_.showSave() || fileDialog_.fileName.isEmpty()) return;
-    TextExportFile::write(fileDialog_.fileName, window_.channelGrid().shownRowCells());
+    if (!TextExportFile::write(fileDialog_.fileName, window_.channelGrid().shownRowCells()))
+        platform::showFileNotSaved(fileDialog_.fileName);
 }
 
 void EditorCommands::printChannelList() {

@@ -9,6 +9,7 @@
 #include "editors/pattern/window/EditorCommands.h"
 #include "editors/pattern/window/EditorTransfer.h"
 #include "platform/AppInfo.h"
+#include "platform/PlainText.h"
 #include "platform/grid/CellGrid.h"
 #include "shell/ScreenMetrics.h"
 
@@ -161,7 +162,7 @@ void PatternEditor::showFileInCaption(const QString& bareName) {
     if (bareName.isEmpty())
         setWindowTitle(captionHead());
     else
-        setWindowTitle(captionHead() + QStringLiteral("  -  ") + bareName);
+        setWindowTitle(captionHead() + QStringLiteral("  -  ") + platform::plainCaptionText(bareName));
 }
 
 void PatternEditor::bandClick(int band) {

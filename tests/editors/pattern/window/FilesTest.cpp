@@ -1,8 +1,18 @@
 #include "EditorFixture.h"
+#include "platform/QtServices.h"
+#include "support/SideFileNodes.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 using testsupport::EditorFixture;
 using testsupport::FakePrinter;
@@ -124,7 +134,87 @@ TEST_F(FilesTest, OpenEmptyOrMissingFile) {
     services.fileDialogs.openAnswers.push_back(dir.file("missing.644"));
     trigger("mnuOpen");
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-644 [v.1.32]  -  empty.644"));
-    EXPECT_TRUE(services.messages.shown.isEmpty());
+    EXPECT_EQ(services.messages.shown, QStringList{dir.file("missing.644") + "\nThe file was not opened."});
+}
+
+// Names no one can write, root included: a file below a regular file (no
+// folder there to write in), and a FIFO (never replaced, never opened to read).
+TEST_F(FilesTest, FailedFileCommandsSaySoAndChangeNothingElse) {
+    writeFile("plain", "not a folder");
+    writeFile("old.Txt", "the old export");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("fifo.644")).constData(), 0600), 0);
+    const QString belowAFile = dir.file("plain/<img src=big.png>.644");
+    struct Case {
+        const char* command;
+        QString path;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"mnuSave", belowAFile, "The file was not saved."},
+        {"mnuSave", dir.file("fifo.644"), "The file was not saved."},
+        {"mnuPrtFile", belowAFile, "The file was not saved."},
+        {"mnuPrtFile", dir.file("fifo.644"), "The file was not saved."},
+        {"mnuOpen", dir.file("fifo.644"), "The file was not opened."},
+        {"mnuOpen", belowAFile, "The file was not opened."},
+    };
+    grid(0).setCellText(5, 4, QStringLiteral("EDITED"));
+    grid(0).setCurrentRow(5);
+    services.fileDialogs.saveAnswers.push_back(dir.file("kept.644"));
+    trigger("mnuSave");
+    editor->sheet().table.at(0, 9).description.assign("UNSAVED"); // not the row shown
+    editor->sheet().dataSaved = false;
+    const QString caption = editor->windowTitle();
+    const pattern::ChannelTable rows = editor->sheet().table;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.path.toStdString());
+        services.messages.shown.clear();
+        (QString(c.command) == "mnuOpen" ? services.fileDialogs.openAnswers : services.fileDialogs.saveAnswers)
+            .push_back(c.path);
+        trigger(c.command);
+        EXPECT_EQ(services.messages.shown, QStringList{c.path + "\n" + c.message});
+        EXPECT_EQ(editor->windowTitle(), caption);
+        EXPECT_FALSE(editor->sheet().dataSaved);
+        EXPECT_EQ(editor->sheet().table.at(0, 9).description.bytes(), QByteArray("UNSAVED   "));
+        for (int band = 0; band < rows.bandCount(); ++band)
+            for (int row = 0; row < rows.recordsPerBand(); ++row)
+                ASSERT_EQ(editor->sheet().table.at(band, row), rows.at(band, row)) << band << "/" << row;
+        EXPECT_EQ(editor->sheet().bandFileName[0], QStringLiteral("kept.644"));
+        EXPECT_EQ(testsupport::nodeAt(dir.file("fifo.644")), "fifo");
+        EXPECT_EQ(testsupport::nodeAt(dir.file("plain")), "file");
+    }
+    EXPECT_EQ(readFile("plain"), QByteArray("not a folder"));
+}
+
+// The failure message through the program's own message box: the name, which
+// holds a tag, shows as it stands.
+TEST_F(FilesTest, TheFailureMessageShowsTheFileNameAsText) {
+    writeFile("plain", "not a folder");
+    const QString path = dir.file("plain/<img src=big.png>.644");
+    platform::MessageBoxes* fake = platform::services().messages;
+    platform::services().messages = platform::qtServices().messages;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        text = box->text();
+        format = box->textFormat();
+        box->button(QMessageBox::Ok)->click();
+    });
+    services.fileDialogs.saveAnswers.push_back(path);
+    trigger("mnuSave");
+    platform::services().messages = fake;
+    EXPECT_EQ(text, path + "\nThe file was not saved.");
+    EXPECT_EQ(format, Qt::PlainText);
+}
+
+// A "[*]" in a file name is no place for Qt's unsaved-edits mark in the caption.
+TEST_F(FilesTest, TheCaptionShowsTheFileNameAsItStands) {
+    services.fileDialogs.saveAnswers.push_back(dir.file("net[*]&co.644"));
+    trigger("mnuSave");
+    ASSERT_TRUE(QFile::exists(dir.file("net[*]&co.644")));
+    ASSERT_NE(editor->windowHandle(), nullptr);
+    EXPECT_EQ(editor->windowHandle()->title(), QStringLiteral("Chanmira / VRK-644 [v.1.32]  -  net[*]&co.644"));
 }
 
 TEST_F(FilesTest, ExportWritesTheShownGrid) {

@@ -1,0 +1,23 @@
+#pragma once
+// The unprivileged user ("nobody") that tests which run as root (as CI does)
+// become in a child process, so that file modes and link owners hold for the
+// program's code as they do for an ordinary user.
+
+#include <grp.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace testsupport {
+
+constexpr uid_t kUnprivilegedUser = 65534;
+constexpr gid_t kUnprivilegedGroup = 65534;
+
+// Drops this process's groups, group and user to the unprivileged user for
+// good.  True when the process runs as that user afterwards and cannot go
+// back to root.
+inline bool becomeUnprivilegedUser() {
+    return ::setgroups(0, nullptr) == 0 && ::setgid(kUnprivilegedGroup) == 0 && ::setuid(kUnprivilegedUser) == 0 &&
+           ::geteuid() == kUnprivilegedUser && ::setuid(0) != 0;
+}
+
+} // namespace testsupport
