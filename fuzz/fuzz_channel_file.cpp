@@ -1,8 +1,9 @@
 // Channel files of every pattern editor: the file's lines read with every
 // profile, once as an Open does (the first line chooses the band) and once
 // into each band as it is shown; no row a line stored keeps a control byte,
-// and every row a line stored is written again, must keep its columns and
-// read back to the same record (so that the band saved opens again whole).
+// and every row a line stored is written again, must keep its columns, read
+// back to the same record and pass the checks again (so that the band saved
+// opens again whole); a refused line stays on a row of its band.
 
 #include "FuzzProfiles.h"
 #include "FuzzSupport.h"
@@ -36,6 +37,9 @@ void readAndCheck(const pattern::EditorProfile& profile, const QList<QByteArray>
             FUZZ_CHECK(profile.hasBand(band) && table.contains(band, row), line);
             FUZZ_CHECK(!fuzzing::textsHoldControlByte(table.at(band, row)), line);
             stored.insert(row);
+        } else if (read.result == pattern::LineReadResult::Refused) {
+            // A refused line stays on the row it names, of the band in force.
+            FUZZ_CHECK(band < 0 ? row == 0 : profile.hasBand(band) && row >= 0 && row < profile.band(band).rows, line);
         } else {
             FUZZ_CHECK(row == 0, line);
         }
@@ -46,6 +50,10 @@ void readAndCheck(const pattern::EditorProfile& profile, const QList<QByteArray>
         if (checkRows && r < profile.band(band).rows) {
             fuzzing::checkLineColumns(profile, band, r, table.at(band, r));
             fuzzing::checkLineRoundTrip(profile, band, r, table.at(band, r));
+            // What a file gave passes the checks again once it is saved.
+            const QByteArray saved =
+                pattern::buildChannelLine(profile, table.at(band, r), band, r, pattern::LineTarget::File);
+            FUZZ_CHECK(pattern::lineFieldsPass(profile, saved, band, r, pattern::LineSource::File), saved);
         }
         table.at(band, r) = pattern::ChannelRecord{};
     }

@@ -2,6 +2,7 @@
 
 #include "AirbandFrequency.h"
 #include "ChannelFile54.h"
+#include "platform/textbox/WindowKeys.h"
 #include "shell/ScreenMetrics.h"
 
 #include <QComboBox>
@@ -38,7 +39,9 @@ public:
             list_->editReopening_ = false;
         else
             list_->beginRowEdit();
-        return QStyledItemDelegate::createEditor(parent, option, index);
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor) platform::leaveWindowKeysToWindow(editor);
+        return editor;
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
         auto* line = qobject_cast<QLineEdit*>(editor);

@@ -3,6 +3,7 @@
 #include "catalogue/ModelCatalogue.h"
 #include "platform/AppInfo.h"
 #include "platform/ProductStyle.h"
+#include "platform/textbox/WindowKeys.h"
 #include "shell/AboutBox.h"
 #include "shell/ScreenMetrics.h"
 #include "shell/SelectRadio.h"
@@ -112,6 +113,7 @@ void buildControls(QMainWindow& window, AirbandWidgets& w) {
     w.printoutText->setObjectName(QStringLiteral("printoutText"));
     w.printoutText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     w.printoutText->setGeometry(twipsRect(120, 5600, 5400, 1500));
+    platform::leaveWindowKeysToWindow(w.printoutText);
 
     w.aboutPanel = new QFrame(central);
     w.aboutPanel->setObjectName(QStringLiteral("aboutPanel"));
@@ -156,6 +158,7 @@ void buildControls(QMainWindow& window, AirbandWidgets& w) {
     w.serialEntry->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     w.serialEntry->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     w.serialEntry->setGeometry(twipsRect(90, 240, 1520, 300));
+    platform::leaveWindowKeysToWindow(w.serialEntry);
     w.serialEcho = new QLabel(w.serialPrompt);
     w.serialEcho->setTextFormat(Qt::PlainText);
     w.serialEcho->setObjectName(QStringLiteral("serialEcho"));

@@ -2,6 +2,7 @@
 
 #include "editors/satcom/SatcomRecord.h"
 #include "editors/satcom/SatcomText.h"
+#include "platform/textbox/WindowKeys.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -68,6 +69,7 @@ public:
         if (rows_->editingLocked_() || index.column() != SatcomWidgets::kMainColumn) return nullptr;
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor)) keepRowCharactersOnly(line);
+        if (editor) platform::leaveWindowKeysToWindow(editor);
         return editor;
     }
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
@@ -85,6 +87,7 @@ SatcomRows::SatcomRows(const SatcomWidgets& widgets, std::function<bool()> editi
         QTreeWidget* view = widgets_.list(kind);
         view->setItemDelegate(new ListEditDelegate(*this, kind, view));
     }
+    platform::leaveWindowKeysToWindow(widgets_.messageEditor);
     connect(widgets_.messageEditor, &QPlainTextEdit::textChanged, this, [this] { onMessageEdited(); });
     for (QCheckBox* box : widgets_.forwardBoxes) {
         // Only the user's click stores: showing a row must never rewrite its flags.

@@ -1,5 +1,7 @@
 #include "platform/textbox/TextBox.h"
 
+#include "platform/textbox/WindowKeys.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +13,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QWindow>
 
 namespace platform {
@@ -151,8 +154,8 @@ int TextBox::shiftOf(const QKeyEvent* event) {
 int TextBox::keyAsciiOf(const QKeyEvent* event) {
     const Qt::KeyboardModifiers m = event->modifiers();
     const int key = event->key();
-    if (m & Qt::AltModifier) return 0;
-    if (m & Qt::ControlModifier) {
+    if (isWindowKey(event)) return 0;
+    if ((m & Qt::ControlModifier) && !isAltGrKey(event)) {
         if (key >= Qt::Key_A && key <= Qt::Key_Z) return 1 + (key - Qt::Key_A);
         return 0;
     }
@@ -211,6 +214,10 @@ void TextBox::insertFromOutside(const QString& text) {
         }
         return;
     }
+    if (!insertForm_.pattern().isEmpty()) {
+        insertWhole(text);
+        return;
+    }
     QString kept;
     for (QChar c : text)
         if (isSingleByte(c)) kept += c;
@@ -219,6 +226,25 @@ void TextBox::insertFromOutside(const QString& text) {
         kept.truncate(qMax(0, room));
     }
     if (!kept.isEmpty() || hasSelectedText()) insert(kept);
+}
+
+void TextBox::setInsertForm(const QString& pattern) {
+    insertForm_ = QRegularExpression(pattern.isEmpty() ? QString() : QRegularExpression::anchoredPattern(pattern));
+}
+
+void TextBox::insertWhole(const QString& text) {
+    // What a line copied from a terminal or a table carries at its ends.
+    auto isEdge = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && isEdge(text[first])) ++first;
+    while (last > first && isEdge(text[last - 1])) --last;
+    const QString kept = text.mid(first, last - first);
+    if (kept.isEmpty() || !roomFor(int(kept.size()))) return;
+    const int at = selStart();
+    const QString after = this->text().left(at) + kept + this->text().mid(at + selLength());
+    if (!insertForm_.match(after).hasMatch()) return;
+    insert(kept);
 }
 
 void TextBox::pasteText() {
@@ -236,16 +262,27 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
+    // Alt or Meta held: the key is the window's (a mnemonic, a shortcut).
+    if (isWindowKey(event)) {
+        event->ignore();
+        return;
+    }
     const int ascii = keyAsciiOf(event);
     if (ascii == 0) {
         // Keys that type nothing: the clipboard keys go our own way, the rest
-        // (caret movement, Delete, ...) to the line edit.
+        // (caret movement, selection, Delete, ...) to the line edit, without
+        // the text the key may carry, so that the line edit never types it.
         if (event->matches(QKeySequence::Paste)) {
             pasteText();
             event->accept();
             return;
         }
-        QLineEdit::keyPressEvent(event);
+        QKeyEvent textless(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                           event->nativeVirtualKey(), event->nativeModifiers(), QString(), event->isAutoRepeat(),
+                           event->count(), event->device());
+        textless.setAccepted(event->isAccepted());
+        QLineEdit::keyPressEvent(&textless);
+        event->setAccepted(textless.isAccepted());
         return;
     }
     if (ascii > 255) { // only single-byte characters are typed

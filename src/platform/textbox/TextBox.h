@@ -22,15 +22,20 @@
 //
 // maxLength limits what the user types, pastes or drops; text set by the program
 // is never cut.  Only single-byte characters (codes 1 to 255) ever reach the box
-// from the keyboard, the clipboard or a drop.
+// from the keyboard, the clipboard or a drop.  A key held with Alt or Meta
+// (AltGr aside) types nothing and is left to the window (WindowKeys.h); the
+// other keys that type nothing (caret movement, selection, Delete) reach the
+// line edit without their text.
 //
 // With filterInsertedText on, text pasted or dropped into the box is fed through
 // KeyPress one character at a time, as if typed, so it passes the same character
 // rules as the keyboard.  A box whose rule depends on its state (the in-place
 // editor, by the column it stands over) gives a function that is asked at each
-// paste or drop instead.
+// paste or drop instead.  A box whose whole text a check judges gives its form
+// instead (setInsertForm): outside text then goes in whole or not at all.
 
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include <functional>
 #include <utility>
@@ -75,6 +80,15 @@ public:
     void setSelStart(int position);
     int selLength() const;
 
+    // The form of the box's text, as a regular expression the whole text must
+    // match; empty for none.  Outside text that the KeyPress filter does not
+    // take goes into a box with a form whole or not at all: blanks, tabs, CR
+    // and LF at its ends are left out, and the rest goes in only when all of
+    // it fits in the room maxLength leaves beside the text outside the
+    // selection and the box's text then still has the form.  Otherwise the
+    // box keeps its text.
+    void setInsertForm(const QString& pattern);
+
     bool filterInsertedText() const { return filterInsertedText_ && filterInsertedText_(); }
     void setFilterInsertedText(bool on);
     void setFilterInsertedTextWhen(std::function<bool()> when) { filterInsertedText_ = std::move(when); }
@@ -114,8 +128,11 @@ private:
     // Feeds one character through KeyPress and types what it leaves.
     void feedCharacter(QChar c);
     bool roomFor(int characters) const;
+    // Outside text into a box with a form: all of it, or nothing.
+    void insertWhole(const QString& text);
 
     int maxLength_ = 0;
+    QRegularExpression insertForm_;
     std::function<bool()> filterInsertedText_;
     bool takingFocusBack_ = false;
     bool hiding_ = false;

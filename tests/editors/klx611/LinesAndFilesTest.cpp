@@ -39,17 +39,22 @@ Read readLine(const QByteArray& line, int band, int row = 0) {
 
 TEST(Klx611Lines, FirstLineChoosesTheBandAboveEightyEightMegahertz) {
     struct Case {
-        QByteArray rx; // columns 15-22
+        QByteArray rx; // columns 15-22, and 26-33 alike
         int band;
+        bool chooses; // the band's check takes the frequency as it stands
     };
     const Case cases[] = {
-        {"157.0000", kVhf}, {" 75.0000", kVlo}, {"88.0000 ", kVlo}, {" 88.0000", kVlo},
-        {"88.0025 ", kVhf}, {"        ", kVlo}, {" 66.0000", kVlo}, {"088.0000", kVlo},
+        {"157.0000", kVhf, true},  {" 75.0000", kVlo, true},  {"88.0000 ", kVlo, true},  {" 88.0000", kVlo, true},
+        {"88.0025 ", kVlo, true},  {" 88.5000", kVlo, true},  {" 88.5025", kVhf, false}, {" 66.0000", kVlo, true},
+        {"        ", kVlo, false}, {"088.0000", kVlo, false},
     };
     for (const Case& c : cases) {
-        const Read r = readLine(withField(kLine, 15, c.rx), -1);
-        EXPECT_EQ(r.band, c.band) << c.rx.toStdString();
-        EXPECT_EQ(r.result, pattern::LineReadResult::Stored) << c.rx.toStdString();
+        const QByteArray line = withField(withField(kLine, 15, c.rx), 26, c.rx);
+        EXPECT_EQ(pattern::lineBand(klx611Profile(), line), c.band) << c.rx.toStdString();
+        const Read r = readLine(line, -1);
+        EXPECT_EQ(r.band, c.chooses ? c.band : -1) << c.rx.toStdString();
+        EXPECT_EQ(r.result, c.chooses ? pattern::LineReadResult::Stored : pattern::LineReadResult::Refused)
+            << c.rx.toStdString();
     }
     // A line too short to reach the field reads 0 MHz: VLO.
     EXPECT_EQ(pattern::lineBand(klx611Profile(), "001 SHORT"), kVlo);
@@ -73,13 +78,17 @@ TEST(Klx611Lines, FrequenciesAreKeptExactlyAsRead) {
         {" 75.0000", " 75.0000  "}, {"075.0000", "075.0000  "}, {"?75.0000", "?75.0000  "},
         {"75.0000 ", "75.0000   "}, {"  75.000", "  75.000  "},
     };
+    // The fields as the reader forms them; the checks then take only a
+    // frequency in the band's form (" 75.0000", "75.0000 ").
     for (const Case& c : cases) {
-        const Read r = readLine(withField(withField(kLine, 15, c.field), 26, c.field), kVlo);
-        EXPECT_EQ(r.table.at(kVlo, 0).rxFreq.bytes(), QByteArray(c.stored)) << c.field;
-        EXPECT_EQ(r.table.at(kVlo, 0).txFreq.bytes(), QByteArray(c.stored)) << c.field;
+        pattern::ChannelRecord r;
+        pattern::readLineFields(klx611Profile(), withField(withField(kLine, 15, c.field), 26, c.field), kVlo, 0, r);
+        EXPECT_EQ(r.rxFreq.bytes(), QByteArray(c.stored)) << c.field;
+        EXPECT_EQ(r.txFreq.bytes(), QByteArray(c.stored)) << c.field;
     }
-    const Read vhf = readLine(withField(kLine, 15, "0157.000"), kVhf);
-    EXPECT_EQ(vhf.table.at(kVhf, 0).rxFreq.bytes(), QByteArray("0157.000  "));
+    pattern::ChannelRecord vhf;
+    pattern::readLineFields(klx611Profile(), withField(kLine, 15, "0157.000"), kVhf, 0, vhf);
+    EXPECT_EQ(vhf.rxFreq.bytes(), QByteArray("0157.000  "));
 }
 
 TEST(Klx611Lines, RegularLineFieldsTonesScanListsAndMode) {
@@ -104,8 +113,9 @@ TEST(Klx611Lines, RegularLineFieldsTonesScanListsAndMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (int band : {kVhf, kVlo}) {
-            const Read r = readLine(c.line, band);
-            const pattern::ChannelRecord& rec = r.table.at(band, 0);
+            // The fields as read, whether the band's checks take the line or not.
+            pattern::ChannelRecord rec;
+            pattern::readLineFields(klx611Profile(), c.line, band, 0, rec);
             EXPECT_EQ(rec.rxTone, c.rxTone);
             EXPECT_EQ(rec.txTone, c.txTone);
             EXPECT_EQ(rec.rxCode, c.rxCode);

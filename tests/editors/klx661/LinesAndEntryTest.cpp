@@ -20,8 +20,10 @@ struct Read {
     pattern::ChannelTable table{3, 201};
     int band = -1;
     int row = 0;
-    explicit Read(const QByteArray& text, int currentBand = -1) {
-        const pattern::LineRead read = pattern::parseChannelLine(klx661Profile(), text, table, currentBand, 0);
+    explicit Read(const QByteArray& text, int currentBand = -1,
+                  pattern::LineSource source = pattern::LineSource::File) {
+        const pattern::LineRead read =
+            pattern::parseChannelLine(klx661Profile(), text, table, currentBand, 0, {}, {}, source);
         band = read.band;
         row = read.row;
     }
@@ -30,19 +32,19 @@ struct Read {
 TEST(Klx661Lines, FirstLineChoosesTheBandAtOneSeventyFourAndEightyEight) {
     struct Case {
         const char* rx;
-        int band;
+        int band; // -1: the band's check refuses the line, which chooses none
     };
-    const Case cases[] = {{"174.0000", kVhf}, {"174.0050", kUhf}, {" 88.0000", kVlo},
-                          {" 88.0050", kVhf}, {"        ", kVlo}, {" 66.0000", kVlo}};
+    const Case cases[] = {{"174.0000", kVhf}, {"174.0050", kVhf}, {"174.5000", kVhf}, {"174.5025", -1},
+                          {"403.0000", kUhf}, {" 88.0000", kVlo}, {" 88.0050", kVlo}, {" 88.5000", kVlo},
+                          {" 88.5025", -1},   {"        ", -1},   {" 66.0000", kVlo}};
     for (const Case& c : cases) {
         QByteArray text = kVhfLine;
         text.replace(14, 8, c.rx);
+        text.replace(25, 8, c.rx);
         EXPECT_EQ(Read(text).band, c.band) << c.rx;
-        // A line whose number reads no row still chooses, and stores nothing.
+        // A line whose number reads no row chooses no band.
         text.replace(0, 3, "abc");
-        const Read invalid(text);
-        EXPECT_EQ(invalid.band, c.band) << c.rx;
-        EXPECT_EQ(invalid.table.at(c.band, 0).description.trimmed(), QByteArray()) << c.rx;
+        EXPECT_EQ(Read(text).band, -1) << c.rx;
     }
 }
 
@@ -54,13 +56,15 @@ TEST(Klx661Lines, TonesAndCodesAsRead) {
     for (const Case& c : {Case{"65", 63}, Case{"99", 63}, Case{"64", 63}, Case{"01", 0}, Case{"12", 11}}) {
         QByteArray text = kVhfLine;
         text.replace(43, 2, c.tone);
-        EXPECT_EQ(Read(text, kVhf).table.at(kVhf, 0).rxTone, c.index) << c.tone;
+        // Tone numbers beyond the list come from a radio; a file gives 01 to 64 only.
+        EXPECT_EQ(Read(text, kVhf, pattern::LineSource::Radio).table.at(kVhf, 0).rxTone, c.index) << c.tone;
     }
-    // A code with a digit that is no octal digit reads as far as it goes.
+    // A code with a digit that is no octal digit reads as far as it goes
+    // (a line carrying one is refused; its fields read so all the same).
     QByteArray text = kVhfLine;
     text.replace(58, 3, "019");
-    const Read read(text, kVhf);
-    const pattern::ChannelRecord& r = read.table.at(kVhf, 0);
+    pattern::ChannelRecord r;
+    pattern::readLineFields(klx661Profile(), text, kVhf, 0, r);
     EXPECT_EQ(r.rxCode, 17);
     EXPECT_EQ(pattern::buildChannelLine(klx661Profile(), r, kVhf, 0, LineTarget::File).mid(58, 3), QByteArray("021"));
 }

@@ -30,8 +30,9 @@ struct Read {
     int band = -1;
     int row = 0;
     pattern::LineReadResult result{};
-    Read(const QByteArray& text, int currentBand = -1) {
-        const pattern::LineRead read = pattern::parseChannelLine(klx664Profile(), text, table, currentBand, 0);
+    Read(const QByteArray& text, int currentBand = -1, pattern::LineSource source = pattern::LineSource::File) {
+        const pattern::LineRead read =
+            pattern::parseChannelLine(klx664Profile(), text, table, currentBand, 0, {}, {}, source);
         band = read.band;
         row = read.row;
         result = read.result;
@@ -60,7 +61,7 @@ TEST(Klx664Lines, UhfLinesToTheRadioExchangeTheFirstCharacters) {
     EXPECT_EQ(radio.mid(14, 19), QByteArray("553.1000RX 412.5000"));
     EXPECT_EQ(file.mid(14, 19), QByteArray("453.1000RX 512.5000"));
     // Either line is read back as it stands: nothing is exchanged back.
-    EXPECT_EQ(Read(radio, kUhf).table.at(kUhf, 4).rxFreq.bytes(), QByteArray("553.1000  "));
+    EXPECT_EQ(Read(radio, kUhf, pattern::LineSource::Radio).table.at(kUhf, 4).rxFreq.bytes(), QByteArray("553.1000  "));
     EXPECT_EQ(Read(file, kUhf).table.at(kUhf, 4).txFreq.bytes(), QByteArray("512.5000  "));
     // VHF and VLO lines are the same to the radio and in files.
     pattern::ChannelRecord v = defaultRecord(kVhf, 4);
@@ -97,7 +98,8 @@ TEST(Klx664Lines, TonesAndModeFlagAsRead) {
         QByteArray text = base;
         text.replace(43, 2, c.rxTone);
         text += c.flag;
-        const Read read(text, kVhf);
+        // Tone numbers beyond the list come from a radio; a file gives 01 to 64 only.
+        const Read read(text, kVhf, pattern::LineSource::Radio);
         const pattern::ChannelRecord& r = read.table.at(kVhf, 0);
         EXPECT_EQ(r.rxTone, c.tone) << c.rxTone;
         EXPECT_EQ(r.mode, c.mode) << c.flag;
@@ -110,15 +112,21 @@ TEST(Klx664Lines, TonesAndModeFlagAsRead) {
 TEST(Klx664Lines, FirstLineChoosesTheBandByItsReceiveFrequency) {
     struct Case {
         const char* rx;
-        int band;
+        int band; // -1: the band's check refuses the line, which chooses none
     };
-    const Case cases[] = {{"174.0000", kVhf}, {"174.0001", kUhf}, {" 50.0000", kVlo},
-                          {" 50.0001", kVhf}, {"        ", kVlo}, {"  abc   ", kVlo}};
+    const Case cases[] = {{"174.0000", kVhf}, {"174.5000", kVhf}, {"174.5025", -1}, {"402.5025", kUhf},
+                          {" 50.0000", kVlo}, {" 50.5000", kVlo}, {" 50.5025", -1}, {"137.5000", kVhf},
+                          {"        ", -1},   {"  abc   ", -1},   {"174.0001", -1}};
     for (const Case& c : cases) {
         QByteArray text = "005 CHOSEN    157.0000RX 157.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK  ";
         text.replace(14, 8, c.rx);
+        text.replace(25, 8, c.rx);
         const Read read(text);
         EXPECT_EQ(read.band, c.band) << c.rx;
+        if (c.band < 0) {
+            EXPECT_EQ(read.row, 0) << c.rx;
+            continue;
+        }
         // The line is stored in the row it names.
         EXPECT_EQ(read.row, 4) << c.rx;
         EXPECT_EQ(read.table.at(c.band, 4).description.trimmed(), QByteArray("CHOSEN")) << c.rx;

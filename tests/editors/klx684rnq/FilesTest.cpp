@@ -4,6 +4,7 @@
 
 #include "Klx684RnqFixture.h"
 #include "editors/pattern/data/ChannelFile.h"
+#include "editors/pattern/data/ToneList.h"
 
 using klx684rnqtest::kVhf;
 using klx684rnqtest::kVlo;
@@ -54,7 +55,7 @@ TEST_F(Klx684RnqFiles, OpenedFileStoresEachLineInTheRowItNamesAndIgnoresRowsBeyo
     switchBand(kVlo);
     const auto line = [](const char* head, const char* description) {
         return QByteArray(head) + " " + QByteArray(description).leftJustified(9, ' ') + " " +
-               "157.0000RX 157.0000TX CTCSS: 00RX 99TX DPL: 000RX 000TX LOCK  \r\n";
+               "157.0000RX 157.0000TX CTCSS: 05RX 64TX DPL: 000RX 000TX LOCK  \r\n";
     };
     writeFile("odd.68m", line("005", "FIFTH") +      // chooses VHF, stored in row 5
                              line("201", "BEYOND") + // a spare slot of the VHF band
@@ -80,10 +81,9 @@ TEST_F(Klx684RnqFiles, OpenedFileStoresEachLineInTheRowItNamesAndIgnoresRowsBeyo
     }
     EXPECT_EQ(grid(kVhf).rowCount(), 200);
     EXPECT_EQ(record(kVhf, 201).description.trimmed(), QByteArray("BEYOND"));
-    // "00" reads as a tone the list does not hold: an empty cell, and "00" again in a line.
-    EXPECT_EQ(cell(kVhf, 5, 7).trimmed(), QString());
+    EXPECT_EQ(cell(kVhf, 5, 7).trimmed(), pattern::ToneList::text(4));
     EXPECT_EQ(cell(kVhf, 5, 10).trimmed(), QStringLiteral("Off"));
-    EXPECT_EQ(editor->channelGrid().writeChannelLine(kVhf, 4, pattern::LineTarget::File).mid(43, 2), QByteArray("00"));
+    EXPECT_EQ(editor->channelGrid().writeChannelLine(kVhf, 4, pattern::LineTarget::File).mid(43, 2), QByteArray("05"));
 }
 
 TEST_F(Klx684RnqFiles, ANumberTheCopyGrowsShowsTheNineCharactersFilesTake) {

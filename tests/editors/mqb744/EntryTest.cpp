@@ -218,7 +218,7 @@ TEST_F(Mqb744Entry, AHalfTypedFrequencyKeepsItsRow) {
     }
 }
 
-TEST_F(Mqb744Entry, PastedDescriptionsPassTheKeyRulesAndFrequenciesTheCheckOnLeaving) {
+TEST_F(Mqb744Entry, PastedDescriptionsPassTheKeyRulesAndFrequenciesGoInWholeOrNotAtAll) {
     openEditor();
     goTo(4, 4);
     panel().boxes().descriptionBox->setFocus();
@@ -227,17 +227,20 @@ TEST_F(Mqb744Entry, PastedDescriptionsPassTheKeyRulesAndFrequenciesTheCheckOnLea
     EXPECT_EQ(panel().boxes().descriptionBox->text(), QStringLiteral("ABC-1"));
     EXPECT_EQ(cell(kKlx780, 4, 4), QStringLiteral("ABC-1"));
 
-    // "150abc" dropped into a frequency box goes in as it stands, not quietly
-    // cut to another value, and is refused when the box is left.
+    // "150abc" dropped into a frequency box is refused whole, not quietly cut
+    // to another value: the box keeps its text.  "150.4" goes in whole and
+    // is judged when the box is left.
     panel().boxes().rxFreqBox->setText(QString());
     panel().boxes().rxFreqBox->setFocus();
     panel().boxes().rxFreqBox->insertFromOutside(QStringLiteral("150abc"));
-    EXPECT_EQ(panel().boxes().rxFreqBox->text(), QStringLiteral("150abc"));
+    EXPECT_EQ(panel().boxes().rxFreqBox->text(), QString());
+    panel().boxes().rxFreqBox->insertFromOutside(QStringLiteral("150.4"));
+    EXPECT_EQ(panel().boxes().rxFreqBox->text(), QStringLiteral("150.4"));
     const int before = beeps();
     leave(panel().boxes().rxFreqBox);
-    EXPECT_TRUE(focused(panel().boxes().rxFreqBox));
-    EXPECT_EQ(beeps() - before, 1);
-    EXPECT_EQ(panel().boxes().rxFreqBox->text(), QStringLiteral("150abc"));
+    EXPECT_FALSE(focused(panel().boxes().rxFreqBox));
+    EXPECT_EQ(beeps(), before);
+    EXPECT_EQ(panel().boxes().rxFreqBox->text(), QStringLiteral("150.4000"));
 }
 
 TEST_F(Mqb744Entry, AFailedModeCheckHoldsTheRowUntilItsFrequencyPasses) {

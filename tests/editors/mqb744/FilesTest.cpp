@@ -96,10 +96,13 @@ TEST_F(Mqb744Files, ANulEndsTheCountAndTheReading) {
     text[cut] = '\0';
     writeFile("nul.744", text);
     switchBand(kKlx780B);
+    const pattern::ChannelRecord gd2 = record(kKlx780, 102);
     services.fileDialogs.openAnswers.push_back(dir.file("nul.744"));
     trigger("mnuOpen");
     EXPECT_EQ(editor->currentBand(), kKlx780);
-    EXPECT_EQ(record(kKlx780, 102).description.trimmed(), QByteArray("OPENED")); // a spare slot
+    EXPECT_EQ(record(kKlx780, 100).description.trimmed(), QByteArray("OPENED"));
+    // Rows from GD1 on read in the guard layout, where these regular lines fail.
+    EXPECT_EQ(record(kKlx780, 102), gd2);
     EXPECT_EQ(record(kKlx780, 111).description.trimmed(), QByteArray(""));
     EXPECT_TRUE(mqb744::vhfToModel0(*editor));
 }

@@ -118,17 +118,20 @@ struct ReadCase {
 TEST(Mqb744Lines, WhichRowALineNames) {
     const QByteArray body = " CHAN X    157.0000RX 157.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
     const QByteArray guard = " GUARD     457.1000RX 457.1000TX CTCSS: 12TX DPL: 000TX  ";
+    // Rows from GD1 on, spare slots included, read in the guard layout.
+    const QByteArray vhfGuard = " GUARD     157.1000RX 157.1000TX CTCSS: 12TX DPL: 000TX  ";
     using R = pattern::LineReadResult;
     const ReadCase cases[] = {
         {kKlx780, "005" + body, R::Stored, kKlx780, 4},
-        {kKlx780, "103" + body, R::Stored, kKlx780, 102}, // a spare slot no row shows
-        {kKlx780, "123" + body, R::Stored, kKlx780, 122},
+        {kKlx780, "103" + vhfGuard, R::Stored, kKlx780, 102}, // a spare slot no row shows
+        {kKlx780, "123" + vhfGuard, R::Stored, kKlx780, 122},
+        {kKlx780, "103" + body, R::Rejected, kKlx780, 0}, // fields that fail there, on no row of the grid
         {kKlx780, "124" + body, R::Rejected, kKlx780, 0},
         {kKlx780, "abc" + body, R::Rejected, kKlx780, 0},
         {kKlx248, "GD2" + guard, R::Stored, kKlx248, 121},
-        {-1, "GD1" + guard, R::Rejected, -1, 0},     // a guard line never chooses
-        {-1, "005" + body, R::Stored, kKlx780, 4},   // the first line is stored in the row it names
-        {-1, "000" + body, R::Rejected, kKlx780, 0}, // chooses the model and is dropped
+        {-1, "GD1" + guard, R::Rejected, -1, 0},   // a guard line never chooses
+        {-1, "005" + body, R::Stored, kKlx780, 4}, // the first line is stored in the row it names
+        {-1, "000" + body, R::Rejected, -1, 0},    // names no row: chooses no model
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.text.left(3).toStdString() + " on " + std::to_string(c.bandBefore));
@@ -149,11 +152,13 @@ TEST(Mqb744Lines, ModelChoiceOfAFirstLine) {
         const char* freq;
         int model;
     };
-    const Case cases[] = {{"174.0000", kKlx780}, {"174.0001", kKlx248}, {"150.0000", kKlx780},
-                          {"88.0000 ", kKlx11},  {"50.0000 ", kKlx84},  {"        ", kKlx84}};
+    // -1: the model's check refuses the line, which chooses none.
+    const Case cases[] = {{"174.0000", kKlx780}, {"174.5000", kKlx780}, {"174.5025", -1},     {"402.5025", kKlx248},
+                          {"150.0000", kKlx780}, {"88.0000 ", kKlx11},  {" 88.5000", kKlx11}, {"50.0000 ", kKlx84},
+                          {" 50.5000", kKlx84},  {"        ", -1},      {"174.0001", -1}};
     for (const Case& c : cases) {
-        const QByteArray l =
-            "001 CHAN 1    " + QByteArray(c.freq) + "RX 157.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
+        const QByteArray l = "001 CHAN 1    " + QByteArray(c.freq) + "RX " + QByteArray(c.freq) +
+                             "TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
         pattern::ChannelTable table(5, 123);
         EXPECT_EQ(pattern::parseChannelLine(mqb744Profile(), l, table, -1, 0).band, c.model) << c.freq;
     }
@@ -164,7 +169,8 @@ TEST(Mqb744Lines, ToneNumbersBeyondTheListReadAsOff) {
         const QByteArray l = "001 CHAN 1    157.0000RX 157.0000TX CTCSS: " + QByteArray(tone) + "RX " +
                              QByteArray(tone) + "TX DPL: 000RX 000TX LOCK  ";
         pattern::ChannelTable table(5, 123);
-        pattern::parseChannelLine(mqb744Profile(), l, table, kKlx780, 0);
+        // Tone numbers beyond the list come from a radio; a file gives 01 to 64 only.
+        pattern::parseChannelLine(mqb744Profile(), l, table, kKlx780, 0, {}, {}, pattern::LineSource::Radio);
         EXPECT_EQ(table.at(kKlx780, 0).rxTone, 63) << tone;
         EXPECT_EQ(table.at(kKlx780, 0).txTone, 63) << tone;
     }

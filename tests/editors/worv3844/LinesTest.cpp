@@ -33,9 +33,10 @@ struct Reading {
     int band = -1;
     int row = 0;
     QList<int> switched;
+    pattern::LineSource source = pattern::LineSource::File;
     pattern::LineReadResult read(const QByteArray& line) {
-        const pattern::LineRead read =
-            pattern::parseChannelLine(worv3844Profile(), line, table, band, row, [this](int b) { switched << b; });
+        const pattern::LineRead read = pattern::parseChannelLine(
+            worv3844Profile(), line, table, band, row, [this](int b) { switched << b; }, {}, source);
         band = read.band;
         row = read.row;
         return read.result;
@@ -108,22 +109,29 @@ TEST(Worv3844Lines, UhfExchangesTowardsTheRadioOnly) {
     EXPECT_EQ(freqs(kVhf, pattern::LineTarget::Radio), QByteArray("457.1250RX 512.0000"));
 }
 
+// The band rule takes the value the check of each band judges (whole MHz, a
+// half to the even neighbour): a channel 1 at an edge its band's check
+// accepts chooses that band.
 TEST(Worv3844Lines, FirstLineChoosesOneOfFiveBands) {
     struct Case {
         const char* rx;
-        int band;
+        int band; // -1: the band's check refuses the line, which chooses none
     };
     const Case cases[] = {
-        {"174.0000", kVhf},   {"174.0001", kUhfAm}, {"402.9999", kUhfAm}, {"403.0000", kUhf}, {"138.0000", kVhf},
-        {"137.9999", kVhfAm}, {" 50.0000", kVlo},   {" 50.0001", kVhfAm}, {"        ", kVlo}, {"ABC.DEFG", kVlo},
+        {"174.0000", kVhf},   {"174.5000", kVhf},   {"174.5025", -1},   {"400.5000", kUhfAm}, {"402.5000", -1},
+        {"402.5025", kUhf},   {"403.0000", kUhf},   {"138.0000", kVhf}, {"137.5000", kVhf},   {"137.4975", kVhfAm},
+        {"117.5000", kVhfAm}, {"224.5025", kUhfAm}, {" 50.0000", kVlo}, {" 50.5000", kVlo},   {" 29.5000", kVlo},
+        {"        ", -1},     {"ABC.DEFG", -1},     {"174.0001", -1},   {"137.9999", -1},
     };
     for (const Case& c : cases) {
         QByteArray line = "001 CHAN 1    157.0000RX 157.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
         line.replace(14, 8, c.rx);
+        line.replace(25, 8, c.rx);
         Reading r;
-        ASSERT_EQ(r.read(line), pattern::LineReadResult::Stored) << c.rx;
+        EXPECT_EQ(r.read(line), c.band < 0 ? pattern::LineReadResult::Refused : pattern::LineReadResult::Stored)
+            << c.rx;
         EXPECT_EQ(r.band, c.band) << c.rx;
-        EXPECT_EQ(r.switched, QList<int>{c.band}) << c.rx;
+        EXPECT_EQ(r.switched, c.band < 0 ? QList<int>{} : QList<int>{c.band}) << c.rx;
     }
 }
 
@@ -138,8 +146,10 @@ TEST(Worv3844Lines, ToneNumbersAndRowNumbers) {
         QByteArray line = "003 TONE      157.0000RX 157.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK  ";
         line.replace(43, 2, t.field);
         line.replace(48, 2, t.field);
+        // Tone numbers beyond the list come from a radio; a file gives 01 to 64 only.
         Reading r;
         r.band = kVhf;
+        r.source = pattern::LineSource::Radio;
         ASSERT_EQ(r.read(line), pattern::LineReadResult::Stored) << t.field;
         EXPECT_EQ(r.table.at(kVhf, 2).rxTone, t.index) << t.field;
         EXPECT_EQ(r.table.at(kVhf, 2).txTone, t.index) << t.field;

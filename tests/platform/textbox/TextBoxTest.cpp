@@ -1,6 +1,7 @@
 #include "platform/textbox/TextBox.h"
 
 #include "support/FakeServices.h"
+#include "support/HeldKeys.h"
 #include "support/Pasting.h"
 #include "support/XServerRun.h"
 
@@ -150,6 +151,109 @@ TEST(TextBox, InsertedTextCanPassTheKeyFilter) {
     QDropEvent drop(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(f.box, &drop);
     EXPECT_EQ(f.box->text(), QStringLiteral("1X9"));
+}
+
+// A key held with Alt or Meta types nothing, reaches no KeyPress and is left
+// to the window (its mnemonics and shortcuts); KeyDown still sees it.  AltGr
+// types its character through KeyPress as a plain key.  The keys that type
+// nothing still move the caret and select.
+TEST(TextBox, AltAndMetaKeysTypeNothingAndAreLeftToTheWindow) {
+    using testsupport::HeldKey;
+    Form f;
+    QList<int> presses;
+    int downs = 0;
+    f.box->onKeyDown = [&](int code, int) {
+        ++downs;
+        return code;
+    };
+    f.box->onKeyPress = [&](int key) {
+        presses << key;
+        return key;
+    };
+    f.box->setText(QStringLiteral("ab"));
+    f.box->end(false);
+    testsupport::WindowKeyWatcher watcher(&f.window);
+    for (const HeldKey& k : testsupport::windowKeys()) {
+        SCOPED_TRACE(testing::Message() << k);
+        const int reached = watcher.presses;
+        testsupport::pressHeld(f.box, k);
+        EXPECT_EQ(f.box->text(), QStringLiteral("ab"));
+        EXPECT_EQ(watcher.presses, reached + 1);
+    }
+    EXPECT_EQ(presses, QList<int>());
+    EXPECT_EQ(downs, int(testsupport::windowKeys().size()) - 1); // all but Alt+é have a key code
+    // Keys that type nothing work on the text, with Alt held as without.
+    testsupport::pressHeld(f.box, {Qt::Key_Left, Qt::AltModifier, QString()});
+    EXPECT_EQ(f.box->selStart(), 2);
+    QTest::keyClick(f.box, Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(f.box->selectedText(), QStringLiteral("ab"));
+    f.box->end(false);
+
+    const int reached = watcher.presses;
+    testsupport::pressHeld(f.box, testsupport::altGrWindows(Qt::Key_Q, QStringLiteral("@")));
+    testsupport::pressHeld(f.box, testsupport::altGrX11(Qt::Key_E, QString(QChar(0xE9))));
+    testsupport::pressHeld(f.box, testsupport::altGrWindows(Qt::Key_E, QString(QChar(0x20AC)))); // no single byte
+    EXPECT_EQ(f.box->text(), QStringLiteral("ab@") + QChar(0xE9));
+    EXPECT_EQ(presses, (QList<int>{'@', 0xE9}));
+    EXPECT_EQ(watcher.presses, reached);
+}
+
+// A box with a form takes text from outside whole or not at all, by every
+// route: blanks, tabs, CR and LF at its ends are left out, and what is left
+// goes in only when it fits in the room the limit leaves and the box's text
+// keeps the form.  Otherwise the box keeps its text, and Paste has run.
+TEST(TextBox, ABoxWithAFormTakesOutsideTextWholeOrNotAtAll) {
+    using testsupport::PasteRoute;
+    struct Case {
+        const char* before;
+        int selStart, selLength;
+        const char* pasted;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"", 0, 0, " 146.5250\r\n", "146.5250"},
+        {"", 0, 0, "\t12\t", "12"},
+        {"157.0000", 0, 3, "146.5250", "157.0000"}, // no room for all of it
+        {"157.0000", 0, 3, "146", "146.0000"},
+        {"157.0000", 0, 8, "146.52501", "157.0000"},
+        {"157.0000", 0, 8, "12\t7x", "157.0000"}, // a character the form refuses
+        {"157.0000", 0, 8, "1 46.5", "157.0000"}, // a blank inside
+        {"157.0000", 4, 4, ".5", "157.0000"},     // a second point
+        {"157.0000", 3, 5, ".5", "157.5"},        // the point it replaces
+        {"", 0, 0, "146,525", ""},
+        {"", 0, 0, " \r\n", ""},
+        {"1", 1, 0, "x", "1"},
+    };
+    for (const PasteRoute route : {PasteRoute::CtrlV, PasteRoute::ShiftInsert, PasteRoute::ContextMenu}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << route << ": \"" << c.pasted << "\" into \"" << c.before << "\"");
+            Form f;
+            f.box->setMaxLength(8);
+            f.box->setInsertForm(QStringLiteral("[0-9]*\\.?[0-9]*"));
+            int pastes = 0;
+            f.box->onPaste = [&] { ++pastes; };
+            f.box->setText(QString::fromLatin1(c.before));
+            f.box->setSelection(c.selStart, c.selLength);
+            testsupport::pasteIn(f.box, route, QString::fromLatin1(c.pasted));
+            EXPECT_EQ(f.box->text(), QString::fromLatin1(c.after));
+            EXPECT_EQ(pastes, 1);
+        }
+    }
+    // A drop lands at the drop point under the same rule.
+    Form f;
+    f.box->setAcceptDrops(true);
+    f.box->setMaxLength(8);
+    f.box->setInsertForm(QStringLiteral("[0-7]*"));
+    f.box->setText(QStringLiteral("1"));
+    testsupport::dropAtEnd(f.box, QStringLiteral("28"));
+    EXPECT_EQ(f.box->text(), QStringLiteral("1"));
+    testsupport::dropAtEnd(f.box, QStringLiteral("\n27 "));
+    EXPECT_EQ(f.box->text(), QStringLiteral("127"));
+    // Without a form the box goes on cutting outside text to its room.
+    f.box->setInsertForm(QString());
+    f.box->setMaxLength(4);
+    testsupport::dropAtEnd(f.box, QStringLiteral("456"));
+    EXPECT_EQ(f.box->text(), QStringLiteral("1274"));
 }
 
 // A box sets for pasted text what its typed keys set before they type: Paste

@@ -49,7 +49,7 @@ FileRead readInto(const EditorProfile& profile, const QList<QByteArray>& lines, 
     FileRead at;
     for (const QByteArray& line : lines) {
         const LineRead read = parseChannelLine(profile, line, table, at.band, at.row, switchBand);
-        at = {read.band, read.row};
+        at = {read.band, read.row, at.refused + (read.result == LineReadResult::Refused ? 1 : 0)};
         if (afterLine) afterLine(read.result);
     }
     return at;

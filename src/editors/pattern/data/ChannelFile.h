@@ -41,10 +41,12 @@ QByteArray compose(const EditorProfile& profile, const ChannelTable& table, int 
 bool write(const QString& path, const EditorProfile& profile, const ChannelTable& table, int band);
 
 // Where reading a file's lines left the reader: the band chosen, -1 when no
-// line chose one, and the row of the last line (0 when there is none).
+// line chose one, the row of the last line (0 when there is none), and the
+// lines refused (LineReadResult::Refused).
 struct FileRead {
     int band = -1;
     int row = 0;
+    int refused = 0;
 };
 
 // Reads every line of `lines` through parseChannelLine with the band not yet

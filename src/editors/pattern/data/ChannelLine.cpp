@@ -1,5 +1,6 @@
 #include "editors/pattern/data/ChannelLine.h"
 
+#include "editors/pattern/data/FreqCheck.h"
 #include "editors/pattern/data/ToneList.h"
 #include "editors/pattern/data/ValueCodes.h"
 
@@ -209,8 +210,12 @@ namespace {
 
 // The row, band and fields of a line that readableLine has made ready.
 
+bool isGuardLetterLine(const EditorProfile& profile, QByteArrayView line) {
+    return profile.readsGuardLetterLines() && column(line, 1) == 'G';
+}
+
 std::optional<int> rowOfLine(const EditorProfile& profile, QByteArrayView line, int currentBand, int currentRow) {
-    if (profile.readsGuardLetterLines() && column(line, 1) == 'G') {
+    if (isGuardLetterLine(profile, line)) {
         const char which = column(line, 3);
         if (which != '1' && which != '2') return currentRow;
         const BandProfile* b = bandOf(profile, currentBand);
@@ -222,34 +227,121 @@ std::optional<int> rowOfLine(const EditorProfile& profile, QByteArrayView line, 
     return static_cast<int>(row);
 }
 
-int bandOfLine(const EditorProfile& profile, QByteArrayView line, const std::any& editorState) {
-    const double mhz = leadingNumber(trimSpaces(columns(line, 15, 8)));
+// True when the line names `row` of `band` itself: a numbered line or "GD1"
+// and "GD2", for a row the band's grid shows.  A "G" line with another third
+// character only stays on the row before it.
+bool namesRowOfBand(const EditorProfile& profile, QByteArrayView line, int band, int row) {
+    const BandProfile* b = bandOf(profile, band);
+    if (!b || row < 0 || row >= b->rows) return false;
+    if (!isGuardLetterLine(profile, line)) return true;
+    const char which = column(line, 3);
+    return which == '1' || which == '2';
+}
+
+int choiceOf(const EditorProfile& profile, double mhz, const std::any& editorState) {
     return profile.chooseBand ? profile.chooseBand(mhz, editorState) : 0;
+}
+
+// The band whose rule takes the receive field as that band's check judges
+// it: the field as the band's reader forms it, in the band's form, rounded to
+// whole MHz.  A field that is a number in no band's form goes by its number.
+int bandOfLine(const EditorProfile& profile, QByteArrayView line, const std::any& editorState) {
+    const QByteArrayView field = columns(line, 15, 8);
+    for (int band = 0; band < profile.bandCount(); ++band) {
+        const FieldText formed = readFrequency(profile, bandOf(profile, band), field);
+        const std::optional<double> mhz = judgedMHz(profile.band(band), QString::fromLatin1(formed.trimmed()));
+        if (mhz && choiceOf(profile, *mhz, editorState) == band) return band;
+    }
+    return choiceOf(profile, leadingNumber(trimSpaces(field)), editorState);
+}
+
+// Where the value fields of a line stand, read as row `row` of `band`: a
+// guard line carries no receive tone and code, so its transmit fields move up.
+struct FieldColumns {
+    int rxTone = 0; // 0: the line form has none
+    int txTone = 0;
+    int rxCode = 0;
+    int txCode = 0;
+    int scan = 0; // 0: none
+    int afterCodes = 0;
+};
+
+FieldColumns fieldColumns(const EditorProfile& profile, int band, int row) {
+    FieldColumns at;
+    const bool guard = profile.isGuardRow(band, row);
+    int p = 44;
+    if (!guard) {
+        at.rxTone = p;
+        p = 49;
+    }
+    at.txTone = p;
+    p += 10;
+    if (!guard) {
+        at.rxCode = p;
+        p += 6;
+    }
+    at.txCode = p;
+    at.afterCodes = p + 6;
+    return at;
+}
+
+bool allDigits(QByteArrayView field, int count, char highest) {
+    if (field.size() != count) return false;
+    return std::all_of(field.begin(), field.end(), [highest](char c) { return c >= '0' && c <= highest; });
+}
+
+// A tone field: two digits; from a file also a tone of the list or Off
+// ("01" to "64").
+bool toneFieldPasses(QByteArrayView field, LineSource source) {
+    if (!allDigits(field, 2, '9')) return false;
+    if (source == LineSource::Radio) return true;
+    const int value = (field[0] - '0') * 10 + (field[1] - '0');
+    return value >= 1 && value <= ToneList::kCount;
+}
+
+// A code field: three octal digits, "000" to "777".
+bool codeFieldPasses(QByteArrayView field) { return allDigits(field, 3, '7'); }
+
+// A frequency as the reader forms it.  From a file: a text the band's check
+// accepts as it stands, without bringing it to another form.  From the radio,
+// which may hold channels outside the limits and the raster: a number in the
+// band's form.
+bool frequencyPasses(const BandProfile& band, const FieldText& field, LineSource source) {
+    const QString text = QString::fromLatin1(field.trimmed());
+    if (source == LineSource::File) {
+        const FreqTextCheck check = checkFreqText(band, text);
+        return check.accepted && check.text == text;
+    }
+    return text.size() == band.freqDigits && isPlainNumber(text) && formatFreq(text, band.freqDigits - 5) == text;
+}
+
+bool fieldsPass(const EditorProfile& profile, QByteArrayView line, int band, int row, LineSource source) {
+    const BandProfile* b = bandOf(profile, band);
+    if (!b) return false;
+    if (!frequencyPasses(*b, readFrequency(profile, b, columns(line, 15, 8)), source) ||
+        !frequencyPasses(*b, readFrequency(profile, b, columns(line, 26, 8)), source))
+        return false;
+    if (!b->carriesTones) return true;
+    const FieldColumns at = fieldColumns(profile, band, row);
+    if (at.rxTone && !toneFieldPasses(columns(line, at.rxTone, 2), source)) return false;
+    if (at.rxCode && !codeFieldPasses(columns(line, at.rxCode, 3))) return false;
+    return toneFieldPasses(columns(line, at.txTone, 2), source) && codeFieldPasses(columns(line, at.txCode, 3));
 }
 
 void readFields(const EditorProfile& profile, QByteArrayView line, int band, int row, ChannelRecord& record) {
     const BandProfile* b = bandOf(profile, band);
     const bool guard = profile.isGuardRow(band, row);
+    const FieldColumns at = fieldColumns(profile, band, row);
 
     record.description = FieldText(columns(line, 5, 9));
     record.rxFreq = readFrequency(profile, b, columns(line, 15, 8));
     record.txFreq = readFrequency(profile, b, columns(line, 26, 8));
+    if (at.rxTone) record.rxTone = readTone(columns(line, at.rxTone, 2));
+    record.txTone = readTone(columns(line, at.txTone, 2));
+    if (at.rxCode) record.rxCode = readCode(columns(line, at.rxCode, 3));
+    record.txCode = readCode(columns(line, at.txCode, 3));
 
-    int p = 44;
-    if (!guard) {
-        record.rxTone = readTone(columns(line, p, 2));
-        p = 49;
-    }
-    record.txTone = readTone(columns(line, p, 2));
-
-    p += 10;
-    if (!guard) {
-        record.rxCode = readCode(columns(line, p, 3));
-        p += 6;
-    }
-    record.txCode = readCode(columns(line, p, 3));
-    p += 6;
-
+    int p = at.afterCodes;
     if (b && b->lineForm == LineForm::VloLetterL && !guard) {
         record.scanBits = 0;
         p += 2;
@@ -270,28 +362,58 @@ int lineBand(const EditorProfile& profile, QByteArrayView line, const std::any& 
     return bandOfLine(profile, readableLine(line), editorState);
 }
 
+bool lineFieldsPass(const EditorProfile& profile, QByteArrayView line, int band, int row, LineSource source) {
+    return fieldsPass(profile, readableLine(line), band, row, source);
+}
+
 void readLineFields(const EditorProfile& profile, QByteArrayView line, int band, int row, ChannelRecord& record) {
     readFields(profile, readableLine(line), band, row, record);
 }
 
 LineRead parseChannelLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table, int currentBand,
-                          int currentRow, const std::function<void(int band)>& switchBand,
-                          const std::any& editorState) {
+                          int currentRow, const std::function<void(int band)>& switchBand, const std::any& editorState,
+                          LineSource source) {
     const QByteArray readable = readableLine(line);
-    const std::optional<int> named = rowOfLine(profile, readable, currentBand, currentRow);
-    if (!named) return {LineReadResult::Rejected, currentBand, 0};
-    const int row = *named;
-
-    int band = currentBand;
-    if (band < 0) {
-        band = bandOfLine(profile, readable, editorState);
+    if (currentBand < 0) {
+        // A line chooses the band only when it names a row of the band its
+        // receive frequency goes to and passes that band's checks there.  A
+        // guard line names no row before a band is chosen.
+        if (isGuardLetterLine(profile, readable)) return {LineReadResult::Rejected, currentBand, 0};
+        const std::optional<int> named = rowOfLine(profile, readable, currentBand, currentRow);
+        const int band = bandOfLine(profile, readable, editorState);
+        if (!named || !namesRowOfBand(profile, readable, band, *named) || !table.contains(band, *named))
+            return {LineReadResult::Rejected, currentBand, 0};
+        if (!fieldsPass(profile, readable, band, *named, source)) return {LineReadResult::Refused, currentBand, 0};
         if (switchBand) switchBand(band);
+        readFields(profile, readable, band, *named, table.at(band, *named));
+        return {LineReadResult::Stored, band, *named};
     }
 
+    const std::optional<int> named = rowOfLine(profile, readable, currentBand, currentRow);
     // The row the line names must lie in the table.
-    if (!profile.hasBand(band) || !table.contains(band, row)) return {LineReadResult::Rejected, band, 0};
-    readFields(profile, readable, band, row, table.at(band, row));
-    return {LineReadResult::Stored, band, row};
+    if (!named || !profile.hasBand(currentBand) || !table.contains(currentBand, *named))
+        return {LineReadResult::Rejected, currentBand, 0};
+    const int row = *named;
+    if (!fieldsPass(profile, readable, currentBand, row, source)) {
+        // The row stays as it was; it still counts as read.
+        if (namesRowOfBand(profile, readable, currentBand, row)) return {LineReadResult::Refused, currentBand, row};
+        return {LineReadResult::Rejected, currentBand, 0};
+    }
+    readFields(profile, readable, currentBand, row, table.at(currentBand, row));
+    return {LineReadResult::Stored, currentBand, row};
+}
+
+QString refusedLinesMessage(int count, LineSource source) {
+    const bool one = count == 1;
+    const QString lines = one ? QStringLiteral("1 channel line") : QStringLiteral("%1 channel lines").arg(count);
+    const QString from = source == LineSource::File ? QStringLiteral("of the file") : QStringLiteral("from the radio");
+    const QString fault =
+        source == LineSource::File ? QStringLiteral("is not valid") : QStringLiteral("is not a number");
+    return QStringLiteral("%1 %2 %3 not read: a frequency, tone or code in %4 %5. %6 left as %7.")
+        .arg(lines, from, one ? QStringLiteral("was") : QStringLiteral("were"),
+             one ? QStringLiteral("it") : QStringLiteral("them"), fault,
+             one ? QStringLiteral("That channel is") : QStringLiteral("Those channels are"),
+             one ? QStringLiteral("it was") : QStringLiteral("they were"));
 }
 
 } // namespace pattern

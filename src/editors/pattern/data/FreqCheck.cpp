@@ -117,9 +117,12 @@ QString formatFreq(const QString& text, int intDigits) {
     return whole + QLatin1Char('.') + digits.right(4);
 }
 
-FreqTextCheck checkFreqText(const BandProfile& band, const QString& text) {
-    FreqTextCheck result;
-    result.text = text;
+namespace {
+
+// The text in the band's form that the check judges and keeps; nothing when
+// the text (or, on a seven-character band, its first seven characters) is no
+// plain number.
+std::optional<QString> formattedForCheck(const BandProfile& band, const QString& text) {
     // The text that is formatted: on a seven-character band only its first
     // seven characters count ("00000041" is 4 MHz there, not 41).
     QString source = text;
@@ -127,18 +130,32 @@ FreqTextCheck checkFreqText(const BandProfile& band, const QString& text) {
         while (!source.isEmpty() && isBlank(source[0])) source.remove(0, 1);
         source.truncate(7);
     }
-    if (!isPlainNumber(text) || !isPlainNumber(source)) return result;
+    if (!isPlainNumber(text) || !isPlainNumber(source)) return std::nullopt;
+    return formatFreq(source, band.freqDigits - 5);
+}
+
+} // namespace
+
+std::optional<double> judgedMHz(const BandProfile& band, const QString& text) {
+    const std::optional<QString> formatted = formattedForCheck(band, text);
+    if (!formatted) return std::nullopt;
+    return roundedMHz(*formatted);
+}
+
+FreqTextCheck checkFreqText(const BandProfile& band, const QString& text) {
+    FreqTextCheck result;
+    result.text = text;
+    const std::optional<QString> formatted = formattedForCheck(band, text);
+    if (!formatted) return result;
 
     // The limits judge the formatted text, the one the channel keeps: on a
     // 403-512 MHz band "402.500007" rounds to 403 but keeps 402.5000.
-    const int intDigits = band.freqDigits - 5;
-    const QString formatted = formatFreq(source, intDigits);
-    const double mhz = roundedMHz(formatted);
+    const double mhz = roundedMHz(*formatted);
     if (mhz < band.lowMHz || mhz > band.highMHz) return result;
 
     // A plain number formats to at least seven characters, so the old rule
     // that let shorter texts through unchanged never applies.
-    result.text = formatted;
+    result.text = *formatted;
     const int last = band.freqDigits - 1;
     result.accepted =
         result.text.size() > last && (result.text[last] == QLatin1Char('0') || result.text[last] == QLatin1Char('5'));

@@ -17,6 +17,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace pattern {
 
 // The keystroke table of one band.  Positions count from 1.  With `digits` 8 the
@@ -68,6 +70,13 @@ bool isPlainNumber(const QString& text);
 // four decimals, rounded half away from zero at the fifth.  Only for texts that
 // isPlainNumber accepts.
 QString formatFreq(const QString& text, int intDigits);
+
+// The value the check of a whole text (below) judges against the band's
+// limits: the text brought to the band's form (on a seven-character band its
+// first seven characters, leading blanks aside), rounded to whole MHz with a
+// half going to the even neighbour.  Nothing for a text the check refuses
+// before it looks at the value (no plain number).
+std::optional<double> judgedMHz(const BandProfile& band, const QString& text);
 
 struct FreqTextCheck {
     bool accepted = false; // false: beep, and the focus stays in the box

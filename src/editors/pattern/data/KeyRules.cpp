@@ -1,5 +1,7 @@
 #include "editors/pattern/data/KeyRules.h"
 
+#include "editors/pattern/data/EditorProfile.h"
+
 #include <QString>
 
 namespace pattern {
@@ -32,5 +34,11 @@ bool isCodeText(const QString& text) {
         if (c < QLatin1Char('0') || c > QLatin1Char('7')) return false;
     return true;
 }
+
+QString freqBoxForm(const BandProfile& band) {
+    return band.freqDigits == 7 ? QStringLiteral(" ?[0-9]*\\.?[0-9]*") : QStringLiteral("[0-9]*\\.?[0-9]*");
+}
+
+QString codeBoxForm() { return QStringLiteral("[0-7]*"); }
 
 } // namespace pattern

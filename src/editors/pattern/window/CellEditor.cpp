@@ -67,8 +67,9 @@ CellEditor::CellEditor(PatternEditor& editor) : ed_(editor) {
     // Pasted and dropped text keeps the key rules of the scan and description
     // columns (the radio and the files rely on their character set), and of a
     // guard row's receive code, which takes nothing; in the frequency and code
-    // columns it goes in as pasted and the check on leaving judges it, so that
-    // a paste is never changed into another value silently.
+    // columns it goes in whole or not at all (the column's form, set with the
+    // limit as the editor is placed) and the check on leaving judges it, so
+    // that a paste is never cut into another value silently.
     editBox_->setFilterInsertedTextWhen([this] {
         const platform::CellGrid* g = grid();
         if (!g) return true;
@@ -120,6 +121,12 @@ bool CellEditor::codeTakesKeys(int row, int col) const {
     return bandTakesCodes() && !(col == kColRxCode && isGuardGridRow(row));
 }
 
+QString CellEditor::insertFormOf(int col) const {
+    if (col == kColRxFreq || col == kColTxFreq) return freqBoxForm(ed_.profile().band(ed_.currentBand()));
+    if (col == kColRxCode || col == kColTxCode) return codeBoxForm();
+    return {};
+}
+
 void CellEditor::setEditorSize(int widthTwips, int heightTwips) {
     heightPx_ = shell::twipsToPixelsY(heightTwips);
     editBox_->resize(shell::twipsToPixelsX(widthTwips), heightPx_);
@@ -162,6 +169,7 @@ void CellEditor::placeCellEditor(bool force) {
         return;
     }
     editBox_->setMaxLength(cellEditorMaxLength(c));
+    editBox_->setInsertForm(insertFormOf(c));
 
     const double tppX = shell::twipsPerPixelX();
     const double tppY = shell::twipsPerPixelY();

@@ -107,6 +107,9 @@ private:
     // A code can be typed into code column `col` of grid row `row`: not on a
     // band without codes, nor into a guard row's receive code.
     bool codeTakesKeys(int row, int col) const;
+    // The form a paste or a drop must leave in typed column `col` (none
+    // where pasted text goes through the keys).
+    QString insertFormOf(int col) const;
     // The editor is over its cell with the focus in it: its check has not run.
     bool holdsFocus() const;
 

@@ -384,7 +384,7 @@ QByteArray ChannelGrid::writeChannelLine(int band, int row, LineTarget target) c
     return buildChannelLine(profile_, sheet_.table.at(band, row), band, row, target);
 }
 
-bool ChannelGrid::readChannelLine(const QByteArray& line) {
+LineReadResult ChannelGrid::readChannelLine(const QByteArray& line, LineSource source) {
     const auto switchBand = [this](int band) {
         sheet_.bandFileName[band] = sheet_.pendingFileName;
         window_.bandClick(band);
@@ -394,13 +394,12 @@ bool ChannelGrid::readChannelLine(const QByteArray& line) {
         }
     };
     const LineRead read =
-        parseChannelLine(profile_, line, sheet_.table, sheet_.band, sheet_.row, switchBand, sheet_.editorState);
+        parseChannelLine(profile_, line, sheet_.table, sheet_.band, sheet_.row, switchBand, sheet_.editorState, source);
     sheet_.band = read.band;
     sheet_.row = read.row;
-    if (read.result != LineReadResult::Stored) return false;
     // A spare slot beyond the grid's rows keeps the line without showing it.
-    showRecordInRow(0);
-    return true;
+    if (read.result == LineReadResult::Stored) showRecordInRow(0);
+    return read.result;
 }
 
 } // namespace pattern

@@ -78,8 +78,9 @@ public:
     // The channel line of record `row` of `band` for the radio or for a
     // channel file; empty outside the table.  The row being edited stays.
     QByteArray writeChannelLine(int band, int row, LineTarget target) const;
-    // The line reader on the window: true when the line was stored.
-    bool readChannelLine(const QByteArray& line);
+    // The line reader on the window, for a line of a channel file or one
+    // received from the radio: what it did with the line.
+    LineReadResult readChannelLine(const QByteArray& line, LineSource source);
 
 private:
     // True when row `row` of the shown band takes a receive tone.

@@ -92,10 +92,13 @@ void EditorCommands::openChannelFile() {
         const int remembered = sheet_.band;
         sheet_.band = -1;
         sheet_.bulkLoading = true;
-        for (const QByteArray& line : *lines) window_.channelGrid().readChannelLine(line);
+        int refused = 0;
+        for (const QByteArray& line : *lines)
+            if (window_.channelGrid().readChannelLine(line, LineSource::File) == LineReadResult::Refused) ++refused;
         sheet_.bulkLoading = false;
         if (sheet_.band == -1) sheet_.band = remembered;
         window_.showFileInCaption(sheet_.pendingFileName);
+        if (refused > 0) platform::services().messages->showOk(refusedLinesMessage(refused, LineSource::File));
     }
     for (int b = 0; b < profile_.bandCount(); ++b) sheet_.table.updateTxFollowsRxRows(b, window_.bandRows(b));
     window_.channelGrid().repaintGrid();

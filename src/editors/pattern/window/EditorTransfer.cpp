@@ -87,8 +87,10 @@ void EditorTransfer::uploadFromRadio() {
     window_.channelGrid().storeEditedShownRow();
     setBusy(true);
     uploadStoredRows_ = false;
+    uploadRefusedLines_ = 0;
     pattern::uploadFromRadio(*comm_, *this, comMenu_.portNumber(), shownBandTransfer());
     setBusy(false);
+    if (uploadRefusedLines_ > 0) showMessage(refusedLinesMessage(uploadRefusedLines_, LineSource::Radio));
     if (uploadStoredRows_) {
         // What came from the radio is not in any file yet, and each received
         // row's transmit side follows its receive side only where they match.
@@ -120,7 +122,9 @@ std::optional<QByteArray> EditorTransfer::channelLine(int rowIndex) {
 }
 
 void EditorTransfer::storeReceivedLine(const QByteArray& line) {
-    if (window_.channelGrid().readChannelLine(line)) uploadStoredRows_ = true;
+    const LineReadResult result = window_.channelGrid().readChannelLine(line, LineSource::Radio);
+    if (result == LineReadResult::Stored) uploadStoredRows_ = true;
+    if (result == LineReadResult::Refused) ++uploadRefusedLines_;
 }
 
 QByteArray EditorTransfer::radioTypeCommand() {

@@ -68,6 +68,8 @@ private:
     QList<QAction*> comItems_;
     bool running_ = false;
     bool uploadStoredRows_ = false;
+    // Lines of the upload that named a row and were refused.
+    int uploadRefusedLines_ = 0;
 };
 
 } // namespace pattern

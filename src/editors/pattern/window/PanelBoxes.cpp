@@ -1,5 +1,6 @@
 #include "editors/pattern/window/PanelBoxes.h"
 
+#include "editors/pattern/data/KeyRules.h"
 #include "editors/pattern/data/ToneList.h"
 #include "editors/pattern/data/ValueCodes.h"
 #include "platform/DropDown.h"
@@ -174,12 +175,14 @@ PanelBoxes::PanelBoxes(QWidget* area, const WindowDesign& design) {
         codeLabel->setObjectName(QLatin1String(codeLabelName));
         code = box(f, codeName, side.code);
         code->setMaxLength(3);
-        // A frequency or code pasted or dropped goes in as it is: the check on
-        // leaving judges a frequency, the code box puts back the row's code in
-        // place of a text that is no code.  Fed through the keys, a paste would
-        // lose the characters they refuse and turn silently into another value.
+        // A frequency or code pasted or dropped goes in whole or not at all
+        // (the frequency's form follows the band, setFreqBoxes): the check on
+        // leaving judges a frequency.  Fed through the keys, or cut to the
+        // room left, a paste would lose characters and turn silently into
+        // another value.
         freq->setFilterInsertedText(false);
         code->setFilterInsertedText(false);
+        code->setInsertForm(codeBoxForm());
         if (!design.windowFont.family.isEmpty()) {
             freq->setFont(windowFont);
             code->setFont(windowFont);
@@ -222,9 +225,10 @@ void PanelBoxes::setTabOrder() const {
     QWidget::setTabOrder(txToneList, txCodeBox);
 }
 
-void PanelBoxes::setFreqBoxes(int maxLength, int widthTwips, const PanelLayout& at) const {
+void PanelBoxes::setFreqBoxes(int maxLength, const QString& form, int widthTwips, const PanelLayout& at) const {
     for (auto [box, left] : {std::pair{rxFreqBox, at.rx.freqBox.x()}, std::pair{txFreqBox, at.tx.freqBox.x()}}) {
         box->setMaxLength(maxLength);
+        box->setInsertForm(form);
         box->setGeometry(shell::twipsToPixelsX(left), box->y(), shell::twipsToPixelsX(widthTwips), box->height());
         widenToShow(box, maxLength);
     }

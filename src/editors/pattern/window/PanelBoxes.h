@@ -36,9 +36,10 @@ public:
     // The tab order modeList, rxFreqBox, rxToneList, rxCodeBox, txFreqBox,
     // txToneList, txCodeBox.
     void setTabOrder() const;
-    // maxLength and width (twips) of rxFreqBox and txFreqBox while a band
-    // shows; the boxes start where the design places them.
-    void setFreqBoxes(int maxLength, int widthTwips, const PanelLayout& at) const;
+    // maxLength, form of pasted text and width (twips) of rxFreqBox and
+    // txFreqBox while a band shows; the boxes start where the design places
+    // them.
+    void setFreqBoxes(int maxLength, const QString& form, int widthTwips, const PanelLayout& at) const;
     // The link indicator's text; nothing on a window without one.
     void showLinkIndicator(const QString& text) const;
     // rxToneList, txToneList, rxCodeBox and txCodeBox shown and modeList

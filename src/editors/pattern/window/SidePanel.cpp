@@ -2,6 +2,7 @@
 
 #include "editors/pattern/data/ChannelSheet.h"
 #include "editors/pattern/data/GridRules.h"
+#include "editors/pattern/data/KeyRules.h"
 #include "editors/pattern/data/ToneList.h"
 #include "editors/pattern/data/ValueCodes.h"
 #include "editors/pattern/window/PatternEditor.h"
@@ -93,7 +94,8 @@ QString SidePanel::txFreqText() const { return boxes_.txFreqBox->text(); }
 void SidePanel::setTxFreqText(const QString& text) { boxes_.txFreqBox->setText(text); }
 
 void SidePanel::setFreqBoxes(int maxLength, int widthTwips) {
-    boxes_.setFreqBoxes(maxLength, widthTwips, row_.profile().design.panel);
+    const BandProfile* band = row_.band();
+    boxes_.setFreqBoxes(maxLength, band ? freqBoxForm(*band) : QString(), widthTwips, row_.profile().design.panel);
 }
 
 int SidePanel::rxToneIndex() const { return boxes_.rxToneList->currentIndex(); }

@@ -215,10 +215,10 @@ TEST(MakeLine, EveryVariantKeepsItsLengthAndColumnsWhateverTheRecordHolds) {
             const QByteArray line = buildChannelLine(v.profile, r, v.band, v.row, v.target);
             expectFixedColumns(line);
 
-            // Read back and written again, it keeps them.
-            ChannelTable table(v.profile.bandCount(), v.profile.recordsPerBand);
-            ASSERT_EQ(parseChannelLine(v.profile, line, table, v.band, 0).result, LineReadResult::Stored);
-            expectFixedColumns(buildChannelLine(v.profile, table.at(v.band, v.row), v.band, v.row, v.target));
+            // Its fields read back and written again, it keeps them.
+            ChannelRecord back;
+            readLineFields(v.profile, line, v.band, v.row, back);
+            expectFixedColumns(buildChannelLine(v.profile, back, v.band, v.row, v.target));
         }
     }
 }
@@ -325,9 +325,9 @@ TEST(ChannelLineRoundTrip, FrequencyFieldsOfAnyWidthKeepEveryLaterColumn) {
         line.replace(14, 8, c.field);
         line.replace(25, 8, c.field);
 
+        // The fields as read, whether or not the checks would take them.
         ChannelTable table(c.profile.bandCount(), c.profile.recordsPerBand);
-        const LineRead read = parseChannelLine(c.profile, line + "\r\n", table, c.band, 0);
-        ASSERT_EQ(read.result, LineReadResult::Stored);
+        readLineFields(c.profile, line + "\r\n", c.band, c.row, table.at(c.band, c.row));
         const QByteArray written =
             buildChannelLine(c.profile, table.at(c.band, c.row), c.band, c.row, LineTarget::File);
         ASSERT_EQ(written.size(), line.size()) << written.constData();
@@ -339,7 +339,7 @@ TEST(ChannelLineRoundTrip, FrequencyFieldsOfAnyWidthKeepEveryLaterColumn) {
 
         // Opened again, the row holds what the original line gave it.
         ChannelTable again(c.profile.bandCount(), c.profile.recordsPerBand);
-        ASSERT_EQ(parseChannelLine(c.profile, written, again, read.band, read.row).result, LineReadResult::Stored);
+        readLineFields(c.profile, written, c.band, c.row, again.at(c.band, c.row));
         ChannelRecord expected = table.at(c.band, c.row);
         expected.rxFreq = again.at(c.band, c.row).rxFreq;
         expected.txFreq = again.at(c.band, c.row).txFreq;
@@ -430,7 +430,7 @@ TEST(ChannelLineRoundTrip, RadioExchangeUndoesItself) {
     const ChannelRecord r = channel("CHAN 3", "453.1000", "512.5000", 0, 1);
     const QByteArray radio = buildChannelLine(k644(), r, 1, 2, LineTarget::Radio);
     ChannelTable table(2, 203);
-    ASSERT_EQ(parseChannelLine(k644(), radio, table, 1, 0).result, LineReadResult::Stored);
+    ASSERT_EQ(parseChannelLine(k644(), radio, table, 1, 0, {}, {}, LineSource::Radio).result, LineReadResult::Stored);
     // The reader stores the texts as read; sending them again exchanges back.
     EXPECT_EQ(table.at(1, 2).rxFreq.trimmed(), "553.1000");
     EXPECT_EQ(buildChannelLine(k644(), table.at(1, 2), 1, 2, LineTarget::Radio),
@@ -456,13 +456,22 @@ TEST(ReadLine, GuardLetterLinesNameTheLastRowsOfTheCurrentBand) {
     ASSERT_EQ(read.result, LineReadResult::Stored);
     EXPECT_EQ(read.row, 201);
 
-    // Any other third character keeps the current row.
-    read = parseChannelLine(k644(), "GD3" + gd1.mid(3), table, read.band, 33);
+    // Any other third character keeps the current row, read in its layout:
+    // a guard line's fields do not pass there, and it names no row to count.
+    const QByteArray regular = "GD3 CHAN 34   157.0000RX 157.0000TX CTCSS: 12RX 12TX DPL: 023RX 023TX LOCK  ";
+    read = parseChannelLine(k644(), regular, table, read.band, 33);
     ASSERT_EQ(read.result, LineReadResult::Stored);
     EXPECT_EQ(read.row, 33);
+    read = parseChannelLine(k644(), "GD3" + gd1.mid(3), table, read.band, 33);
+    EXPECT_EQ(read.result, LineReadResult::Rejected);
+    EXPECT_EQ(read.row, 0);
 
-    // On the UHF band (no guard rows) "GD1" names its row 198, read as a regular row.
+    // On the UHF band (no guard rows) "GD1" names its row 198, read as a
+    // regular row: a guard line is refused there, a regular one stored.
     read = parseChannelLine(k644(), gd1, table, 1, read.row);
+    EXPECT_EQ(read.result, LineReadResult::Refused);
+    EXPECT_EQ(read.row, 198);
+    read = parseChannelLine(k644(), "GD1" + regular.mid(3).replace("157.0000", "457.0000"), table, 1, read.row);
     ASSERT_EQ(read.result, LineReadResult::Stored);
     EXPECT_EQ(read.row, 198);
 }
@@ -485,44 +494,63 @@ TEST(ReadLine, GuardLetterLineBeforeTheBandIsChosenIsDropped) {
     EXPECT_EQ(switches, 1);
 }
 
+// The band rule takes the value the frequency check judges: the field in the
+// band's form, rounded to whole MHz with a half to the even neighbour, so a
+// channel 1 the check accepted reads back into its own band.
 TEST(ReadLine, FirstLineChoosesTheBandByItsReceiveFrequency) {
     struct Case {
         const char* name;
         EditorProfile profile;
         const char* rx;
         int band;
+        bool chooses; // the band's check accepts the line
     };
     using namespace patterntest;
     const std::vector<Case> cases = {
-        {"644 top of VHF", klx644::klx644Profile(), "174.0000", 0},
-        {"644 above VHF", klx644::klx644Profile(), "174.0125", 1},
-        {"644 in no band", klx644::klx644Profile(), "100.0000", 0},
-        {"644 blank", klx644::klx644Profile(), "        ", 0},
-        {"684 top of VLO", klx684(), " 50.0000", 1},
-        {"684 above VLO", klx684(), " 50.0125", 0},
-        {"684 VHF", klx684(), "138.0000", 0},
-        {"611 top of VLO", klx611(), " 88.0000", 1},
-        {"611 above VLO", klx611(), " 88.0025", 0},
-        {"664 VHF", klx664(), "174.0000", 0},
-        {"664 UHF", klx664(), "174.0001", 1},
-        {"664 VLO", klx664(), " 50.0000", 2},
-        {"664 above VLO", klx664(), " 50.0001", 0},
-        {"664 blank", klx664(), "", 2},
-        {"WORV UHF AM", worv3844(), "402.9999", 4},
-        {"WORV UHF", worv3844(), "403.0000", 1},
-        {"WORV VHF AM", worv3844(), "137.9999", 3},
-        {"WORV VLO", worv3844(), " 50.0000", 2},
-        {"MQB VLO2", mqb744(), " 88.0000", 4},
+        {"644 top of VHF", klx644::klx644Profile(), "174.0000", 0, true},
+        {"644 VHF upper edge", klx644::klx644Profile(), "174.5000", 0, true},
+        {"644 above VHF", klx644::klx644Profile(), "174.5025", 1, false},
+        {"644 off the raster", klx644::klx644Profile(), "174.0001", 0, false},
+        {"644 UHF", klx644::klx644Profile(), "403.0000", 1, true},
+        {"644 in no band", klx644::klx644Profile(), "100.0000", 0, false},
+        {"644 blank", klx644::klx644Profile(), "        ", 0, false},
+        {"684 top of VLO", klx684(), " 50.0000", 1, true},
+        {"684 VLO upper edge", klx684(), " 50.5000", 1, true},
+        {"684 above VLO", klx684(), " 50.5025", 0, false},
+        {"684 VLO by a dropped zero", klx684(), "050.5000", 1, true},
+        {"684 VHF", klx684(), "138.0000", 0, true},
+        {"611 top of VLO", klx611(), " 88.0000", 1, true},
+        {"611 VLO upper edge", klx611(), " 88.5000", 1, true},
+        {"611 above VLO", klx611(), " 88.5025", 0, false},
+        {"664 VHF", klx664(), "174.0000", 0, true},
+        {"664 VHF off the raster", klx664(), "174.0001", 0, false},
+        {"664 VHF lower edge", klx664(), "137.5000", 0, true},
+        {"664 UHF lower edge", klx664(), "402.5025", 1, true},
+        {"664 VLO", klx664(), " 50.0000", 2, true},
+        {"664 VLO off the raster", klx664(), " 50.0001", 2, false},
+        {"664 blank", klx664(), "", 2, false},
+        {"WORV UHF AM", worv3844(), "402.5000", 4, false},
+        {"WORV UHF lower edge", worv3844(), "402.5025", 1, true},
+        {"WORV UHF AM upper edge", worv3844(), "400.5000", 4, true},
+        {"WORV VHF AM upper edge", worv3844(), "137.4975", 3, true},
+        {"WORV VHF lower edge", worv3844(), "137.5000", 0, true},
+        {"WORV VLO", worv3844(), " 50.0000", 2, true},
+        {"MQB VLO2", mqb744(), " 88.0000", 4, true},
+        {"MQB VLO2 upper edge", mqb744(), " 88.5000", 4, true},
+        {"MQB VHF lower edge", mqb744(), "137.5000", 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray line = "001 CHAN 1    " + QByteArray(c.rx).leftJustified(8, ' ') + "RX ";
+        const QByteArray field = QByteArray(c.rx).leftJustified(8, ' ');
+        const QByteArray line =
+            "001 CHAN 1    " + field + "RX " + field + "TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
         EXPECT_EQ(lineBand(c.profile, line), c.band);
         ChannelTable table(c.profile.bandCount(), c.profile.recordsPerBand);
         int switched = -1;
         const LineRead read = parseChannelLine(c.profile, line, table, -1, 0, [&](int b) { switched = b; });
-        EXPECT_EQ(read.band, c.band);
-        EXPECT_EQ(switched, c.band);
+        EXPECT_EQ(read.band, c.chooses ? c.band : -1);
+        EXPECT_EQ(switched, c.chooses ? c.band : -1);
+        EXPECT_EQ(read.result, c.chooses ? LineReadResult::Stored : LineReadResult::Refused);
     }
 }
 
@@ -538,7 +566,7 @@ TEST(ReadLine, BandChoosingLineGoesToItsOwnRow) {
     EXPECT_EQ(t644.at(0, 4).description.trimmed(), "CHAN 5");
 }
 
-TEST(ReadLine, RowsOutsideTheTableAreRejectedButStillChooseTheBand) {
+TEST(ReadLine, RowsOutsideTheTableAreRejectedAndChooseNoBand) {
     ChannelTable table(2, 203);
     const QByteArray tail = " CHAN X    450.0000RX 450.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
     struct Case {
@@ -558,10 +586,18 @@ TEST(ReadLine, RowsOutsideTheTableAreRejectedButStillChooseTheBand) {
         EXPECT_EQ(read.row, c.row) << c.number;
     }
 
-    LineRead read = parseChannelLine(k644(), "abc" + tail, table, -1, 50);
-    EXPECT_EQ(read.result, LineReadResult::Rejected);
+    // While no band is chosen, a line that names no row of the band its
+    // frequency goes to leaves the choice to the lines after it.
+    for (const char* number : {"abc", "000", "201", "300"}) {
+        const LineRead read = parseChannelLine(k644(), number + tail, table, -1, 50);
+        EXPECT_EQ(read.result, LineReadResult::Rejected) << number;
+        EXPECT_EQ(read.band, -1) << number;
+        EXPECT_EQ(read.row, 0) << number;
+    }
+    LineRead read = parseChannelLine(k644(), "200" + tail, table, -1, 50);
+    EXPECT_EQ(read.result, LineReadResult::Stored);
     EXPECT_EQ(read.band, 1);
-    EXPECT_EQ(read.row, 0);
+    EXPECT_EQ(read.row, 199);
 
     read = parseChannelLine(k644(), downloadEndLine(), table, 0, 9);
     EXPECT_EQ(read.result, LineReadResult::Rejected);
@@ -572,23 +608,28 @@ TEST(ReadLine, ControlBytesInsideTheFieldsReadAsBlanks) {
     // Each case puts control bytes into one field of a line; read as a file
     // line, as an upload line (the CR before its LF kept) and bare, the record
     // writes the line again with blanks in their place, and nothing else
-    // changes: lower case, commas and bytes above 127 stay as read.
+    // changes: lower case, commas and bytes above 127 stay as read.  A value
+    // field with a blank in it is then no value the checks take: the line is
+    // refused and its row stays as it was.
     const QByteArray base = "005 CHAN 5    157.0000RX 157.0000TX CTCSS: 12RX 13TX DPL: 023RX 154TX 1_3__ N";
     struct Case {
         const char* what;
         int column;
         QByteArray read;
         QByteArray written;
+        LineReadResult result;
     };
+    const LineReadResult stored = LineReadResult::Stored;
+    const LineReadResult refused = LineReadResult::Refused;
     const Case cases[] = {
-        {"description: CR, TAB, ESC, BEL", 5, "AB\rCD\t\033\aE", "AB CD   E"},
+        {"description: CR, TAB, ESC, BEL", 5, "AB\rCD\t\033\aE", "AB CD   E", stored},
         {"description: DEL, 0x1F among lower case, commas and a byte above 127", 5, "a,\x7f\x1f\xe9x,yz",
-         "a,  \xe9x,yz"},
-        {"description: NUL and LF", 5, QByteArray("N\0UL\nLF", 7), "N UL LF"},
-        {"receive frequency", 15, "157.\033000", "157. 000"},
-        {"transmit frequency", 26, "\t57.0000", " 57.0000"},
-        {"row number", 1, "\a05", "005"},
-        {"receive tone", 44, "\0335", "05"},
+         "a,  \xe9x,yz", stored},
+        {"description: NUL and LF", 5, QByteArray("N\0UL\nLF", 7), "N UL LF", stored},
+        {"receive frequency", 15, "157.\033000", "157. 000", refused},
+        {"transmit frequency", 26, "\t57.0000", " 57.0000", refused},
+        {"row number", 1, "\a05", "005", stored},
+        {"receive tone", 44, "\0335", "05", refused},
     };
     struct Ending {
         const char* bytes;
@@ -604,23 +645,35 @@ TEST(ReadLine, ControlBytesInsideTheFieldsReadAsBlanks) {
             expected.replace(c.column - 1, c.written.size(), c.written);
 
             ChannelTable table(k644().bandCount(), k644().recordsPerBand);
-            ChannelTable blanked(k644().bandCount(), k644().recordsPerBand);
+            const ChannelRecord before = table.at(0, 4);
             const LineRead read = parseChannelLine(k644(), line + ending.bytes, table, 0, 0);
-            ASSERT_EQ(read.result, LineReadResult::Stored);
-            ASSERT_EQ(parseChannelLine(k644(), expected, blanked, read.band, 0).result, LineReadResult::Stored);
+            ASSERT_EQ(read.result, c.result);
             EXPECT_EQ(read.row, 4);
-            EXPECT_EQ(table.at(0, 4), blanked.at(0, 4));
-            EXPECT_EQ(buildChannelLine(k644(), table.at(0, 4), 0, 4, LineTarget::File), expected);
+            ChannelRecord fields;
+            ChannelRecord blanked;
+            readLineFields(k644(), line + ending.bytes, 0, 4, fields);
+            readLineFields(k644(), expected, 0, 4, blanked);
+            EXPECT_EQ(fields, blanked);
+            EXPECT_EQ(table.at(0, 4), c.result == stored ? fields : before);
+            EXPECT_EQ(buildChannelLine(k644(), fields, 0, 4, LineTarget::File), expected);
         }
     }
 }
 
+// The field reader takes what it can of any field; the line reader refuses
+// such lines from a file and from the radio, and their rows stay as they were.
 TEST(ReadLine, LenientFieldsAndShortLines) {
     ChannelTable table(2, 203);
     // Tone fields: "00" and blanks give -1; above 64 gives Off.
     const QByteArray base = "010 CHAN 10   157.0000RX 157.0000TX CTCSS: 00RX   TX DPL: 7a RX 017TX LOCK N";
-    LineRead read = parseChannelLine(k644(), base, table, 0, 0);
-    ASSERT_EQ(read.result, LineReadResult::Stored);
+    for (const LineSource source : {LineSource::File, LineSource::Radio}) {
+        ChannelTable untouched(2, 203);
+        const LineRead refused = parseChannelLine(k644(), base, untouched, 0, 0, {}, {}, source);
+        EXPECT_EQ(refused.result, LineReadResult::Refused);
+        EXPECT_EQ(refused.row, 9);
+        EXPECT_EQ(untouched.at(0, 9), table.at(0, 9));
+    }
+    readLineFields(k644(), base, 0, 9, table.at(0, 9));
     const ChannelRecord& r = table.at(0, 9);
     EXPECT_EQ(r.rxTone, -1);
     EXPECT_EQ(r.txTone, -1);
@@ -632,14 +685,17 @@ TEST(ReadLine, LenientFieldsAndShortLines) {
     QByteArray high = base;
     high.replace(43, 2, "65");
     high.replace(48, 2, "99");
-    read = parseChannelLine(k644(), high, table, read.band, read.row);
+    readLineFields(k644(), high, 0, 9, table.at(0, 9));
     EXPECT_EQ(table.at(0, 9).rxTone, 63);
     EXPECT_EQ(table.at(0, 9).txTone, 63);
 
     // A short line: what is missing reads empty.
     table.at(0, 4).scanBits = 9;
     table.at(0, 4).mode = 0;
-    ASSERT_EQ(parseChannelLine(k644(), "005 CHAN 5\r\n", table, read.band, read.row).result, LineReadResult::Stored);
+    const ChannelRecord kept = table.at(0, 4);
+    EXPECT_EQ(parseChannelLine(k644(), "005 CHAN 5\r\n", table, 0, 0).result, LineReadResult::Refused);
+    EXPECT_EQ(table.at(0, 4), kept);
+    readLineFields(k644(), "005 CHAN 5\r\n", 0, 4, table.at(0, 4));
     const ChannelRecord& s = table.at(0, 4);
     EXPECT_EQ(s.description.bytes(), "CHAN 5    ");
     EXPECT_EQ(s.rxFreq.bytes(), FieldText().bytes());
@@ -666,10 +722,10 @@ TEST(ReadLine, FrequenciesAreStoredAsReadUnlessTheEditorDropsAVloPrefix) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int bandOfCase = QByteArray(c.name).contains("VHF") ? 0 : 1;
-        ChannelTable table(2, 203);
-        parseChannelLine(c.profile, "003 CHAN 3    " + QByteArray(c.rx) + rest, table, bandOfCase, 0);
-        EXPECT_EQ(table.at(bandOfCase, 2).rxFreq.bytes(), c.stored);
-        EXPECT_EQ(table.at(bandOfCase, 2).txFreq.bytes(), " 41.0000  ");
+        ChannelRecord r;
+        readLineFields(c.profile, "003 CHAN 3    " + QByteArray(c.rx) + rest, bandOfCase, 2, r);
+        EXPECT_EQ(r.rxFreq.bytes(), c.stored);
+        EXPECT_EQ(r.txFreq.bytes(), " 41.0000  ");
     }
 }
 
@@ -680,7 +736,7 @@ TEST(ReadLine, EditorRulesOfTheOtherEditors) {
     ChannelTable t664(3, 201);
     LineRead read = parseChannelLine(k664, "GD1 x", t664, -1, 5);
     EXPECT_EQ(read.result, LineReadResult::Rejected);
-    EXPECT_EQ(read.band, 2); // the blank receive field still chose VLO
+    EXPECT_EQ(read.band, -1); // and chooses no band
     EXPECT_EQ(read.row, 0);
 
     // "L " lines read with no scan lists and the mode flag at 73.

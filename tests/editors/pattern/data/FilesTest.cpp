@@ -446,15 +446,17 @@ TEST(ChannelFile, OpeningLeavesUnnamedRowsAndAnEmptyFileChoosesNoBand) {
     const ChannelTable before = table;
     EXPECT_EQ(ChannelFile::readInto(p, {}, table).band, -1);
 
-    // A file of two UHF lines fills those rows only; every later line goes to the
-    // chosen band whatever its frequency.
+    // A file of a UHF line and a VHF line fills the UHF row only: every later
+    // line is read into the chosen band, where the VHF frequency is refused.
     ChannelRecord r = before.at(1, 0);
     r.description = FieldText("NEW");
     QList<QByteArray> lines = {buildChannelLine(p, r, 1, 3, LineTarget::File) + "\r\n",
                                buildChannelLine(p, before.at(0, 9), 0, 9, LineTarget::File) + "\r\n"};
-    EXPECT_EQ(ChannelFile::readInto(p, lines, table).band, 1);
+    const ChannelFile::FileRead read = ChannelFile::readInto(p, lines, table);
+    EXPECT_EQ(read.band, 1);
+    EXPECT_EQ(read.refused, 1);
     EXPECT_EQ(table.at(1, 3).description.trimmed(), "NEW");
-    EXPECT_EQ(table.at(1, 9).rxFreq.trimmed(), "157.0000");
+    EXPECT_EQ(table.at(1, 9), before.at(1, 9));
     EXPECT_EQ(table.at(1, 4), before.at(1, 4));
 }
 

@@ -8,6 +8,7 @@
 #include "editors/pattern/data/KeyRules.h"
 #include "editors/pattern/data/ToneList.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -210,4 +211,47 @@ TEST(KeyRules, DescriptionAndCodeKeys) {
     EXPECT_EQ(codeKey(8), 8);
     EXPECT_EQ(codeKey(13), 13);
     for (char c : QByteArray("89a -")) EXPECT_EQ(codeKey(c), 0) << c;
+}
+
+// The forms a paste must leave in a checked box: a frequency is digits with
+// at most one point (after one leading blank on a seven-character band), a
+// code the digits 0 to 7; anything else holds a character the box cannot.
+TEST(KeyRules, CheckedBoxFormsTakeOnlyWhatTheBoxHolds) {
+    const BandProfile vhf = patterntest::band("VHF", 202, 2, 138, 174, "157.0000");
+    const BandProfile vlo = patterntest::band("VLO", 200, 0, 30, 50, "41.0000", 7, LineForm::Vlo);
+    struct Case {
+        QString form;
+        const char* text;
+        bool holds;
+    };
+    const Case cases[] = {
+        {freqBoxForm(vhf), "146.5250", true},
+        {freqBoxForm(vhf), "146", true},
+        {freqBoxForm(vhf), ".5", true},
+        {freqBoxForm(vhf), "", true},
+        {freqBoxForm(vhf), " 146.5", false},
+        {freqBoxForm(vhf), "146..5", false},
+        {freqBoxForm(vhf), "1.4.6", false},
+        {freqBoxForm(vhf), "146,5", false},
+        {freqBoxForm(vhf), "146.5\n", false},
+        {freqBoxForm(vhf), "+146", false},
+        {freqBoxForm(vhf), "146.5x", false},
+        {freqBoxForm(vhf), "\xd9\xa1", false},
+        {freqBoxForm(vlo), " 41.0000", true},
+        {freqBoxForm(vlo), "41.0000", true},
+        {freqBoxForm(vlo), "  41.0", false},
+        {freqBoxForm(vlo), "41.0 ", false},
+        {freqBoxForm(vlo), "4 1", false},
+        {codeBoxForm(), "017", true},
+        {codeBoxForm(), "", true},
+        {codeBoxForm(), "018", false},
+        {codeBoxForm(), " 17", false},
+        {codeBoxForm(), "1\t7", false},
+    };
+    for (const Case& c : cases) {
+        const QRegularExpression form(QRegularExpression::anchoredPattern(c.form));
+        ASSERT_TRUE(form.isValid()) << c.form.toStdString();
+        EXPECT_EQ(form.match(QString::fromUtf8(c.text)).hasMatch(), c.holds)
+            << c.form.toStdString() << " \"" << c.text << '"';
+    }
 }

@@ -70,7 +70,8 @@ public:
         received << line;
         if (onStore) onStore(line);
         const pattern::LineRead read = pattern::parseChannelLine(
-            profile, line, table, currentBandValue, currentRowValue, [this](int band) { switchedTo << band; });
+            profile, line, table, currentBandValue, currentRowValue, [this](int band) { switchedTo << band; }, {},
+            pattern::LineSource::Radio);
         currentBandValue = read.band;
         currentRowValue = read.row;
         if (read.result == pattern::LineReadResult::Stored && profile.hasBand(currentBandValue) &&

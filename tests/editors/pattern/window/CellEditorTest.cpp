@@ -190,8 +190,8 @@ TEST_F(CellEditorTest, CodesTakeOctalDigitsAndTurnTheToneOff) {
 }
 
 // A frequency or code pasted over the cell goes in as it is, and the check on
-// leaving judges it: the paste is refused, or replaced as the code check says,
-// never quietly turned into another value.
+// leaving judges it; a code with a character no code holds does not go in.
+// A paste is never quietly turned into another value.
 TEST_F(CellEditorTest, PastedFrequenciesAndCodesMeetTheCheckOnLeavingAsPasted) {
     using namespace pattern;
     struct Case {

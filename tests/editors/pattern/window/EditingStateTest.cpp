@@ -200,7 +200,7 @@ TEST_F(EditingStateTest, ALineForASpareSlotIsKeptWithoutAGridRow) {
     const QByteArray line =
         pattern::buildChannelLine(klx644::klx644Profile(), spare, 0, 202, pattern::LineTarget::File);
     ASSERT_TRUE(line.startsWith("203 "));
-    editor->channelGrid().readChannelLine(line);
+    editor->channelGrid().readChannelLine(line, pattern::LineSource::File);
     EXPECT_EQ(editor->currentRow(), 202);
     EXPECT_EQ(editor->sheet().table.at(0, 202).description.trimmed(), QByteArray("SPARE"));
     EXPECT_TRUE(services.messages.shown.isEmpty());

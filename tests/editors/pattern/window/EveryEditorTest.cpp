@@ -5,6 +5,7 @@
 // drop-down box shows the cell's text as the cell did.
 
 #include "editors/pattern/data/ChannelFile.h"
+#include "editors/pattern/data/FreqCheck.h"
 #include "editors/pattern/data/GridRules.h"
 #include "editors/pattern/window/EveryPatternEditor.h"
 #include "editors/pattern/window/RadioEditorFixture.h"
@@ -33,6 +34,12 @@ protected:
         std::vector<pattern::ChannelRecord> records;
         std::vector<QString> cells;
     };
+    // The place of (band, row) in a snapshot's records.
+    int recordIndex(int band, int row) {
+        int index = 0;
+        for (int b = 0; b < band; ++b) index += rows(b);
+        return index + row - 1;
+    }
     Snapshot snapshot() {
         Snapshot s;
         for (int b = 0; b < profile().bandCount(); ++b)
@@ -79,6 +86,25 @@ protected:
         this->writeFile(name, bytes);
         return bytes;
     }
+    // Another band than `band`: the one shown while a file or an upload has to choose.
+    int otherBand(int band) { return (band + 1) % profile().bandCount(); }
+
+    // The lowest and the highest frequency on the raster that the band's
+    // check accepts as it stands, found by the check itself.
+    static std::pair<QString, QString> edgesOf(const pattern::BandProfile& b) {
+        const auto text = [&](int tenthKHz) {
+            return pattern::formatFreq(
+                QStringLiteral("%1.%2").arg(tenthKHz / 10000).arg(tenthKHz % 10000, 4, 10, QLatin1Char('0')),
+                b.freqDigits - 5);
+        };
+        const auto accepted = [&](int tenthKHz) { return pattern::checkFreqText(b, text(tenthKHz)).accepted; };
+        int low = (b.lowMHz - 1) * 10000;
+        while (!accepted(low)) low += 25;
+        int high = (b.highMHz + 1) * 10000;
+        while (!accepted(high)) high -= 25;
+        return {text(low), text(high)};
+    }
+
     void open(const QString& name) {
         this->services.fileDialogs.openAnswers.push_back(this->dir.file(name));
         this->trigger("mnuOpen");
@@ -201,7 +227,7 @@ TYPED_TEST(EveryEditor, ARowTheFrequencyCheckHoldsKeepsItsOwnValuesWhenLeft) {
     // two tones, which end the following of the row whose record takes them.
     const std::pair<qint16, qint16> fifthTones[] = {{4, 4}, {4, 5}};
     for (int band = 0; band < this->profile().bandCount(); ++band) {
-        if (!this->takesTones(band)) continue;
+        if (!this->takesTones(band) || !this->profile().band(band).uploadAllowed) continue;
         for (const auto& [rxTone, txTone] : fifthTones) {
             SCOPED_TRACE(QStringLiteral("band %1, channel 5 with tones %2 and %3")
                              .arg(band)
@@ -223,9 +249,10 @@ TYPED_TEST(EveryEditor, ARowTheFrequencyCheckHoldsKeepsItsOwnValuesWhenLeft) {
             third.rxCode = third.txCode = 0;
             table.at(band, 4).rxTone = rxTone;
             table.at(band, 4).txTone = txTone;
+            // A radio may hold a channel outside the band's limits (a file may not).
             const QByteArray file = pattern::ChannelFile::compose(this->profile(), table, band);
-            this->writeFile(QStringLiteral("held.chn"), file);
-            this->open(QStringLiteral("held.chn"));
+            this->radio.setBehaviour(testsupport::SimulatedRadio::Behaviour().uploading("RADIO READY\r\n" + file));
+            this->trigger("mnuUpload");
             ASSERT_EQ(this->editor->currentBand(), band);
             const pattern::ChannelRecord opened = this->record(band, 3);
             ASSERT_TRUE(this->follows(band, 3));
@@ -269,6 +296,150 @@ TYPED_TEST(EveryEditor, AnUploadSavedBackGivesWhatTheRadioSent) {
         ASSERT_EQ(this->editor->currentBand(), band);
         EXPECT_EQ(this->saveAs(QStringLiteral("uploaded.chn")),
                   pattern::ChannelFile::compose(this->profile(), sent, band));
+    }
+}
+
+// Channel 1 at either edge its band's check accepts reads back into that
+// band, from a file opened while another band shows and from the radio.
+TYPED_TEST(EveryEditor, ChannelOneAtAnEdgeItsCheckAcceptsReadsBackIntoItsBand) {
+    for (int band = 0; band < this->profile().bandCount(); ++band) {
+        const auto [low, high] = this->edgesOf(this->profile().band(band));
+        for (const QString& edge : {low, high}) {
+            SCOPED_TRACE(QStringLiteral("band %1 at %2").arg(band).arg(edge).toStdString());
+            this->showBand(band);
+            this->goTo(5, pattern::kColDescription);
+            pattern::ChannelTable table = this->editor->sheet().table;
+            table.at(band, 0).rxFreq.assign(edge.toLatin1());
+            table.at(band, 0).txFreq.assign(edge.toLatin1());
+            const QByteArray file = pattern::ChannelFile::compose(this->profile(), table, band);
+            this->writeFile(QStringLiteral("edge.chn"), file);
+            this->showBand(this->otherBand(band));
+            this->open(QStringLiteral("edge.chn"));
+            ASSERT_EQ(this->editor->currentBand(), band);
+            EXPECT_EQ(this->saveAs(QStringLiteral("again.chn")), file);
+
+            if (!this->profile().band(band).uploadAllowed) continue;
+            // An upload that chooses its band is sent while another band shows.
+            int shown = band;
+            if (this->profile().transfer.uploadChoosesBand) {
+                do shown = this->otherBand(shown);
+                while (!this->profile().band(shown).uploadAllowed);
+            }
+            this->showBand(shown);
+            this->radio.setBehaviour(testsupport::SimulatedRadio::Behaviour().uploading(
+                this->bandText(band, edge.toLatin1(), this->rows(band))));
+            this->trigger("mnuUpload");
+            ASSERT_EQ(this->editor->currentBand(), band);
+            EXPECT_EQ(this->record(band, 1).rxFreq.trimmed(), edge.toLatin1());
+        }
+    }
+}
+
+// A blank first line chooses no band: the lines after it do, and the rows of
+// the band shown stay as they were.
+TYPED_TEST(EveryEditor, AFileWhoseFirstLineIsBlankOpensIntoTheBandOfItsChannels) {
+    for (int band = 0; band < this->profile().bandCount(); ++band) {
+        SCOPED_TRACE(QStringLiteral("band %1").arg(band).toStdString());
+        this->showBand(band);
+        this->goTo(5, pattern::kColDescription);
+        const QByteArray older = this->writeOlderFile(band, QStringLiteral("older.chn"));
+        this->writeFile(QStringLiteral("blank.chn"), "\r\n" + older);
+        const int shown = this->otherBand(band);
+        this->showBand(shown);
+        const auto before = this->snapshot();
+        this->open(QStringLiteral("blank.chn"));
+        ASSERT_EQ(this->editor->currentBand(), band);
+        EXPECT_EQ(this->saveAs(QStringLiteral("opened.chn")), older);
+        for (int row = 1; row <= this->rows(shown); ++row)
+            ASSERT_EQ(this->record(shown, row), before.records[size_t(this->recordIndex(shown, row))]) << row;
+    }
+}
+
+// The program's own text export, an easy wrong pick in the open dialog, is
+// no channel file: no row changes, and one message says how many of its
+// lines named a row and were not read.
+TYPED_TEST(EveryEditor, TheTextExportOpenedAsAChannelFileChangesNoRowAndSaysSo) {
+    for (int band = 0; band < this->profile().bandCount(); ++band) {
+        SCOPED_TRACE(QStringLiteral("band %1").arg(band).toStdString());
+        this->showBand(band);
+        this->goTo(5, pattern::kColDescription);
+        this->services.fileDialogs.saveAnswers.push_back(this->dir.file(QStringLiteral("list.Txt")));
+        this->trigger("mnuPrtFile");
+        const auto before = this->snapshot();
+        this->services.messages.shown.clear();
+        this->open(QStringLiteral("list.Txt"));
+        EXPECT_EQ(this->editor->currentBand(), band);
+        EXPECT_EQ(this->changesSince(before), QStringList{});
+        ASSERT_EQ(this->services.messages.shown.size(), 1);
+        EXPECT_TRUE(this->services.messages.shown[0].contains(QLatin1String(" of the file were not read")))
+            << this->services.messages.shown[0].toStdString();
+    }
+}
+
+// Every line the program writes from values its checks accept reads back
+// exactly: the defaults, channels at the band's edges with the first and
+// last tones and the largest code, the guard rows; a trailing "300" line (a
+// captured download) is passed over without a word.
+TYPED_TEST(EveryEditor, DefaultAndEdgeLinesOfEveryBandReadBackByteForByte) {
+    for (int band = 0; band < this->profile().bandCount(); ++band) {
+        SCOPED_TRACE(QStringLiteral("band %1").arg(band).toStdString());
+        this->showBand(band);
+        this->goTo(5, pattern::kColDescription);
+        const auto [low, high] = this->edgesOf(this->profile().band(band));
+        pattern::ChannelTable table = this->editor->sheet().table;
+        const int rows = this->rows(band);
+        for (const int row : {1, 2, rows - 1, rows - 2}) {
+            pattern::ChannelRecord& r = table.at(band, row);
+            r.rxFreq.assign((row % 2 ? low : high).toLatin1());
+            r.txFreq.assign((row % 2 ? high : low).toLatin1());
+            if (this->takesTones(band)) {
+                r.rxTone = row % 2 ? 0 : 62;
+                r.txTone = row % 2 ? 62 : 63;
+                r.rxCode = row % 2 ? 0777 : 0;
+                r.txCode = 0777;
+            }
+            r.scanBits = row % 2 ? 31 : 0;
+            r.mode = row % 2;
+        }
+        const QByteArray file = pattern::ChannelFile::compose(this->profile(), table, band);
+        this->writeFile(QStringLiteral("edges.chn"), file + pattern::downloadEndLine() + "\r\n");
+        this->showBand(this->otherBand(band));
+        this->services.messages.shown.clear();
+        this->open(QStringLiteral("edges.chn"));
+        ASSERT_EQ(this->editor->currentBand(), band);
+        EXPECT_EQ(this->services.messages.shown, QStringList{});
+        EXPECT_EQ(this->saveAs(QStringLiteral("again.chn")), file);
+    }
+}
+
+// A radio's line whose frequency is no number in the band's form leaves its
+// row as it was but counts as read: the upload still completes, and one
+// message says how many lines were not read.
+TYPED_TEST(EveryEditor, AnUploadLineThatIsNoNumberLeavesItsRowAndIsCounted) {
+    for (int band = 0; band < this->profile().bandCount(); ++band) {
+        if (!this->profile().band(band).uploadAllowed) continue;
+        SCOPED_TRACE(QStringLiteral("band %1").arg(band).toStdString());
+        this->showBand(band);
+        this->goTo(5, pattern::kColDescription);
+        const int rows = this->rows(band);
+        const QByteArray freq = this->record(band, 1).rxFreq.bytes();
+        QList<QByteArray> lines = this->bandText(band, freq, rows).split('\n');
+        // Line 0 is the banner; line 3 is channel 3, the last one the last row (GD2 where there is one).
+        for (const int at : {3, rows}) lines[at].replace(14, 8, "HAN 19 w");
+        const pattern::ChannelRecord third = this->record(band, 3);
+        const pattern::ChannelRecord last = this->record(band, rows);
+        this->radio.setBehaviour(testsupport::SimulatedRadio::Behaviour().uploading(lines.join('\n')));
+        this->services.messages.shown.clear();
+        this->trigger("mnuUpload");
+        ASSERT_EQ(this->editor->currentBand(), band);
+        EXPECT_EQ(this->record(band, 3), third);
+        EXPECT_EQ(this->record(band, rows), last);
+        EXPECT_EQ(this->record(band, 2).description.trimmed(), QByteArray("UP 2"));
+        ASSERT_GE(this->services.messages.shown.size(), 2);
+        EXPECT_TRUE(this->services.messages.shown.contains(QStringLiteral("Transfer Complete")) ||
+                    this->services.messages.shown.contains(this->profile().transfer.upload.complete))
+            << this->services.messages.shown.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(this->services.messages.shown.last(), pattern::refusedLinesMessage(2, pattern::LineSource::Radio));
     }
 }
 

@@ -141,9 +141,9 @@ TEST_F(PasteTest, APastedTransmitCodeCountsAsATypedOne) {
     }
 }
 
-// The side panel's frequency and code boxes take a paste or a drop as it
-// comes (within their length) and judge it as the grid's cells do: a
-// frequency on leaving, a code at once.
+// The side panel's frequency and code boxes take a paste or a drop that goes
+// in whole as it comes and judge it as the grid's cells do, on leaving; a
+// paste with a character no code holds leaves the box as it was.
 TEST_F(PasteTest, PanelFrequenciesAndCodesAreJudgedAsPasted) {
     struct Case {
         Into into;
@@ -158,7 +158,6 @@ TEST_F(PasteTest, PanelFrequenciesAndCodesAreJudgedAsPasted) {
         {Into::RFrq, PasteRoute::ContextMenu, "157.0125", "157.0125", false, "157.0125RX 157.0125TX"},
         {Into::TFrq, PasteRoute::Drop, "157.0123", "157.0123", true, "157.0000RX 157.0000TX"},
         {Into::TFrq, PasteRoute::ShiftInsert, "157.0125", "157.0125", false, "157.0000RX 157.0125TX"},
-        {Into::RFrq, PasteRoute::Drop, "157.01234", "157.0123", true, "157.0000RX 157.0000TX"},
         {Into::RDPL, PasteRoute::ShiftInsert, "12x", "000", false, "DPL: 000RX 000TX"},
         {Into::RDPL, PasteRoute::ContextMenu, "9", "000", false, "DPL: 000RX 000TX"},
         {Into::RDPL, PasteRoute::ShiftInsert, "12", "12", false, "DPL: 012RX 012TX"},
@@ -191,6 +190,75 @@ TEST_F(PasteTest, PanelFrequenciesAndCodesAreJudgedAsPasted) {
             ASSERT_FALSE(focused(box));
         }
         goTo(row + 1, 2);
+        EXPECT_TRUE(savedLine(row).contains(c.line)) << savedLine(row).toStdString();
+    }
+}
+
+// A paste, a drop or a middle click into a frequency or code box that cannot
+// go in whole is refused whole: the box keeps its text, and no other value is
+// made of what was pasted.  Blanks, tabs, CR and LF at its ends are left out
+// first.  What goes in meets the check on leaving as typed text does.
+TEST_F(PasteTest, APasteThatCannotGoInWholeLeavesTheBoxAsItWas) {
+    constexpr int kEmptied = -1; // the box's text deleted first
+    struct Case {
+        Into into;
+        PasteRoute route;
+        int selStart;
+        int selLength;
+        const char* pasted;
+        const char* shown; // in the box and its cell, once pasted
+        const char* typed; // then typed, to leave the box
+        const char* line;  // of the channel, saved once it is left
+    };
+    const Case cases[] = {
+        {Into::RxFreqCell, PasteRoute::CtrlV, 0, 3, "146.5250", "157.0000", "", "157.0000RX 157.0000TX"},
+        {Into::RFrq, PasteRoute::ShiftInsert, 0, 3, "146.5250", "157.0000", "", "157.0000RX 157.0000TX"},
+        {Into::TFrq, PasteRoute::ContextMenu, 0, 8, "146.52501", "157.0000", "", "157.0000RX 157.0000TX"},
+        {Into::RxFreqCell, PasteRoute::ShiftInsert, 0, 8, "146.5x", "157.0000", "", "157.0000RX 157.0000TX"},
+        {Into::TxCodeCell, PasteRoute::CtrlV, kEmptied, 0, "1234", "", "5", "DPL: 000RX 005TX"},
+        {Into::RDPL, PasteRoute::ContextMenu, 0, 3, "1234", "000", "", "DPL: 000RX 000TX"},
+        {Into::TDPL, PasteRoute::ShiftInsert, 0, 3, "12\t7x", "000", "", "DPL: 000RX 000TX"},
+        {Into::TxCodeCell, PasteRoute::CtrlV, 0, 3, "12\t7x", "000", "", "DPL: 000RX 000TX"},
+        {Into::RFrq, PasteRoute::Drop, kEmptied, 0, " 146.5250\r\n", "146.5250", "", "146.5250RX 146.5250TX"},
+        {Into::TxFreqCell, PasteRoute::CtrlV, 0, 8, "\t146.5250 ", "146.5250", "", "157.0000RX 146.5250TX"},
+        {Into::RDPL, PasteRoute::ShiftInsert, 0, 3, " 017\n", "017", "", "DPL: 017RX 017TX"},
+    };
+    int row = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.into << ", " << c.route << ": " << c.pasted);
+        ++row;
+        const int col = columnOf(c.into);
+        platform::TextBox* box = &marker();
+        if (intoCell(c.into)) {
+            goTo(row, col);
+        } else {
+            goTo(row, 2);
+            const auto& p = panel().boxes();
+            box = c.into == Into::RFrq   ? p.rxFreqBox
+                  : c.into == Into::TFrq ? p.txFreqBox
+                  : c.into == Into::RDPL ? p.rxCodeBox
+                                         : p.txCodeBox;
+            enter(box);
+        }
+        ASSERT_TRUE(focused(box));
+        if (c.selStart == kEmptied) {
+            box->selectAll();
+            key(box, Qt::Key_Delete);
+            box->setFocus();
+        } else {
+            box->setSelection(c.selStart, c.selLength);
+        }
+        const int before = beeps();
+        testsupport::pasteIn(box, c.route, QString::fromLatin1(c.pasted));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(cell(0, row, col).trimmed(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(beeps(), before);
+
+        type(box, QString::fromLatin1(c.typed));
+        if (!intoCell(c.into)) leave(box);
+        goTo(row + 1, 2);
+        ASSERT_EQ(grid(0).currentRow(), row + 1);
+        EXPECT_EQ(beeps(), before);
         EXPECT_TRUE(savedLine(row).contains(c.line)) << savedLine(row).toStdString();
     }
 }
@@ -286,8 +354,9 @@ TYPED_TEST(EveryEditorMiddleClick, PastesAsTheBoxsOwnPasteDoes) {
     const CellCase cellCases[] = {
         {pattern::kColDescription, QStringLiteral("ab,#xy")},
         {pattern::kColDescription, withCr},
-        {pattern::kColTxCode, QStringLiteral("1\r2")},
+        {pattern::kColTxCode, QStringLiteral("\t12\r\n")},
         {pattern::kColRxFreq, freq},
+        {pattern::kColTxFreq, QStringLiteral(" ") + freq + QStringLiteral("\r\n")},
     };
     for (const CellCase& c : cellCases) {
         SCOPED_TRACE(testing::Message() << "column " << c.col << ": " << c.pasted.toStdString());
@@ -304,6 +373,7 @@ TYPED_TEST(EveryEditorMiddleClick, PastesAsTheBoxsOwnPasteDoes) {
         {&Boxes::descriptionBox, QStringLiteral("lower,case text"), true},
         {&Boxes::descriptionBox, withCr, true},
         {&Boxes::rxFreqBox, freq, true},
+        {&Boxes::rxFreqBox, QStringLiteral("5x"), false},
         {&Boxes::channelBox, QStringLiteral("9"), false},
     };
     for (const BoxCase& c : boxCases) {

@@ -249,7 +249,7 @@ TEST_F(SidePanelTest, FrequencyBoxesCheckKeysAndValuesOnBothBands) {
     }
 }
 
-TEST_F(SidePanelTest, CtrlVIsARefusedKeyAndADropIsJudgedAsDropped) {
+TEST_F(SidePanelTest, CtrlVIsARefusedKeyAndADropGoesInWholeOrNotAtAll) {
     auto& p = panel().boxes();
     goTo(6, 2);
     // Ctrl+V is a character like any other where a rule stands: refused.
@@ -263,18 +263,21 @@ TEST_F(SidePanelTest, CtrlVIsARefusedKeyAndADropIsJudgedAsDropped) {
         EXPECT_EQ(beeps(), ++expectedBeeps) << box->objectName().toStdString();
     }
 
-    // A dropped "1 50" goes in as dropped, blank and all, and is refused on
-    // leaving, not accepted unchanged.
+    // A dropped "1 50" holds a blank no frequency holds: it is refused whole
+    // and the box keeps its text, not cut to "150".  What goes in whole is
+    // judged on leaving.
     enter(p.rxFreqBox);
     p.rxFreqBox->setText(QString());
     QMimeData mime;
     mime.setText(QStringLiteral("1 50"));
     p.rxFreqBox->insertFromOutside(mime.text());
-    EXPECT_EQ(p.rxFreqBox->text(), QStringLiteral("1 50"));
+    EXPECT_EQ(p.rxFreqBox->text(), QString());
+    p.rxFreqBox->insertFromOutside(QStringLiteral("150"));
+    EXPECT_EQ(p.rxFreqBox->text(), QStringLiteral("150"));
     leave(p.rxFreqBox);
-    EXPECT_TRUE(focused(p.rxFreqBox));
-    EXPECT_EQ(beeps(), expectedBeeps + 1);
-    EXPECT_EQ(p.rxFreqBox->text(), QStringLiteral("1 50"));
+    EXPECT_FALSE(focused(p.rxFreqBox));
+    EXPECT_EQ(beeps(), expectedBeeps);
+    EXPECT_EQ(p.rxFreqBox->text(), QStringLiteral("150.0000"));
 }
 
 TEST_F(SidePanelTest, EnterValidatesTheTypedSideFirst) {
