@@ -7,12 +7,29 @@
 // looked up by model above the editors, in Chanmira's composition beside the
 // program's main (apps/chanmira: ModelEditors.h, ModelProfiles.cpp).
 //
-// A new model adds its enumerator at the end of Model, its row to kModels, its
-// picker entries to kPickerEntries (the build stops while the pickers lack the
-// model or list more than they have room for), its rows to kModelEditors and
-// kModelProfiles there (the build stops while either lacks one), and its
-// folders to the build's folder list and to the library lists of
-// apps/chanmira.
+// A new model touches each of these places:
+// - here: its enumerator at the end of Model, its row to kModels and its
+//   picker entries to kPickerEntries (the build stops while the pickers lack
+//   the model or list more names than kPickerRoom, twelve);
+// - the pickers' lists, which show every listed name whole: Tunsel's list
+//   (ListView1 in src/launcher/Tunsel.cpp, 2655 twips high) and the start-up
+//   picker's (src/shell/Startup.cpp, 3015 twips) hold twelve names, so a
+//   thirteenth needs kPickerRoom raised and both lists made taller (the
+//   pickers' tests that every name shows whole fail while one is hidden);
+// - apps/chanmira: its rows to kModelEditors (ModelEditors.h) and
+//   kModelProfiles (ModelProfiles.cpp), where the build stops while either
+//   lacks one, and its libraries to the lists in apps/chanmira/CMakeLists.txt;
+//   its src/editors and tests/editors folders to CHANMIRA_SOURCE_DIRS in the
+//   root CMakeLists.txt;
+// - the tests' pins, written out by hand so that a changed value shows: its
+//   setting value and whether its editor has a profile in kStoredModels
+//   (tests/support/StoredSettingValues.h); a pattern editor's profile values in
+//   kProfiles (tests/apps/chanmira/ProfileValuesTest.cpp); and the lists marked
+//   "Spelt out on purpose": the listed names and the values they record in
+//   tests/launcher/TunselTest.cpp and tests/shell/StartupTest.cpp, and the
+//   Select Radio captions in tests/editors/hvn54/AirbandEditorTest.cpp;
+// - README.md: the range of the model setting's values ("1" to "9") in its
+//   Settings section.
 
 #include <QString>
 

@@ -18,17 +18,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using testsupport::fileBytes;
 using testsupport::writeFile;
 
 namespace {
 
 // Far above a child's run in the sanitizer build on a busy machine.
 constexpr int kChildLimitMs = 60000;
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-}
 
 ino_t inode(const QString& path) {
     struct stat st {};
@@ -93,7 +89,7 @@ TEST(AtomicWrite, ALinkIsWrittenAtTheFileItLeadsTo) {
             const std::string chosen = testsupport::nodeAt(dir.file("chosen/name"));
             EXPECT_TRUE(whole ? platform::writeFileAtomically(dir.file("chosen/name"), "new")
                               : platform::writeFileBytes(dir.file("chosen/name"), 0, "new", 100, 0));
-            EXPECT_EQ(readAll(data), "new");
+            EXPECT_EQ(fileBytes(data), "new");
             EXPECT_EQ(testsupport::namesIn(QDir(dir.file("chosen"))), links);
             EXPECT_EQ(testsupport::nodeAt(dir.file("chosen/name")), chosen);
             EXPECT_EQ(testsupport::namesIn(QDir(dir.file("sub"))), "data");
@@ -148,7 +144,7 @@ TEST(AtomicWrite, BytesPutIntoAFileKeepEveryOtherByte) {
         if (!c.before.isNull()) writeFile(path, c.before);
         const ino_t before = inode(path);
         EXPECT_EQ(platform::writeFileBytes(path, c.offset, c.bytes, c.maxBytes, c.keptBytes), c.written);
-        EXPECT_EQ(readAll(path), c.after);
+        EXPECT_EQ(fileBytes(path), c.after);
         if (c.before == c.after) {
             EXPECT_EQ(inode(path), before) << "the file was replaced";
         }

@@ -16,6 +16,13 @@ inline QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
+// The file's bytes, or none where it cannot be opened: a missing file reads
+// as an empty one.
+inline QByteArray fileBytesOrEmpty(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // Writes `bytes` as the whole file; a fatal failure of the test where it cannot.
 inline void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);

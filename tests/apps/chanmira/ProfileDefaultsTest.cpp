@@ -6,9 +6,8 @@
 
 #include "ModelProfiles.h"
 #include "editors/pattern/data/DefaultsFile.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -16,11 +15,8 @@ namespace {
 
 using pattern::BandProfile;
 using pattern::ChannelRecord;
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using testsupport::fileBytesOrEmpty;
+using testsupport::writeFile;
 
 QByteArray storedForm(const std::vector<ChannelRecord>& records) {
     QByteArray bytes;
@@ -84,7 +80,7 @@ TEST(ProfileDefaults, EveryEditorsCreatedRecordsAreAcceptedAndReadBackAsTheyStan
         chosen[0].portMenuIndex = 3;
         ASSERT_TRUE(pattern::DefaultsFile::writeRecord1(*p, path, chosen[0]));
         EXPECT_EQ(pattern::DefaultsFile::loadOrCreate(*p, path), chosen);
-        EXPECT_EQ(readAll(path), storedForm(chosen));
+        EXPECT_EQ(fileBytesOrEmpty(path), storedForm(chosen));
     }
 }
 
@@ -96,15 +92,11 @@ TEST(ProfileDefaults, EveryEditorKeepsAPortChoiceInAFileOverTheBound) {
         testsupport::ScopedCurrentDir dir;
         const QString path = dir.file(p->defaultsFileName);
         std::vector<ChannelRecord> chosen = pattern::DefaultsFile::createdRecords(*p);
-        {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(storedForm(chosen) + QByteArray(5 * 1024, 'x'));
-        }
+        writeFile(path, storedForm(chosen) + QByteArray(5 * 1024, 'x'));
         EXPECT_EQ(pattern::DefaultsFile::loadOrCreate(*p, path), chosen);
         chosen[0].portMenuIndex = 3;
         ASSERT_TRUE(pattern::DefaultsFile::writeRecord1(*p, path, chosen[0]));
-        EXPECT_EQ(readAll(path), storedForm(chosen));
+        EXPECT_EQ(fileBytesOrEmpty(path), storedForm(chosen));
         EXPECT_EQ(pattern::DefaultsFile::loadOrCreate(*p, path), chosen);
     }
 }
@@ -131,7 +123,7 @@ TEST(ProfileDefaults, EveryEditorRebuildsARecordWithAFieldItsBandRefuses) {
                 // Rebuilt as a missing file is: every record created again, the
                 // port choice with them, and written.
                 EXPECT_EQ(read, refused ? created : stored);
-                EXPECT_EQ(readAll(path), storedForm(refused ? created : stored));
+                EXPECT_EQ(fileBytesOrEmpty(path), storedForm(refused ? created : stored));
             }
         }
     }

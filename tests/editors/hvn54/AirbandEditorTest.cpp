@@ -9,6 +9,7 @@
 #include "shell/AboutBox.h"
 #include "shell/RadioType.h"
 #include "support/FakeServices.h"
+#include "support/FileBytes.h"
 #include "support/Pasting.h"
 #include "support/SideFileNodes.h"
 #include "support/TempDir.h"
@@ -38,19 +39,10 @@
 #include <sys/stat.h>
 
 using hvn54::AirbandEditor;
+using testsupport::fileBytesOrEmpty;
+using testsupport::writeFile;
 
 namespace {
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 class AirbandEditorWindow : public ::testing::Test {
 protected:
@@ -68,7 +60,9 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    hvn54::AirbandSettings storedSettings() { return hvn54::AirbandSettings::fromRecord(fileBytes(dir.file("VRK54"))); }
+    hvn54::AirbandSettings storedSettings() {
+        return hvn54::AirbandSettings::fromRecord(fileBytesOrEmpty(dir.file("VRK54")));
+    }
 
     void storeSettings(int portIndex, int count, const QStringList& recent = {}) {
         hvn54::AirbandSettings s;
@@ -132,7 +126,7 @@ TEST_F(AirbandEditorWindow, StartsWithoutSettingsFile) {
     EXPECT_EQ(comm->settings(), "9600,N,8,1");
     EXPECT_FALSE(comm->portOpen());
 
-    const QByteArray bytes = fileBytes(dir.file("VRK54"));
+    const QByteArray bytes = fileBytesOrEmpty(dir.file("VRK54"));
     ASSERT_EQ(bytes.size(), 2012);
     EXPECT_EQ(bytes.left(12), QByteArray("\x01\x00\x01\x00        ", 12));
     EXPECT_EQ(bytes.mid(12, 500), QByteArray(500, '\0'));
@@ -279,7 +273,7 @@ TEST_F(AirbandEditorWindow, RowsHoldTheFormOfTheirFile) {
     const QString path = dir.file("forms.54");
     fakes.fileDialogs.saveAnswers = {path};
     item("msave")->trigger();
-    EXPECT_EQ(fileBytes(path), QByteArray("118.000\r\n121.500\r\n118.000\r\n127.050\r\n136.975\r\n118.005\r\n"));
+    EXPECT_EQ(fileBytesOrEmpty(path), QByteArray("118.000\r\n121.500\r\n118.000\r\n127.050\r\n136.975\r\n118.005\r\n"));
 
     for (int row = 1; row <= 6; ++row) window->channels().setRow(row, "138.000", true);
     fakes.fileDialogs.openAnswers = {path};
@@ -331,7 +325,7 @@ TEST_F(AirbandEditorWindow, SaveAndOpenThroughTheDialogs) {
     fakes.fileDialogs.replaceAnswers = {false};
     item("msave")->trigger();
     EXPECT_EQ(fakes.fileDialogs.replaceAsked, QStringList{path});
-    EXPECT_EQ(fileBytes(path), QByteArray(200, 'x'));
+    EXPECT_EQ(fileBytesOrEmpty(path), QByteArray(200, 'x'));
     fakes.fileDialogs.saveRequests.clear();
     fakes.fileDialogs.saveAnswers = {path};
     fakes.fileDialogs.replaceAnswers = {true};
@@ -339,7 +333,7 @@ TEST_F(AirbandEditorWindow, SaveAndOpenThroughTheDialogs) {
     ASSERT_EQ(fakes.fileDialogs.saveRequests.size(), 1);
     EXPECT_EQ(fakes.fileDialogs.saveRequests[0].title, "Enter filename to save data as");
     EXPECT_EQ(fakes.fileDialogs.saveRequests[0].filter, "KLX-54 files (*.54)|*.54|All files (*.*)|*.*");
-    EXPECT_EQ(fileBytes(path), QByteArray("121.500\r\n"));
+    EXPECT_EQ(fileBytesOrEmpty(path), QByteArray("121.500\r\n"));
     EXPECT_EQ(window->windowTitle(), "Chanmira[v.1.32]  -  plane.54");
     EXPECT_FALSE(item("mmru1")->isVisible()); // saving adds no recent file
 
@@ -359,7 +353,7 @@ TEST_F(AirbandEditorWindow, SaveAndOpenThroughTheDialogs) {
     EXPECT_EQ(storedSettings().recentFile(1).trimmed(), path);
 
     window->widgets().toolbarButton(QStringLiteral("save"))->trigger(); // cancelled: nothing written
-    EXPECT_EQ(fileBytes(path).size(), 54);
+    EXPECT_EQ(fileBytesOrEmpty(path).size(), 54);
 }
 
 TEST_F(AirbandEditorWindow, MissingNamesChangeNothing) {
@@ -371,7 +365,7 @@ TEST_F(AirbandEditorWindow, MissingNamesChangeNothing) {
     item("mopen")->trigger();
     item("mopen")->trigger();
     EXPECT_EQ(item("mmru2")->text(), "&2. " + hvn54::shortenPath(a));
-    const QByteArray settingsBefore = fileBytes(dir.file("VRK54"));
+    const QByteArray settingsBefore = fileBytesOrEmpty(dir.file("VRK54"));
     const QString title = window->windowTitle();
 
     // A name typed into the dialog that does not exist.
@@ -385,7 +379,7 @@ TEST_F(AirbandEditorWindow, MissingNamesChangeNothing) {
 
     EXPECT_EQ(window->channels().rowText(1), "122.000");
     EXPECT_EQ(window->windowTitle(), title);
-    EXPECT_EQ(fileBytes(dir.file("VRK54")), settingsBefore);
+    EXPECT_EQ(fileBytesOrEmpty(dir.file("VRK54")), settingsBefore);
     EXPECT_EQ(fakes.messages.shown,
               QStringList({dir.file("typo.54") + "\nThe file was not opened.", a + "\nThe file was not opened."}));
     EXPECT_EQ(item("mmru1")->text(), "&1. " + hvn54::shortenPath(b));
@@ -413,7 +407,7 @@ TEST_F(AirbandEditorWindow, FailedSaveAndOpenSaySoAndChangeNothingElse) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("fifo.54")).constData(), 0600), 0);
     const QString belowAFile = dir.file("plain/<img src=big.png>.54");
     const QString title = window->windowTitle();
-    const QByteArray settingsBefore = fileBytes(dir.file("VRK54"));
+    const QByteArray settingsBefore = fileBytesOrEmpty(dir.file("VRK54"));
     struct Case {
         const char* command;
         QString path;
@@ -433,9 +427,9 @@ TEST_F(AirbandEditorWindow, FailedSaveAndOpenSaySoAndChangeNothingElse) {
         EXPECT_EQ(fakes.messages.shown, QStringList{c.path + "\n" + c.message});
         EXPECT_EQ(window->windowTitle(), title);
         EXPECT_EQ(window->channels().rowText(1), "122.000");
-        EXPECT_EQ(fileBytes(dir.file("VRK54")), settingsBefore); // no recent file added
+        EXPECT_EQ(fileBytesOrEmpty(dir.file("VRK54")), settingsBefore); // no recent file added
         EXPECT_EQ(testsupport::nodeAt(dir.file("fifo.54")), "fifo");
-        EXPECT_EQ(fileBytes(dir.file("plain")), "not a folder");
+        EXPECT_EQ(fileBytesOrEmpty(dir.file("plain")), "not a folder");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "editors/hvn54/AirbandSettings.h"
 
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -8,19 +9,10 @@
 #include <gtest/gtest.h>
 
 using namespace hvn54;
+using testsupport::fileBytesOrEmpty;
+using testsupport::writeFile;
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // A record as another run of the editor (or an older version) left it.
 QByteArray storedRecord() {
@@ -47,7 +39,7 @@ TEST(AirbandSettings, FirstRunRecordBytes) {
     s.applyFirstRun();
     ASSERT_TRUE(writeSettingsFile(settingsPath(), s));
 
-    const QByteArray bytes = readAll(dir.file("VRK54"));
+    const QByteArray bytes = fileBytesOrEmpty(dir.file("VRK54"));
     ASSERT_EQ(bytes.size(), 2012);
     EXPECT_EQ(bytes.left(4), QByteArray("\x01\x00\x01\x00", 4));
     EXPECT_EQ(bytes.mid(4, 8), QByteArray(8, ' '));
@@ -58,7 +50,7 @@ TEST(AirbandSettings, FirstRunRecordBytes) {
 TEST(AirbandSettings, StoredRecordReadAndWrittenBackUnchanged) {
     testsupport::ScopedCurrentDir dir;
     const QByteArray original = storedRecord() + QByteArray("tail bytes of a longer file");
-    writeAll(dir.file("VRK54"), original);
+    writeFile(dir.file("VRK54"), original);
 
     AirbandSettings s;
     ASSERT_TRUE(readSettingsFile(settingsPath(), s));
@@ -70,7 +62,7 @@ TEST(AirbandSettings, StoredRecordReadAndWrittenBackUnchanged) {
     EXPECT_EQ(s.recentFile(3).trimmed(), "");
 
     ASSERT_TRUE(writeSettingsFile(settingsPath(), s));
-    EXPECT_EQ(readAll(dir.file("VRK54")), original);
+    EXPECT_EQ(fileBytesOrEmpty(dir.file("VRK54")), original);
 }
 
 TEST(AirbandSettings, NumbersAreSixteenBitLittleEndian) {
@@ -103,7 +95,7 @@ TEST(AirbandSettings, ShortFileReadsZerosAndNulEndsAField) {
 
 TEST(AirbandSettings, EmptyFileIsAFirstRun) {
     testsupport::ScopedCurrentDir dir;
-    writeAll(dir.file("VRK54"), QByteArray());
+    writeFile(dir.file("VRK54"), QByteArray());
     AirbandSettings s;
     EXPECT_FALSE(readSettingsFile(settingsPath(), s));
     EXPECT_EQ(s.portMenuIndex, 0);

@@ -3,6 +3,7 @@
 #include "editors/klx644/Klx644Profile.h"
 #include "editors/pattern/data/ChannelRecord.h"
 #include "editors/pattern/data/DefaultsFile.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -11,13 +12,9 @@
 #include <gtest/gtest.h>
 
 using namespace pattern;
+using testsupport::fileBytesOrEmpty;
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -51,7 +48,7 @@ TEST(DefaultsFile, CreatedKlx644FileIsItsNinetyTwoBytes) {
     testsupport::ScopedCurrentDir dir;
     const auto records = DefaultsFile::loadOrCreate(klx644::klx644Profile(), "VRK644b");
     ASSERT_EQ(records.size(), 2u);
-    const QByteArray data = readAll(dir.file("VRK644b"));
+    const QByteArray data = fileBytesOrEmpty(dir.file("VRK644b"));
     const QByteArray ints = QByteArray::fromHex("3f000000");
     const QByteArray expected = QByteArray::fromHex("01000000") + "Channels  " + QByteArray::fromHex("0100") +
                                 "157.0000  " + ints + "157.0000  " + ints + QByteArray::fromHex("0000") +

@@ -7,6 +7,7 @@
 #include "editors/pattern/window/StartUpSwitch.h"
 #include "platform/grid/CellGrid.h"
 #include "platform/textbox/TextBox.h"
+#include "support/FileBytes.h"
 
 #include <QTest>
 
@@ -43,10 +44,7 @@ TEST_F(Klx664EndToEnd, StartUpSwitchWithThreeOpensTheEditorThatKeepsAndSendsAVlo
 
     services.fileDialogs.saveAnswers.push_back(dir.file("river.664"));
     editor->action(QStringLiteral("mnuSave"))->trigger();
-    const QByteArray saved = [&] {
-        QFile f(dir.file("river.664"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray saved = testsupport::fileBytesOrEmpty(dir.file("river.664"));
     const QByteArray riverLine = "002 RIVER      33.5250RX  33.5250TX CTCSS: 01RX 01TX DPL: 000RX 000TX L  ";
     ASSERT_EQ(pattern::ChannelFile::splitLines(saved).value(1), riverLine + "\r\n");
 

@@ -5,12 +5,10 @@
 #include "Mqb744Fixture.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace mqb744test;
 
@@ -178,32 +176,12 @@ TEST_F(Mqb744Files, PrintoutOfAModelOf122Rows) {
     EXPECT_EQ(printed.last(), testsupport::FakePrinter::kEndDoc);
 }
 
-// While it lives, no file grows beyond `bytes`: a write past it fails as on
-// a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, old_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
 TEST_F(Mqb744Files, AnInterruptedSaveLeavesTheOldFileWhole) {
     openEditor();
     writeFile("old.744", "OLD CONTENT\r\n");
     services.fileDialogs.saveAnswers.push_back(dir.file("old.744"));
     {
-        const FileSizeLimit limit(4096); // the KLX-780's file is some 7.8 KB
+        const testsupport::FileSizeLimit limit(4096); // the KLX-780's file is some 7.8 KB
         trigger("mnuSave");
     }
     EXPECT_EQ(readFile("old.744"), QByteArray("OLD CONTENT\r\n"));

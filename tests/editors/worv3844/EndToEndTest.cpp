@@ -10,6 +10,7 @@
 #include "editors/pattern/window/StartUpSwitch.h"
 #include "editors/satcom/SatcomEditor.h"
 #include "shell/ScreenMetrics.h"
+#include "support/FileBytes.h"
 #include "support/radio/SimulatedSatcomUnit.h"
 
 #include <QLabel>
@@ -46,10 +47,7 @@ protected:
                           g->visualRect(g->model()->index(next - 1, pattern::kColDescription - 1)).center());
     }
 
-    QByteArray readFile(const QString& name) {
-        QFile f(dir.file(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray readFile(const QString& name) { return testsupport::fileBytesOrEmpty(dir.file(name)); }
 
     // Saves the shown band, spoils the channel, opens the file again and
     // downloads the channel: what the radio received, and the file.

@@ -40,12 +40,12 @@ CellEditorPlacement placeOverCell(const CellEditorPlacementInput& grid, int col,
 
 int cellEditorMaxLength(int col) {
     switch (col) {
-    case 3: return 5;
-    case 4: return 9;
-    case 6:
-    case 9: return 8;
-    case 8:
-    case 11: return 3;
+    case kColScan: return 5;
+    case kColDescription: return 9;
+    case kColRxFreq:
+    case kColTxFreq: return 8;
+    case kColRxCode:
+    case kColTxCode: return 3;
     default: return 0;
     }
 }
@@ -255,7 +255,7 @@ void CellEditor::onTextChanged() {
             editBox_->setText(cell(r, c));
             return;
         }
-        codeChange(r, c, c - 1);
+        codeChange(r, c, c == kColRxCode ? kColRxTone : kColTxTone);
     }
     if (c == kColRxFreq || c == kColTxFreq) freqChange(r, c, old);
 

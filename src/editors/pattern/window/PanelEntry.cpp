@@ -2,6 +2,7 @@
 
 #include "editors/pattern/data/ChannelSheet.h"
 #include "editors/pattern/data/FreqCheck.h"
+#include "editors/pattern/data/GridRules.h"
 #include "editors/pattern/data/KeyRules.h"
 #include "editors/pattern/window/PanelBoxes.h"
 #include "editors/pattern/window/PanelRow.h"
@@ -17,12 +18,12 @@ PanelEntry::PanelEntry(const PanelBoxes& boxes, PanelRow& row) : boxes_(boxes), 
 int PanelEntry::onDescriptionKey(int key) { return descriptionKey(key); }
 
 void PanelEntry::onDescriptionChanged() {
-    if (!row_.showingStored()) row_.mirror(boxes_.descriptionBox->text().left(9), 4, false);
+    if (!row_.showingStored()) row_.mirror(boxes_.descriptionBox->text().left(9), kColDescription, false);
 }
 
 void PanelEntry::onRxFreqChanged() {
     if (!row_.sheet().freqMirrorOn || row_.showingStored()) return;
-    row_.mirror(boxes_.rxFreqBox->text(), 6, false);
+    row_.mirror(boxes_.rxFreqBox->text(), kColRxFreq, false);
 }
 
 void PanelEntry::onTxFreqChanged() {
@@ -30,7 +31,7 @@ void PanelEntry::onTxFreqChanged() {
         row_.sheet().freqMirrorOn = true;
         return;
     }
-    if (!row_.showingStored()) row_.mirror(boxes_.txFreqBox->text(), 9, false);
+    if (!row_.showingStored()) row_.mirror(boxes_.txFreqBox->text(), kColTxFreq, false);
 }
 
 // ---- the mode and the frequency checks -------------------------------------------
@@ -38,7 +39,7 @@ void PanelEntry::onTxFreqChanged() {
 void PanelEntry::onModeClicked() {
     if (row_.showingStored()) return;
     const QString letter = boxes_.modeList->currentIndex() == 0 ? QStringLiteral("n") : QStringLiteral("w");
-    if (row_.cell(5) != letter) row_.setCell(5, letter);
+    if (row_.cell(kColMode) != letter) row_.setCell(kColMode, letter);
     row_.sheet().freqCheckFailed = false;
     if (startingUp_) return;
     // Remember where the check failed, so that the hold ends with the row.

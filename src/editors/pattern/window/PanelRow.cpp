@@ -1,5 +1,6 @@
 #include "editors/pattern/window/PanelRow.h"
 
+#include "editors/pattern/data/GridRules.h"
 #include "editors/pattern/window/PatternEditor.h"
 #include "platform/grid/CellGrid.h"
 #include "platform/textbox/TextBox.h"
@@ -58,9 +59,10 @@ void PanelRow::mirror(const QString& text, int col, bool compareTrimmed) const {
 void PanelRow::showScanText(const QString& text) const {
     platform::CellGrid* g = grid();
     if (!g) return;
-    if (cell(3) != text) g->setCellText(gridRow(), 3, text);
+    if (cell(kColScan) != text) g->setCellText(gridRow(), kColScan, text);
     g->repaintGrid();
-    if (cellEditor_ && g->currentCol() == 3 && cellEditor_->text() != cell(3)) cellEditor_->setText(cell(3));
+    if (cellEditor_ && g->currentCol() == kColScan && cellEditor_->text() != cell(kColScan))
+        cellEditor_->setText(cell(kColScan));
 }
 
 void PanelRow::storeTone(qint16 ChannelRecord::*tone, int index) const {

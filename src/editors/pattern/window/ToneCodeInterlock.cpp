@@ -1,6 +1,7 @@
 #include "editors/pattern/window/ToneCodeInterlock.h"
 
 #include "editors/pattern/data/ChannelSheet.h"
+#include "editors/pattern/data/GridRules.h"
 #include "editors/pattern/data/KeyRules.h"
 #include "editors/pattern/data/ToneList.h"
 #include "editors/pattern/window/PanelBoxes.h"
@@ -37,16 +38,16 @@ bool ToneCodeInterlock::putsBackRowCode(platform::TextBox* code, int codeCol) {
 // On a band without tones and codes the hidden code boxes write no cell.
 void ToneCodeInterlock::onRxCodeChanged() {
     if (!row_.bandCarriesTones() || row_.showingStored()) return;
-    if (putsBackRowCode(boxes_.rxCodeBox, 8)) return;
-    row_.mirror(boxes_.rxCodeBox->text().trimmed().left(3), 8, true);
-    codeTurnsToneOff(boxes_.rxCodeBox, 7, boxes_.rxToneList, &ToneCodeInterlock::onRxToneClicked);
+    if (putsBackRowCode(boxes_.rxCodeBox, kColRxCode)) return;
+    row_.mirror(boxes_.rxCodeBox->text().trimmed().left(3), kColRxCode, true);
+    codeTurnsToneOff(boxes_.rxCodeBox, kColRxTone, boxes_.rxToneList, &ToneCodeInterlock::onRxToneClicked);
 }
 
 void ToneCodeInterlock::onTxCodeChanged() {
     if (!row_.bandCarriesTones() || row_.showingStored()) return;
-    if (putsBackRowCode(boxes_.txCodeBox, 11)) return;
-    row_.mirror(boxes_.txCodeBox->text().trimmed().left(3), 11, true);
-    codeTurnsToneOff(boxes_.txCodeBox, 10, boxes_.txToneList, &ToneCodeInterlock::onTxToneClicked);
+    if (putsBackRowCode(boxes_.txCodeBox, kColTxCode)) return;
+    row_.mirror(boxes_.txCodeBox->text().trimmed().left(3), kColTxCode, true);
+    codeTurnsToneOff(boxes_.txCodeBox, kColTxTone, boxes_.txToneList, &ToneCodeInterlock::onTxToneClicked);
 }
 
 // Neither tone list stores or writes anything on a band without tones.
@@ -59,11 +60,11 @@ void ToneCodeInterlock::onRxToneClicked() {
         const int same = boxes_.txToneList->findText(boxes_.txToneList->itemText(boxes_.rxToneList->currentIndex()));
         boxes_.txToneList->setCurrentIndex(same); // runs txToneList's Click
     }
-    if (boxes_.rxToneList->currentText().trimmed() != row_.cell(7).trimmed())
-        row_.setCell(7, boxes_.rxToneList->currentText());
-    if (row_.sheet().txFollows() && boxes_.txToneList->currentText().trimmed() != row_.cell(10).trimmed())
-        row_.setCell(10, boxes_.txToneList->currentText());
-    if (toneOn && row_.cell(8) != kNoCode) row_.setCell(8, kNoCode);
+    if (boxes_.rxToneList->currentText().trimmed() != row_.cell(kColRxTone).trimmed())
+        row_.setCell(kColRxTone, boxes_.rxToneList->currentText());
+    if (row_.sheet().txFollows() && boxes_.txToneList->currentText().trimmed() != row_.cell(kColTxTone).trimmed())
+        row_.setCell(kColTxTone, boxes_.txToneList->currentText());
+    if (toneOn && row_.cell(kColRxCode) != kNoCode) row_.setCell(kColRxCode, kNoCode);
     row_.storeTone(&ChannelRecord::rxTone, boxes_.rxToneList->currentIndex());
 }
 
@@ -72,11 +73,11 @@ void ToneCodeInterlock::onTxToneClicked() {
     const bool toneOn = !isOff(boxes_.txToneList->currentText());
     if (toneOn) boxes_.txCodeBox->setText(kNoCode);
     if (row_.sheet().txCodeTyped) row_.sheet().setTxFollows(false);
-    if (boxes_.txToneList->currentText().trimmed() != row_.cell(10).trimmed())
-        row_.setCell(10, boxes_.txToneList->currentText());
-    if (toneOn && row_.cell(11) != kNoCode) row_.setCell(11, kNoCode);
+    if (boxes_.txToneList->currentText().trimmed() != row_.cell(kColTxTone).trimmed())
+        row_.setCell(kColTxTone, boxes_.txToneList->currentText());
+    if (toneOn && row_.cell(kColTxCode) != kNoCode) row_.setCell(kColTxCode, kNoCode);
     row_.storeTone(&ChannelRecord::txTone, boxes_.txToneList->currentIndex());
-    if (row_.cell(7).trimmed() != row_.cell(10).trimmed()) row_.sheet().setTxFollows(false);
+    if (row_.cell(kColRxTone).trimmed() != row_.cell(kColTxTone).trimmed()) row_.sheet().setTxFollows(false);
 }
 
 void ToneCodeInterlock::onRxCodeLeft() {

@@ -6,6 +6,8 @@
 #include "platform/QtServices.h"
 #include "support/ChildRun.h"
 #include "support/FakeServices.h"
+#include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 #include "support/ForeignLink.h"
 #include "support/PdfPrintouts.h"
 #include "support/TempDir.h"
@@ -18,51 +20,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <fcntl.h>
 #include <future>
 #include <optional>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace pattern;
+using testsupport::fileBytesOrEmpty;
+using testsupport::FileSizeLimit;
+using testsupport::writeFile;
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-
-// While alive, no file of this process may grow past `bytes`: a write beyond
-// fails (EFBIG) as on a full disk.  It works for every user, root included.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -102,7 +71,7 @@ TEST(DefaultsFile, ExistingRecordsAreReadAndShortOrMissingFilesRebuilt) {
     uhf.scanBits = 3;
     ChannelRecord vhf = DefaultsFile::createdRecord(p.bands[0]);
     vhf.portMenuIndex = 4;
-    writeAll(dir.file("VRK644b"), vhf.toStored() + uhf.toStored() + "extra");
+    writeFile(dir.file("VRK644b"), vhf.toStored() + uhf.toStored() + "extra");
 
     auto records = DefaultsFile::loadOrCreate(p, "VRK644b");
     ASSERT_EQ(records.size(), 2u);
@@ -110,11 +79,11 @@ TEST(DefaultsFile, ExistingRecordsAreReadAndShortOrMissingFilesRebuilt) {
     EXPECT_EQ(records[1], uhf);
 
     // Fewer than two whole records: rebuilt.
-    writeAll(dir.file("VRK644b"), vhf.toStored() + uhf.toStored().left(45));
+    writeFile(dir.file("VRK644b"), vhf.toStored() + uhf.toStored().left(45));
     EXPECT_FALSE(DefaultsFile::read("VRK644b", 2).has_value());
     records = DefaultsFile::loadOrCreate(p, "VRK644b");
     EXPECT_EQ(records, DefaultsFile::createdRecords(p));
-    EXPECT_EQ(readAll(dir.file("VRK644b")).size(), 92);
+    EXPECT_EQ(fileBytesOrEmpty(dir.file("VRK644b")).size(), 92);
 
     EXPECT_FALSE(DefaultsFile::read("missing", 2).has_value());
 }
@@ -194,16 +163,16 @@ TEST(DefaultsFile, RecordsWithAValueTheBandRefusesAreRebuilt) {
         c.change(uhf);
         EXPECT_EQ(DefaultsFile::rowsAccept(p.bands[1], uhf), !c.rebuilt);
         const QByteArray stored = vhf.toStored() + uhf.toStored();
-        writeAll(dir.file("VRK644b"), stored);
+        writeFile(dir.file("VRK644b"), stored);
 
         const auto records = DefaultsFile::loadOrCreate(p, "VRK644b");
         if (c.rebuilt) {
             // Both records are built and written again, the port choice with them.
             EXPECT_EQ(records, DefaultsFile::createdRecords(p));
-            EXPECT_EQ(readAll(dir.file("VRK644b")), records[0].toStored() + records[1].toStored());
+            EXPECT_EQ(fileBytesOrEmpty(dir.file("VRK644b")), records[0].toStored() + records[1].toStored());
         } else {
             EXPECT_EQ(records, (std::vector<ChannelRecord>{vhf, uhf}));
-            EXPECT_EQ(readAll(dir.file("VRK644b")), stored);
+            EXPECT_EQ(fileBytesOrEmpty(dir.file("VRK644b")), stored);
         }
     }
 }
@@ -212,19 +181,19 @@ TEST(DefaultsFile, RecordOneIsRewrittenAndTheRestKept) {
     testsupport::ScopedCurrentDir dir;
     const EditorProfile& p = klx644::klx644Profile();
     DefaultsFile::loadOrCreate(p, "VRK644b");
-    const QByteArray before = readAll(dir.file("VRK644b")) + "tail";
-    writeAll(dir.file("VRK644b"), before);
+    const QByteArray before = fileBytesOrEmpty(dir.file("VRK644b")) + "tail";
+    writeFile(dir.file("VRK644b"), before);
 
     ChannelRecord r1 = DefaultsFile::createdRecord(p.bands[0]);
     r1.portMenuIndex = 3;
     ASSERT_TRUE(DefaultsFile::writeRecord1(p, "VRK644b", r1));
-    const QByteArray after = readAll(dir.file("VRK644b"));
+    const QByteArray after = fileBytesOrEmpty(dir.file("VRK644b"));
     EXPECT_EQ(after.left(2), QByteArray::fromHex("0300"));
     EXPECT_EQ(after.mid(2), before.mid(2));
 
     // Writing past the end of a missing file fills the gap with zero bytes.
     ASSERT_TRUE(DefaultsFile::writeRecords("other", 2, {r1}));
-    const QByteArray other = readAll(dir.file("other"));
+    const QByteArray other = fileBytesOrEmpty(dir.file("other"));
     EXPECT_EQ(other, QByteArray(46, '\0') + r1.toStored());
     EXPECT_FALSE(DefaultsFile::writeRecords("other", 0, {r1}));
 }
@@ -249,7 +218,7 @@ TEST(DefaultsFile, AWriteOfTheBytesTheFileHoldsLeavesTheFileAlone) {
         const QByteArray held =
             DefaultsFile::createdRecords(p)[0].toStored() + DefaultsFile::createdRecords(p)[1].toStored() + "tail";
         if (c.present) {
-            writeAll(dir.file("VRK644b"), held);
+            writeFile(dir.file("VRK644b"), held);
             QFile file(dir.file("VRK644b"));
             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
             ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
@@ -258,7 +227,7 @@ TEST(DefaultsFile, AWriteOfTheBytesTheFileHoldsLeavesTheFileAlone) {
         r1.portMenuIndex = c.portMenuIndex;
         ASSERT_TRUE(DefaultsFile::writeRecord1(p, "VRK644b", r1));
         const QByteArray expected = c.present ? r1.toStored() + held.mid(ChannelRecord::kStoredSize) : r1.toStored();
-        EXPECT_EQ(readAll(dir.file("VRK644b")), expected);
+        EXPECT_EQ(fileBytesOrEmpty(dir.file("VRK644b")), expected);
         EXPECT_EQ(QFileInfo(dir.file("VRK644b")).lastModified().toUTC() != longAgo, c.rewritten);
     }
 }
@@ -266,7 +235,7 @@ TEST(DefaultsFile, AWriteOfTheBytesTheFileHoldsLeavesTheFileAlone) {
 TEST(DefaultsFile, FailedWriteLeavesTheFileThatWasThere) {
     testsupport::ScopedCurrentDir dir;
     DefaultsFile::loadOrCreate(klx644::klx644Profile(), "VRK644b");
-    const QByteArray before = readAll(dir.file("VRK644b"));
+    const QByteArray before = fileBytesOrEmpty(dir.file("VRK644b"));
     ChannelRecord r1;
     r1.portMenuIndex = 9;
     {
@@ -275,7 +244,7 @@ TEST(DefaultsFile, FailedWriteLeavesTheFileThatWasThere) {
         // Start-up still gets its records when the rebuilt file cannot be written.
         EXPECT_EQ(DefaultsFile::loadOrCreate(klx644::klx644Profile(), "VRK684b").size(), 2u);
     }
-    EXPECT_EQ(readAll(dir.file("VRK644b")), before);
+    EXPECT_EQ(fileBytesOrEmpty(dir.file("VRK644b")), before);
     EXPECT_EQ(entries(dir.path()), QStringList{"VRK644b"});
     // A folder that does not exist cannot take the file.
     EXPECT_FALSE(DefaultsFile::writeRecord1(klx644::klx644Profile(), dir.file("no/such/VRK644b"), r1));
@@ -312,12 +281,12 @@ TEST(DefaultsFile, AFileOverTheBoundKeepsItsRecordsAndDropsTheRest) {
     for (const qint64 size : {DefaultsFile::kMaxFileBytes, DefaultsFile::kMaxFileBytes + 1, qint64(5000)}) {
         SCOPED_TRACE(size);
         const QByteArray held = records + QByteArray(size - records.size(), 't');
-        writeAll(dir.file("VRK644b"), held);
+        writeFile(dir.file("VRK644b"), held);
         ChannelRecord port = stored[0];
         port.portMenuIndex = 3;
         ASSERT_TRUE(DefaultsFile::writeRecord1(p, "VRK644b", port));
         const QByteArray kept = size <= DefaultsFile::kMaxFileBytes ? held : records;
-        EXPECT_EQ(readAll(dir.file("VRK644b")), port.toStored() + kept.mid(ChannelRecord::kStoredSize));
+        EXPECT_EQ(fileBytesOrEmpty(dir.file("VRK644b")), port.toStored() + kept.mid(ChannelRecord::kStoredSize));
         EXPECT_EQ(entries(dir.path()), QStringList{"VRK644b"});
     }
 }
@@ -384,7 +353,7 @@ TEST(ChannelFile, WrittenFileReadsBackIntoTheSameRows) {
             EXPECT_EQ(fresh.at(band, row), expected) << row;
         }
         // Written again, the file is the same to the byte.
-        EXPECT_EQ(ChannelFile::compose(p, fresh, band), readAll(dir.file("a.644")));
+        EXPECT_EQ(ChannelFile::compose(p, fresh, band), fileBytesOrEmpty(dir.file("a.644")));
     }
 }
 
@@ -393,17 +362,17 @@ TEST(ChannelFile, SavingReplacesTheFileWholeAndAFailedSaveKeepsTheOldOne) {
     const EditorProfile& p = klx644::klx644Profile();
     const ChannelTable table = startupTable();
 
-    writeAll(dir.file("a.644"), QByteArray(40000, 'x'));
+    writeFile(dir.file("a.644"), QByteArray(40000, 'x'));
     ASSERT_TRUE(ChannelFile::write("a.644", p, table, 1));
-    EXPECT_EQ(readAll(dir.file("a.644")), ChannelFile::compose(p, table, 1));
+    EXPECT_EQ(fileBytesOrEmpty(dir.file("a.644")), ChannelFile::compose(p, table, 1));
 
-    const QByteArray before = readAll(dir.file("a.644"));
+    const QByteArray before = fileBytesOrEmpty(dir.file("a.644"));
     {
         FileSizeLimit full(1000);
         EXPECT_FALSE(ChannelFile::write("a.644", p, table, 0));
         EXPECT_FALSE(ChannelFile::write("b.644", p, table, 0));
     }
-    EXPECT_EQ(readAll(dir.file("a.644")), before);
+    EXPECT_EQ(fileBytesOrEmpty(dir.file("a.644")), before);
     EXPECT_EQ(entries(dir.path()), QStringList{"a.644"});
     EXPECT_FALSE(ChannelFile::readLines(dir.file("missing.644")).has_value());
 }
@@ -417,10 +386,10 @@ TEST(ChannelFile, SavingUnderALinkWritesTheFileItLeadsTo) {
         SCOPED_TRACE(present ? "a link to a file" : "a link to nothing yet");
         QFile::remove(dir.file("files/a.644"));
         QFile::remove(dir.file("chosen.644"));
-        if (present) writeAll(dir.file("files/a.644"), "old");
+        if (present) writeFile(dir.file("files/a.644"), "old");
         ASSERT_TRUE(QFile::link("files/a.644", dir.file("chosen.644")));
         ASSERT_TRUE(ChannelFile::write(dir.file("chosen.644"), p, table, 0));
-        EXPECT_EQ(readAll(dir.file("files/a.644")), ChannelFile::compose(p, table, 0));
+        EXPECT_EQ(fileBytesOrEmpty(dir.file("files/a.644")), ChannelFile::compose(p, table, 0));
         EXPECT_EQ(QFileInfo(dir.file("chosen.644")).symLinkTarget(), dir.file("files/a.644"));
         EXPECT_EQ(entries(dir.file("files")), QStringList{"a.644"});
     }
@@ -430,10 +399,10 @@ TEST(ChannelFile, OnlyARegularFileOfAtMostTheBoundOpens) {
     testsupport::ScopedCurrentDir dir;
     const EditorProfile& p = klx644::klx644Profile();
     const QByteArray band0 = ChannelFile::compose(p, startupTable(), 0);
-    writeAll(dir.file("valid.644"), band0);
+    writeFile(dir.file("valid.644"), band0);
     // The same lines with NUL bytes behind them, up to the bound and one past it.
-    writeAll(dir.file("at-bound.644"), band0 + QByteArray(ChannelFile::kMaxBytes - band0.size(), '\0'));
-    writeAll(dir.file("over-bound.644"), QByteArray(ChannelFile::kMaxBytes + 1, '\n'));
+    writeFile(dir.file("at-bound.644"), band0 + QByteArray(ChannelFile::kMaxBytes - band0.size(), '\0'));
+    writeFile(dir.file("over-bound.644"), QByteArray(ChannelFile::kMaxBytes + 1, '\n'));
     ASSERT_TRUE(QFile::link("/dev/zero", dir.file("zero.644")));
 
     struct Case {
@@ -532,14 +501,14 @@ TEST(TextExportFile, HeadLinesAndOneLinePerRowEachLedByABlank) {
 
 TEST(TextExportFile, WriteReplacesTheFileAndAFailedWriteKeepsIt) {
     testsupport::ScopedCurrentDir dir;
-    writeAll(dir.file("list.Txt"), QByteArray(50000, 'x'));
+    writeFile(dir.file("list.Txt"), QByteArray(50000, 'x'));
     ASSERT_TRUE(TextExportFile::write("list.Txt", gridRows(200)));
-    EXPECT_EQ(readAll(dir.file("list.Txt")), TextExportFile::compose(gridRows(200)));
+    EXPECT_EQ(fileBytesOrEmpty(dir.file("list.Txt")), TextExportFile::compose(gridRows(200)));
     {
         FileSizeLimit full(100);
         EXPECT_FALSE(TextExportFile::write("list.Txt", gridRows(3)));
     }
-    EXPECT_EQ(readAll(dir.file("list.Txt")), TextExportFile::compose(gridRows(200)));
+    EXPECT_EQ(fileBytesOrEmpty(dir.file("list.Txt")), TextExportFile::compose(gridRows(200)));
 }
 
 TEST(ChannelListPrintout, PageHeadsAndRowLines) {

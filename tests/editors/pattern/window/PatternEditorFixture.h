@@ -14,6 +14,7 @@
 #include "platform/grid/CellGrid.h"
 #include "platform/textbox/TextBox.h"
 #include "support/FakeServices.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 #include <QAction>
@@ -32,7 +33,6 @@
 #include <ostream>
 
 // Readable values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QByteArray& bytes, std::ostream* os) { *os << '"' << bytes.toStdString() << '"'; }
 inline void PrintTo(const QRect& r, std::ostream* os) {
     *os << r.x() << ", " << r.y() << "; " << r.width() << " x " << r.height();
@@ -86,10 +86,7 @@ protected:
     int beeps() const { return services.sound.beeps; }
 
     // ---- files in the current directory -------------------------------------------
-    QByteArray readFile(const QString& name) {
-        QFile f(dir.file(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray readFile(const QString& name) { return testsupport::fileBytesOrEmpty(dir.file(name)); }
     // The records of the editor's defaults file, one a band (none when it
     // cannot be read).
     std::vector<pattern::ChannelRecord> storedDefaults() {
@@ -97,11 +94,7 @@ protected:
         return pattern::DefaultsFile::read(dir.file(profile.defaultsFileName), profile.bandCount())
             .value_or(std::vector<pattern::ChannelRecord>{});
     }
-    void writeFile(const QString& name, const QByteArray& bytes) {
-        QFile f(dir.file(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    void writeFile(const QString& name, const QByteArray& bytes) { testsupport::writeFile(dir.file(name), bytes); }
 
     // ---- a user's moves --------------------------------------------------------------
     void trigger(const char* name) {
