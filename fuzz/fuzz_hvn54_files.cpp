@@ -84,7 +84,7 @@ void checkChannelFile(const QByteArray& bytes) {
 void checkListing(const QByteArray& bytes) {
     const hvn54::FrequencyCheck check = hvn54::checkAirbandFrequency;
     const QByteArray trimmed = hvn54::trimBlanks(bytes);
-    const QString listing = QString::fromLatin1(hvn54::listingFrom(trimmed));
+    const QString listing = QString::fromLatin1(trimmed);
     for (const bool single : {true, false}) {
         for (const hvn54::RowWrite& write :
              hvn54::parseChannelListing(listing, single, check).value_or(QList<hvn54::RowWrite>())) {

@@ -23,11 +23,6 @@ int countFromMarker(const QByteArray& trimmed, const QByteArray& marker) {
 
 int markerPosition(const QByteArray& trimmed, const QByteArray& marker) { return int(trimmed.indexOf(marker) + 1); }
 
-QByteArray listingFrom(const QByteArray& trimmed) {
-    const qsizetype at = trimmed.indexOf('C');
-    return at < 0 ? QByteArray() : trimmed.mid(at);
-}
-
 namespace {
 
 // "Channel", its number, the frequency and "MHz" on one line.

@@ -24,10 +24,6 @@ int countFromMarker(const QByteArray& trimmed, const QByteArray& marker);
 // 1-based position of the marker's first occurrence in `trimmed`; 0 when absent.
 int markerPosition(const QByteArray& trimmed, const QByteArray& marker);
 
-// The listing the radio prints: from the first "C" of the trimmed buffer on
-// (empty when there is none).
-QByteArray listingFrom(const QByteArray& trimmed);
-
 constexpr int kRadioChannels = 6;
 
 using FrequencyCheck = std::function<AirbandCheck(const QString& text)>;
