@@ -3,9 +3,9 @@
 #include "AirbandFrequency.h"
 #include "RecentFiles.h"
 #include "platform/AtomicWrite.h"
+#include "platform/SmallFile.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <optional>
 
 namespace hvn54 {
 QString bandText(bool wide) { return wide ? QStringLiteral("W") : QStringLiteral("N"); }
@@ -38,10 +38,12 @@ QByteArray channelFileBytes(const QStringList& rows, int n) {
 }
 
 bool readChannelFileStart(const QString& path, QByteArray& contents) {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return false;
-    contents = file.read(kChannelFileReadLimit);
-    return file.error() == QFileDevice::NoError;
+    // Opened without waiting and judged once open, so that a FIFO put in the
+    // file's place after it was chosen is refused instead of waited on.
+    const std::optional<QByteArray> head = platform::readFileHead(path, kChannelFileReadLimit);
+    if (!head) return false;
+    contents = *head;
+    return true;
 }
 
 bool writeWholeFile(const QString& path, const QByteArray& contents) {
