@@ -4,17 +4,23 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <utility>
 
 namespace platform {
 
-QString plainTextEditText(const QPlainTextEdit& edit) {
-    QString text = edit.document()->toRawText();
+namespace {
+
+QString withLineFeeds(QString text) {
     for (QChar& c : text)
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = QLatin1Char('\n');
     return text;
 }
+
+} // namespace
+
+QString plainTextEditText(const QPlainTextEdit& edit) { return withLineFeeds(edit.document()->toRawText()); }
 
 bool keyTypesText(const QKeyEvent& event) {
     const QString text = event.text();
@@ -57,11 +63,22 @@ void FilteredPlainTextEdit::inputMethodEvent(QInputMethodEvent* event) {
 
 void FilteredPlainTextEdit::insertFromMimeData(const QMimeData* source) {
     if (!source || !source->hasText()) return;
+    if (source == ownSelection_) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
     const QString text = rule_(source->text());
     if (text.isEmpty()) return; // nothing of it can go in: the text stays as it is
     QMimeData kept;
     kept.setText(text);
     QPlainTextEdit::insertFromMimeData(&kept);
+}
+
+QMimeData* FilteredPlainTextEdit::createMimeDataFromSelection() const {
+    auto* data = new QMimeData;
+    data->setText(withLineFeeds(textCursor().selection().toRawText()));
+    ownSelection_ = data;
+    return data;
 }
 
 } // namespace platform

@@ -5,9 +5,12 @@
 // afterwards, so a handler of its textChanged may read it but never needs
 // to set it (setting it there would replace the document while Qt is still
 // inserting into it).  Keys that type no text (caret movement, Backspace,
-// Delete, Enter, the clipboard keys) work as in any box.
+// Delete, Enter, the clipboard keys) work as in any box.  Text the box's
+// own selection gave (a copy pasted back, a drag moved inside the box) goes
+// in as it was, since it is the box's text already.
 
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -40,9 +43,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    // The selection as it stands in the box (no-break spaces kept).
+    QMimeData* createMimeDataFromSelection() const override;
 
 private:
     InsertRule rule_;
+    mutable QPointer<const QMimeData> ownSelection_;
 };
 
 } // namespace platform
