@@ -2,13 +2,15 @@
 // sends during an upload (the input as the unit's script, see ScriptedPort).
 // Whatever was read, the lists saved as a file and opened again give the same
 // rows (an address's flags as the file writes them), and that file saved again
-// gives the same bytes; an upload always ends, stores no more records than
+// gives the same bytes; every message read shows in the message editor in a
+// form that reads back as the same message; an upload always ends, stores no more records than
 // its bound and closes the port, and one that does not complete leaves the
 // lists as they were.
 
 #include "FuzzSupport.h"
 #include "editors/satcom/SatcomFile.h"
 #include "editors/satcom/SatcomRecord.h"
+#include "editors/satcom/SatcomText.h"
 #include "editors/satcom/SatcomTransfer.h"
 
 namespace {
@@ -43,6 +45,9 @@ void checkSavedListsReopen(const satcom::SatcomLists& lists) {
                            (satcom::fileForwardFlags(lists.forwardFlags(position)) & 0xFF),
                        describe(lists));
     FUZZ_CHECK(satcom::buildSatcomImage(reopened) == image, describe(lists));
+    for (const satcom::MessageRow& message : lists.messages)
+        FUZZ_CHECK(satcom::messageFromShown(satcom::messageShown(message.fullText)) == message.fullText,
+                   message.fullText.toUtf8().toPercentEncoding());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "AirbandSettings.h"
 
 #include "platform/AtomicWrite.h"
+#include "platform/ControlCodes.h"
 #include "platform/SmallFile.h"
 
 #include <QDir>
@@ -57,7 +58,7 @@ QByteArray fieldBytes(const QString& text, int width) {
 
 bool isSerialNumberCharacter(QChar c) {
     const char16_t u = c.unicode();
-    return (u >= 0x20 && u <= 0x7E) || (u >= 0xA0 && u <= 0xFF);
+    return u <= 0xFF && !platform::isControlCode(u) && (u < 0x80 || u >= 0xA0);
 }
 
 QString serialNumberCharacters(const QString& text) {

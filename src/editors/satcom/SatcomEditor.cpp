@@ -2,13 +2,13 @@
 
 #include "editors/satcom/SatcomRecord.h"
 #include "platform/serial/QtSerialControl.h"
+#include "platform/textbox/FilteredPlainTextEdit.h"
 #include "shell/ScreenMetrics.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QToolBar>
 #include <QTreeWidget>
 

@@ -2,37 +2,19 @@
 
 #include "editors/satcom/SatcomRecord.h"
 #include "editors/satcom/SatcomText.h"
+#include "platform/textbox/FilteredPlainTextEdit.h"
 #include "platform/textbox/WindowKeys.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTreeWidget>
 
 namespace satcom {
 
 namespace {
-
-// The message editor shows line breaks as its own; the row keeps CR LF.
-QString editorDisplay(const QString& text) {
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return shown;
-}
-
-// What the message editor shows, its line breaks as LF; unlike its plain
-// text, a no-break space stays as it is.
-QString editorShownText(const QPlainTextEdit* editor) {
-    QString shown = editor->document()->toRawText();
-    for (QChar& c : shown)
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
-    return shown;
-}
 
 // Text put into a row's in-place edit in any way (keys, a paste, a middle
 // click, a drop) loses the characters a row does not take where they were
@@ -235,41 +217,29 @@ void SatcomRows::setEditorText(const QString& text) {
     editorText_ = text;
     {
         const QSignalBlocker blocker(widgets_.messageEditor);
-        widgets_.messageEditor->setPlainText(editorDisplay(text));
+        widgets_.messageEditor->setPlainText(messageShown(text));
     }
     showMessageLength();
 }
 
+// The editor took of the user's text only what a message takes (the rule
+// runs where the text goes in), and what it already held stays as it was:
+// reading its text back is all an edit needs.  Setting the text here would
+// replace the document under Qt's insertion that raised the signal.
 void SatcomRows::onMessageEdited() {
-    QPlainTextEdit* editor = widgets_.messageEditor;
-    if (editor->signalsBlocked()) return;
-    const QString shown = editorShownText(editor);
-    if (shown != editorDisplay(editorText_)) {
-        // Typed, pasted, middle-clicked or dropped text: control bytes other
-        // than line breaks, characters that would break a frame and those
-        // without a byte are dropped where they were put.
-        const QString kept = editorDisplay(typeableMessageText(shown));
-        if (kept != shown) {
-            QTextCursor cursor = editor->textCursor();
-            const QString before = shown.left(cursor.position());
-            const int position = static_cast<int>(editorDisplay(typeableMessageText(before)).size());
-            const QSignalBlocker blocker(editor);
-            editor->setPlainText(kept);
-            cursor = editor->textCursor();
-            cursor.setPosition(qBound(0, position, static_cast<int>(kept.size())));
-            editor->setTextCursor(cursor);
-        }
-        editorText_ = typeableMessageText(kept);
-    }
+    if (widgets_.messageEditor->signalsBlocked()) return;
+    editorText_ = messageFromShown(widgets_.messageEditor->text());
     showMessageLength();
     storeEditedMessage();
 }
 
 void SatcomRows::showMessageLength() {
-    QPlainTextEdit* editor = widgets_.messageEditor;
+    platform::FilteredPlainTextEdit* editor = widgets_.messageEditor;
     widgets_.messageLength->setText(QString::number(messageLength(editorText_)));
+    const QColor colour = messageTooLong(editorText_) ? QColor(255, 0, 0) : QColor(Qt::black);
+    if (editor->palette().color(QPalette::Text) == colour) return;
     QPalette palette = editor->palette();
-    palette.setColor(QPalette::Text, messageTooLong(editorText_) ? QColor(255, 0, 0) : QColor(Qt::black));
+    palette.setColor(QPalette::Text, colour);
     editor->setPalette(palette);
 }
 

@@ -1,13 +1,15 @@
 #include "editors/satcom/SatcomText.h"
 
 #include "editors/satcom/SatcomRecord.h"
+#include "platform/ControlCodes.h"
 
 #include <array>
 
 namespace satcom {
 
 namespace {
-bool isControlByte(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }
+constexpr char16_t kCrPicture = 0x240D;
+constexpr char16_t kLfPicture = 0x240A;
 
 // 0x80 to 0x9F; the undefined bytes keep their own value.
 constexpr std::array<char16_t, 32> kHighControls = {
@@ -64,7 +66,7 @@ QString typeableRowText(const QString& text) {
     QString kept;
     kept.reserve(text.size());
     for (const QChar c : text)
-        if (isTypeable(c) && !isControlByte(c)) kept += c;
+        if (isTypeable(c) && !platform::isControlCode(c.unicode())) kept += c;
     return kept;
 }
 
@@ -76,11 +78,48 @@ QString typeableMessageText(const QString& text) {
         if (c == u'\r' || c == u'\n') {
             if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
             kept += QStringLiteral("\r\n");
-        } else if (isTypeable(c) && !isControlByte(c)) {
+        } else if (isTypeable(c) && !platform::isControlCode(c.unicode())) {
             kept += c;
         }
     }
     return kept;
 }
+
+QString messageShown(const QString& message) {
+    QString shown;
+    shown.reserve(message.size());
+    for (qsizetype i = 0; i < message.size(); ++i) {
+        const QChar c = message[i];
+        if (c == u'\r' && i + 1 < message.size() && message[i + 1] == u'\n') {
+            shown += u'\n';
+            ++i;
+        } else if (c == u'\r') {
+            shown += QChar(kCrPicture);
+        } else if (c == u'\n') {
+            shown += QChar(kLfPicture);
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+QString messageFromShown(const QString& shown) {
+    QString message;
+    message.reserve(shown.size());
+    for (const QChar c : shown) {
+        if (c == u'\n')
+            message += QStringLiteral("\r\n");
+        else if (c == QChar(kCrPicture))
+            message += u'\r';
+        else if (c == QChar(kLfPicture))
+            message += u'\n';
+        else
+            message += c;
+    }
+    return message;
+}
+
+QString typeableMessageShown(const QString& text) { return messageShown(typeableMessageText(text)); }
 
 } // namespace satcom

@@ -36,4 +36,17 @@ QString typeableRowText(const QString& text);
 // but NUL, so that they go back as they came.
 QString typeableMessageText(const QString& text);
 
+// How the message editor shows a message: it breaks a line only where the
+// message holds CR LF; a lone CR or LF, which files and uploads may bring,
+// shows as its control picture, U+240D or U+240A, so that it stays in the
+// message byte for byte while the user edits elsewhere in it.  No typeable
+// character is one of these pictures, so messageFromShown(messageShown(t))
+// gives t back, and the text of an edited box maps back to the message with
+// nothing changed but what the user put in or took out.
+QString messageShown(const QString& message);
+QString messageFromShown(const QString& shown);
+// What the message editor takes of text the user puts in, as it shows it:
+// typeableMessageText with each line break as LF.
+QString typeableMessageShown(const QString& text);
+
 } // namespace satcom

@@ -1,7 +1,9 @@
 #include "editors/satcom/SatcomWidgets.h"
 
+#include "editors/satcom/SatcomText.h"
 #include "platform/LabelTitles.h"
 #include "platform/ProductStyle.h"
+#include "platform/textbox/FilteredPlainTextEdit.h"
 #include "shell/ScreenMetrics.h"
 #include "shell/WindowDrag.h"
 
@@ -11,7 +13,6 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -156,7 +157,7 @@ SatcomWidgets buildSatcomWidgets(QDialog& window) {
                                            {QRect(second, 0, phoneTitles->width() - second, phoneTitles->height())}};
     });
 
-    w.messageEditor = new QPlainTextEdit(&window);
+    w.messageEditor = new platform::FilteredPlainTextEdit(typeableMessageShown, &window);
     w.messageEditor->setObjectName(QStringLiteral("txtMSG"));
     w.messageEditor->setGeometry(twipsRect(210, 3420, 7635, 585));
     w.messageEditor->setFont(makeFont("Courier New", 9, true));

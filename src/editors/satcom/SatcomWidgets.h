@@ -6,6 +6,7 @@
 // editor's parts work them through these named pointers.
 
 #include "editors/satcom/SatcomLists.h"
+#include "platform/textbox/FilteredPlainTextEdit.h"
 
 #include <QList>
 #include <QString>
@@ -16,7 +17,6 @@ class QAction;
 class QCheckBox;
 class QDialog;
 class QLabel;
-class QPlainTextEdit;
 class QToolBar;
 class QTreeWidget;
 
@@ -38,10 +38,11 @@ struct SatcomWidgets {
 
     // In the order of ListKind: messages, addresses, phone numbers, descriptions.
     std::array<QTreeWidget*, 4> lists{};
-    QPlainTextEdit* messageEditor = nullptr;              // "txtMSG"
-    QLabel* messageLength = nullptr;                      // "lblMSG"
-    std::array<QCheckBox*, kForwardBoxes> forwardBoxes{}; // "chkADDR1" to "chkADDR3"
-    std::array<QLabel*, kForwardBoxes> forwardLabels{};   // "lblADDR1" to "lblADDR3"
+    // Takes of what the user puts in only what a message takes.
+    platform::FilteredPlainTextEdit* messageEditor = nullptr; // "txtMSG"
+    QLabel* messageLength = nullptr;                          // "lblMSG"
+    std::array<QCheckBox*, kForwardBoxes> forwardBoxes{};     // "chkADDR1" to "chkADDR3"
+    std::array<QLabel*, kForwardBoxes> forwardLabels{};       // "lblADDR1" to "lblADDR3"
 
     QTreeWidget* list(ListKind kind) const;
     // Box 1 to 3; nullptr for any other number.

@@ -1,5 +1,6 @@
 #include "platform/textbox/TextBox.h"
 
+#include "platform/ControlCodes.h"
 #include "platform/textbox/WindowKeys.h"
 
 #include <QAction>
@@ -58,7 +59,7 @@ ClickSwallower* clickSwallower() {
     return filter;
 }
 
-bool isSingleByte(QChar c) { return c.unicode() >= 32 && c.unicode() <= 255 && c.unicode() != 127; }
+bool isSingleByte(QChar c) { return c.unicode() <= 255 && !isControlCode(c.unicode()); }
 
 } // namespace
 
@@ -171,8 +172,7 @@ int TextBox::keyAsciiOf(const QKeyEvent* event) {
     const QString t = event->text();
     if (t.isEmpty()) return 0;
     const ushort u = t[0].unicode();
-    if (u < 32 || u == 127) return 0;
-    return u;
+    return isControlCode(u) ? 0 : u;
 }
 
 bool TextBox::roomFor(int characters) const {

@@ -1,5 +1,7 @@
 #include "platform/textbox/WindowKeys.h"
 
+#include "platform/ControlCodes.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -33,7 +35,7 @@ WindowKeyFilter* windowKeyFilter() {
 bool isPrintable(const QString& text) {
     if (text.isEmpty()) return false;
     for (QChar c : text)
-        if (c.unicode() < 32 || c.unicode() == 127) return false;
+        if (isControlCode(c.unicode())) return false;
     return true;
 }
 

@@ -4,6 +4,7 @@
 // while a transfer runs.
 #include "editors/satcom/SatcomEditor.h"
 #include "editors/satcom/SatcomFile.h"
+#include "editors/satcom/SatcomText.h"
 #include "platform/serial/QtSerialControl.h"
 #include "shell/ScreenMetrics.h"
 #include "support/FakeServices.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -223,11 +225,73 @@ TEST_F(SatcomWindow, TheTextTurnsRedAbove63Characters) {
 
 TEST_F(SatcomWindow, CharactersThatWouldBreakAFrameAreDroppedFromTypedText) {
     open();
-    QTest::keyClicks(window->widgets().messageEditor, "a");
-    window->widgets().messageEditor->insertPlainText(QString::fromUtf8("ÉbÈcЖ")); // as a paste puts it
-    QTest::keyClicks(window->widgets().messageEditor, "d");
+    QPlainTextEdit* editor = window->widgets().messageEditor;
+    QTest::keyClicks(editor, QString::fromUtf8("aÉ"));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("ÉbÈcЖ"));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(editor, QString::fromUtf8("Èd"));
     EXPECT_EQ(window->rows().data().messages[0].fullText, "abcd");
-    EXPECT_EQ(window->widgets().messageEditor->toPlainText(), "abcd");
+    EXPECT_EQ(editor->toPlainText(), "abcd");
+}
+
+// A message read from a file keeps what no key types (the frame bytes, a lone
+// CR or LF, control bytes) when keys are typed elsewhere in it.  The editor
+// breaks a line only at CR LF and shows a lone CR or LF as its control picture.
+TEST_F(SatcomWindow, KeysTypedIntoAMessageFromAFileChangeOnlyWhatTheyType) {
+    testsupport::ScopedCurrentDir dir;
+    const QByteArray message = QByteArray("a\xC8\xC8"
+                                          "b\rc\nd\r\ne\x01\t\x7F\xC8");
+    writeFile(dir.file("in.944"), "\xC8M\x01" + message + "\xC9");
+    open();
+    fakes.fileDialogs.openAnswers.push_back(dir.file("in.944"));
+    clickButton("open");
+    clickRow(ListKind::Messages, 1);
+    QPlainTextEdit* editor = window->widgets().messageEditor;
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("a\u00C8\u00C8b\u240Dc\u240Ad\ne\u0001\t\u007F\u00C8"));
+    EXPECT_EQ(window->widgets().messageLength->text(), QString::number(message.size()));
+
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor, "X");
+    editor->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(editor, "Y");
+    EXPECT_EQ(window->rows().data().messages[0].fullText, textFromBytes("Y" + message + "X"));
+    fakes.fileDialogs.saveAnswers.push_back(dir.file("out.944"));
+    clickButton("save");
+    EXPECT_EQ(fileBytes(dir.file("out.944")).toHex(' '),
+              ("\xC8M\x01Y" + QByteArray(message).replace("\r\n", " ") + "X\xC9").toHex(' '));
+}
+
+// Every byte a message from a file or an upload can hold (all but NUL and
+// the frame's end) stays in it when a key is typed at its end.
+TEST_F(SatcomWindow, EveryByteOfAMessageStaysWhenAKeyIsTyped) {
+    open();
+    QByteArray bytes("\r\r\n\n\r");
+    for (int b = 1; b < 256; ++b)
+        if (b != 0xC9) bytes += static_cast<char>(b);
+    window->rows().lists().messages[0].fullText = textFromBytes(bytes);
+    window->rows().showAllRows();
+    QPlainTextEdit* editor = window->widgets().messageEditor;
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor, "X");
+    EXPECT_EQ(bytesFromText(window->rows().data().messages[0].fullText).toHex(' '), (bytes + "X").toHex(' '));
+}
+
+// What is copied from the message is the message's own text and pastes back
+// into it as it was; the same text from outside passes the rule.
+TEST_F(SatcomWindow, TheMessagesOwnTextPastesBackAsItWas) {
+    open();
+    const QString message = QStringLiteral("a\rb\u00C8\u00A0");
+    window->rows().lists().messages[0].fullText = message;
+    window->rows().showAllRows();
+    QPlainTextEdit* editor = window->widgets().messageEditor;
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window->rows().data().messages[0].fullText, message + message);
+    QGuiApplication::clipboard()->setText(messageShown(message));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window->rows().data().messages[0].fullText, message + message + QStringLiteral("ab\u00A0"));
 }
 
 TEST_F(SatcomWindow, ADoubleClickEmptiesTheEditorAndItsRow) {
@@ -334,8 +398,8 @@ TEST_F(SatcomWindow, AfterOpenClearAndUploadThePanelShowsTheSelectedRows) {
         QString typed; // the message after an X typed at its end
     };
     const Case cases[] = {
-        {"open", fileMessage, 41, false, true, "NE\r\nWX"},
-        {"up", fileMessage, 41, false, true, "NE\r\nWX"},
+        {"open", fileMessage, 41, false, true, fileMessage + "X"},
+        {"up", fileMessage, 41, false, true, fileMessage + "X"},
         {"new", "", 33, false, false, "X"},
     };
     for (const Case& c : cases) {
@@ -357,7 +421,7 @@ TEST_F(SatcomWindow, AfterOpenClearAndUploadThePanelShowsTheSelectedRows) {
         clickButton(c.button);
 
         EXPECT_EQ(window->rows().data().messages[0].fullText, c.message) << "showing stores nothing";
-        EXPECT_EQ(editor->toPlainText(), QString(c.message).replace(u'\r', u'\n'));
+        EXPECT_EQ(editor->toPlainText(), messageShown(c.message));
         EXPECT_EQ(window->widgets().messageLength->text(), QString::number(c.message.size()));
         EXPECT_EQ(window->rows().data().addresses[0].forwardFlags, c.flags);
         EXPECT_EQ(window->widgets().forwardBox(2)->isChecked(), c.relay);

@@ -3,6 +3,7 @@
 #include "editors/pattern/data/FreqCheck.h"
 #include "editors/pattern/data/ToneList.h"
 #include "editors/pattern/data/ValueCodes.h"
+#include "platform/ControlCodes.h"
 
 #include <algorithm>
 #include <limits>
@@ -56,10 +57,7 @@ FieldText readFrequency(const EditorProfile& profile, const BandProfile* band, Q
 // The bytes below 32 and DEL.  A CR ends a line on the link, an LF one in a
 // file, a NUL the reading of a file; the rest mean something to the radio or
 // to whatever shows the file.  No field of a line carries one.
-bool isControlByte(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F;
-}
+bool isControlByte(char c) { return platform::isControlCode(static_cast<unsigned char>(c)); }
 
 // A control byte is written as a blank.  The readers blank them already; a
 // record that comes from elsewhere (a damaged defaults record) may still

@@ -1,0 +1,54 @@
+#pragma once
+// A box of several lines that passes every text the user puts in (typed
+// keys, pastes by key or menu, middle clicks, drops, input-method commits)
+// through one rule where it goes in.  The box's text is never rewritten
+// afterwards, so a handler of its textChanged may read it but never needs
+// to set it (setting it there would replace the document while Qt is still
+// inserting into it).  Keys that type no text (caret movement, Backspace,
+// Delete, Enter, the clipboard keys) work as in any box.  Text the box's
+// own selection gave (a copy pasted back, a drag moved inside the box) goes
+// in as it was, since it is the box's text already.
+
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QKeyEvent;
+
+namespace platform {
+
+// The text of a box of several lines as it holds it: each line break as
+// "\n", every other character as it stands (unlike toPlainText, a no-break
+// space stays one).
+QString plainTextEditText(const QPlainTextEdit& edit);
+
+// Whether Qt's text boxes would put the key's text into their document:
+// a tab and printable text, and nothing while Ctrl (or Ctrl and Shift)
+// alone is held.
+bool keyTypesText(const QKeyEvent& event);
+
+class FilteredPlainTextEdit : public QPlainTextEdit {
+public:
+    // What the box takes of a text put in; a line break in what it gives
+    // back goes in as "\n".
+    using InsertRule = std::function<QString(const QString&)>;
+
+    explicit FilteredPlainTextEdit(InsertRule rule, QWidget* parent = nullptr);
+
+    QString text() const { return plainTextEditText(*this); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    // The selection as it stands in the box (no-break spaces kept).
+    QMimeData* createMimeDataFromSelection() const override;
+
+private:
+    InsertRule rule_;
+    mutable QPointer<const QMimeData> ownSelection_;
+};
+
+} // namespace platform
