@@ -40,6 +40,8 @@ chanmira_fuzz() {
   for name in "${names[@]}"; do
     local work="$dir/fuzz-runs/$name"
     status=$(cat "$work/status" 2>/dev/null || echo 1)
+    [[ "$status" =~ ^[0-9]+$ ]] || status=1
+    touch "$work/log"
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -1)
     if [ "$status" -eq 0 ] && [ -z "$(ls -A "$work/findings")" ]; then
       printf '   %-22s passed  %10s runs\n' "$name" "${runs:-?}"
@@ -47,8 +49,14 @@ chanmira_fuzz() {
     fi
     failed=1
     printf '   %-22s FAILED  (exit %s; log %s)\n' "$name" "$status" "$work/log"
-    grep -E '^==fuzz==|ERROR:|SUMMARY:|^ +#[0-9]+ 0x[0-9a-f]+ in ' "$work/log" \
-      | grep -v -E ' in (fuzzer::|__sanitizer|__asan|__ubsan|raise|abort|main|__libc)' | head -25 | sed 's/^/      /'
+    # A log may hold no report line at all (a target ended from outside, or
+    # by an exit of its own): its last lines stand in for one, and the other
+    # targets are reported all the same.
+    local report
+    report=$(grep -E '^==fuzz==|ERROR:|SUMMARY:|^ +#[0-9]+ 0x[0-9a-f]+ in ' "$work/log" \
+      | grep -v -E ' in (fuzzer::|__sanitizer|__asan|__ubsan|raise|abort|main|__libc)' | head -25 || true)
+    [ -n "$report" ] || report=$(tail -5 "$work/log")
+    [ -z "$report" ] || sed 's/^/      /' <<<"$report"
     for finding in "$work/findings"/*; do
       [ -e "$finding" ] || continue
       echo "      reproducer: $finding"

@@ -1,10 +1,10 @@
 // Chanmira: opens the editor of the radio model last chosen, or the model picker
 // when none is recorded yet.
 #include "RegisterEditors.h"
-#include "platform/FileSizeSignal.h"
 #include "platform/Fonts.h"
 #include "platform/ProductStyle.h"
 #include "platform/QtServices.h"
+#include "platform/WriteSignals.h"
 #include "shell/FirstPaintProbe.h"
 #include "shell/Startup.h"
 
@@ -12,6 +12,7 @@
 
 int main(int argc, char** argv) {
     platform::catchFileSizeSignal();
+    platform::catchBrokenPipeSignal();
     QApplication app(argc, argv);
     platform::services() = platform::qtServices();
     shell::armFirstPaintProbe();

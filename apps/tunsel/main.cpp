@@ -1,14 +1,15 @@
 // Tunsel: records the radio model on first use and starts Chanmira.
 #include "launcher/Tunsel.h"
-#include "platform/FileSizeSignal.h"
 #include "platform/Fonts.h"
 #include "platform/ProductStyle.h"
 #include "platform/QtServices.h"
+#include "platform/WriteSignals.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     platform::catchFileSizeSignal();
+    platform::catchBrokenPipeSignal();
     QApplication app(argc, argv);
     platform::services() = platform::qtServices();
     platform::useProductStyle();

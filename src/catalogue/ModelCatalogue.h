@@ -12,10 +12,13 @@
 //   picker entries to kPickerEntries (the build stops while the pickers lack
 //   the model or list more names than kPickerRoom, twelve);
 // - the pickers' lists, which show every listed name whole: Tunsel's list
-//   (ListView1 in src/launcher/Tunsel.cpp, 2655 twips high) and the start-up
-//   picker's (src/shell/Startup.cpp, 3015 twips) hold twelve names, so a
-//   thirteenth needs kPickerRoom raised and both lists made taller (the
-//   pickers' tests that every name shows whole fail while one is hidden);
+//   (ListView1 in kTunselLayout, src/launcher/Tunsel.h, 2655 twips high from
+//   420, in a frame, Shape1, that ends at 3135 and a window 3195 twips high)
+//   and the start-up picker's (src/shell/Startup.cpp, 3015 twips) hold twelve
+//   names, so a thirteenth needs kPickerRoom raised and both lists made
+//   taller, Tunsel's frame and window with its list (the pickers' tests that
+//   every name shows whole fail while one is hidden, and Tunsel's that its
+//   list lies inside frame and window while it does not);
 // - apps/chanmira: its rows to kModelEditors (ModelEditors.h) and
 //   kModelProfiles (ModelProfiles.cpp), where the build stops while either
 //   lacks one, and its libraries to the lists in apps/chanmira/CMakeLists.txt;

@@ -8,17 +8,6 @@
 #include <QPointer>
 
 namespace launcher {
-namespace {
-
-const shell::PickerLayout kTunselLayout{
-    QRect(4590, 2595, 2145, 3195), // window
-    QRect(60, 60, 2025, 3075),     // Shape1
-    QRect(120, 240, 1575, 195),    // Label1
-    QRect(1920, 120, 135, 195),    // Label2, the "X"
-    QRect(120, 420, 1575, 2655),   // ListView1
-};
-
-} // namespace
 
 bool isRadioStored() { return shell::radioTypeSetting() != QLatin1String(shell::kNoRadioStored); }
 

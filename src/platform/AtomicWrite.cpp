@@ -174,13 +174,22 @@ bool writeAll(int fd, QByteArrayView bytes) {
     return true;
 }
 
+// A fresh name beside the target's: the target's name, a dot and six letters.
+QByteArray temporaryName(const Target& target) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray name = target.name + '.';
+    for (int i = 0; i < 6; ++i) name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+    return name;
+}
+
+// Tries of a fresh name before a write gives up.
+constexpr int kNameAttempts = 100;
+
 // A new file beside the target's name, open for writing: an existing file's
 // bytes are kept from everyone until its permissions are copied.
 std::optional<std::pair<FileDescriptor, QByteArray>> createTemporary(const Target& target) {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray name = target.name + '.';
-        for (int i = 0; i < 6; ++i) name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        QByteArray name = temporaryName(target);
         FileDescriptor file(::openat(target.folder.fd(), name.constData(),
                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                                      target.exists ? 0600 : 0666));
@@ -190,18 +199,62 @@ std::optional<std::pair<FileDescriptor, QByteArray>> createTemporary(const Targe
     return std::nullopt;
 }
 
-bool replaceTarget(const Target& target, QByteArrayView bytes) {
-    // A file the user may not write is not the user's to replace.
-    if (target.exists && ::faccessat(target.folder.fd(), target.name.constData(), W_OK, AT_EACCESS) != 0) return false;
+// The written file's bytes (and, for an existing file, its permissions) are
+// on the disk, so that the rename never puts a file with missing bytes in
+// the target's place.
+bool writeAndSync(const Target& target, int fd, QByteArrayView bytes) {
+    return writeAll(fd, bytes) && (!target.exists || ::fchmod(fd, target.held.st_mode & 07777) == 0) &&
+           ::fdatasync(fd) == 0;
+}
+
+// Puts the temporary file `name` in the target's place; false, with the
+// temporary file gone, when it cannot be.
+bool renameOverTarget(const Target& target, const QByteArray& name) {
+    if (::renameat(target.folder.fd(), name.constData(), target.folder.fd(), target.name.constData()) == 0) return true;
+    ::unlinkat(target.folder.fd(), name.constData(), 0);
+    return false;
+}
+
+bool replaceThroughNamedFile(const Target& target, QByteArrayView bytes) {
     auto temporary = createTemporary(target);
     if (!temporary) return false;
     const auto& [file, name] = *temporary;
-    const bool written =
-        writeAll(file.fd(), bytes) && (!target.exists || ::fchmod(file.fd(), target.held.st_mode & 07777) == 0) &&
-        ::fdatasync(file.fd()) == 0 &&
-        ::renameat(target.folder.fd(), name.constData(), target.folder.fd(), target.name.constData()) == 0;
-    if (!written) ::unlinkat(target.folder.fd(), name.constData(), 0);
-    return written;
+    if (writeAndSync(target, file.fd(), bytes)) return renameOverTarget(target, name);
+    ::unlinkat(target.folder.fd(), name.constData(), 0);
+    return false;
+}
+
+// Gives the unnamed file open at `fd` a fresh name beside the target's.  Older
+// systems let a file be linked by its descriptor alone only with a privilege
+// most users lack; the path of the descriptor under /proc serves the others.
+std::optional<QByteArray> linkUnnamed(const Target& target, int fd) {
+    const QByteArray byProc = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        QByteArray name = temporaryName(target);
+        if (::linkat(fd, "", target.folder.fd(), name.constData(), AT_EMPTY_PATH) == 0) return name;
+        if (errno != EEXIST &&
+            ::linkat(AT_FDCWD, byProc.constData(), target.folder.fd(), name.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return name;
+        if (errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The bytes go to a file without a name, which gets one only once it is
+// whole and on the disk, just before it is renamed over the target: a
+// program killed while it writes leaves nothing behind.  Where the file
+// system or the system cannot make or link such a file, the bytes go to a
+// named temporary file instead.
+bool replaceTarget(const Target& target, QByteArrayView bytes) {
+    // A file the user may not write is not the user's to replace.
+    if (target.exists && ::faccessat(target.folder.fd(), target.name.constData(), W_OK, AT_EACCESS) != 0) return false;
+    const FileDescriptor unnamed(
+        ::openat(target.folder.fd(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, target.exists ? 0600 : 0666));
+    if (!unnamed.isOpen()) return replaceThroughNamedFile(target, bytes);
+    if (!writeAndSync(target, unnamed.fd(), bytes)) return false;
+    const std::optional<QByteArray> name = linkUnnamed(target, unnamed.fd());
+    if (!name) return replaceThroughNamedFile(target, bytes);
+    return renameOverTarget(target, *name);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // Writing a whole file safely: the bytes go to a temporary file in the same
-// folder, which replaces the target only once every byte was written.  Only a
+// folder, which replaces the target only once every byte was written.  Where
+// the file system allows, that file has no name until it is whole, so that a
+// program killed or crashed in a save leaves no copy beside the target.  Only a
 // regular file (or nothing) is ever replaced: a FIFO, a device or a folder in
 // the target's place, or a link to one, is left as it is, so that no rewrite
 // goes through a link to a device (a temporary file beside the device, renamed

@@ -1,5 +1,7 @@
 #include "Fonts.h"
 
+#include "platform/WindowFont.h"
+
 #include <QApplication>
 #include <QFont>
 

@@ -19,10 +19,6 @@ struct FontStandIn {
 // Every family the windows name, with its stand-in.
 const QList<FontStandIn>& fontStandIns();
 
-// The windows' own font where they name none: "MS Sans Serif" at 8.25 points.
-inline constexpr const char* kWindowFontFamily = "MS Sans Serif";
-inline constexpr double kWindowFontPoints = 8.25;
-
 // Puts the stand-ins in place and makes the window font the application's
 // default.  Called once at the start of each program, before any window is
 // built.

@@ -69,7 +69,9 @@ protected:
     }
 
     // Starts `program` from this test's current directory, or from `folder`.
-    pid_t start(const char* program, const QString& folder = QString()) {
+    // With `errorOutput` its error output goes there, and Qt writes its
+    // debug messages to it from the start, so that the program writes there.
+    pid_t start(const char* program, const QString& folder = QString(), int errorOutput = -1) {
         const QByteArray path = QDir(binDir_).filePath(QString::fromLatin1(program)).toLocal8Bit();
         std::vector<QByteArray> env;
         for (char** e = environ; *e; ++e) {
@@ -78,6 +80,7 @@ protected:
         }
         env.push_back("XDG_CONFIG_HOME=" + config_.path().toLocal8Bit());
         env.push_back("QT_QPA_PLATFORM=offscreen");
+        if (errorOutput >= 0) env.push_back("QT_LOGGING_RULES=*.debug=true");
         std::vector<char*> envp;
         for (QByteArray& entry : env) envp.push_back(entry.data());
         envp.push_back(nullptr);
@@ -87,6 +90,7 @@ protected:
         posix_spawn_file_actions_init(&actions);
         const QByteArray cwd = folder.toLocal8Bit();
         if (!folder.isEmpty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.constData());
+        if (errorOutput >= 0) posix_spawn_file_actions_adddup2(&actions, errorOutput, STDERR_FILENO);
         pid_t pid = 0;
         const int rc = posix_spawn(&pid, path.constData(), &actions, nullptr, argv, envp.data());
         posix_spawn_file_actions_destroy(&actions);
@@ -160,6 +164,26 @@ TEST_F(HandOverTest, ChanmiraEndsSilentlyForAValueItDoesNotKnow) {
         EXPECT_EQ(waitExit(pid, kExitLimit), 0);
         EXPECT_EQ(settingsText(), before);
     }
+}
+
+TEST_F(HandOverTest, BothProgramsGoOnWritingIntoAPipeNobodyReads) {
+    // "chanmira 2>&1 | head" once head has ended: each write to the pipe
+    // fails, and the program runs its course (for a value no model has,
+    // Tunsel starts Chanmira, which ends by itself).
+    storeRadio(QString::fromLatin1(testsupport::unknownSettingValue()));
+    for (const char* program : {"chanmira", "tunsel"}) {
+        SCOPED_TRACE(program);
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        close(ends[0]);
+        const pid_t pid = start(program, QString(), ends[1]);
+        close(ends[1]);
+        ASSERT_GT(pid, 0);
+        EXPECT_EQ(waitExit(pid, kExitLimit), 0);
+    }
+    const std::optional<Child> chanmira = adopted(QStringLiteral("chanmira"), kExitLimit);
+    ASSERT_TRUE(chanmira.has_value());
+    EXPECT_EQ(waitExit(chanmira->pid, kExitLimit), 0);
 }
 
 TEST_F(HandOverTest, ChanmiraWaitsInItsPickerWhileNoModelIsRecorded) {

@@ -29,6 +29,11 @@ constexpr int kStartLimitMs = 30000;
 // A choice that cannot be recorded goes on within this.
 constexpr int kChoiceLimitMs = 6000;
 
+// Left, top, right and bottom, in pixels.
+std::string placeText(const QRect& r) {
+    return QStringLiteral("%1,%2 to %3,%4").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom()).toStdString();
+}
+
 class TunselTest : public testsupport::ShellTest {
 protected:
     static QString chanmira() { return QCoreApplication::applicationDirPath() + QStringLiteral("/chanmira"); }
@@ -103,6 +108,18 @@ TEST_F(TunselTest, ShowsEveryTextWholeInTheProgramsFonts) {
     ASSERT_TRUE(window->startUp());
     EXPECT_EQ(testsupport::clippedTexts(window), "");
     EXPECT_EQ(testsupport::hiddenEntries(window->listView()), "");
+}
+
+TEST_F(TunselTest, TheListLiesInsideItsFrameAndTheWindow) {
+    QPointer<launcher::Tunsel> window = new launcher::Tunsel;
+    ASSERT_TRUE(window->startUp());
+    const QRect list = window->listView()->geometry();
+    // Inside the frame's lines, which are drawn on the frame's edge.
+    const QRect frame = shell::twipsToPixels(launcher::kTunselLayout.frame);
+    EXPECT_TRUE(frame.adjusted(1, 1, -1, -1).contains(list))
+        << "list " << placeText(list) << ", frame " << placeText(frame);
+    EXPECT_TRUE(window->rect().contains(frame))
+        << "frame " << placeText(frame) << ", window " << placeText(window->rect());
 }
 
 TEST_F(TunselTest, ListScrollsDownButNeverSideways) {

@@ -14,8 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
 #include <optional>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using testsupport::fileBytes;
@@ -31,7 +35,59 @@ ino_t inode(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
+// Whether the file system of `folder` makes files without a name.
+bool makesUnnamedFiles(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+// Runs `write` in a child process that the system kills part-way through
+// its write, as a crash or a kill would; its signal, or 0 when it ended
+// otherwise.
+template <class Write>
+int killedWhileWriting(Write write) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The default action of the file-size signal ends the child at the
+        // write past its limit, without a core file.
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        write();
+        ::_exit(0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return 0;
+    return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+}
+
 } // namespace
+
+TEST(AtomicWrite, AWriterKilledBeforeTheFileIsWholeLeavesNothingBesideIt) {
+    if (!makesUnnamedFiles(QDir::tempPath())) GTEST_SKIP() << "the file system here makes no file without a name";
+    const QByteArray bytes(64 * 1024, 'n');
+    for (const bool whole : {true, false}) {
+        SCOPED_TRACE(whole ? "written whole" : "bytes put in");
+        testsupport::ScopedCurrentDir dir;
+        const QString path = dir.file("data");
+        writeFile(path, "old");
+        const int signal = killedWhileWriting([&] {
+            if (whole)
+                platform::writeFileAtomically(path, bytes);
+            else
+                platform::writeFileBytes(path, 0, bytes, bytes.size(), 0);
+        });
+        EXPECT_EQ(signal, SIGXFSZ);
+        EXPECT_EQ(fileBytes(path), "old");
+        EXPECT_EQ(testsupport::namesBeside(path), "data");
+    }
+}
 
 TEST(AtomicWrite, NothingButARegularFileIsReplaced) {
     testsupport::ScopedCurrentDir dir;

@@ -1,6 +1,8 @@
 #pragma once
 // A file-size limit for the tests of writes that fail half-way.
 
+#include "platform/WriteSignals.h"
+
 #include <csignal>
 #include <sys/resource.h>
 
@@ -8,25 +10,27 @@ namespace testsupport {
 
 // While alive, no file of this process may grow past `bytes`: a write beyond
 // fails (EFBIG) as on a full disk.  It works for every user, root included.
+// The file-size signal is caught as the programs catch it.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        sigaction(SIGXFSZ, nullptr, &previousAction_);
+        platform::catchFileSizeSignal();
         rlimit limit = saved_;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FileSizeLimit() {
         setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
+        sigaction(SIGXFSZ, &previousAction_, nullptr);
     }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
+    struct sigaction previousAction_ {};
 };
 
 } // namespace testsupport

@@ -2,7 +2,7 @@
 
 #include "catalogue/ModelCatalogue.h"
 #include "editors/klx664/Klx664Profile.h"
-#include "platform/Fonts.h"
+#include "platform/WindowFont.h"
 
 namespace klx661 {
 

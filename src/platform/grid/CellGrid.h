@@ -18,7 +18,7 @@
 // currentCellScrolled handler that may not let the scroll happen takes it back with
 // holdScroll().
 
-#include "platform/grid/ColumnKind.h"
+#include "platform/ColumnKind.h"
 
 #include <QKeyEvent>
 #include <QList>

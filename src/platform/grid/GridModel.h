@@ -3,7 +3,7 @@
 // whether a column takes edits).  Texts stored by the program are shown at
 // the grid's next repaint; the user's own edits show at once.
 
-#include "platform/grid/ColumnKind.h"
+#include "platform/ColumnKind.h"
 
 #include <QAbstractTableModel>
 #include <QList>

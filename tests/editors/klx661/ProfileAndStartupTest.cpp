@@ -7,7 +7,7 @@
 #include "editors/klx664/Klx664Editor.h"
 #include "editors/pattern/data/BandValues.h"
 #include "editors/pattern/data/DefaultsFile.h"
-#include "platform/Fonts.h"
+#include "platform/WindowFont.h"
 #include "shell/ScreenMetrics.h"
 #include "support/WidgetChecks.h"
 

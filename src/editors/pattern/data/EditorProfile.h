@@ -6,7 +6,7 @@
 
 #include "editors/pattern/data/TransferStyle.h"
 #include "editors/pattern/data/WindowDesign.h"
-#include "platform/grid/ColumnKind.h"
+#include "platform/ColumnKind.h"
 
 #include <QByteArray>
 #include <QString>

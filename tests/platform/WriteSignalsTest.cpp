@@ -1,7 +1,7 @@
-// A write past the process's file-size limit fails as any failed write does,
-// instead of ending the program, and the programs started from it keep the
-// system's own answer to that limit.
-#include "platform/FileSizeSignal.h"
+// A write past the process's file-size limit, or into a pipe nobody reads,
+// fails as any failed write does, instead of ending the program, and the
+// programs started from it keep the system's own answer to such writes.
+#include "platform/WriteSignals.h"
 
 #include "platform/AtomicWrite.h"
 #include "support/ChildRun.h"
@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 TEST(FileSizeSignal, AWritePastTheLimitFailsAndTheProgramGoesOn) {
     // In a child process: without the catch the signal would end the test run.
@@ -32,4 +34,22 @@ TEST(FileSizeSignal, AWritePastTheLimitFailsAndTheProgramGoesOn) {
     EXPECT_FALSE(platform::writeFileAtomically(dir.file("large"), QByteArray(2012, 'l')));
     EXPECT_FALSE(platform::writeFileAtomically(dir.file("small"), QByteArray(2012, 'l')));
     EXPECT_EQ(testsupport::namesBeside(dir.file("small")), "small");
+}
+
+TEST(BrokenPipeSignal, AWriteToAPipeNobodyReadsFailsAndTheProgramGoesOn) {
+    // In a child process: without the catch the signal would end the test run.
+    if (!testsupport::inChildProcess({QStringLiteral("closed pipe")}, 60000)) return;
+    platform::catchBrokenPipeSignal();
+    struct sigaction action {};
+    ASSERT_EQ(::sigaction(SIGPIPE, nullptr, &action), 0);
+    EXPECT_NE(action.sa_handler, SIG_IGN);
+    EXPECT_NE(action.sa_handler, SIG_DFL);
+
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
+    errno = 0;
+    EXPECT_EQ(::write(ends[1], "warning\n", 8), -1);
+    EXPECT_EQ(errno, EPIPE);
+    ::close(ends[1]);
 }
