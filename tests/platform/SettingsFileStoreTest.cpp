@@ -2,6 +2,7 @@
 // writers of every build take, read without it.
 #include "platform/SettingsFileStore.h"
 
+#include "platform/FileKind.h"
 #include "support/FileBytes.h"
 #include "support/HandWrittenSettings.h"
 #include "support/SideFileNodes.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -26,6 +28,8 @@ const QString kApplication = QStringLiteral("vrk_mqb_global2");
 constexpr qint64 kReadLimitMs = 500;
 // Far above the lock wait, far below a test's own limit.
 constexpr qint64 kGiveUpLimitMs = 6000;
+// Long enough for hundreds of thousands of looks at a lock taken again and again.
+constexpr qint64 kRaceMs = 300;
 
 class SettingsFileStoreTest : public ::testing::Test {
 protected:
@@ -79,4 +83,28 @@ TEST_F(SettingsFileStoreTest, AWriteWaitsForAnotherWritersLockABoundedTimeAndARe
     otherWriter.join();
     EXPECT_EQ(testsupport::fileBytes(settingsFilePath()), testsupport::handWrittenSettings("2"));
     EXPECT_FALSE(QFileInfo::exists(lockFile()));
+}
+
+// Two other writers take the lock and let it go again and again while a
+// third looks at it before it waits: a lock file that comes between two looks
+// is found as the lock it is, never as something no lock may be taken over,
+// which would make the write give up at once.
+TEST_F(SettingsFileStoreTest, ALockFileTakenJustAsAWriterLooksIsFoundAsALock) {
+    std::atomic<bool> stop = false;
+    const auto otherWriter = [this, &stop] {
+        while (!stop) {
+            QLockFile lock(lockFile());
+            if (lock.tryLock(0)) lock.unlock();
+        }
+    };
+    std::thread first(otherWriter);
+    std::thread second(otherWriter);
+    int others = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kRaceMs) others += int(platform::fileKind(lockFile()) == platform::FileKind::Other);
+    stop = true;
+    first.join();
+    second.join();
+    EXPECT_EQ(others, 0);
 }
