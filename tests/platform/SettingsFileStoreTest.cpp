@@ -3,14 +3,18 @@
 #include "platform/SettingsFileStore.h"
 
 #include "platform/FileKind.h"
+#include "support/ChildRun.h"
+#include "support/FailingReads.h"
 #include "support/FileBytes.h"
 #include "support/HandWrittenSettings.h"
 #include "support/SideFileNodes.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +34,8 @@ constexpr qint64 kReadLimitMs = 500;
 constexpr qint64 kGiveUpLimitMs = 6000;
 // Long enough for hundreds of thousands of looks at a lock taken again and again.
 constexpr qint64 kRaceMs = 300;
+// Far above a test in a child process, far below a test's own limit.
+constexpr int kChildLimitMs = 30000;
 
 class SettingsFileStoreTest : public ::testing::Test {
 protected:
@@ -107,4 +113,23 @@ TEST_F(SettingsFileStoreTest, ALockFileTakenJustAsAWriterLooksIsFoundAsALock) {
     first.join();
     second.join();
     EXPECT_EQ(others, 0);
+}
+
+// A read that breaks off (a failing disk, a share gone) gives no text: the
+// file is never replaced by the bytes read before plus the change.
+TEST(SettingsFileStoreRead, AFileWhoseReadFailsReadsAsDefaultsAndIsLeftAsItWas) {
+    if (testsupport::childCase().isEmpty()) {
+        const QTemporaryDir folder;
+        const QString file = QDir(folder.path()).filePath(QStringLiteral("vrk_mqb_global2.ini"));
+        testsupport::writeFile(file, testsupport::handWrittenSettings());
+        testsupport::inChildProcess({folder.path()}, kChildLimitMs);
+        EXPECT_EQ(testsupport::fileBytes(file), testsupport::handWrittenSettings());
+        EXPECT_EQ(testsupport::namesIn(QDir(folder.path())), "vrk_mqb_global2.ini");
+        return;
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(testsupport::childCase()));
+    platform::SettingsFileStore store;
+    ASSERT_TRUE(testsupport::failReadsOfSize(unsigned(testsupport::handWrittenSettings().size())));
+    EXPECT_EQ(store.value(kApplication, "about", "notice", "none"), QStringLiteral("none"));
+    EXPECT_FALSE(store.setValue(kApplication, "radiotype", "radio", "2"));
 }
