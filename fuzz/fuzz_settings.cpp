@@ -27,6 +27,16 @@ QString configFolder() { return fuzzing::scratchPath(QStringLiteral("config")); 
 
 QStringList opened;
 
+// A value the store refuses says so in a box, which would wait for a click
+// here: the refusal is the fault itself.
+class RefusalBoxes : public platform::MessageBoxes {
+public:
+    void showOk(const QString& text) override { fuzzing::fail("a message was shown", text.toUtf8()); }
+    platform::Answer askYesNoCancel(const QString& text) override {
+        fuzzing::fail("a question was asked", text.toUtf8());
+    }
+};
+
 // Once, before the first input: the settings store reads its file from the
 // scratch folder, and every model value has an editor that notes its opening.
 void setUp() {
@@ -38,6 +48,8 @@ void setUp() {
             shell::registerEditor(value, [value] { opened << value; });
         }
         platform::services() = platform::qtServices();
+        static RefusalBoxes boxes;
+        platform::services().messages = &boxes;
         return true;
     }();
     (void)done;

@@ -30,7 +30,7 @@ bool Tunsel::startUp() {
 }
 
 void Tunsel::chooseEntry(const shell::ModelEntry& entry) {
-    shell::saveRadioTypeSetting(entry.value);
+    if (!shell::saveRadioTypeSetting(entry.value)) return;
     startChanmira();
     close();
 }

@@ -34,7 +34,8 @@ public:
     bool startUp();
 
 protected:
-    // Records the entry's value, starts Chanmira and closes.
+    // Records the entry's value, starts Chanmira and closes; a value that
+    // cannot be recorded leaves the list open.
     void chooseEntry(const shell::ModelEntry& entry) override;
 };
 

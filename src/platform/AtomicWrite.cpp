@@ -73,7 +73,8 @@ bool writeFileBytes(const QString& path, qint64 offset, QByteArrayView bytes, qi
     case FileKind::Other: return false;
     case FileKind::Missing: break;
     case FileKind::Regular: {
-        std::optional<QByteArray> head = readFileHead(path, std::max({end, keptBytes, maxBytes + 1}));
+        std::optional<QByteArray> head =
+            readFileHead(path, std::max({end, keptBytes, maxBytes + 1}), FailedRead::Refuse);
         if (!head) return false;
         if (head->size() >= end && QByteArrayView(*head).sliced(offset, bytes.size()) == bytes) return true;
         held = keptOf(std::move(*head), end, maxBytes, keptBytes);
@@ -160,7 +161,9 @@ std::optional<QByteArray> readTarget(const Target& target, qint64 maxBytes) {
     if (!file.isOpen() || ::fstat(file.fd(), &st) != 0 || st.st_dev != target.held.st_dev ||
         st.st_ino != target.held.st_ino)
         return std::nullopt;
-    return readRegularFile(file.fd(), maxBytes, std::numeric_limits<qint64>::max());
+    // The bytes it keeps are written back: a read that failed part-way would
+    // cut the file short.
+    return readRegularFile(file.fd(), maxBytes, std::numeric_limits<qint64>::max(), FailedRead::Refuse);
 }
 
 bool writeAll(int fd, QByteArrayView bytes) {

@@ -34,7 +34,8 @@ bool writeFileAtomically(const QString& path, QByteArrayView bytes);
 // bytes keeps every other byte; a longer one is no file this program wrote
 // whole, and keeps only its first `keptBytes` bytes (the part its readers
 // read) besides the new ones: the bytes after those are dropped.  False when
-// nothing was written but had to be (see writeFileAtomically).
+// nothing was written but had to be (see writeFileAtomically), also when a
+// read of the file failed part-way: its other bytes are then not known.
 bool writeFileBytes(const QString& path, qint64 offset, QByteArrayView bytes, qint64 maxBytes, qint64 keptBytes);
 
 } // namespace platform

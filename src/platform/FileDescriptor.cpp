@@ -24,7 +24,7 @@ FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
     return *this;
 }
 
-std::optional<QByteArray> readRegularFile(int fd, qint64 maxBytes, qint64 sizeLimit) {
+std::optional<QByteArray> readRegularFile(int fd, qint64 maxBytes, qint64 sizeLimit, FailedRead failed) {
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > sizeLimit) return std::nullopt;
     QByteArray data;
@@ -35,6 +35,7 @@ std::optional<QByteArray> readRegularFile(int fd, qint64 maxBytes, qint64 sizeLi
         if (filled == data.size()) data.resize(qsizetype(qMin<qint64>(maxBytes, filled + 4096)));
         const ssize_t got = ::read(fd, data.data() + filled, size_t(data.size() - filled));
         if (got < 0 && errno == EINTR) continue;
+        if (got < 0 && failed == FailedRead::Refuse) return std::nullopt;
         if (got <= 0) break;
         filled += got;
     }

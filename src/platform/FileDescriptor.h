@@ -2,6 +2,8 @@
 // POSIX file descriptors for the file helpers: one closed with its owner, and
 // the bounded read of a regular file through one.
 
+#include "platform/SmallFile.h"
+
 #include <QByteArray>
 
 #include <optional>
@@ -27,7 +29,7 @@ private:
 // At most `maxBytes` bytes of the regular file open at `fd`, read from where
 // it stands, when the file holds at most `sizeLimit` bytes; nothing when `fd`
 // is no regular file or the file is longer.  A read that fails part-way gives
-// the bytes read before.
-std::optional<QByteArray> readRegularFile(int fd, qint64 maxBytes, qint64 sizeLimit);
+// what `failed` says.
+std::optional<QByteArray> readRegularFile(int fd, qint64 maxBytes, qint64 sizeLimit, FailedRead failed);
 
 } // namespace platform

@@ -67,14 +67,6 @@ public:
     // False when the value could not be stored.
     virtual bool setValue(const QString& application, const QString& section, const QString& key,
                           const QString& value) = 0;
-    // The value as it stands in the settings, for values written by hand that
-    // name a thing (a device path): none of the store's own reading of a value
-    // (lists at commas, "@" forms, escapes) applies.  A store that keeps
-    // values as given returns value().
-    virtual QString rawValue(const QString& application, const QString& section, const QString& key,
-                             const QString& defaultValue = QString()) {
-        return value(application, section, key, defaultValue);
-    }
 };
 
 // ---- shell "open" -------------------------------------------------------------

@@ -52,7 +52,8 @@ QString settingsFile(const QString& application) {
 
 QString SettingsFileStore::value(const QString& application, const QString& section, const QString& key,
                                  const QString& defaultValue) {
-    const std::optional<QByteArray> text = readSmallFile(settingsFile(application), kMaxSettingsBytes);
+    const std::optional<QByteArray> text =
+        readSmallFile(settingsFile(application), kMaxSettingsBytes, FailedRead::Refuse);
     if (!text) return defaultValue;
     return iniValue(*text, section, key).value_or(defaultValue);
 }
@@ -68,7 +69,7 @@ bool SettingsFileStore::setValue(const QString& application, const QString& sect
     if (!lock.tryLock(kSettingsLockWaitMs)) return false;
 
     std::optional<QByteArray> text = QByteArray();
-    if (fileKind(file) != FileKind::Missing) text = readSmallFile(file, kMaxSettingsBytes);
+    if (fileKind(file) != FileKind::Missing) text = readSmallFile(file, kMaxSettingsBytes, FailedRead::Refuse);
     if (!text) return false; // a file that cannot be read whole is never replaced
     const std::optional<QByteArray> changed = withIniValue(*text, section, key, value);
     if (!changed || changed->size() > kMaxSettingsBytes) return false;

@@ -10,7 +10,8 @@
 // behind it and it behind them.  It waits for the lock a bounded time only: a
 // lock the user can neither take nor remove (another user's, or one in a
 // folder the user cannot write) makes the value one that cannot be stored.
-// A read takes no lock: the file is only ever replaced whole.
+// A read takes no lock: the file is only ever replaced whole.  A file whose
+// read fails part-way reads as one that holds no value, and is not written.
 
 #include "platform/Services.h"
 

@@ -18,40 +18,42 @@ namespace {
 #ifdef Q_OS_WIN
 
 // No FIFO blocks an opening here, and a device is no file to QFileInfo.
-std::optional<QByteArray> readRegular(const QString& path, qint64 maxBytes, qint64 sizeLimit) {
+std::optional<QByteArray> readRegular(const QString& path, qint64 maxBytes, qint64 sizeLimit, FailedRead failed) {
     const QFileInfo info(path);
     if (!info.isFile() || info.size() > sizeLimit) return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.read(maxBytes);
+    QByteArray data = file.read(maxBytes);
+    if (failed == FailedRead::Refuse && file.error() != QFileDevice::NoError) return std::nullopt;
+    return data;
 }
 
 #else
 
 // At most `maxBytes` bytes of a regular file of at most `sizeLimit` bytes.
-std::optional<QByteArray> readRegular(const QString& path, qint64 maxBytes, qint64 sizeLimit) {
+std::optional<QByteArray> readRegular(const QString& path, qint64 maxBytes, qint64 sizeLimit, FailedRead failed) {
     // Without O_NONBLOCK the opening of a FIFO waits for a writer; O_NOCTTY
     // keeps a terminal from becoming the program's.
     const FileDescriptor file(
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    return readRegularFile(file.fd(), maxBytes, sizeLimit);
+    return readRegularFile(file.fd(), maxBytes, sizeLimit, failed);
 }
 
 #endif
 
 } // namespace
 
-std::optional<QByteArray> readSmallFile(const QString& path, qint64 maxBytes) {
+std::optional<QByteArray> readSmallFile(const QString& path, qint64 maxBytes, FailedRead failed) {
     if (maxBytes < 0) return std::nullopt;
     // One byte more than allowed tells a file that has grown past the bound.
-    std::optional<QByteArray> data = readRegular(path, maxBytes + 1, maxBytes);
+    std::optional<QByteArray> data = readRegular(path, maxBytes + 1, maxBytes, failed);
     if (data && data->size() > maxBytes) return std::nullopt;
     return data;
 }
 
-std::optional<QByteArray> readFileHead(const QString& path, qint64 maxBytes) {
+std::optional<QByteArray> readFileHead(const QString& path, qint64 maxBytes, FailedRead failed) {
     if (maxBytes < 0) return std::nullopt;
-    return readRegular(path, maxBytes, std::numeric_limits<qint64>::max());
+    return readRegular(path, maxBytes, std::numeric_limits<qint64>::max(), failed);
 }
 
 } // namespace platform

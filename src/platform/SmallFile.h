@@ -12,15 +12,23 @@
 
 namespace platform {
 
+// What a read that fails part-way (a failing disk, a share gone) gives.
+enum class FailedRead {
+    KeepBytes, // the bytes read before: a reader that shows what it could read
+    Refuse,    // nothing: a caller that writes the file back would take the
+               // bytes read before for all of it
+};
+
 // The bytes of the file at `path`; nothing when it cannot be opened, is no
 // regular file (a FIFO, a device, a folder, reached through links or not) or
-// holds more than `maxBytes`.  A read that fails part-way gives the bytes read
-// before.
-std::optional<QByteArray> readSmallFile(const QString& path, qint64 maxBytes);
+// holds more than `maxBytes`.  A read that fails part-way gives what `failed`
+// says.
+std::optional<QByteArray> readSmallFile(const QString& path, qint64 maxBytes,
+                                        FailedRead failed = FailedRead::KeepBytes);
 
 // The first `maxBytes` bytes of the file at `path` (all of a shorter one);
 // nothing when it cannot be opened or is no regular file.  Whatever follows is
-// not read.
-std::optional<QByteArray> readFileHead(const QString& path, qint64 maxBytes);
+// not read.  A read that fails part-way gives what `failed` says.
+std::optional<QByteArray> readFileHead(const QString& path, qint64 maxBytes, FailedRead failed = FailedRead::KeepBytes);
 
 } // namespace platform

@@ -2,6 +2,9 @@
 
 #include "platform/AppInfo.h"
 #include "platform/Services.h"
+#include "platform/SettingsFileStore.h"
+
+#include <QDir>
 
 namespace shell {
 
@@ -12,9 +15,14 @@ QString radioTypeSetting() {
 }
 
 bool saveRadioTypeSetting(const QString& value) {
-    return platform::services().settings->setValue(QString::fromLatin1(kSettingsApplication),
-                                                   QString::fromLatin1(kRadioTypeSection),
-                                                   QString::fromLatin1(kRadioTypeKey), value);
+    const QString application = QString::fromLatin1(kSettingsApplication);
+    if (platform::services().settings->setValue(application, QString::fromLatin1(kRadioTypeSection),
+                                                QString::fromLatin1(kRadioTypeKey), value))
+        return true;
+    platform::services().messages->showOk(
+        QStringLiteral("The radio model could not be stored: %1 is in use or cannot be written.")
+            .arg(QDir::toNativeSeparators(platform::settingsFile(application))));
+    return false;
 }
 
 void startLauncher() {

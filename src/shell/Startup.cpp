@@ -49,7 +49,7 @@ bool StartupPicker::startUp() {
 }
 
 void StartupPicker::chooseEntry(const ModelEntry& entry) {
-    saveRadioTypeSetting(entry.value);
+    if (!saveRadioTypeSetting(entry.value)) return;
     openEditor(entry.value);
     close();
 }

@@ -21,7 +21,8 @@ public:
     bool startUp();
 
 protected:
-    // Records the entry's value, opens its editor and closes the picker.
+    // Records the entry's value, opens its editor and closes the picker; a
+    // value that cannot be recorded leaves the picker open.
     void chooseEntry(const ModelEntry& entry) override;
 };
 

@@ -8,6 +8,7 @@
 #include "support/FakeServices.h"
 #include "support/FileBytes.h"
 #include "support/HandWrittenSettings.h"
+#include "support/HeldSettingsLock.h"
 #include "support/LockedSettings.h"
 #include "support/SideFileNodes.h"
 #include "support/UnknownSettingValue.h"
@@ -69,9 +70,11 @@ TEST_F(TunselTest, NoRegularFileInPlaceOfTheSettingsFileShowsTheListAndStaysAsIt
     ASSERT_TRUE(window->startUp());
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(fakes.shell.opened.isEmpty());
-    // A choice starts Chanmira; it cannot be recorded.
+    // A choice cannot be recorded: it says so and starts nothing.
     ASSERT_TRUE(testsupport::clickEntry(window->listView(), QStringLiteral("KLX-644")));
-    EXPECT_EQ(fakes.shell.opened, QStringList{chanmira()});
+    EXPECT_EQ(fakes.messages.shown, QStringList{testsupport::modelNotStoredMessage()});
+    EXPECT_TRUE(fakes.shell.opened.isEmpty());
+    EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(testsupport::nodeAt(path), node);
     EXPECT_EQ(testsupport::namesBeside(path), "vrk_mqb_global2.ini");
 }
@@ -89,7 +92,9 @@ TEST_F(TunselTest, AChoiceChangesOnlyTheModelLineOfAHandWrittenSettingsFile) {
     QFile::remove(path);
 }
 
-TEST_F(TunselTest, AChoiceBesideALockTheUserCannotTakeEndsWithinSeconds) {
+// The list stays for another try or the "X": a Chanmira started on a choice
+// that was not recorded would open the old model, or the list once more.
+TEST_F(TunselTest, AChoiceBesideALockTheUserCannotTakeSaysSoWithinSecondsAndTheListStays) {
     if (!testsupport::inChildBesideLockedSettings(testsupport::handWrittenSettings(), kStartLimitMs)) return;
     platform::services().settings = platform::qtServices().settings;
     QPointer<launcher::Tunsel> window = new launcher::Tunsel;
@@ -98,9 +103,29 @@ TEST_F(TunselTest, AChoiceBesideALockTheUserCannotTakeEndsWithinSeconds) {
     clock.start();
     ASSERT_TRUE(testsupport::clickEntry(window->listView(), QStringLiteral("KLX-644")));
     EXPECT_LT(clock.elapsed(), kChoiceLimitMs);
-    EXPECT_EQ(fakes.shell.opened, QStringList{chanmira()});
+    EXPECT_EQ(fakes.messages.shown, QStringList{testsupport::modelNotStoredMessage()});
+    EXPECT_TRUE(fakes.shell.opened.isEmpty());
     testsupport::runDeferredDeletes();
-    EXPECT_TRUE(window.isNull());
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(TunselTest, AChoiceWhileAnotherProgramHoldsTheSettingsLockSaysSoAndTheListStays) {
+    const testsupport::HeldSettingsLock held;
+    if (held.inHolder()) return;
+    platform::services().settings = platform::qtServices().settings;
+    const QString path = testsupport::settingsFilePath();
+    testsupport::writeFile(path, testsupport::handWrittenSettings());
+    QPointer<launcher::Tunsel> window = new launcher::Tunsel;
+    ASSERT_TRUE(window->startUp());
+    ASSERT_TRUE(testsupport::clickEntry(window->listView(), QStringLiteral("KLX-661")));
+    EXPECT_EQ(fakes.messages.shown, QStringList{testsupport::modelNotStoredMessage()});
+    EXPECT_TRUE(fakes.shell.opened.isEmpty());
+    testsupport::runDeferredDeletes();
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(testsupport::fileBytes(path), testsupport::handWrittenSettings());
+    QFile::remove(path);
 }
 
 TEST_F(TunselTest, ShowsEveryTextWholeInTheProgramsFonts) {

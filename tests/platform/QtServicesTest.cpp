@@ -1,11 +1,9 @@
-// The Qt implementations of the platform services: the settings file, the shell
-// start of a program, message boxes and the printer's PDF output.
+// The Qt implementations of the platform services: the shell start of a
+// program, message boxes, file dialogs and the printer's PDF output.
 #include "platform/QtServices.h"
 
-#include "support/ChildRun.h"
 #include "support/FakeServices.h"
 #include "support/PdfPrintouts.h"
-#include "support/SideFileNodes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -30,11 +28,6 @@
 #include <functional>
 
 namespace {
-
-using testsupport::settingsFilePath;
-
-// Far above a reading of the settings file, far below a test's own limit.
-constexpr int kSettingsLimitMs = 30000;
 
 // Waits (bounded) for a file that a detached program writes whole under
 // another name and then renames, so that it is complete once it is there.
@@ -63,90 +56,6 @@ public slots:
 };
 
 } // namespace
-
-TEST(QtSettingsStore, KeepsValuesInTheUsersIniFile) {
-    platform::Services qt = platform::qtServices();
-    QFile::remove(settingsFilePath());
-    EXPECT_EQ(qt.settings->value("vrk_mqb_global2", "radiotype", "radio", "0"), QStringLiteral("0"));
-    ASSERT_TRUE(qt.settings->setValue("vrk_mqb_global2", "radiotype", "radio", "2"));
-    QFile file(settingsFilePath());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("[radiotype]\nradio=2\n"));
-    EXPECT_EQ(qt.settings->value("vrk_mqb_global2", "radiotype", "radio", "0"), QStringLiteral("2"));
-    file.close();
-
-    // A value written by hand is read as it stands.
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("[radiotype]\nradio=02\n");
-    file.close();
-    EXPECT_EQ(qt.settings->value("vrk_mqb_global2", "radiotype", "radio", "0"), QStringLiteral("02"));
-    QFile::remove(settingsFilePath());
-}
-
-TEST(QtSettingsStore, RawValueIsTheTextAsWritten) {
-    platform::Services qt = platform::qtServices();
-    QFile file(settingsFilePath());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("; written by hand\n"
-               "[comports]\n"
-               "COM1=/dev/serial/by-id/usb-FTDI,_Inc-if00\n"
-               "COM2=@port\n"
-               "COM3 = \"/dev/a,b\" \r\n"
-               "COM4=first\n"
-               "[ other ]\n"
-               "COM4=elsewhere\n"
-               "COM5=elsewhere\n"
-               "[comports]\n"
-               "COM4=last\n");
-    file.close();
-    struct Case {
-        const char* key;
-        const char* raw;
-    };
-    for (const Case c : {Case{"COM1", "/dev/serial/by-id/usb-FTDI,_Inc-if00"}, Case{"COM2", "@port"},
-                         Case{"COM3", "/dev/a,b"}, Case{"COM4", "last"}, Case{"COM5", "none"}, Case{"COM6", "none"}})
-        EXPECT_EQ(qt.settings->rawValue("vrk_mqb_global2", "comports", c.key, "none"), QString::fromLatin1(c.raw))
-            << c.key;
-    EXPECT_EQ(qt.settings->rawValue("vrk_mqb_global2", "other", "COM5"), QStringLiteral("elsewhere"));
-    QFile::remove(settingsFilePath());
-    EXPECT_EQ(qt.settings->rawValue("vrk_mqb_global2", "comports", "COM1", "none"), QStringLiteral("none"));
-}
-
-TEST(QtSettingsStore, ReportsAValueThatCannotBeStored) {
-    platform::Services qt = platform::qtServices();
-    QFile::remove(settingsFilePath());
-    ASSERT_TRUE(QDir().mkpath(settingsFilePath())); // a folder where the file should be
-    EXPECT_FALSE(qt.settings->setValue("vrk_mqb_global2", "radiotype", "radio", "2"));
-    EXPECT_EQ(qt.settings->value("vrk_mqb_global2", "radiotype", "radio", "0"), QStringLiteral("0"));
-    QDir(settingsFilePath()).removeRecursively();
-}
-
-TEST(QtSettingsStore, NoRegularFileInPlaceOfTheSettingsFileReadsAsDefaultsAndIsLeftAsItWas) {
-    // The file itself, and the lock file a write takes beside it (the lock
-    // reads one it finds: its opening of a FIFO there would wait for good).
-    QStringList cases;
-    for (const QString& node : testsupport::kOddNodes) cases << node << QStringLiteral("lock: ") + node;
-    if (!testsupport::inChildProcess(cases, kSettingsLimitMs)) return;
-    platform::Services qt = platform::qtServices();
-    const QString lockCase = QStringLiteral("lock: ");
-    const bool lock = testsupport::childCase().startsWith(lockCase);
-    const QString path = settingsFilePath() + (lock ? QStringLiteral(".lock") : QString());
-    if (lock) {
-        QFile file(settingsFilePath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[radiotype]\nradio=2\n[comports]\nCOM1=/dev/ttyUSB0\n");
-    }
-    ASSERT_TRUE(testsupport::makeOddNode(testsupport::childCase().remove(lockCase), path));
-    const std::string node = testsupport::nodeAt(path);
-    const std::string names = testsupport::namesBeside(path);
-
-    EXPECT_EQ(qt.settings->value("vrk_mqb_global2", "radiotype", "radio", "0"), lock ? "2" : "0");
-    EXPECT_EQ(qt.settings->rawValue("vrk_mqb_global2", "comports", "COM1", "none"), lock ? "/dev/ttyUSB0" : "none");
-    EXPECT_FALSE(qt.settings->setValue("vrk_mqb_global2", "radiotype", "radio", "3"));
-    EXPECT_EQ(qt.settings->value("vrk_mqb_global2", "radiotype", "radio", "0"), lock ? "2" : "0");
-    EXPECT_EQ(testsupport::nodeAt(path), node);
-    EXPECT_EQ(testsupport::namesBeside(path), names);
-}
 
 TEST(QtShell, StartsAProgramByItsFullPathInItsOwnFolderWithoutAShell) {
     QTemporaryDir folder;

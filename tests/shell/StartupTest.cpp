@@ -9,6 +9,7 @@
 #include "support/FakeServices.h"
 #include "support/FileBytes.h"
 #include "support/HandWrittenSettings.h"
+#include "support/HeldSettingsLock.h"
 #include "support/LockedSettings.h"
 #include "support/SideFileNodes.h"
 #include "support/UnknownSettingValue.h"
@@ -57,6 +58,7 @@ TEST_F(StartupTest, SettingReadsZeroWhenAbsentAndIsWrittenUnderItsKey) {
     EXPECT_EQ(shell::radioTypeSetting(), QStringLiteral("6"));
     fakes.settings.failWrites = true;
     EXPECT_FALSE(shell::saveRadioTypeSetting(QStringLiteral("2")));
+    EXPECT_EQ(fakes.messages.shown, QStringList{testsupport::modelNotStoredMessage()});
 }
 
 TEST_F(StartupTest, StartLauncherOpensTunselByItsFullPathInTheProgramFolder) {
@@ -156,9 +158,11 @@ TEST_F(StartupTest, NoRegularFileInPlaceOfTheSettingsFileShowsThePickerAndStaysA
     EXPECT_TRUE(picker->startUp());
     EXPECT_TRUE(picker->isVisible());
     EXPECT_TRUE(editors.opened.isEmpty());
-    // A choice opens its editor; it cannot be recorded.
+    // A choice cannot be recorded: it says so and opens nothing.
     ASSERT_TRUE(testsupport::clickEntry(picker->listView(), QStringLiteral("KLX-644")));
-    EXPECT_EQ(editors.opened, QStringList{"2"});
+    EXPECT_EQ(fakes.messages.shown, QStringList{testsupport::modelNotStoredMessage()});
+    EXPECT_TRUE(editors.opened.isEmpty());
+    EXPECT_TRUE(picker->isVisible());
     EXPECT_EQ(testsupport::nodeAt(path), node);
     EXPECT_EQ(testsupport::namesBeside(path), "vrk_mqb_global2.ini");
 }
@@ -176,7 +180,9 @@ TEST_F(StartupTest, AChoiceChangesOnlyTheModelLineOfAHandWrittenSettingsFile) {
     QFile::remove(path);
 }
 
-TEST_F(StartupTest, AChoiceBesideALockTheUserCannotTakeOpensItsEditorWithinSeconds) {
+// The picker stays for another try or the "X": an editor opened on a choice
+// that was not recorded would give way to the old model at the next start.
+TEST_F(StartupTest, AChoiceBesideALockTheUserCannotTakeSaysSoWithinSecondsAndThePickerStays) {
     if (!testsupport::inChildBesideLockedSettings(testsupport::handWrittenSettings(), kStartLimitMs)) return;
     platform::services().settings = platform::qtServices().settings;
     QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
@@ -185,7 +191,29 @@ TEST_F(StartupTest, AChoiceBesideALockTheUserCannotTakeOpensItsEditorWithinSecon
     clock.start();
     ASSERT_TRUE(testsupport::clickEntry(picker->listView(), QStringLiteral("KLX-644")));
     EXPECT_LT(clock.elapsed(), kChoiceLimitMs);
-    EXPECT_EQ(editors.opened, QStringList{"2"});
+    EXPECT_EQ(fakes.messages.shown, QStringList{testsupport::modelNotStoredMessage()});
+    EXPECT_TRUE(editors.opened.isEmpty());
+    testsupport::runDeferredDeletes();
+    ASSERT_FALSE(picker.isNull());
+    EXPECT_TRUE(picker->isVisible());
+}
+
+TEST_F(StartupTest, AChoiceWhileAnotherProgramHoldsTheSettingsLockSaysSoAndThePickerStays) {
+    const testsupport::HeldSettingsLock held;
+    if (held.inHolder()) return;
+    platform::services().settings = platform::qtServices().settings;
+    const QString path = testsupport::settingsFilePath();
+    testsupport::writeFile(path, testsupport::handWrittenSettings());
+    QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
+    ASSERT_TRUE(picker->startUp());
+    ASSERT_TRUE(testsupport::clickEntry(picker->listView(), QStringLiteral("KLX-644")));
+    EXPECT_EQ(fakes.messages.shown, QStringList{testsupport::modelNotStoredMessage()});
+    EXPECT_TRUE(editors.opened.isEmpty());
+    testsupport::runDeferredDeletes();
+    ASSERT_FALSE(picker.isNull());
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_EQ(testsupport::fileBytes(path), testsupport::handWrittenSettings());
+    QFile::remove(path);
 }
 
 TEST_F(StartupTest, StoredZeroShowsThePicker) {

@@ -66,17 +66,19 @@ ChildRun ChildTest::finish(QDeadlineTimer deadline) {
     return run;
 }
 
-bool inChildProcess(const QStringList& cases, int timeoutMs) {
-    if (!childCase().isEmpty()) return true;
+ChildTest childOfRunningTest(const QString& testCase) {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const QString testName = QString::fromLatin1(test->test_suite_name()) + QLatin1Char('.') + test->name();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kCaseVariable), testCase);
+    return ChildTest(testName, environment);
+}
+
+bool inChildProcess(const QStringList& cases, int timeoutMs) {
+    if (!childCase().isEmpty()) return true;
     std::vector<ChildTest> children;
     children.reserve(size_t(cases.size()));
-    for (const QString& c : cases) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QLatin1String(kCaseVariable), c);
-        children.emplace_back(testName, environment);
-    }
+    for (const QString& c : cases) children.push_back(childOfRunningTest(c));
     // Every child is looked at in turn, so that none takes memory unseen
     // while another is waited for.
     const QDeadlineTimer deadline(timeoutMs);

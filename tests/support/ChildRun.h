@@ -37,6 +37,10 @@ private:
     QString stopped_; // why the child was stopped, if it was
 };
 
+// Starts the running test again in a child process for `testCase` (see
+// childCase()), at once and without waiting for it.
+ChildTest childOfRunningTest(const QString& testCase);
+
 // In the test run itself: runs the running test again once for each of
 // `cases`, each in a child process of its own and all at once, expects every
 // child to pass before `timeoutMs` and returns false.  In such a child:

@@ -22,7 +22,9 @@ void AirbandWindowCommands::showAbout() { statusLine_.showAboutPanel(); }
 
 void AirbandWindowCommands::selectRadio(const QString& value) {
     if (!mayClose()) return;
-    shell::saveRadioTypeSetting(value); // a failure is ignored
+    // Without the new model recorded the launcher would bring this editor
+    // back with its edits gone: the window stays as it is.
+    if (!shell::saveRadioTypeSetting(value)) return;
     shell::startLauncher();
     window_.close();
 }

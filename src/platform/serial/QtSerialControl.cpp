@@ -15,11 +15,10 @@ QString comPortDevice(int port) {
 #else
     QString device;
     if (SettingsStore* store = services().settings) {
-        // A device path is taken as written, commas and a leading "@"
-        // included: no store may read it as a list or a mark of its own.
+        // A device path is taken as written, commas and a leading "@" included.
         device = store
-                     ->rawValue(QString::fromLatin1(kComPortsApplication), QString::fromLatin1(kComPortsSection),
-                                comPortKey(port))
+                     ->value(QString::fromLatin1(kComPortsApplication), QString::fromLatin1(kComPortsSection),
+                             comPortKey(port))
                      .trimmed();
     }
     if (device.isEmpty()) device = QStringLiteral("/dev/ttyS%1").arg(port - 1);

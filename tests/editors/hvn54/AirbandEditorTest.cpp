@@ -6,10 +6,13 @@
 #include "editors/hvn54/AirbandSettings.h"
 #include "editors/hvn54/RecentFiles.h"
 #include "platform/AppInfo.h"
+#include "platform/QtServices.h"
 #include "shell/AboutBox.h"
 #include "shell/RadioType.h"
 #include "support/FakeServices.h"
 #include "support/FileBytes.h"
+#include "support/HandWrittenSettings.h"
+#include "support/HeldSettingsLock.h"
 #include "support/Pasting.h"
 #include "support/SideFileNodes.h"
 #include "support/TempDir.h"
@@ -685,6 +688,26 @@ TEST_F(AirbandEditorWindow, BusyNoticeIsWrittenInMsSansSerifBoldThenTheLogFontCo
     EXPECT_FALSE(after.bold());
     EXPECT_EQ(window->widgets().terminalLog->toPlainText(), "");
     window->busy().setTransferRunning(false);
+}
+
+// With the old model kept, the launcher would open this editor again and the
+// edit would be gone.
+TEST_F(AirbandEditorWindow, SelectRadioWhileAnotherProgramHoldsTheSettingsLockSaysSoAndKeepsTheEdit) {
+    const testsupport::HeldSettingsLock held;
+    if (held.inHolder()) return;
+    platform::services().settings = platform::qtServices().settings;
+    const QString path = testsupport::settingsFilePath();
+    testsupport::writeFile(path, testsupport::handWrittenSettings("4"));
+    start();
+    window->widgets().channelCountBox->setCurrentIndex(1);
+    editRow(2, "118.005");
+    item("m_644")->trigger();
+    EXPECT_EQ(fakes.messages.shown, QStringList{testsupport::modelNotStoredMessage()});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->channels().rowText(2), "118.005");
+    EXPECT_TRUE(fakes.shell.opened.isEmpty());
+    EXPECT_EQ(testsupport::fileBytes(path), testsupport::handWrittenSettings("4"));
+    QFile::remove(path);
 }
 
 TEST_F(AirbandEditorWindow, OwnModelItemDoesNothingAndExitCloses) {

@@ -3,6 +3,7 @@
 // only when the user or the folder's owner made it.
 #include "editors/hvn54/AirbandSettingsStore.h"
 #include "support/ChildRun.h"
+#include "support/FailingReads.h"
 #include "support/FileBytes.h"
 #include "support/ForeignLink.h"
 #include "support/TempDir.h"
@@ -57,4 +58,29 @@ TEST(AirbandSettingsPlace, ALinkIsWrittenThroughOnlyWhenTheUserOrTheFolderOwnerM
     EXPECT_EQ(scene->privateNow(), link.followed ? store.values().toRecord() : scene->privateText());
     EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
               QStringList{"VRK54"});
+}
+
+// A read that breaks off (a failing disk, a share gone) is not taken for the
+// whole file: a choice is not stored rather than cut the file short.
+TEST(AirbandSettingsPlace, AFileWhoseReadFailsIsLeftAsItWas) {
+    AirbandSettings stored;
+    stored.applyFirstRun();
+    stored.portMenuIndex = 2;
+    const QByteArray held = stored.toRecord() + QByteArray(100, 't');
+    if (testsupport::childCase().isEmpty()) {
+        testsupport::ScopedCurrentDir dir;
+        const QString path = dir.file(QStringLiteral("VRK54"));
+        testsupport::writeFile(path, held);
+        testsupport::inChildProcess({path}, 30000);
+        EXPECT_EQ(testsupport::fileBytes(path), held);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"VRK54"});
+        return;
+    }
+    AirbandSettingsStore store;
+    store.load(testsupport::childCase());
+    ASSERT_EQ(store.values().portMenuIndex, 2);
+    // The store reads the record alone; a rewrite reads the whole file.
+    ASSERT_TRUE(testsupport::failReadsOfSize(unsigned(held.size())));
+    store.storeChannelCount(6);
 }

@@ -5,6 +5,7 @@
 #include "editors/pattern/data/TextExport.h"
 #include "platform/QtServices.h"
 #include "support/ChildRun.h"
+#include "support/FailingReads.h"
 #include "support/FakeServices.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
@@ -86,6 +87,27 @@ TEST(DefaultsFile, ExistingRecordsAreReadAndShortOrMissingFilesRebuilt) {
     EXPECT_EQ(fileBytesOrEmpty(dir.file("VRK644b")).size(), 92);
 
     EXPECT_FALSE(DefaultsFile::read("missing", 2).has_value());
+}
+
+// A read that breaks off (a failing disk, a share gone) is not taken for the
+// whole file: a rewrite that could not read the file does not cut it short.
+TEST(DefaultsFile, AFileWhoseReadFailsIsLeftAsItWas) {
+    const EditorProfile& p = klx644::klx644Profile();
+    const QByteArray held = DefaultsFile::createdRecords(p)[0].toStored() +
+                            DefaultsFile::createdRecords(p)[1].toStored() + QByteArray("kept by the user");
+    if (testsupport::childCase().isEmpty()) {
+        testsupport::ScopedCurrentDir dir;
+        writeFile(dir.file("VRK644b"), held);
+        testsupport::inChildProcess({dir.file("VRK644b")}, 30000);
+        EXPECT_EQ(fileBytesOrEmpty(dir.file("VRK644b")), held);
+        EXPECT_EQ(entries(dir.path()), QStringList{"VRK644b"});
+        return;
+    }
+    ASSERT_TRUE(testsupport::failReadsOfSize(unsigned(held.size())));
+    ChannelRecord changed = DefaultsFile::createdRecord(p.bands[0]);
+    changed.portMenuIndex = 3;
+    EXPECT_FALSE(DefaultsFile::writeRecord1(p, testsupport::childCase(), changed));
+    EXPECT_FALSE(DefaultsFile::writeRecords(testsupport::childCase(), 1, {changed}));
 }
 
 TEST(DefaultsFile, RecordsWithAValueTheBandRefusesAreRebuilt) {

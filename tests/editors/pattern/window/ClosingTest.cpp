@@ -1,5 +1,8 @@
 #include "EditorFixture.h"
 #include "platform/AppInfo.h"
+#include "platform/QtServices.h"
+#include "support/HandWrittenSettings.h"
+#include "support/HeldSettingsLock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,8 +107,28 @@ TEST_F(ClosingTest, SelectRadioStaysWhenTheSettingCannotBeStored) {
     editor->sheet().dataSaved = true;
     services.settings.failWrites = true;
     trigger("m_684");
+    EXPECT_EQ(services.messages.shown, QStringList{testsupport::modelNotStoredMessage()});
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(services.shell.opened.isEmpty());
+}
+
+// Edits given up at the question are kept when the switch cannot be made: the
+// next close asks again.
+TEST_F(ClosingTest, SelectRadioWhileAnotherProgramHoldsTheSettingsLockSaysSoAndKeepsTheData) {
+    const testsupport::HeldSettingsLock held;
+    if (held.inHolder()) return;
+    platform::services().settings = platform::qtServices().settings;
+    const QString path = testsupport::settingsFilePath();
+    testsupport::writeFile(path, testsupport::handWrittenSettings("2"));
+    answers({Answer::No});
+    trigger("m_684");
+    EXPECT_EQ(services.messages.asked, QStringList{kQuestion});
+    EXPECT_EQ(services.messages.shown, QStringList{testsupport::modelNotStoredMessage()});
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(editor->sheet().dataSaved);
+    EXPECT_TRUE(services.shell.opened.isEmpty());
+    EXPECT_EQ(testsupport::fileBytes(path), testsupport::handWrittenSettings("2"));
+    QFile::remove(path);
 }
 
 TEST_F(ClosingTest, OwnModelItemDoesNothing) {
