@@ -130,4 +130,19 @@ void checkLineRoundTrip(const pattern::EditorProfile& profile, int band, int row
     }
 }
 
+QByteArray lineAsRead(const pattern::EditorProfile& profile, int band, QByteArray line) {
+    while (!line.isEmpty() && (line.back() == '\n' || line.back() == '\r')) line.chop(1);
+    for (char& c : line)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    if (profile.lineRules.dropVloLeadingCharacter && profile.band(band).freqDigits == 7) {
+        for (const qsizetype at : {14, 25}) {
+            const QByteArray field = pattern::trimSpaces(line.mid(at, 8));
+            if (field.size() > 7 && (field[0] == '?' || field[0] == '0'))
+                line.replace(at, 8, field.mid(1).rightJustified(8, ' '));
+        }
+    }
+    while (!line.isEmpty() && line.back() == ' ') line.chop(1);
+    return line.mid(3);
+}
+
 } // namespace fuzzing

@@ -23,4 +23,10 @@ void checkLineColumns(const pattern::EditorProfile& profile, int band, int row, 
 // again.
 void checkLineRoundTrip(const pattern::EditorProfile& profile, int band, int row, const pattern::ChannelRecord& record);
 
+// The line as the reader takes it, from its fourth column on (the row number
+// has its own form): without its line end, a control byte as a blank, a VLO
+// frequency's leading "?" or "0" dropped where the editor drops it, and
+// without blanks after its last field.  A line stored is written back so.
+QByteArray lineAsRead(const pattern::EditorProfile& profile, int band, QByteArray line);
+
 } // namespace fuzzing

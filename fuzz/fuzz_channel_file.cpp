@@ -1,62 +1,80 @@
 // Channel files of every pattern editor: the file's lines read with every
-// profile, once as an Open does (the first line chooses the band) and once
-// into each band as it is shown; no row a line stored keeps a control byte,
-// and every row a line stored is written again, must keep its columns, read
-// back to the same record and pass the checks again (so that the band saved
-// opens again whole); a refused line stays on a row of its band.
+// profile, once as an Open does (the reader holds lines until one chooses the
+// band) and once into each band as it is shown; no row a line stored keeps a
+// control byte, and every row a line stored is written again as it was read
+// (from its fourth column on: the row number has its own form), keeps its
+// columns, reads back to the same record and passes the checks again (so that
+// the band saved opens again whole); a refused line stays on a row of its band.
 
 #include "FuzzProfiles.h"
 #include "FuzzSupport.h"
 #include "PatternChecks.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/ChannelLineReader.h"
 
 #include <set>
 
 namespace {
 
-// `table` holds only default records on entry and is left so.  The rows stored
-// are checked when `checkRows` is set (the reading that chooses its band stores
-// what the reading into that band stores).
-void readAndCheck(const pattern::EditorProfile& profile, const QList<QByteArray>& lines, int presetBand,
-                  pattern::ChannelTable& table, bool checkRows) {
-    int band = presetBand;
-    int row = 0;
+// The lines read as an Open reads them: the band is chosen at most once, and
+// no row stored keeps a control byte.
+void openAndCheck(const pattern::EditorProfile& profile, const QList<QByteArray>& lines, pattern::ChannelTable& table) {
     int switches = 0;
-    std::set<int> stored;
+    std::set<std::pair<int, int>> changed;
+    pattern::LineReaderHooks hooks;
+    hooks.switchBand = [&](int chosen) {
+        ++switches;
+        FUZZ_CHECK(profile.hasBand(chosen), QByteArray::number(chosen));
+    };
+    hooks.afterLine = [&](const pattern::LineRead& read) {
+        if (read.result != pattern::LineReadResult::Stored && read.row == 0) return;
+        FUZZ_CHECK(profile.hasBand(read.band) && table.contains(read.band, read.row), QByteArray::number(read.row));
+        if (read.result == pattern::LineReadResult::Refused) return;
+        FUZZ_CHECK(!fuzzing::textsHoldControlByte(table.at(read.band, read.row)), QByteArray::number(read.row));
+        changed.insert({read.band, read.row});
+    };
+    pattern::ChannelLineReader reader(profile, table, -1, 0, hooks);
+    for (const QByteArray& line : lines) reader.read(line);
+    reader.finish();
+    FUZZ_CHECK(switches <= 1, QByteArray::number(switches));
+    FUZZ_CHECK(switches == (reader.band() >= 0 ? 1 : 0), QByteArray::number(reader.band()));
+    for (const auto& [band, row] : changed) table.at(band, row) = pattern::ChannelRecord{};
+}
+
+// `table` holds only default records on entry and is left so.
+void readAndCheck(const pattern::EditorProfile& profile, const QList<QByteArray>& lines, int band,
+                  pattern::ChannelTable& table) {
+    int row = 0;
+    std::set<int> changed;
     for (const QByteArray& line : lines) {
-        const int before = band;
-        const pattern::LineRead read = pattern::parseChannelLine(profile, line, table, band, row, [&](int chosen) {
-            ++switches;
-            FUZZ_CHECK(profile.hasBand(chosen), line);
-        });
-        band = read.band;
+        const pattern::LineRead read = pattern::parseChannelLine(profile, line, table, band, row);
+        FUZZ_CHECK(read.band == band, line);
         row = read.row;
-        FUZZ_CHECK(before < 0 || band == before, line);
         if (read.result == pattern::LineReadResult::Stored) {
-            FUZZ_CHECK(profile.hasBand(band) && table.contains(band, row), line);
-            FUZZ_CHECK(!fuzzing::textsHoldControlByte(table.at(band, row)), line);
-            stored.insert(row);
+            FUZZ_CHECK(table.contains(band, row) && row < profile.band(band).rows, line);
+            const pattern::ChannelRecord& stored = table.at(band, row);
+            FUZZ_CHECK(!fuzzing::textsHoldControlByte(stored), line);
+            fuzzing::checkLineColumns(profile, band, row, stored);
+            fuzzing::checkLineRoundTrip(profile, band, row, stored);
+            // Written again, the line is the line read, and passes again.
+            const QByteArray saved = pattern::buildChannelLine(profile, stored, band, row, pattern::LineTarget::File);
+            FUZZ_CHECK(fuzzing::lineAsRead(profile, band, saved) == fuzzing::lineAsRead(profile, band, line),
+                       line + "|" + saved);
+            FUZZ_CHECK(pattern::lineFieldsPass(profile, saved, band, row), saved);
+            changed.insert(row);
         } else if (read.result == pattern::LineReadResult::Refused) {
             // A refused line stays on the row it names, of the band in force.
-            FUZZ_CHECK(band < 0 ? row == 0 : profile.hasBand(band) && row >= 0 && row < profile.band(band).rows, line);
+            FUZZ_CHECK(row >= 0 && row < profile.band(band).rows, line);
+        } else if (read.result == pattern::LineReadResult::NoSuchRow && row != 0) {
+            // Kept in a spare record beyond the grid, which no file holds.
+            FUZZ_CHECK(row >= profile.band(band).rows && table.contains(band, row), line);
+            changed.insert(row);
         } else {
             FUZZ_CHECK(row == 0, line);
         }
     }
-    FUZZ_CHECK(switches <= 1, QByteArray::number(switches));
-    for (const int r : stored) {
-        // Spare records beyond the grid are never written.
-        if (checkRows && r < profile.band(band).rows) {
-            fuzzing::checkLineColumns(profile, band, r, table.at(band, r));
-            fuzzing::checkLineRoundTrip(profile, band, r, table.at(band, r));
-            // What a file gave passes the checks again once it is saved.
-            const QByteArray saved =
-                pattern::buildChannelLine(profile, table.at(band, r), band, r, pattern::LineTarget::File);
-            FUZZ_CHECK(pattern::lineFieldsPass(profile, saved, band, r, pattern::LineSource::File), saved);
-        }
-        table.at(band, r) = pattern::ChannelRecord{};
-    }
+    for (const int r : changed) table.at(band, r) = pattern::ChannelRecord{};
 }
 
 // The readings into a shown band worth doing: one per band that reads and
@@ -99,9 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     static const std::vector<BandReading> readings = distinctBandReadings();
     const QList<QByteArray> lines = pattern::ChannelFile::splitLines(fuzzing::bytesOf(data, size));
-    for (size_t i = 0; i < tables.size(); ++i)
-        readAndCheck(*fuzzing::fuzzProfiles()[i].profile, lines, -1, tables[i], false);
+    for (size_t i = 0; i < tables.size(); ++i) openAndCheck(*fuzzing::fuzzProfiles()[i].profile, lines, tables[i]);
     for (const BandReading& r : readings)
-        readAndCheck(*fuzzing::fuzzProfiles()[r.profile].profile, lines, r.band, tables[r.profile], true);
+        readAndCheck(*fuzzing::fuzzProfiles()[r.profile].profile, lines, r.band, tables[r.profile]);
     return 0;
 }

@@ -3,7 +3,8 @@
 // profile, both rules for an answer that comes late.  Whatever the radio sends,
 // the transfer ends, closes the port, stores no more lines than its line cap,
 // leaves a band chosen, shows one of its end messages, keeps no control byte
-// in a row it stored, and what it stored can be saved and opened again.
+// in a row it stored, stores only lines written back as the radio sent them,
+// and what it stored can be saved and opened again.
 //
 // Input: a byte that picks the profile, a byte of options (bit 0 late answer
 // is a time-out, bit 1 the first line chooses the band, bit 2 download instead
@@ -17,6 +18,7 @@
 #include "editors/pattern/transfer/TransferTestHost.h"
 
 #include <QScopeGuard>
+#include <QSet>
 
 #include <memory>
 #include <vector>
@@ -72,6 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         host.currentRowValue = 0;
         host.received.clear();
         host.switchedTo.clear();
+        host.reader.reset();
         host.bandSets.clear();
         host.linesBuilt.clear();
         host.progress.clear();
@@ -102,12 +105,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(profile.hasBand(band), QByteArray::number(band));
     if (host.received.isEmpty()) return 0;
     // Every row a line changed keeps no control byte and writes a line that
-    // keeps its columns and reads back (so the band saved opens again whole).
+    // keeps its columns and reads back (so the band saved opens again whole),
+    // and that line is one the radio sent, as it sent it.
+    QSet<QByteArray> sent;
+    for (const QByteArray& line : std::as_const(host.received)) sent.insert(fuzzing::lineAsRead(profile, band, line));
     for (int row = 0; row < profile.band(band).rows; ++row) {
         if (host.table.at(band, row) == made.table.at(band, row)) continue;
         FUZZ_CHECK(!fuzzing::textsHoldControlByte(host.table.at(band, row)), QByteArray::number(row));
         fuzzing::checkLineColumns(profile, band, row, host.table.at(band, row));
         fuzzing::checkLineRoundTrip(profile, band, row, host.table.at(band, row));
+        const QByteArray written =
+            pattern::buildChannelLine(profile, host.table.at(band, row), band, row, pattern::LineTarget::File);
+        FUZZ_CHECK(sent.contains(fuzzing::lineAsRead(profile, band, written)), written);
     }
     return 0;
 }

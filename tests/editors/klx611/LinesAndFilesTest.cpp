@@ -38,23 +38,26 @@ Read readLine(const QByteArray& line, int band, int row = 0) {
 }
 
 TEST(Klx611Lines, FirstLineChoosesTheBandAboveEightyEightMegahertz) {
+    using R = pattern::LineReadResult;
     struct Case {
         QByteArray rx; // columns 15-22, and 26-33 alike
         int band;
-        bool chooses; // the band's check takes the frequency as it stands
+        bool chooses; // a band's check accepts the frequency
+        R result;     // the VLO line form holds its seven characters after one blank
     };
     const Case cases[] = {
-        {"157.0000", kVhf, true},  {" 75.0000", kVlo, true},  {"88.0000 ", kVlo, true},  {" 88.0000", kVlo, true},
-        {"88.0025 ", kVlo, true},  {" 88.5000", kVlo, true},  {" 88.5025", kVhf, false}, {" 66.0000", kVlo, true},
-        {"        ", kVlo, false}, {"088.0000", kVlo, false},
+        {"157.0000", kVhf, true, R::Stored},    {" 75.0000", kVlo, true, R::Stored},
+        {"88.0000 ", kVlo, true, R::Refused},   {" 88.0000", kVlo, true, R::Stored},
+        {"88.0025 ", kVlo, true, R::Refused},   {" 88.5000", kVlo, true, R::Stored},
+        {" 88.5025", kVhf, false, R::Rejected}, {" 66.0000", kVlo, true, R::Stored},
+        {"        ", kVlo, false, R::Rejected}, {"088.0000", kVlo, true, R::Refused},
     };
     for (const Case& c : cases) {
         const QByteArray line = withField(withField(kLine, 15, c.rx), 26, c.rx);
         EXPECT_EQ(pattern::lineBand(klx611Profile(), line), c.band) << c.rx.toStdString();
         const Read r = readLine(line, -1);
         EXPECT_EQ(r.band, c.chooses ? c.band : -1) << c.rx.toStdString();
-        EXPECT_EQ(r.result, c.chooses ? pattern::LineReadResult::Stored : pattern::LineReadResult::Refused)
-            << c.rx.toStdString();
+        EXPECT_EQ(r.result, c.result) << c.rx.toStdString();
     }
     // A line too short to reach the field reads 0 MHz: VLO.
     EXPECT_EQ(pattern::lineBand(klx611Profile(), "001 SHORT"), kVlo);

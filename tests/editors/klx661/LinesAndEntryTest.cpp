@@ -20,10 +20,8 @@ struct Read {
     pattern::ChannelTable table{3, 201};
     int band = -1;
     int row = 0;
-    explicit Read(const QByteArray& text, int currentBand = -1,
-                  pattern::LineSource source = pattern::LineSource::File) {
-        const pattern::LineRead read =
-            pattern::parseChannelLine(klx661Profile(), text, table, currentBand, 0, {}, {}, source);
+    explicit Read(const QByteArray& text, int currentBand = -1) {
+        const pattern::LineRead read = pattern::parseChannelLine(klx661Profile(), text, table, currentBand, 0);
         band = read.band;
         row = read.row;
     }
@@ -53,11 +51,11 @@ TEST(Klx661Lines, TonesAndCodesAsRead) {
         const char* tone;
         int index;
     };
-    for (const Case& c : {Case{"65", 63}, Case{"99", 63}, Case{"64", 63}, Case{"01", 0}, Case{"12", 11}}) {
+    // The list has no entry "65" to "99": such a line leaves its row (tone 0).
+    for (const Case& c : {Case{"65", 0}, Case{"99", 0}, Case{"64", 63}, Case{"01", 0}, Case{"12", 11}}) {
         QByteArray text = kVhfLine;
         text.replace(43, 2, c.tone);
-        // Tone numbers beyond the list come from a radio; a file gives 01 to 64 only.
-        EXPECT_EQ(Read(text, kVhf, pattern::LineSource::Radio).table.at(kVhf, 0).rxTone, c.index) << c.tone;
+        EXPECT_EQ(Read(text, kVhf).table.at(kVhf, 0).rxTone, c.index) << c.tone;
     }
     // A code with a digit that is no octal digit reads as far as it goes
     // (a line carrying one is refused; its fields read so all the same).

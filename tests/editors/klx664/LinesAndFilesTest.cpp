@@ -30,9 +30,8 @@ struct Read {
     int band = -1;
     int row = 0;
     pattern::LineReadResult result{};
-    Read(const QByteArray& text, int currentBand = -1, pattern::LineSource source = pattern::LineSource::File) {
-        const pattern::LineRead read =
-            pattern::parseChannelLine(klx664Profile(), text, table, currentBand, 0, {}, {}, source);
+    explicit Read(const QByteArray& text, int currentBand = -1) {
+        const pattern::LineRead read = pattern::parseChannelLine(klx664Profile(), text, table, currentBand, 0);
         band = read.band;
         row = read.row;
         result = read.result;
@@ -61,7 +60,7 @@ TEST(Klx664Lines, UhfLinesToTheRadioExchangeTheFirstCharacters) {
     EXPECT_EQ(radio.mid(14, 19), QByteArray("553.1000RX 412.5000"));
     EXPECT_EQ(file.mid(14, 19), QByteArray("453.1000RX 512.5000"));
     // Either line is read back as it stands: nothing is exchanged back.
-    EXPECT_EQ(Read(radio, kUhf, pattern::LineSource::Radio).table.at(kUhf, 4).rxFreq.bytes(), QByteArray("553.1000  "));
+    EXPECT_EQ(Read(radio, kUhf).table.at(kUhf, 4).rxFreq.bytes(), QByteArray("553.1000  "));
     EXPECT_EQ(Read(file, kUhf).table.at(kUhf, 4).txFreq.bytes(), QByteArray("512.5000  "));
     // VHF and VLO lines are the same to the radio and in files.
     pattern::ChannelRecord v = defaultRecord(kVhf, 4);
@@ -90,22 +89,25 @@ TEST(Klx664Lines, TonesAndModeFlagAsRead) {
     struct Case {
         const char* rxTone;
         const char* flag;
-        int tone;
+        int tone; // -2: the line is refused
         int mode;
     };
-    for (const Case& c :
-         {Case{"65", "N", 63, 0}, Case{"00", "n", -1, 1}, Case{"64", " ", 63, 1}, Case{"01", "N", 0, 0}}) {
+    // The tone list has no entry "00" or "65" to "99", and "n" is no mode flag.
+    for (const Case& c : {Case{"65", "N", -2, 0}, Case{"00", " ", -2, 1}, Case{"01", "n", -2, 1},
+                          Case{"64", " ", 63, 1}, Case{"01", "N", 0, 0}}) {
         QByteArray text = base;
         text.replace(43, 2, c.rxTone);
         text += c.flag;
-        // Tone numbers beyond the list come from a radio; a file gives 01 to 64 only.
-        const Read read(text, kVhf, pattern::LineSource::Radio);
+        const Read read(text, kVhf);
         const pattern::ChannelRecord& r = read.table.at(kVhf, 0);
+        if (c.tone == -2) {
+            EXPECT_EQ(read.result, pattern::LineReadResult::Refused) << c.rxTone << c.flag;
+            EXPECT_EQ(r, pattern::ChannelRecord{}) << c.rxTone << c.flag;
+            continue;
+        }
         EXPECT_EQ(r.rxTone, c.tone) << c.rxTone;
         EXPECT_EQ(r.mode, c.mode) << c.flag;
-        if (c.tone == -1) {
-            EXPECT_EQ(line(kVhf, r, 0, LineTarget::File).mid(43, 2), QByteArray("00"));
-        }
+        EXPECT_EQ(line(kVhf, r, 0, LineTarget::File), text);
     }
 }
 
@@ -121,6 +123,7 @@ TEST(Klx664Lines, FirstLineChoosesTheBandByItsReceiveFrequency) {
         QByteArray text = "005 CHOSEN    157.0000RX 157.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK  ";
         text.replace(14, 8, c.rx);
         text.replace(25, 8, c.rx);
+        if (c.band == kVlo) text.replace(70, 6, "L  "); // the VLO line form
         const Read read(text);
         EXPECT_EQ(read.band, c.band) << c.rx;
         if (c.band < 0) {
@@ -135,12 +138,16 @@ TEST(Klx664Lines, FirstLineChoosesTheBandByItsReceiveFrequency) {
 
 TEST(Klx664Lines, RowNumbersOutsideTheTableStoreNothing) {
     const QByteArray tail = " SPARE     157.0000RX 157.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK  ";
+    // The spare record keeps the line out of sight; it and "202" name
+    // channels the band does not have.
     const Read spare("201" + tail, kVhf);
-    EXPECT_EQ(spare.result, pattern::LineReadResult::Stored);
+    EXPECT_EQ(spare.result, pattern::LineReadResult::NoSuchRow);
     EXPECT_EQ(spare.table.at(kVhf, 200).description.trimmed(), QByteArray("SPARE"));
     for (const char* number : {"000", "202", "abc", "GD1"}) {
         const Read read(number + tail, kVhf);
-        EXPECT_EQ(read.result, pattern::LineReadResult::Rejected) << number;
+        EXPECT_EQ(read.result,
+                  number[0] == '2' ? pattern::LineReadResult::NoSuchRow : pattern::LineReadResult::Rejected)
+            << number;
         EXPECT_EQ(read.row, 0) << number;
         for (int r = 0; r < 201; ++r)
             ASSERT_NE(read.table.at(kVhf, r).description.trimmed(), QByteArray("SPARE")) << number;

@@ -4,6 +4,7 @@
 
 #include "Klx684Fixture.h"
 #include "editors/klx644/Klx644Profile.h"
+#include "editors/klx664/Klx664Profile.h"
 #include "editors/klx684/Klx684Profile.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
@@ -158,6 +159,37 @@ TEST(Klx684Lines, VloFileOpenedInTheKlx644EditorChangesNothing) {
     EXPECT_EQ(pattern::ChannelFile::readInto(k644, pattern::ChannelFile::splitLines(file), opened).band, -1);
     for (int band = 0; band < 2; ++band)
         for (int r = 0; r < k644.recordsPerBand; ++r) EXPECT_EQ(opened.at(band, r), before.at(band, r)) << r;
+}
+
+// The VLO lines of the KLX-664 carry "L " where the KLX-684's carry the scan
+// field: a file of the one read in the other's editor is not read (its narrow
+// channels would turn wide), each line counted, and no row changes.
+TEST(Klx684Lines, AVloFileOfTheOtherVloLineFormIsNotRead) {
+    const pattern::EditorProfile& k664 = klx664::klx664Profile();
+    struct Case {
+        const pattern::EditorProfile& writer;
+        int writerBand;
+        const pattern::EditorProfile& reader;
+        int readerBand;
+    };
+    const Case cases[] = {{k664, klx664::kVlo, klx684Profile(), kVlo}, {klx684Profile(), kVlo, k664, klx664::kVlo}};
+    for (const Case& c : cases) {
+        pattern::ChannelTable written(c.writer.bandCount(), c.writer.recordsPerBand);
+        for (int row = 0; row < 200; ++row) {
+            written.at(c.writerBand, row) = vloRecord("41.0000", "42.5000");
+            written.at(c.writerBand, row).scanBits = 0;
+            written.at(c.writerBand, row).mode = static_cast<qint16>(row % 2);
+        }
+        const QByteArray file = pattern::ChannelFile::compose(c.writer, written, c.writerBand);
+        pattern::ChannelTable opened(c.reader.bandCount(), c.reader.recordsPerBand);
+        const pattern::ChannelTable before = opened;
+        const pattern::ChannelFile::FileRead read =
+            pattern::ChannelFile::readInto(c.reader, pattern::ChannelFile::splitLines(file), opened);
+        EXPECT_EQ(read.band, c.readerBand);
+        EXPECT_EQ(read.notRead.refused, 200);
+        for (int r = 0; r < c.reader.recordsPerBand; ++r)
+            ASSERT_EQ(opened.at(c.readerBand, r), before.at(c.readerBand, r)) << r;
+    }
 }
 
 using Klx684Files = klx684test::Klx684Fixture;

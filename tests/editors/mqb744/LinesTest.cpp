@@ -123,10 +123,14 @@ TEST(Mqb744Lines, WhichRowALineNames) {
     using R = pattern::LineReadResult;
     const ReadCase cases[] = {
         {kKlx780, "005" + body, R::Stored, kKlx780, 4},
-        {kKlx780, "103" + vhfGuard, R::Stored, kKlx780, 102}, // a spare slot no row shows
-        {kKlx780, "123" + vhfGuard, R::Stored, kKlx780, 122},
-        {kKlx780, "103" + body, R::Rejected, kKlx780, 0}, // fields that fail there, on no row of the grid
-        {kKlx780, "124" + body, R::Rejected, kKlx780, 0},
+        // A spare slot no row shows keeps a line; a channel's line for a row
+        // of no channel of the model stores nothing.  Each names a channel
+        // the model does not have.
+        {kKlx780, "103" + vhfGuard, R::NoSuchRow, kKlx780, 102},
+        {kKlx780, "123" + vhfGuard, R::NoSuchRow, kKlx780, 122},
+        {kKlx780, "101" + body, R::NoSuchRow, kKlx780, 0},
+        {kKlx780, "103" + body, R::NoSuchRow, kKlx780, 0},
+        {kKlx780, "124" + body, R::NoSuchRow, kKlx780, 0},
         {kKlx780, "abc" + body, R::Rejected, kKlx780, 0},
         {kKlx248, "GD2" + guard, R::Stored, kKlx248, 121},
         {-1, "GD1" + guard, R::Rejected, -1, 0},   // a guard line never chooses
@@ -164,13 +168,20 @@ TEST(Mqb744Lines, ModelChoiceOfAFirstLine) {
     }
 }
 
-TEST(Mqb744Lines, ToneNumbersBeyondTheListReadAsOff) {
+// "64" is Off; the tone list has no entry beyond it, and such a line,
+// whichever its source, leaves its row as it was.
+TEST(Mqb744Lines, ToneNumbersBeyondTheListAreNotRead) {
     for (const char* tone : {"64", "70"}) {
         const QByteArray l = "001 CHAN 1    157.0000RX 157.0000TX CTCSS: " + QByteArray(tone) + "RX " +
                              QByteArray(tone) + "TX DPL: 000RX 000TX LOCK  ";
         pattern::ChannelTable table(5, 123);
-        // Tone numbers beyond the list come from a radio; a file gives 01 to 64 only.
-        pattern::parseChannelLine(mqb744Profile(), l, table, kKlx780, 0, {}, {}, pattern::LineSource::Radio);
+        const pattern::LineRead read = pattern::parseChannelLine(mqb744Profile(), l, table, kKlx780, 0);
+        if (tone[0] == '7') {
+            EXPECT_EQ(read.result, pattern::LineReadResult::Refused);
+            EXPECT_EQ(table.at(kKlx780, 0), pattern::ChannelRecord{});
+            continue;
+        }
+        EXPECT_EQ(read.result, pattern::LineReadResult::Stored);
         EXPECT_EQ(table.at(kKlx780, 0).rxTone, 63) << tone;
         EXPECT_EQ(table.at(kKlx780, 0).txTone, 63) << tone;
     }

@@ -212,6 +212,25 @@ TEST_F(Mqb744Transfer, AVhfUploadLandsInTheVhfModelChosenLast) {
     }
 }
 
+// A KLX-780B radio (120 channels) uploaded while the KLX-780 (100 channels)
+// is the VHF model chosen: its channels 1 to 100 and guard rows land there,
+// and one message counts the channels that model does not have.
+TEST_F(Mqb744Transfer, AKlx780BUploadedOnTheKlx780CountsTheChannelsItDoesNotHave) {
+    switchBand(kKlx780);
+    switchBand(kKlx248);
+    radio.setBehaviour(SimulatedRadio::Behaviour().uploading(bandText(kKlx780B, "150.0000", 122)));
+    services.messages.shown.clear();
+    trigger("mnuUpload");
+    EXPECT_EQ(editor->currentBand(), kKlx780);
+    EXPECT_EQ(services.messages.shown,
+              (QStringList{prompt("KLX-248", "Upload"), "   Transfer Complete    ",
+                           "20 channel lines from the radio were not read: they name channels that KLX-780 does "
+                           "not have. Choose the model or band of the radio and upload again."}));
+    EXPECT_EQ(cell(kKlx780, 100, 4), QStringLiteral("UP 100"));
+    EXPECT_EQ(record(kKlx780, 101).description.trimmed(), QByteArray("UP 121"));
+    EXPECT_EQ(record(kKlx780, 102).description.trimmed(), QByteArray("UP 122"));
+}
+
 TEST_F(Mqb744Transfer, UploadsThatEndElsewhereTimeOut) {
     struct Case {
         const char* what;

@@ -33,10 +33,9 @@ struct Reading {
     int band = -1;
     int row = 0;
     QList<int> switched;
-    pattern::LineSource source = pattern::LineSource::File;
     pattern::LineReadResult read(const QByteArray& line) {
-        const pattern::LineRead read = pattern::parseChannelLine(
-            worv3844Profile(), line, table, band, row, [this](int b) { switched << b; }, {}, source);
+        const pattern::LineRead read =
+            pattern::parseChannelLine(worv3844Profile(), line, table, band, row, [this](int b) { switched << b; });
         band = read.band;
         row = read.row;
         return read.result;
@@ -127,8 +126,9 @@ TEST(Worv3844Lines, FirstLineChoosesOneOfFiveBands) {
         QByteArray line = "001 CHAN 1    157.0000RX 157.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
         line.replace(14, 8, c.rx);
         line.replace(25, 8, c.rx);
+        if (c.band == kVlo) line.replace(70, 6, "L  "); // the VLO line form
         Reading r;
-        EXPECT_EQ(r.read(line), c.band < 0 ? pattern::LineReadResult::Refused : pattern::LineReadResult::Stored)
+        EXPECT_EQ(r.read(line), c.band < 0 ? pattern::LineReadResult::Rejected : pattern::LineReadResult::Stored)
             << c.rx;
         EXPECT_EQ(r.band, c.band) << c.rx;
         EXPECT_EQ(r.switched, c.band < 0 ? QList<int>{} : QList<int>{c.band}) << c.rx;
@@ -141,36 +141,75 @@ TEST(Worv3844Lines, ToneNumbersAndRowNumbers) {
         int index;
     };
     // "01" is 67.0 Hz: the number minus 1, as every pattern editor reads it.
-    const Tone tones[] = {{"01", 0}, {"02", 1}, {"64", 63}, {"65", 63}, {"99", 63}, {"00", -1}};
+    // The list has no entry for "00" or "65" to "99": such a line leaves its row.
+    const Tone tones[] = {{"01", 0}, {"02", 1}, {"64", 63}, {"65", -2}, {"99", -2}, {"00", -2}};
     for (const Tone& t : tones) {
         QByteArray line = "003 TONE      157.0000RX 157.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK  ";
         line.replace(43, 2, t.field);
         line.replace(48, 2, t.field);
-        // Tone numbers beyond the list come from a radio; a file gives 01 to 64 only.
         Reading r;
         r.band = kVhf;
-        r.source = pattern::LineSource::Radio;
+        const pattern::ChannelRecord before = r.table.at(kVhf, 2);
+        if (t.index == -2) {
+            EXPECT_EQ(r.read(line), pattern::LineReadResult::Refused) << t.field;
+            EXPECT_EQ(r.table.at(kVhf, 2), before) << t.field;
+            continue;
+        }
         ASSERT_EQ(r.read(line), pattern::LineReadResult::Stored) << t.field;
         EXPECT_EQ(r.table.at(kVhf, 2).rxTone, t.index) << t.field;
         EXPECT_EQ(r.table.at(kVhf, 2).txTone, t.index) << t.field;
     }
 
     const QByteArray body = " NUMBERED  157.5000RX 157.5000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
+    // A channel "202" the band does not have is counted apart; no row changes.
     for (const char* number : {"000", "ABC", "202"}) {
         Reading r;
         r.band = kVhf;
         const pattern::ChannelTable before = r.table;
-        EXPECT_EQ(r.read(QByteArray(number) + body), pattern::LineReadResult::Rejected) << number;
+        EXPECT_EQ(r.read(QByteArray(number) + body),
+                  number[0] == '2' ? pattern::LineReadResult::NoSuchRow : pattern::LineReadResult::Rejected)
+            << number;
         EXPECT_EQ(r.row, 0) << number;
         for (int row = 0; row < worv3844Profile().recordsPerBand; ++row)
             ASSERT_EQ(r.table.at(kVhf, row), before.at(kVhf, row)) << number << " row " << row;
     }
-    // "201" lands in the spare record no grid row shows.
+    // "201" lands in the spare record no grid row shows, and counts as a
+    // channel the band does not have.
     Reading r;
     r.band = kVhf;
-    ASSERT_EQ(r.read("201" + body), pattern::LineReadResult::Stored);
+    ASSERT_EQ(r.read("201" + body), pattern::LineReadResult::NoSuchRow);
     EXPECT_EQ(r.row, 200);
     EXPECT_EQ(r.table.at(kVhf, 200).description.trimmed(), QByteArray("NUMBERED"));
+}
+
+// The AM bands carry no tones and codes: their lines hold "64" and "000"
+// there, and a line with anything else, or cut before those fields, leaves
+// its row as it was.
+TEST(Worv3844Lines, AnAmLineWithOtherToneOrCodeFieldsIsRefused) {
+    struct Case {
+        int at; // 0-based column
+        const char* field;
+    };
+    const Case cases[] = {{43, "ab"}, {48, "xy"}, {43, "00"}, {48, "05"}, {58, "999"}, {64, "8a8"}, {58, "023"}};
+    for (const int band : {kVhfAm, kUhfAm}) {
+        const QByteArray freq = band == kVhfAm ? "127.5000" : "300.0125";
+        QByteArray good = "004 AIR       " + freq + "RX " + freq + "TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
+        QList<QByteArray> bad;
+        for (const Case& c : cases) bad << QByteArray(good).replace(c.at, qstrlen(c.field), c.field);
+        bad << good.left(40);
+        for (const QByteArray& line : bad) {
+            Reading r;
+            r.band = band;
+            const pattern::ChannelRecord before = r.table.at(band, 3);
+            EXPECT_EQ(r.read(line), pattern::LineReadResult::Refused) << band << " " << line.toStdString();
+            EXPECT_EQ(r.table.at(band, 3), before) << band << " " << line.toStdString();
+        }
+        Reading r;
+        r.band = band;
+        ASSERT_EQ(r.read(good), pattern::LineReadResult::Stored) << band;
+        EXPECT_EQ(pattern::buildChannelLine(worv3844Profile(), r.table.at(band, 3), band, 3, pattern::LineTarget::File),
+                  good);
+    }
 }
 
 TEST(Worv3844Lines, EveryBandWritesReadsAndWritesTheSameLine) {

@@ -44,15 +44,11 @@ bool write(const QString& path, const EditorProfile& profile, const ChannelTable
 }
 
 FileRead readInto(const EditorProfile& profile, const QList<QByteArray>& lines, ChannelTable& table,
-                  const std::function<void(int band)>& switchBand,
-                  const std::function<void(LineReadResult)>& afterLine) {
-    FileRead at;
-    for (const QByteArray& line : lines) {
-        const LineRead read = parseChannelLine(profile, line, table, at.band, at.row, switchBand);
-        at = {read.band, read.row, at.refused + (read.result == LineReadResult::Refused ? 1 : 0)};
-        if (afterLine) afterLine(read.result);
-    }
-    return at;
+                  const LineReaderHooks& hooks, const std::any& editorState) {
+    ChannelLineReader reader(profile, table, -1, 0, hooks, editorState);
+    for (const QByteArray& line : lines) reader.read(line);
+    reader.finish();
+    return {reader.band(), reader.row(), reader.notRead()};
 }
 
 } // namespace ChannelFile

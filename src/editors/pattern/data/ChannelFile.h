@@ -6,6 +6,7 @@
 // folder that replaces the target only once every byte is written.
 
 #include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/ChannelLineReader.h"
 #include "editors/pattern/data/ChannelRecord.h"
 #include "editors/pattern/data/EditorProfile.h"
 
@@ -14,7 +15,7 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
+#include <any>
 #include <optional>
 
 namespace pattern {
@@ -41,20 +42,19 @@ QByteArray compose(const EditorProfile& profile, const ChannelTable& table, int 
 bool write(const QString& path, const EditorProfile& profile, const ChannelTable& table, int band);
 
 // Where reading a file's lines left the reader: the band chosen, -1 when no
-// line chose one, the row of the last line (0 when there is none), and the
-// lines refused (LineReadResult::Refused).
+// line chose one, the row of the last line read (0 when there is none), and
+// the lines not read.
 struct FileRead {
     int band = -1;
     int row = 0;
-    int refused = 0;
+    LinesNotRead notRead;
 };
 
-// Reads every line of `lines` through parseChannelLine with the band not yet
-// chosen.  `afterLine` (when given) runs after each line with its result, as
-// the window renders the row.
+// Reads every line of `lines` through one ChannelLineReader with the band not
+// yet chosen, and finishes it.  `hooks` are the window's (band switch, and
+// each row shown as it is read); `editorState` what the band rule reads of it.
 FileRead readInto(const EditorProfile& profile, const QList<QByteArray>& lines, ChannelTable& table,
-                  const std::function<void(int band)>& switchBand = {},
-                  const std::function<void(LineReadResult)>& afterLine = {});
+                  const LineReaderHooks& hooks = {}, const std::any& editorState = {});
 
 } // namespace ChannelFile
 

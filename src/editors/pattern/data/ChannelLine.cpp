@@ -5,6 +5,8 @@
 #include "editors/pattern/data/ValueCodes.h"
 #include "platform/ControlCodes.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -288,11 +290,10 @@ bool allDigits(QByteArrayView field, int count, char highest) {
     return std::all_of(field.begin(), field.end(), [highest](char c) { return c >= '0' && c <= highest; });
 }
 
-// A tone field: two digits; from a file also a tone of the list or Off
-// ("01" to "64").
-bool toneFieldPasses(QByteArrayView field, LineSource source) {
+// A tone field: an entry of the tone list or Off, "01" to "64".  The list has
+// no entry for "00" or "65" to "99", whichever source gives them.
+bool toneFieldPasses(QByteArrayView field) {
     if (!allDigits(field, 2, '9')) return false;
-    if (source == LineSource::Radio) return true;
     const int value = (field[0] - '0') * 10 + (field[1] - '0');
     return value >= 1 && value <= ToneList::kCount;
 }
@@ -300,30 +301,92 @@ bool toneFieldPasses(QByteArrayView field, LineSource source) {
 // A code field: three octal digits, "000" to "777".
 bool codeFieldPasses(QByteArrayView field) { return allDigits(field, 3, '7'); }
 
-// A frequency as the reader forms it.  From a file: a text the band's check
-// accepts as it stands, without bringing it to another form.  From the radio,
-// which may hold channels outside the limits and the raster: a number in the
-// band's form.
-bool frequencyPasses(const BandProfile& band, const FieldText& field, LineSource source) {
+// A frequency as the band's reader forms it: a number in the band's form,
+// whatever its value.  A radio may hold channels outside the entry limits and
+// the raster, and a file keeps what the radio gave.
+bool frequencyPasses(const BandProfile& band, const FieldText& field) {
     const QString text = QString::fromLatin1(field.trimmed());
-    if (source == LineSource::File) {
-        const FreqTextCheck check = checkFreqText(band, text);
-        return check.accepted && check.text == text;
-    }
     return text.size() == band.freqDigits && isPlainNumber(text) && formatFreq(text, band.freqDigits - 5) == text;
 }
 
-bool fieldsPass(const EditorProfile& profile, QByteArrayView line, int band, int row, LineSource source) {
+// The tone and code fields of a band without tones and codes: its rows are
+// Off and without a code, so its lines carry "64" and "000".
+bool toneFreeFieldsPass(QByteArrayView line, const FieldColumns& at) {
+    if (at.rxTone && columns(line, at.rxTone, 2) != "64") return false;
+    if (at.rxCode && columns(line, at.rxCode, 3) != "000") return false;
+    return columns(line, at.txTone, 2) == "64" && columns(line, at.txCode, 3) == "000";
+}
+
+void readFields(const EditorProfile& profile, QByteArrayView line, int band, int row, ChannelRecord& record);
+
+// True when the line, its fields read as row `row` of `band` and written
+// again, gives the line back: so it is in the band's own line form ("L "
+// where one VLO form carries it, a scan field in the other; a guard line's
+// form on a guard row), and a file saved from it reads back as read.  The
+// row number is the row's own business; a frequency compares as the band's
+// reader forms it; blanks after the last field do not count.
+bool writtenBackAsRead(const EditorProfile& profile, QByteArrayView line, int band, int row) {
+    const BandProfile* b = bandOf(profile, band);
+    ChannelRecord record;
+    readFields(profile, line, band, row, record);
+    QByteArray written = buildChannelLine(profile, record, band, row, LineTarget::File);
+    QByteArray read = line.toByteArray();
+    for (const int at : {15, 26}) {
+        // A leading character the band's reader drops ("?41.0000") is no
+        // part of the frequency it keeps.
+        const QByteArrayView field = columns(line, at, 8);
+        const QByteArray formed = readFrequency(profile, b, field).trimmed();
+        if (formed != trimSpaces(field)) read.replace(at - 1, 8, formed.rightJustified(8, ' '));
+    }
+    const auto withoutTrailingBlanks = [](QByteArray& text) {
+        while (!text.isEmpty() && text.back() == ' ') text.chop(1);
+    };
+    withoutTrailingBlanks(read);
+    withoutTrailingBlanks(written);
+    return read.size() >= 3 && written.size() >= 3 && read.sliced(3) == written.sliced(3);
+}
+
+bool fieldsPass(const EditorProfile& profile, QByteArrayView line, int band, int row) {
     const BandProfile* b = bandOf(profile, band);
     if (!b) return false;
-    if (!frequencyPasses(*b, readFrequency(profile, b, columns(line, 15, 8)), source) ||
-        !frequencyPasses(*b, readFrequency(profile, b, columns(line, 26, 8)), source))
+    if (!frequencyPasses(*b, readFrequency(profile, b, columns(line, 15, 8))) ||
+        !frequencyPasses(*b, readFrequency(profile, b, columns(line, 26, 8))))
         return false;
-    if (!b->carriesTones) return true;
     const FieldColumns at = fieldColumns(profile, band, row);
-    if (at.rxTone && !toneFieldPasses(columns(line, at.rxTone, 2), source)) return false;
-    if (at.rxCode && !codeFieldPasses(columns(line, at.rxCode, 3))) return false;
-    return toneFieldPasses(columns(line, at.txTone, 2), source) && codeFieldPasses(columns(line, at.txCode, 3));
+    if (!b->carriesTones) {
+        if (!toneFreeFieldsPass(line, at)) return false;
+    } else {
+        if (at.rxTone && !toneFieldPasses(columns(line, at.rxTone, 2))) return false;
+        if (at.rxCode && !codeFieldPasses(columns(line, at.rxCode, 3))) return false;
+        if (!toneFieldPasses(columns(line, at.txTone, 2)) || !codeFieldPasses(columns(line, at.txCode, 3)))
+            return false;
+    }
+    return writtenBackAsRead(profile, line, band, row);
+}
+
+// The band whose frequency entry check accepts the receive field as that
+// band's reader forms it; the band of the profile's rule first, for bands of
+// the same limits.
+std::optional<int> acceptingBand(const EditorProfile& profile, QByteArrayView line, const std::any& editorState) {
+    const QByteArrayView field = columns(line, 15, 8);
+    const auto accepts = [&](int band) {
+        const FieldText formed = readFrequency(profile, bandOf(profile, band), field);
+        return checkFreqText(profile.band(band), QString::fromLatin1(formed.trimmed())).accepted;
+    };
+    const int ruled = bandOfLine(profile, line, editorState);
+    if (profile.hasBand(ruled) && accepts(ruled)) return ruled;
+    for (int band = 0; band < profile.bandCount(); ++band)
+        if (accepts(band)) return band;
+    return std::nullopt;
+}
+
+std::optional<int> choosingBand(const EditorProfile& profile, QByteArrayView line, const std::any& editorState) {
+    if (isGuardLetterLine(profile, line)) return std::nullopt;
+    const std::optional<int> band = acceptingBand(profile, line, editorState);
+    if (!band) return std::nullopt;
+    const std::optional<int> row = rowOfLine(profile, line, -1, 0);
+    if (!row || !namesRowOfBand(profile, line, *band, *row)) return std::nullopt;
+    return band;
 }
 
 void readFields(const EditorProfile& profile, QByteArrayView line, int band, int row, ChannelRecord& record) {
@@ -360,8 +423,12 @@ int lineBand(const EditorProfile& profile, QByteArrayView line, const std::any& 
     return bandOfLine(profile, readableLine(line), editorState);
 }
 
-bool lineFieldsPass(const EditorProfile& profile, QByteArrayView line, int band, int row, LineSource source) {
-    return fieldsPass(profile, readableLine(line), band, row, source);
+std::optional<int> lineChoosesBand(const EditorProfile& profile, QByteArrayView line, const std::any& editorState) {
+    return choosingBand(profile, readableLine(line), editorState);
+}
+
+bool lineFieldsPass(const EditorProfile& profile, QByteArrayView line, int band, int row) {
+    return fieldsPass(profile, readableLine(line), band, row);
 }
 
 void readLineFields(const EditorProfile& profile, QByteArrayView line, int band, int row, ChannelRecord& record) {
@@ -369,49 +436,78 @@ void readLineFields(const EditorProfile& profile, QByteArrayView line, int band,
 }
 
 LineRead parseChannelLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table, int currentBand,
-                          int currentRow, const std::function<void(int band)>& switchBand, const std::any& editorState,
-                          LineSource source) {
+                          int currentRow, const std::function<void(int band)>& switchBand,
+                          const std::any& editorState) {
     const QByteArray readable = readableLine(line);
-    if (currentBand < 0) {
-        // A line chooses the band only when it names a row of the band its
-        // receive frequency goes to and passes that band's checks there.  A
-        // guard line names no row before a band is chosen.
-        if (isGuardLetterLine(profile, readable)) return {LineReadResult::Rejected, currentBand, 0};
-        const std::optional<int> named = rowOfLine(profile, readable, currentBand, currentRow);
-        const int band = bandOfLine(profile, readable, editorState);
-        if (!named || !namesRowOfBand(profile, readable, band, *named) || !table.contains(band, *named))
-            return {LineReadResult::Rejected, currentBand, 0};
-        if (!fieldsPass(profile, readable, band, *named, source)) return {LineReadResult::Refused, currentBand, 0};
+    int band = currentBand;
+    if (band < 0) {
+        const std::optional<int> chosen = choosingBand(profile, readable, editorState);
+        if (!chosen) return {LineReadResult::Rejected, currentBand, 0};
+        band = *chosen;
         if (switchBand) switchBand(band);
-        readFields(profile, readable, band, *named, table.at(band, *named));
-        return {LineReadResult::Stored, band, *named};
     }
 
-    const std::optional<int> named = rowOfLine(profile, readable, currentBand, currentRow);
-    // The row the line names must lie in the table.
-    if (!named || !profile.hasBand(currentBand) || !table.contains(currentBand, *named))
-        return {LineReadResult::Rejected, currentBand, 0};
-    const int row = *named;
-    if (!fieldsPass(profile, readable, currentBand, row, source)) {
-        // The row stays as it was; it still counts as read.
-        if (namesRowOfBand(profile, readable, currentBand, row)) return {LineReadResult::Refused, currentBand, row};
-        return {LineReadResult::Rejected, currentBand, 0};
+    const std::optional<int> named = rowOfLine(profile, readable, band, currentRow);
+    if (!named || !profile.hasBand(band) || !table.contains(band, *named)) {
+        const bool channel =
+            named && *named >= 0 && !isGuardLetterLine(profile, readable) && fieldsPass(profile, readable, band, 0);
+        return {channel ? LineReadResult::NoSuchRow : LineReadResult::Rejected, band, 0};
     }
-    readFields(profile, readable, currentBand, row, table.at(currentBand, row));
-    return {LineReadResult::Stored, currentBand, row};
+    const int row = *named;
+    const bool passes = fieldsPass(profile, readable, band, row);
+    // A numbered line in the form of a channel of the band, for a row that is
+    // no channel of it: a channel of a radio that has more of them.
+    const bool otherChannel =
+        !isGuardLetterLine(profile, readable) && !passes && fieldsPass(profile, readable, band, 0);
+    if (row >= profile.band(band).rows) {
+        // A spare record beyond the grid keeps a line that passes there, out
+        // of sight and out of every file.
+        if (passes) readFields(profile, readable, band, row, table.at(band, row));
+        if (passes || otherChannel) return {LineReadResult::NoSuchRow, band, passes ? row : 0};
+        return {LineReadResult::Rejected, band, 0};
+    }
+    if (!passes) {
+        if (otherChannel && profile.isGuardRow(band, row)) return {LineReadResult::NoSuchRow, band, 0};
+        // The row stays as it was; it still counts as read.
+        if (namesRowOfBand(profile, readable, band, row)) return {LineReadResult::Refused, band, row};
+        return {LineReadResult::Rejected, band, 0};
+    }
+    readFields(profile, readable, band, row, table.at(band, row));
+    return {LineReadResult::Stored, band, row};
 }
 
-QString refusedLinesMessage(int count, LineSource source) {
-    const bool one = count == 1;
-    const QString lines = one ? QStringLiteral("1 channel line") : QStringLiteral("%1 channel lines").arg(count);
+namespace {
+
+QString linesOf(int count, LineSource source) {
     const QString from = source == LineSource::File ? QStringLiteral("of the file") : QStringLiteral("from the radio");
-    const QString fault =
-        source == LineSource::File ? QStringLiteral("is not valid") : QStringLiteral("is not a number");
-    return QStringLiteral("%1 %2 %3 not read: a frequency, tone or code in %4 %5. %6 left as %7.")
-        .arg(lines, from, one ? QStringLiteral("was") : QStringLiteral("were"),
-             one ? QStringLiteral("it") : QStringLiteral("them"), fault,
-             one ? QStringLiteral("That channel is") : QStringLiteral("Those channels are"),
-             one ? QStringLiteral("it was") : QStringLiteral("they were"));
+    return count == 1 ? QStringLiteral("1 channel line %1 was").arg(from)
+                      : QStringLiteral("%1 channel lines %2 were").arg(count).arg(from);
+}
+
+} // namespace
+
+QString linesNotReadMessage(const LinesNotRead& notRead, LineSource source, const QString& bandLabel) {
+    QStringList sentences;
+    if (notRead.refused == 1) {
+        sentences << linesOf(1, source) +
+                         QStringLiteral(" not read: a frequency, tone, code or scan field in it is not valid for its "
+                                        "band. That channel is left as it was.");
+    } else if (notRead.refused > 1) {
+        sentences << linesOf(notRead.refused, source) +
+                         QStringLiteral(
+                             " not read: a frequency, tone, code or scan field in each is not valid for their "
+                             "band. Those channels are left as they were.");
+    }
+    if (notRead.noSuchRow == 1) {
+        sentences << linesOf(1, source) +
+                         QStringLiteral(" not read: it names a channel that %1 does not have.").arg(bandLabel);
+    } else if (notRead.noSuchRow > 1) {
+        sentences << linesOf(notRead.noSuchRow, source) +
+                         QStringLiteral(" not read: they name channels that %1 does not have.").arg(bandLabel);
+    }
+    if (notRead.noSuchRow > 0 && source == LineSource::Radio)
+        sentences << QStringLiteral("Choose the model or band of the radio and upload again.");
+    return sentences.join(QLatin1Char(' '));
 }
 
 } // namespace pattern

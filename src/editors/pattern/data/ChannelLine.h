@@ -41,27 +41,45 @@ QByteArray downloadEndLine();
 // minus 1, rounded half to even (a failure when that does not fit 16 bits).
 std::optional<int> lineRow(const EditorProfile& profile, QByteArrayView line, int currentBand, int currentRow);
 
-// The band a line's receive frequency (columns 15-22) goes to while none is
-// chosen: the band whose profile.chooseBand, given the window's
-// `editorState`, takes the value that band's frequency check judges (the
+// The band a line's receive frequency (columns 15-22) goes to by the
+// profile's band rule (profile.chooseBand, given the window's `editorState`):
+// the band whose rule takes the value that band's frequency check judges (the
 // field as the band's reader forms it, in the band's form, rounded to whole
-// MHz, a half to the even neighbour), so that a frequency the check accepts
-// reads back into its band.  A field that is a number in no band's form goes
-// by its number (0 when it holds none).
+// MHz, a half to the even neighbour).  A field that is a number in no band's
+// form goes by its number (0 when it holds none).
 int lineBand(const EditorProfile& profile, QByteArrayView line, const std::any& editorState = {});
 
-// Where a line comes from.  A channel file holds what the checks accepted
-// when it was typed; a radio may hold channels outside the entry limits and
-// the raster.
+// The band a line chooses while none is chosen: the band whose frequency
+// entry check accepts its receive field as that band's reader forms it (the
+// band lineBand gives first, so that bands of the same limits go by the
+// profile's rule), when the line names one of that band's rows by its number
+// (001 to the band's rows; a guard line "G.." chooses nothing).  Nothing when
+// no band's check accepts the field.
+std::optional<int> lineChoosesBand(const EditorProfile& profile, QByteArrayView line, const std::any& editorState = {});
+
+// Where a line comes from: a channel file or the radio.  Both pass the same
+// checks; only the messages name the source.
 enum class LineSource { File, Radio };
 
-// True when the value fields of the line, read as row `row` of `band`, pass:
-// each frequency as the reader forms it (from a file accepted by the band's
-// check as it stands, without being brought to another form; from the radio
-// a number in the band's form); on a band with tones and codes each tone
-// field two digits (from a file "01" to "64") and each code three octal
-// digits.  A guard line carries no receive tone and code.
-bool lineFieldsPass(const EditorProfile& profile, QByteArrayView line, int band, int row, LineSource source);
+// The one check of a channel line from outside, read as row `row` of `band`:
+// it passes when
+//  - each frequency, as the band's reader forms it, is a number in the band's
+//    form ("000.0000", or "00.0000" on a seven-character band), inside or
+//    outside the entry limits and the raster, since a radio may hold such
+//    channels and a file keeps what the radio gave;
+//  - on a band with tones and codes, each tone field is "01" to "64" (an entry
+//    of the tone list, or Off) and each code field three octal digits;
+//  - on a band without them, each tone field is "64" and each code field
+//    "000", as that band's own lines carry them;
+//  - the rest of the line is in the band's own line form: "L " where a VLO
+//    form carries it, else a scan field ("LOCK " or five digits and "_"),
+//    the blank after a scan field that names lists, and a mode flag "N", a
+//    blank or nothing.
+// A guard line carries no receive tone and code (and no scan field unless
+// the editor's guard lines keep it).  Every line buildChannelLine writes for
+// a record whose values passed passes, so a file the program writes reads
+// back whole.
+bool lineFieldsPass(const EditorProfile& profile, QByteArrayView line, int band, int row);
 
 // Stores the fields the line carries into `record`, read as row `row` of
 // `band` (guard rows in the guard layout).  portMenuIndex and flags are never
@@ -70,40 +88,47 @@ bool lineFieldsPass(const EditorProfile& profile, QByteArrayView line, int band,
 void readLineFields(const EditorProfile& profile, QByteArrayView line, int band, int row, ChannelRecord& record);
 
 // Stored: the line's fields are in its row.  Refused: the line names a row of
-// the band (001 to its rows, GD1 and GD2; before a band is chosen, of the band
-// its frequency goes to) but its fields do not pass (lineFieldsPass), and its
-// row stays as it was.  Rejected: any other line that is not stored (no row,
-// a row beyond the band's, a heading, a blank line).
-enum class LineReadResult { Stored, Refused, Rejected };
+// the band (001 to its rows, GD1 and GD2) but does not pass lineFieldsPass
+// there, and its row stays as it was.  NoSuchRow: a numbered line names a
+// row the band has no channel for (beyond its rows, or one of its guard rows
+// when the line has a channel's form): a line of a radio with more channels.
+// It is not shown; only a line that passes in a spare record of the table
+// beyond the grid is kept there, out of sight and out of every file.
+// Rejected: any other line that is not stored (no row, a heading, a blank
+// line, the "300" that closes a download).
+enum class LineReadResult { Stored, Refused, NoSuchRow, Rejected };
 
 // What reading one line did, and where the reader stands after it: the band
 // in force (the one it was given, or the one the line chose) and the row.
 struct LineRead {
     LineReadResult result = LineReadResult::Rejected;
     int band = -1;
-    int row = 0; // Stored: the row written; Refused: the row named (0 before a band is chosen); Rejected: 0
+    int row = 0; // the row written (a spare record too), or the row a Refused line named; otherwise 0
 };
 
-// The reader (readChannelLine without the grid): the row of the line; while
-// `currentBand` is -1 the band choice; the bounds of the table; the fields.
-// While no band is chosen a line chooses only when it names a row of the band
-// lineBand gives (001 to the band's rows; a guard line never chooses) and its
-// fields pass there (lineFieldsPass); it then calls `switchBand` (the
-// window's band switch: option Click, caption, grid), and its band becomes
-// the band in force.  Any other line read then is passed over (Refused when
-// it names a row there but its fields fail): the next line may choose.  Once
-// a band is in force, every line is stored only when its fields pass; a line
-// that names a row of the band and fails is Refused and leaves the row as it
-// was.  A band chosen before stays chosen.  A trailing CR or CR LF is no part
-// of any field, also on a short line; any other control byte reads as a
-// blank.  `editorState` is what the profile's band choice reads of the
-// window's own state; `source` sets the checks (lineFieldsPass).
+// The reader of one line (without the grid, and without holding lines: see
+// ChannelLineReader for a whole file or upload): the row of the line; while
+// `currentBand` is -1 the band choice of lineChoosesBand, which calls
+// `switchBand` (the window's band switch: option Click, caption, grid) and
+// makes that band the band in force (a line that chooses nothing is
+// Rejected); then the fields, stored only when lineFieldsPass holds.  A
+// trailing CR or CR LF is no part of any field, also on a short line; any
+// other control byte reads as a blank.  `editorState` is what the profile's
+// band rule reads of the window's own state.
 LineRead parseChannelLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table, int currentBand,
                           int currentRow, const std::function<void(int band)>& switchBand = {},
-                          const std::any& editorState = {}, LineSource source = LineSource::File);
+                          const std::any& editorState = {});
 
-// The one message shown once a file or an upload is read when `count` of its
-// lines were refused (LineReadResult::Refused).
-QString refusedLinesMessage(int count, LineSource source);
+// The lines of one file or upload that were not read.
+struct LinesNotRead {
+    int refused = 0;   // LineReadResult::Refused
+    int noSuchRow = 0; // LineReadResult::NoSuchRow
+    bool any() const { return refused > 0 || noSuchRow > 0; }
+};
+
+// The one message shown once a file or an upload is read when some of its
+// lines were not read; `bandLabel` names the band (or model) they were read
+// into.  Empty when every line was read.
+QString linesNotReadMessage(const LinesNotRead& notRead, LineSource source, const QString& bandLabel);
 
 } // namespace pattern

@@ -165,6 +165,7 @@ void uploadFromRadio(platform::SerialControl& comm, TransferHost& host, int port
     // Every way out from here on: message, close, and a band that no line chose
     // goes back to what it was (or to band 0).
     auto finish = [&](const QString& message) {
+        host.endOfLines();
         host.hideProgress();
         host.showMessage(message);
         comm.setPortOpen(false);
@@ -197,6 +198,7 @@ void uploadFromRadio(platform::SerialControl& comm, TransferHost& host, int port
             waitForRadio(comm, host, buffer, style, [](const QByteArray& text) { return text.contains('\n'); });
         if (wait == WaitResult::PortFailed) return communicationError();
         if (wait == WaitResult::TimedOut) {
+            host.endOfLines();
             const int band = host.currentBand();
             const bool complete = band >= 0 && host.currentRow() >= host.bandRows(band) - 1;
             return finish(complete ? texts.complete : texts.timeout);

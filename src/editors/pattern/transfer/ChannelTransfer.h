@@ -61,6 +61,10 @@ public:
     // line reader (readChannelLine): it sets currentRow, may choose the band, stores the
     // row and shows it with download mark 0.
     virtual void storeReceivedLine(const QByteArray& line) = 0;
+    // The upload's lines have ended (by the time limit, or by a failure):
+    // lines held while no band was chosen are read now, before the end is
+    // judged by currentBand and currentRow.  Runs once or more per upload.
+    virtual void endOfLines() {}
 
     // ---- window ---------------------------------------------------------------
     // An OK message box; defaults to platform::services().messages.

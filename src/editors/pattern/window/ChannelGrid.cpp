@@ -384,8 +384,9 @@ QByteArray ChannelGrid::writeChannelLine(int band, int row, LineTarget target) c
     return buildChannelLine(profile_, sheet_.table.at(band, row), band, row, target);
 }
 
-LineReadResult ChannelGrid::readChannelLine(const QByteArray& line, LineSource source) {
-    const auto switchBand = [this](int band) {
+LineReaderHooks ChannelGrid::lineReaderHooks() {
+    LineReaderHooks hooks;
+    hooks.switchBand = [this](int band) {
         sheet_.bandFileName[band] = sheet_.pendingFileName;
         window_.bandClick(band);
         if (QRadioButton* option = window_.bandOption(band)) {
@@ -393,13 +394,12 @@ LineReadResult ChannelGrid::readChannelLine(const QByteArray& line, LineSource s
             option->setChecked(true);
         }
     };
-    const LineRead read =
-        parseChannelLine(profile_, line, sheet_.table, sheet_.band, sheet_.row, switchBand, sheet_.editorState, source);
-    sheet_.band = read.band;
-    sheet_.row = read.row;
-    // A spare slot beyond the grid's rows keeps the line without showing it.
-    if (read.result == LineReadResult::Stored) showRecordInRow(0);
-    return read.result;
+    hooks.afterLine = [this](const LineRead& read) {
+        sheet_.band = read.band;
+        sheet_.row = read.row;
+        if (read.result == LineReadResult::Stored) showRecordInRow(0);
+    };
+    return hooks;
 }
 
 } // namespace pattern

@@ -7,6 +7,7 @@
 // boxes' part on to the side panel.
 
 #include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/ChannelLineReader.h"
 #include "editors/pattern/data/GridRules.h"
 
 #include <QByteArray>
@@ -78,9 +79,10 @@ public:
     // The channel line of record `row` of `band` for the radio or for a
     // channel file; empty outside the table.  The row being edited stays.
     QByteArray writeChannelLine(int band, int row, LineTarget target) const;
-    // The line reader on the window, for a line of a channel file or one
-    // received from the radio: what it did with the line.
-    LineReadResult readChannelLine(const QByteArray& line, LineSource source);
+    // What the window does while the lines of a channel file or an upload
+    // are read (ChannelLineReader): the band a line chooses is switched to as
+    // its option's Click does, and each row read is shown as stored.
+    LineReaderHooks lineReaderHooks();
 
 private:
     // True when row `row` of the shown band takes a receive tone.

@@ -92,13 +92,15 @@ void EditorCommands::openChannelFile() {
         const int remembered = sheet_.band;
         sheet_.band = -1;
         sheet_.bulkLoading = true;
-        int refused = 0;
-        for (const QByteArray& line : *lines)
-            if (window_.channelGrid().readChannelLine(line, LineSource::File) == LineReadResult::Refused) ++refused;
+        const ChannelFile::FileRead read = ChannelFile::readInto(
+            profile_, *lines, sheet_.table, window_.channelGrid().lineReaderHooks(), sheet_.editorState);
         sheet_.bulkLoading = false;
         if (sheet_.band == -1) sheet_.band = remembered;
         window_.showFileInCaption(sheet_.pendingFileName);
-        if (refused > 0) platform::services().messages->showOk(refusedLinesMessage(refused, LineSource::File));
+        if (read.notRead.any()) {
+            const QString label = profile_.hasBand(read.band) ? profile_.band(read.band).label : QString();
+            platform::services().messages->showOk(linesNotReadMessage(read.notRead, LineSource::File, label));
+        }
     }
     for (int b = 0; b < profile_.bandCount(); ++b) sheet_.table.updateTxFollowsRxRows(b, window_.bandRows(b));
     window_.channelGrid().repaintGrid();

@@ -87,10 +87,15 @@ void EditorTransfer::uploadFromRadio() {
     window_.channelGrid().storeEditedShownRow();
     setBusy(true);
     uploadStoredRows_ = false;
-    uploadRefusedLines_ = 0;
+    uploadReader_.reset();
     pattern::uploadFromRadio(*comm_, *this, comMenu_.portNumber(), shownBandTransfer());
     setBusy(false);
-    if (uploadRefusedLines_ > 0) showMessage(refusedLinesMessage(uploadRefusedLines_, LineSource::Radio));
+    const LinesNotRead notRead = uploadReader_ ? uploadReader_->notRead() : LinesNotRead{};
+    uploadReader_.reset();
+    if (notRead.any()) {
+        const QString label = profile_.hasBand(sheet_.band) ? profile_.band(sheet_.band).label : QString();
+        showMessage(linesNotReadMessage(notRead, LineSource::Radio, label));
+    }
     if (uploadStoredRows_) {
         // What came from the radio is not in any file yet, and each received
         // row's transmit side follows its receive side only where they match.
@@ -122,9 +127,19 @@ std::optional<QByteArray> EditorTransfer::channelLine(int rowIndex) {
 }
 
 void EditorTransfer::storeReceivedLine(const QByteArray& line) {
-    const LineReadResult result = window_.channelGrid().readChannelLine(line, LineSource::Radio);
-    if (result == LineReadResult::Stored) uploadStoredRows_ = true;
-    if (result == LineReadResult::Refused) ++uploadRefusedLines_;
+    if (!uploadReader_) {
+        LineReaderHooks hooks = window_.channelGrid().lineReaderHooks();
+        hooks.afterLine = [this, shown = std::move(hooks.afterLine)](const LineRead& read) {
+            if (read.result == LineReadResult::Stored) uploadStoredRows_ = true;
+            shown(read);
+        };
+        uploadReader_.emplace(profile_, sheet_.table, sheet_.band, sheet_.row, std::move(hooks), sheet_.editorState);
+    }
+    uploadReader_->read(line);
+}
+
+void EditorTransfer::endOfLines() {
+    if (uploadReader_) uploadReader_->finish();
 }
 
 QByteArray EditorTransfer::radioTypeCommand() {

@@ -3,6 +3,7 @@
 // port and its Com Port menu, the download and the upload, the window kept
 // busy while they wait for the radio, and the progress bar.
 
+#include "editors/pattern/data/ChannelLineReader.h"
 #include "editors/pattern/data/TransferStyle.h"
 #include "editors/pattern/transfer/ChannelTransfer.h"
 #include "platform/comport/ComPortMenu.h"
@@ -11,6 +12,7 @@
 #include <QList>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 
@@ -48,6 +50,7 @@ public:
     std::optional<bool> downloadMark(int rowIndex) override;
     std::optional<QByteArray> channelLine(int rowIndex) override;
     void storeReceivedLine(const QByteArray& line) override;
+    void endOfLines() override;
     QByteArray radioTypeCommand() override;
     void showProgress(int maximum) override;
     void stepProgress() override;
@@ -68,8 +71,9 @@ private:
     QList<QAction*> comItems_;
     bool running_ = false;
     bool uploadStoredRows_ = false;
-    // Lines of the upload that named a row and were refused.
-    int uploadRefusedLines_ = 0;
+    // The reader of the upload's lines, made with the first of them (the band
+    // in force is known only once the upload command has gone out).
+    std::optional<ChannelLineReader> uploadReader_;
 };
 
 } // namespace pattern

@@ -414,7 +414,9 @@ TEST(ChannelLineRoundTrip, EveryVariantReadsBackIntoTheSameRecordAndLine) {
         table.at(c.band, c.row) = withCarriedFieldsChanged(c.profile, c.band, c.row, c.record);
         const ChannelRecord before = table.at(c.band, c.row);
         const LineRead read = parseChannelLine(c.profile, line + "\r\n", table, c.band, 0);
-        ASSERT_EQ(read.result, LineReadResult::Stored);
+        // A spare record keeps its line, though no grid row shows it.
+        const bool spare = c.row >= c.profile.band(c.band).rows;
+        ASSERT_EQ(read.result, spare ? LineReadResult::NoSuchRow : LineReadResult::Stored);
         EXPECT_EQ(read.row, c.row);
         EXPECT_EQ(read.band, c.band);
 
@@ -430,7 +432,7 @@ TEST(ChannelLineRoundTrip, RadioExchangeUndoesItself) {
     const ChannelRecord r = channel("CHAN 3", "453.1000", "512.5000", 0, 1);
     const QByteArray radio = buildChannelLine(k644(), r, 1, 2, LineTarget::Radio);
     ChannelTable table(2, 203);
-    ASSERT_EQ(parseChannelLine(k644(), radio, table, 1, 0, {}, {}, LineSource::Radio).result, LineReadResult::Stored);
+    ASSERT_EQ(parseChannelLine(k644(), radio, table, 1, 0).result, LineReadResult::Stored);
     // The reader stores the texts as read; sending them again exchanges back.
     EXPECT_EQ(table.at(1, 2).rxFreq.trimmed(), "553.1000");
     EXPECT_EQ(buildChannelLine(k644(), table.at(1, 2), 1, 2, LineTarget::Radio),
@@ -495,15 +497,17 @@ TEST(ReadLine, GuardLetterLineBeforeTheBandIsChosenIsDropped) {
 }
 
 // The band rule takes the value the frequency check judges: the field in the
-// band's form, rounded to whole MHz with a half to the even neighbour, so a
-// channel 1 the check accepted reads back into its own band.
+// band's form, rounded to whole MHz with a half to the even neighbour.  A
+// line chooses only the band whose check accepts it, so a channel 1 the check
+// accepted reads back into its own band and one no check accepts leaves the
+// choice to the lines after it.
 TEST(ReadLine, FirstLineChoosesTheBandByItsReceiveFrequency) {
     struct Case {
         const char* name;
         EditorProfile profile;
         const char* rx;
         int band;
-        bool chooses; // the band's check accepts the line
+        bool chooses; // a band's check accepts the line
     };
     using namespace patterntest;
     const std::vector<Case> cases = {
@@ -541,16 +545,17 @@ TEST(ReadLine, FirstLineChoosesTheBandByItsReceiveFrequency) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray field = QByteArray(c.rx).leftJustified(8, ' ');
-        const QByteArray line =
-            "001 CHAN 1    " + field + "RX " + field + "TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
+        const QByteArray field = QByteArray(c.rx).rightJustified(8, ' ');
+        const bool letterL = c.profile.band(c.band).lineForm == pattern::LineForm::VloLetterL;
+        const QByteArray line = "001 CHAN 1    " + field + "RX " + field + "TX CTCSS: 64RX 64TX DPL: 000RX 000TX " +
+                                (letterL ? "L  " : "LOCK  ");
         EXPECT_EQ(lineBand(c.profile, line), c.band);
         ChannelTable table(c.profile.bandCount(), c.profile.recordsPerBand);
         int switched = -1;
         const LineRead read = parseChannelLine(c.profile, line, table, -1, 0, [&](int b) { switched = b; });
         EXPECT_EQ(read.band, c.chooses ? c.band : -1);
         EXPECT_EQ(switched, c.chooses ? c.band : -1);
-        EXPECT_EQ(read.result, c.chooses ? LineReadResult::Stored : LineReadResult::Refused);
+        EXPECT_EQ(read.result, c.chooses ? LineReadResult::Stored : LineReadResult::Rejected);
     }
 }
 
@@ -575,10 +580,12 @@ TEST(ReadLine, RowsOutsideTheTableAreRejectedAndChooseNoBand) {
         int row;
     };
     const Case cases[] = {
-        {"203", LineReadResult::Stored, 202}, // the spare record
-        {"204", LineReadResult::Rejected, 0}, {"000", LineReadResult::Rejected, 0},
-        {"300", LineReadResult::Rejected, 0}, {"abc", LineReadResult::Rejected, 0},
-        {"-01", LineReadResult::Rejected, 0}, {" 7 ", LineReadResult::Stored, 6},
+        // The spare record keeps the line; rows beyond it store nothing.  Both
+        // name channels the band does not have.
+        {"203", LineReadResult::NoSuchRow, 202}, {"204", LineReadResult::NoSuchRow, 0},
+        {"000", LineReadResult::Rejected, 0},    {"300", LineReadResult::NoSuchRow, 0},
+        {"abc", LineReadResult::Rejected, 0},    {"-01", LineReadResult::Rejected, 0},
+        {" 7 ", LineReadResult::Stored, 6},
     };
     for (const Case& c : cases) {
         const LineRead read = parseChannelLine(k644(), c.number + tail, table, 1, 50);
@@ -666,13 +673,11 @@ TEST(ReadLine, LenientFieldsAndShortLines) {
     ChannelTable table(2, 203);
     // Tone fields: "00" and blanks give -1; above 64 gives Off.
     const QByteArray base = "010 CHAN 10   157.0000RX 157.0000TX CTCSS: 00RX   TX DPL: 7a RX 017TX LOCK N";
-    for (const LineSource source : {LineSource::File, LineSource::Radio}) {
-        ChannelTable untouched(2, 203);
-        const LineRead refused = parseChannelLine(k644(), base, untouched, 0, 0, {}, {}, source);
-        EXPECT_EQ(refused.result, LineReadResult::Refused);
-        EXPECT_EQ(refused.row, 9);
-        EXPECT_EQ(untouched.at(0, 9), table.at(0, 9));
-    }
+    ChannelTable untouched(2, 203);
+    const LineRead refused = parseChannelLine(k644(), base, untouched, 0, 0);
+    EXPECT_EQ(refused.result, LineReadResult::Refused);
+    EXPECT_EQ(refused.row, 9);
+    EXPECT_EQ(untouched.at(0, 9), table.at(0, 9));
     readLineFields(k644(), base, 0, 9, table.at(0, 9));
     const ChannelRecord& r = table.at(0, 9);
     EXPECT_EQ(r.rxTone, -1);

@@ -357,9 +357,9 @@ TEST(ChannelFile, WrittenFileReadsBackIntoTheSameRows) {
         ChannelTable fresh(2, 203);
         std::vector<int> switches;
         int stored = 0;
-        const ChannelFile::FileRead read = ChannelFile::readInto(
-            p, *lines, fresh, [&](int b) { switches.push_back(b); },
-            [&](LineReadResult r) { stored += r == LineReadResult::Stored; });
+        const LineReaderHooks hooks{[&](int b) { switches.push_back(b); },
+                                    [&](const LineRead& r) { stored += r.result == LineReadResult::Stored; }};
+        const ChannelFile::FileRead read = ChannelFile::readInto(p, *lines, fresh, hooks);
         EXPECT_EQ(read.band, band);
         EXPECT_EQ(switches, std::vector<int>{band});
         EXPECT_EQ(stored, p.bands[static_cast<size_t>(band)].rows);
@@ -468,15 +468,16 @@ TEST(ChannelFile, OpeningLeavesUnnamedRowsAndAnEmptyFileChoosesNoBand) {
     const ChannelTable before = table;
     EXPECT_EQ(ChannelFile::readInto(p, {}, table).band, -1);
 
-    // A file of a UHF line and a VHF line fills the UHF row only: every later
-    // line is read into the chosen band, where the VHF frequency is refused.
+    // A file of a UHF line and a line with tone "00" fills the UHF row only:
+    // every later line is read into the chosen band, where the tone is refused.
     ChannelRecord r = before.at(1, 0);
     r.description = FieldText("NEW");
-    QList<QByteArray> lines = {buildChannelLine(p, r, 1, 3, LineTarget::File) + "\r\n",
-                               buildChannelLine(p, before.at(0, 9), 0, 9, LineTarget::File) + "\r\n"};
+    QByteArray noTone = buildChannelLine(p, before.at(1, 9), 1, 9, LineTarget::File);
+    noTone.replace(43, 2, "00");
+    QList<QByteArray> lines = {buildChannelLine(p, r, 1, 3, LineTarget::File) + "\r\n", noTone + "\r\n"};
     const ChannelFile::FileRead read = ChannelFile::readInto(p, lines, table);
     EXPECT_EQ(read.band, 1);
-    EXPECT_EQ(read.refused, 1);
+    EXPECT_EQ(read.notRead.refused, 1);
     EXPECT_EQ(table.at(1, 3).description.trimmed(), "NEW");
     EXPECT_EQ(table.at(1, 9), before.at(1, 9));
     EXPECT_EQ(table.at(1, 4), before.at(1, 4));

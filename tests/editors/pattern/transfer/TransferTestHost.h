@@ -5,6 +5,7 @@
 
 #include "editors/klx644/Klx644Profile.h"
 #include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/ChannelLineReader.h"
 #include "editors/pattern/data/EditorProfile.h"
 #include "editors/pattern/transfer/ChannelTransfer.h"
 
@@ -13,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -69,14 +71,24 @@ public:
     void storeReceivedLine(const QByteArray& line) override {
         received << line;
         if (onStore) onStore(line);
-        const pattern::LineRead read = pattern::parseChannelLine(
-            profile, line, table, currentBandValue, currentRowValue, [this](int band) { switchedTo << band; }, {},
-            pattern::LineSource::Radio);
-        currentBandValue = read.band;
-        currentRowValue = read.row;
-        if (read.result == pattern::LineReadResult::Stored && profile.hasBand(currentBandValue) &&
-            currentRowValue < bandRows(currentBandValue))
-            marks[currentBandValue][currentRowValue] = QStringLiteral("0");
+        if (!reader) {
+            pattern::LineReaderHooks hooks;
+            hooks.switchBand = [this](int band) { switchedTo << band; };
+            hooks.afterLine = [this](const pattern::LineRead& read) {
+                currentBandValue = read.band;
+                currentRowValue = read.row;
+                if (read.result == pattern::LineReadResult::Stored) marks[currentBandValue][currentRowValue] = "0";
+            };
+            reader.emplace(profile, table, currentBandValue, currentRowValue, std::move(hooks));
+        }
+        reader->read(line);
+    }
+    // Each upload reads with a reader of its own.
+    void endOfLines() override {
+        if (!reader) return;
+        reader->finish();
+        notRead = reader->notRead();
+        reader.reset();
     }
     QByteArray radioTypeCommand() override { return radioType; }
     void showProgress(int maximum) override { progress << QStringLiteral("show %1").arg(maximum); }
@@ -96,6 +108,9 @@ public:
     QList<QByteArray> received;
     std::function<void(const QByteArray&)> onStore;
     QList<int> switchedTo;
+    // The reader of the upload's lines, from the first of them on.
+    std::optional<pattern::ChannelLineReader> reader;
+    pattern::LinesNotRead notRead;
     QList<int> bandSets;
     QStringList progress;
     int progressSteps = 0;

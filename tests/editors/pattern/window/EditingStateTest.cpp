@@ -200,7 +200,9 @@ TEST_F(EditingStateTest, ALineForASpareSlotIsKeptWithoutAGridRow) {
     const QByteArray line =
         pattern::buildChannelLine(klx644::klx644Profile(), spare, 0, 202, pattern::LineTarget::File);
     ASSERT_TRUE(line.startsWith("203 "));
-    editor->channelGrid().readChannelLine(line, pattern::LineSource::File);
+    pattern::ChannelLineReader reader(klx644::klx644Profile(), editor->sheet().table, 0, 0,
+                                      editor->channelGrid().lineReaderHooks());
+    reader.read(line);
     EXPECT_EQ(editor->currentRow(), 202);
     EXPECT_EQ(editor->sheet().table.at(0, 202).description.trimmed(), QByteArray("SPARE"));
     EXPECT_TRUE(services.messages.shown.isEmpty());

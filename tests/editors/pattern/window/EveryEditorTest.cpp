@@ -12,6 +12,7 @@
 #include "support/WidgetChecks.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -71,17 +72,19 @@ protected:
     }
 
     // A channel of an older file or of the radio: a receive tone and a
-    // receive code together, narrow.
-    static void toneAndCode(pattern::ChannelRecord& r) {
-        r.rxTone = 4; // 82.5, "05" in a line
-        r.rxCode = 023;
+    // receive code together, narrow.  A band without tones has neither.
+    void toneAndCode(pattern::ChannelRecord& r, int band) {
+        if (takesTones(band)) {
+            r.rxTone = 4; // 82.5, "05" in a line
+            r.rxCode = 023;
+        }
         r.mode = 0;
     }
     // The shown band's table with channels 1, 2 and 5 as toneAndCode makes
     // them, written as that band's channel file `name`.
     QByteArray writeOlderFile(int band, const QString& name) {
         pattern::ChannelTable table = this->editor->sheet().table;
-        for (int row : {0, 1, 4}) toneAndCode(table.at(band, row));
+        for (int row : {0, 1, 4}) toneAndCode(table.at(band, row), band);
         const QByteArray bytes = pattern::ChannelFile::compose(profile(), table, band);
         this->writeFile(name, bytes);
         return bytes;
@@ -103,6 +106,50 @@ protected:
         int high = (b.highMHz + 1) * 10000;
         while (!accepted(high)) high -= 25;
         return {text(low), text(high)};
+    }
+
+    // `mhz` and `tenthKHz` as a text of the band's form: "180.0000", "56.0000".
+    static QByteArray inForm(const pattern::BandProfile& b, int mhz, int tenthKHz = 0) {
+        return QByteArray::number(mhz).rightJustified(b.freqDigits - 5, '0') + '.' +
+               QByteArray::number(tenthKHz).rightJustified(4, '0');
+    }
+    // The whole MHz next below and next above the band, in its form, that no
+    // band's entry check accepts: channels only a radio holds.
+    std::pair<QByteArray, QByteArray> outsideEveryBand(int band) {
+        const pattern::BandProfile& b = profile().band(band);
+        const auto noBandTakes = [&](int mhz) {
+            for (int other = 0; other < profile().bandCount(); ++other)
+                if (pattern::checkFreqText(profile().band(other), QString::fromLatin1(inForm(b, mhz))).accepted)
+                    return false;
+            return true;
+        };
+        int below = b.lowMHz - 1;
+        while (!noBandTakes(below)) --below;
+        int above = b.highMHz + 1;
+        while (!noBandTakes(above)) ++above;
+        return {inForm(b, below), inForm(b, above)};
+    }
+    // What a radio sends for `band`: its rows from `records`, guard rows as
+    // "GD1" and "GD2", after a banner.
+    QByteArray radioText(int band, const std::vector<pattern::ChannelRecord>& records) {
+        QByteArray text = "RADIO READY\r\n";
+        for (int row = 0; row < int(records.size()); ++row) {
+            QByteArray line =
+                pattern::buildChannelLine(profile(), records[size_t(row)], band, row, pattern::LineTarget::File);
+            if (profile().isGuardRow(band, row)) line.replace(0, 3, profile().channelLabel(band, row).toLatin1());
+            text += line + "\r\n";
+        }
+        return text;
+    }
+    // The band shown while an upload into `band` is made: another one when
+    // the upload chooses its band.
+    int shownForUploadInto(int band) {
+        int shown = band;
+        if (profile().transfer.uploadChoosesBand) {
+            do shown = otherBand(shown);
+            while (!profile().band(shown).uploadAllowed);
+        }
+        return shown;
     }
 
     void open(const QString& name) {
@@ -285,7 +332,7 @@ TYPED_TEST(EveryEditor, AnUploadSavedBackGivesWhatTheRadioSent) {
         for (int row = 0; row < this->rows(band); ++row) {
             pattern::ChannelRecord& r = sent.at(band, row);
             r = this->sentRecord(row, freq, 4);
-            if (row == 0 || row == 4) this->toneAndCode(r);
+            if (row == 0 || row == 4) this->toneAndCode(r, band);
             QByteArray line = pattern::buildChannelLine(this->profile(), r, band, row, pattern::LineTarget::File);
             if (this->profile().isGuardRow(band, row))
                 line.replace(0, 3, this->profile().channelLabel(band, row).toLatin1());
@@ -331,6 +378,91 @@ TYPED_TEST(EveryEditor, ChannelOneAtAnEdgeItsCheckAcceptsReadsBackIntoItsBand) {
             this->trigger("mnuUpload");
             ASSERT_EQ(this->editor->currentBand(), band);
             EXPECT_EQ(this->record(band, 1).rxFreq.trimmed(), edge.toLatin1());
+        }
+    }
+}
+
+// A radio may hold channels outside its band's limits and off the raster:
+// the upload stores them, and the file saved from it opens again without a
+// word and saves back byte for byte.  A line with a tone the list does not
+// have ("00") is the one line not read, and the message says so.
+TYPED_TEST(EveryEditor, AnUploadWithChannelsOutsideTheLimitsSavesAFileThatOpensWhole) {
+    for (int band = 0; band < this->profile().bandCount(); ++band) {
+        const pattern::BandProfile& b = this->profile().band(band);
+        if (!b.uploadAllowed) continue;
+        SCOPED_TRACE(QStringLiteral("band %1").arg(band).toStdString());
+        this->showBand(band);
+        this->goTo(5, pattern::kColDescription);
+        const auto [below, above] = this->outsideEveryBand(band);
+        int largest = 1;
+        for (int i = 5; i < b.freqDigits; ++i) largest *= 10;
+        // Channels 3 to 6: below, above, "999.9999" and off the raster.
+        const QByteArray odd[] = {below, above, this->inForm(b, largest - 1, 9999), this->inForm(b, b.defaultMHz, 1)};
+        const QByteArray freq = this->record(band, 1).rxFreq.bytes();
+        std::vector<pattern::ChannelRecord> sent;
+        for (int row = 0; row < this->rows(band); ++row) {
+            sent.push_back(this->sentRecord(row, freq, 4));
+            if (row >= 2 && row < 6) {
+                sent.back().rxFreq.assign(odd[row - 2]);
+                sent.back().txFreq.assign(odd[(row - 1) % 4]);
+            }
+        }
+        QList<QByteArray> lines = this->radioText(band, sent).split('\n');
+        lines[7].replace(43, 2, "00"); // channel 7
+        const pattern::ChannelRecord seventh = this->record(band, 7);
+        this->radio.setBehaviour(testsupport::SimulatedRadio::Behaviour().uploading(lines.join('\n')));
+        this->services.messages.shown.clear();
+        this->trigger("mnuUpload");
+        ASSERT_EQ(this->editor->currentBand(), band);
+        EXPECT_EQ(this->services.messages.shown.last(),
+                  pattern::linesNotReadMessage({.refused = 1}, pattern::LineSource::Radio, b.label));
+        for (int row = 3; row <= 6; ++row) EXPECT_EQ(this->record(band, row).rxFreq.trimmed(), odd[row - 3]) << row;
+        EXPECT_EQ(this->record(band, 7), seventh);
+
+        const QByteArray saved = this->saveAs(QStringLiteral("uploaded.chn"));
+        this->showBand(this->otherBand(band));
+        this->services.messages.shown.clear();
+        this->open(QStringLiteral("uploaded.chn"));
+        ASSERT_EQ(this->editor->currentBand(), band);
+        EXPECT_EQ(this->services.messages.shown, QStringList{});
+        EXPECT_EQ(this->saveAs(QStringLiteral("again.chn")), saved);
+    }
+}
+
+// Channel 1 outside every band's limits, as a radio may hold it, chooses no
+// band: a file and an upload go into the band of the channels after it, and
+// channel 1 is read there too.
+TYPED_TEST(EveryEditor, ChannelOneOutsideTheLimitsGoesWithTheBandOfTheChannelsAfterIt) {
+    for (int band = 0; band < this->profile().bandCount(); ++band) {
+        const auto [below, above] = this->outsideEveryBand(band);
+        for (const QByteArray& outside : {below, above}) {
+            SCOPED_TRACE(QStringLiteral("band %1, channel 1 at %2").arg(band).arg(outside).toStdString());
+            this->showBand(band);
+            this->goTo(5, pattern::kColDescription);
+            pattern::ChannelTable table = this->editor->sheet().table;
+            table.at(band, 0).rxFreq.assign(outside);
+            table.at(band, 0).txFreq.assign(outside);
+            const QByteArray file = pattern::ChannelFile::compose(this->profile(), table, band);
+            this->writeFile(QStringLiteral("outside.chn"), file);
+            this->showBand(this->otherBand(band));
+            this->services.messages.shown.clear();
+            this->open(QStringLiteral("outside.chn"));
+            ASSERT_EQ(this->editor->currentBand(), band);
+            EXPECT_EQ(this->services.messages.shown, QStringList{});
+            EXPECT_EQ(this->saveAs(QStringLiteral("again.chn")), file);
+
+            if (!this->profile().band(band).uploadAllowed) continue;
+            this->showBand(this->shownForUploadInto(band));
+            std::vector<pattern::ChannelRecord> sent;
+            for (int row = 0; row < this->rows(band); ++row)
+                sent.push_back(this->sentRecord(row, row == 0 ? outside : table.at(band, 1).rxFreq.bytes(), 4));
+            this->radio.setBehaviour(testsupport::SimulatedRadio::Behaviour().uploading(this->radioText(band, sent)));
+            this->services.messages.shown.clear();
+            this->trigger("mnuUpload");
+            ASSERT_EQ(this->editor->currentBand(), band);
+            EXPECT_EQ(this->record(band, 1).rxFreq.trimmed(), outside);
+            EXPECT_EQ(this->record(band, 1).description.trimmed(), QByteArray("UP 1"));
+            EXPECT_EQ(this->services.messages.shown.last(), this->profile().transfer.upload.complete);
         }
     }
 }
@@ -439,7 +571,8 @@ TYPED_TEST(EveryEditor, AnUploadLineThatIsNoNumberLeavesItsRowAndIsCounted) {
         EXPECT_TRUE(this->services.messages.shown.contains(QStringLiteral("Transfer Complete")) ||
                     this->services.messages.shown.contains(this->profile().transfer.upload.complete))
             << this->services.messages.shown.join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(this->services.messages.shown.last(), pattern::refusedLinesMessage(2, pattern::LineSource::Radio));
+        EXPECT_EQ(this->services.messages.shown.last(),
+                  pattern::linesNotReadMessage({.refused = 2}, pattern::LineSource::Radio, QString()));
     }
 }
 
