@@ -156,19 +156,18 @@ AirbandDialogue::WaitPass AirbandDialogue::runWaitPass(const Wait& wait) {
     bool textWithoutMarker = false;
     const QByteArray trimmed = trimBlanks(buffer_);
     if (!trimmed.isEmpty()) {
-        const QByteArray marker = wait.marker();
-        if (wait.rule == Rule::countFromMarker) {
-            const int count = countFromMarker(trimmed, marker);
+        if (wait.rule == Rule::CountFromMarker) {
+            const int count = countFromMarker(trimmed, wait.marker);
             textWithoutMarker = count == 0;
             reached = count >= wait.minCount;
         } else {
-            reached = markerPosition(trimmed, marker) != 0;
+            reached = markerPosition(trimmed, wait.marker) != 0;
         }
     }
     if (reached) return WaitPass::Reached;
 
-    const int limit = wait.eepromLimit ? status_.eepromWaitSeconds() : kWaitLimitSeconds;
-    const int overall = wait.eepromLimit ? kMemoryWriteOverallSeconds : kWaitOverallSeconds;
+    const int limit = wait.memoryWriteLimit ? status_.eepromWaitSeconds() : kWaitLimitSeconds;
+    const int overall = wait.memoryWriteLimit ? kMemoryWriteOverallSeconds : kWaitOverallSeconds;
     if (now - lastReceivedSeconds_ <= limit && now - waitStartSeconds_ <= overall) return WaitPass::Waiting;
     // Text arrived without the marker: not the menu we expect.
     return textWithoutMarker ? WaitPass::Failed : WaitPass::TimedOut;

@@ -84,16 +84,16 @@ private:
 
     enum class Result { Ok, InvalidPort, CommunicationError, Timeout };
     enum class PassLog { None, Set, SetAndScroll };
-    enum class Rule { countFromMarker, Position };
+    enum class Rule { CountFromMarker, Position };
 
     struct Wait {
-        std::function<QByteArray()> marker;
+        QByteArray marker;
         Rule rule = Rule::Position;
-        int minCount = 0;
-        bool eepromLimit = false;
-        bool failAtLimit = false;
+        int minCount = 0;              // of Rule::CountFromMarker
+        bool memoryWriteLimit = false; // the memory write's limits instead of 3 s and 20 s
+        bool failAtLimit = false;      // a time-out at the limit, else the script goes on
         PassLog passLog = PassLog::None;
-        std::function<void()> after; // runs when the wait ends, before a failure
+        std::function<void()> after = {}; // runs when the wait ends, before a failure
     };
     struct Step {
         enum class Kind { Action, Send, Wait, StatusText } kind = Kind::Action;

@@ -118,23 +118,18 @@ void AirbandDialogue::buildDownload() {
 
     // Wait 1: the radio's channel listing.
     addClearBuffer();
-    addWait(Wait{[] { return kListingMarker; }, Rule::countFromMarker,
-                 channels == 1 ? kListingCountSingle : kListingCountAll, false,
-                 /*failAtLimit=*/true, PassLog::None,
-                 [this] {
+    addWait(Wait{.marker = kListingMarker,
+                 .rule = Rule::CountFromMarker,
+                 .minCount = channels == 1 ? kListingCountSingle : kListingCountAll,
+                 .failAtLimit = true,
+                 .after = [this] {
                      host_.setLogText(fromRadio(buffer_));
                      host_.scrollLog(kScrollToEnd);
                  }});
     addDo([this] { status_.startDots(); });
 
     // Wait 2: the question whether to edit the channels.
-    addWait(Wait{[] { return kEditQuestionMarker; },
-                 Rule::countFromMarker,
-                 kEditQuestionCount,
-                 false,
-                 false,
-                 PassLog::None,
-                 {}});
+    addWait(Wait{.marker = kEditQuestionMarker, .rule = Rule::CountFromMarker, .minCount = kEditQuestionCount});
     addDiscardInput();
     addSend(QByteArrayLiteral("Y"));
     addDo([this] {
@@ -146,13 +141,11 @@ void AirbandDialogue::buildDownload() {
         const int row = singleChannel_ ? 1 : k;
         const QByteArray prompt = channelPrompt(k);
         // Wait 3: the radio's prompt for channel k (it types the leading "1").
-        addWait(Wait{[prompt] { return prompt; },
-                     Rule::countFromMarker,
-                     kChannelPromptCount,
-                     false,
-                     /*failAtLimit=*/true,
-                     PassLog::SetAndScroll,
-                     {}});
+        addWait(Wait{.marker = prompt,
+                     .rule = Rule::CountFromMarker,
+                     .minCount = kChannelPromptCount,
+                     .failAtLimit = true,
+                     .passLog = PassLog::SetAndScroll});
         if (k > 1) addEchoCheck(prompt);
         // The prompt ends with the "1" the radio types itself.
         addAction([this, prompt] {
@@ -170,14 +163,13 @@ void AirbandDialogue::buildDownload() {
         });
         // Wait 4: the point the radio supplies itself.
         addClearBuffer();
-        addWait(Wait{[] { return kPointMarker; }, Rule::Position, 0, false, false, PassLog::None, {}});
+        addWait(Wait{.marker = kPointMarker});
         addSendFn([this] { return std::optional<QByteArray>(typing_.decimals); });
     }
     addDo([this] { host_.endRowSelection(); });
 
     // Wait 5: "S or R" (save or restore).
-    addWait(Wait{[] { return kSaveQuestionMarker; }, Rule::Position, 0, false, false, PassLog::None,
-                 [this] {
+    addWait(Wait{.marker = kSaveQuestionMarker, .after = [this] {
                      host_.setLogText(host_.logText() + fromRadio(buffer_));
                      host_.scrollLog(kScrollToEnd);
                  }});
@@ -192,16 +184,18 @@ void AirbandDialogue::buildDownload() {
 
     // Wait 6: the radio writes its memory and reports that it is ready.  A
     // radio that never says so has not been programmed: that is a time-out.
-    addWait(Wait{[] { return kReadyMarker; }, Rule::Position, 0, /*eepromLimit=*/true,
-                 /*failAtLimit=*/true, PassLog::Set,
-                 [this] {
+    addWait(Wait{.marker = kReadyMarker,
+                 .memoryWriteLimit = true,
+                 .failAtLimit = true,
+                 .passLog = PassLog::Set,
+                 .after = [this] {
                      host_.setLogText(host_.logText() + QStringLiteral("\r\n\r\n"));
                      host_.scrollLog(kScrollToEndLong);
                      status_.stopEepromCount();
                  }});
 
     // Wait 7: the way back to the main menu.
-    addWait(Wait{[] { return kMenuMarker; }, Rule::Position, 0, false, false, PassLog::None, {}});
+    addWait(Wait{.marker = kMenuMarker});
     addSend(kCarriageReturn);
     addDo([this] { status_.stopDots(); });
     addStatusText(DialogueTexts::downloadCompleted);
@@ -216,9 +210,11 @@ void AirbandDialogue::buildUpload() {
 
     // Wait 1: the listing of the six channels, in both modes.
     addClearBuffer();
-    addWait(Wait{[] { return kListingMarker; }, Rule::countFromMarker, kListingCountAll, false,
-                 /*failAtLimit=*/true, PassLog::None,
-                 [this] {
+    addWait(Wait{.marker = kListingMarker,
+                 .rule = Rule::CountFromMarker,
+                 .minCount = kListingCountAll,
+                 .failAtLimit = true,
+                 .after = [this] {
                      host_.setLogText(fromRadio(buffer_));
                      host_.scrollLog(kScrollToEnd);
                  }});
@@ -228,8 +224,9 @@ void AirbandDialogue::buildUpload() {
 
     // Wait 2: the way back to the main menu.  A radio that does not come back
     // is not at the menu the listing was taken from.
-    addWait(Wait{[] { return kMenuMarker; }, Rule::Position, 0, false, /*failAtLimit=*/true, PassLog::Set,
-                 [this] { host_.scrollLog(kScrollToEndLong); }});
+    addWait(Wait{.marker = kMenuMarker, .failAtLimit = true, .passLog = PassLog::Set, .after = [this] {
+                     host_.scrollLog(kScrollToEndLong);
+                 }});
     addSend(kCarriageReturn);
     // The listing is read from all the radio said before it came back, so
     // that a line before the listing cannot cut its last channel off.  Rows
