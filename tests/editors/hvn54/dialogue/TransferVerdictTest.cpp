@@ -197,9 +197,9 @@ TEST_P(RadioPace, ASlowOrPausingRadioCompletesTheTransfer) {
     const PaceCase& c = GetParam();
     host.rows = c.upload ? kUserRows : kRadioChannels;
     radio.channels = c.upload ? kRadioChannels : QStringList(6, QStringLiteral("118.000"));
-    host.port.msPerChar = c.msPerChar;
-    host.port.pauseBefore = c.pauseBefore;
-    host.port.pauseMs = 500;
+    host.port.line.msPerChar = c.msPerChar;
+    host.port.line.pauseBefore = c.pauseBefore;
+    host.port.line.pauseMs = 500;
     c.upload ? dialogue.startUpload() : dialogue.startDownload();
     run();
     EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed) << host.messages.join('|').toStdString();
@@ -216,8 +216,8 @@ INSTANTIATE_TEST_SUITE_P(Radios, RadioPace,
 
 TEST_F(DialogueTest, AWaitRunsItsLimitFromTheLastCharacter) {
     // Two and a half seconds of silence, then the listing: within the limit.
-    host.port.pauseBefore = "Channel";
-    host.port.pauseMs = 2500;
+    host.port.line.pauseBefore = "Channel";
+    host.port.line.pauseMs = 2500;
     dialogue.startDownload();
     run();
     EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed) << host.messages.join('|').toStdString();
@@ -226,7 +226,7 @@ TEST_F(DialogueTest, AWaitRunsItsLimitFromTheLastCharacter) {
     RadioMenuModel wrong;
     wrong.behaviour = Behaviour::WrongReply;
     host.port.radio = &wrong;
-    host.port.pauseBefore.clear();
+    host.port.line.pauseBefore.clear();
     host.ended = 0;
     dialogue.startDownload();
     run();
