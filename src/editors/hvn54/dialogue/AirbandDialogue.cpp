@@ -154,12 +154,17 @@ AirbandDialogue::WaitPass AirbandDialogue::runWaitPass(const Wait& wait) {
 
     bool reached = false;
     bool textWithoutMarker = false;
+    bool promptWithoutOne = false;
     const QByteArray trimmed = trimBlanks(buffer_);
     if (!trimmed.isEmpty()) {
         if (wait.rule == Rule::CountFromMarker) {
             const int count = countFromMarker(trimmed, wait.marker);
             textWithoutMarker = count == 0;
             reached = count >= wait.minCount;
+            if (reached && wait.endsWithLeadingOne) {
+                reached = endsWithLeadingOne(trimmed.right(count));
+                promptWithoutOne = !reached;
+            }
         } else {
             reached = markerPosition(trimmed, wait.marker) != 0;
         }
@@ -169,8 +174,9 @@ AirbandDialogue::WaitPass AirbandDialogue::runWaitPass(const Wait& wait) {
     const int limit = wait.memoryWriteLimit ? status_.eepromWaitSeconds() : kWaitLimitSeconds;
     const int overall = wait.memoryWriteLimit ? kMemoryWriteOverallSeconds : kWaitOverallSeconds;
     if (now - lastReceivedSeconds_ <= limit && now - waitStartSeconds_ <= overall) return WaitPass::Waiting;
-    // Text arrived without the marker: not the menu we expect.
-    return textWithoutMarker ? WaitPass::Failed : WaitPass::TimedOut;
+    // Text arrived without the marker, or a prompt that does not end as the
+    // radio's do: not the menu we expect.
+    return textWithoutMarker || promptWithoutOne ? WaitPass::Failed : WaitPass::TimedOut;
 }
 
 void AirbandDialogue::fail(Result result) {

@@ -89,7 +89,10 @@ private:
     struct Wait {
         QByteArray marker;
         Rule rule = Rule::Position;
-        int minCount = 0;              // of Rule::CountFromMarker
+        int minCount = 0; // of Rule::CountFromMarker
+        // Of a channel prompt: reached only once the text from the marker ends
+        // with the "1" the radio types itself, however slowly it comes.
+        bool endsWithLeadingOne = false;
         bool memoryWriteLimit = false; // the memory write's limits instead of 3 s and 20 s
         bool failAtLimit = false;      // a time-out at the limit, else the script goes on
         PassLog passLog = PassLog::None;
@@ -115,7 +118,7 @@ private:
     void addOpenPort();
     void addDiscardInput();
     void addClearBuffer();
-    void addEchoCheck(const QByteArray& nextMarker);
+    void addEchoCheck(const QByteArray& nextMarker, NextText next);
 
     void begin(TransferKind kind);
     void buildDownload();

@@ -100,11 +100,13 @@ void AirbandDialogue::addClearBuffer() {
     addDo([this] { buffer_.clear(); });
 }
 
-// Checks the radio's answer to the channel typed last, in the buffer since
-// its digits went out, up to the line of the radio's next question.
-void AirbandDialogue::addEchoCheck(const QByteArray& nextMarker) {
-    addAction([this, nextMarker] {
-        return echoesDigits(buffer_, typing_, nextMarker) ? Result::Ok : Result::CommunicationError;
+// Checks the radio's answer to the channel typed last: everything it sent
+// since the digits went out, up to its next text.  Anything but the echo (a
+// refusal, a prompt for the same channel again) stops the download before
+// another key reaches the radio.
+void AirbandDialogue::addEchoCheck(const QByteArray& nextMarker, NextText next) {
+    addAction([this, nextMarker, next] {
+        return echoesDigits(buffer_, typing_, nextMarker, next) ? Result::Ok : Result::CommunicationError;
     });
 }
 
@@ -144,14 +146,10 @@ void AirbandDialogue::buildDownload() {
         addWait(Wait{.marker = prompt,
                      .rule = Rule::CountFromMarker,
                      .minCount = kChannelPromptCount,
+                     .endsWithLeadingOne = true,
                      .failAtLimit = true,
                      .passLog = PassLog::SetAndScroll});
-        if (k > 1) addEchoCheck(prompt);
-        // The prompt ends with the "1" the radio types itself.
-        addAction([this, prompt] {
-            const qsizetype at = buffer_.indexOf(prompt);
-            return at >= 0 && endsWithLeadingOne(buffer_.sliced(at)) ? Result::Ok : Result::CommunicationError;
-        });
+        if (k > 1) addEchoCheck(prompt, NextText::Prompt);
         addDo([this, k] { host_.selectRow(k); });
         addDiscardInput();
         addSendFn([this, row]() -> std::optional<QByteArray> {
@@ -173,7 +171,8 @@ void AirbandDialogue::buildDownload() {
                      host_.setLogText(host_.logText() + fromRadio(buffer_));
                      host_.scrollLog(kScrollToEnd);
                  }});
-    addEchoCheck(kSaveQuestionMarker);
+    // Without the question, "S" goes only to a radio that said nothing more.
+    addEchoCheck(kSaveQuestionMarker, NextText::QuestionLine);
     addDiscardInput();
     addSend(QByteArrayLiteral("S"));
     addDo([this] {

@@ -78,7 +78,7 @@ std::optional<RadioDigits> digitsForRadio(const QString& rowText, const Frequenc
     return RadioDigits{text.mid(1, 2), text.mid(3, 3)};
 }
 
-bool echoesDigits(const QByteArray& answer, const RadioDigits& digits, const QByteArray& nextMarker) {
+bool echoesDigits(const QByteArray& answer, const RadioDigits& digits, const QByteArray& nextMarker, NextText next) {
     qsizetype at = 0;
     for (const QByteArray& piece : {digits.megahertz, QByteArrayLiteral("."), digits.decimals}) {
         at = skipBlanksAndLineEnds(answer, at);
@@ -87,15 +87,10 @@ bool echoesDigits(const QByteArray& answer, const RadioDigits& digits, const QBy
     }
     const QByteArray rest = answer.sliced(at);
     const qsizetype marker = rest.indexOf(nextMarker);
-    if (marker >= 0) {
-        // Up to the line of the next marker, nothing but blanks and line ends.
-        const qsizetype lineStart = std::max(rest.lastIndexOf('\r', marker), rest.lastIndexOf('\n', marker)) + 1;
-        return skipBlanksAndLineEnds(rest, 0) >= lineStart;
-    }
-    // The next text has not come: the decimals end their line.
-    qsizetype end = 0;
-    while (end < rest.size() && (rest[end] == ' ' || rest[end] == '\t')) ++end;
-    return end == rest.size() || rest[end] == '\r' || rest[end] == '\n';
+    qsizetype end = marker < 0 ? rest.size() : marker;
+    if (marker >= 0 && next == NextText::QuestionLine)
+        end = std::max(rest.lastIndexOf('\r', marker), rest.lastIndexOf('\n', marker)) + 1;
+    return skipBlanksAndLineEnds(rest, 0) >= end;
 }
 
 bool endsWithLeadingOne(const QByteArray& prompt) {

@@ -55,13 +55,19 @@ struct RadioDigits {
 };
 std::optional<RadioDigits> digitsForRadio(const QString& rowText, const FrequencyCheck& check);
 
+// What follows the radio's answer to a channel: the next channel's prompt,
+// which begins with its marker, or the save question, whose marker stands
+// inside the question's line.
+enum class NextText { Prompt, QuestionLine };
+
 // The radio's answer to a channel's five digits, as received after its "1":
 // the two digits as typed, the radio's "." and the three decimals as typed,
-// with blanks, CR and LF allowed before, between and after them.  Where the
-// answer ends: the text before the line that holds `nextMarker` (the next
-// channel's prompt or the save question) or, when that has not come, the text
-// up to the first line end after the decimals.  True when that is the echo.
-bool echoesDigits(const QByteArray& answer, const RadioDigits& digits, const QByteArray& nextMarker);
+// with blanks, CR and LF allowed before, between and after them, and nothing
+// else up to the next text: up to the marker of the next prompt, up to the
+// line holding the question's marker, or, when the marker has not come, up to
+// the end.  A refusal, a prompt for the same channel again or another
+// channel's number fails, on a line of its own or on the prompt's.
+bool echoesDigits(const QByteArray& answer, const RadioDigits& digits, const QByteArray& nextMarker, NextText next);
 
 // True when the text after a channel prompt's marker ends with the "1" the
 // radio types itself (blanks, CR and LF after it allowed).

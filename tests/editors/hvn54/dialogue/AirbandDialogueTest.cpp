@@ -81,28 +81,40 @@ TEST(DialogueText, ParseChannelListingChecksEveryLine) {
 
 TEST(DialogueText, TheEchoIsTheTypedDigitsAndThePointAlone) {
     const hvn54::RadioDigits digits{"18", "025"};
+    using hvn54::NextText;
+    const QByteArray save = "S or R";
     struct Case {
         QByteArray answer;
         QByteArray next;
+        NextText kind;
         bool echoes;
     };
     const Case cases[] = {
-        {"18.025\r\nChannel 2 - new", "Channel 2", true},
-        {" 18 \r\n. 025 \n\r\n> Channel 2", "Channel 2", true},
-        {"18.025Channel 2", "Channel 2", true},
-        {"18.025\r\nSave the new channels? (S/R): ", "S or R", true}, // no question yet: its line ends
-        {"18.025", "S or R", true},
-        {"18.025\r\nNot accepted.\r\nChannel 2", "Channel 2", false},
-        {"18.025 not accepted\r\n", "S or R", false},
-        {"18.020\r\nChannel 2", "Channel 2", false},
-        {"18025\r\nChannel 2", "Channel 2", false},
-        {"1 8.025\r\nChannel 2", "Channel 2", false},
-        {"118.025\r\nChannel 2", "Channel 2", false},
-        {"18.02", "Channel 2", false},
-        {"", "Channel 2", false},
+        {"18.025\r\nChannel 2 - new", "Channel 2", NextText::Prompt, true},
+        {" 18 \r\n. 025 \n\r\nChannel 2", "Channel 2", NextText::Prompt, true},
+        {"18.025Channel 2", "Channel 2", NextText::Prompt, true},
+        {"18.025\r\nSave the new channels? (S or R): ", save, NextText::QuestionLine, true},
+        {"18.025 \r\n", save, NextText::QuestionLine, true}, // no question: nothing else came
+        {"18.025", save, NextText::QuestionLine, true},
+        // Anything else before the next text is no echo, on any line.
+        {" 18 \r\n. 025 \n\r\n> Channel 2", "Channel 2", NextText::Prompt, false},
+        {"18.025\r\nInvalid frequency.  Channel 2", "Channel 2", NextText::Prompt, false},
+        {"18.025\r\nNot accepted.\r\nChannel 2", "Channel 2", NextText::Prompt, false},
+        {"18.025\r\nChannel 1 - new frequency: 1", "Channel 2", NextText::Prompt, false},
+        {"18.025\r\nChannel 3 - new frequency: 1", "Channel 2", NextText::Prompt, false},
+        {"18.025\r\nSave the new channels? (S/R): ", save, NextText::QuestionLine, false},
+        {"18.025\r\nInvalid.\r\nSave? (S/R): ", save, NextText::QuestionLine, false},
+        {"18.025\r\nChannel 6 - new frequency: 1", save, NextText::QuestionLine, false},
+        {"18.025 not accepted\r\n", save, NextText::QuestionLine, false},
+        {"18.020\r\nChannel 2", "Channel 2", NextText::Prompt, false},
+        {"18025\r\nChannel 2", "Channel 2", NextText::Prompt, false},
+        {"1 8.025\r\nChannel 2", "Channel 2", NextText::Prompt, false},
+        {"118.025\r\nChannel 2", "Channel 2", NextText::Prompt, false},
+        {"18.02", "Channel 2", NextText::Prompt, false},
+        {"", "Channel 2", NextText::Prompt, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(hvn54::echoesDigits(c.answer, digits, c.next), c.echoes) << c.answer.constData();
+        EXPECT_EQ(hvn54::echoesDigits(c.answer, digits, c.next, c.kind), c.echoes) << c.answer.constData();
 
     EXPECT_TRUE(hvn54::endsWithLeadingOne("Channel 1 - new frequency: 1 \r\n"));
     EXPECT_FALSE(hvn54::endsWithLeadingOne("Channel 1 - new frequency: "));
@@ -280,10 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
                       p.filter = [](QByteArray b) { return b.size() == 2 && b[1] == '.' ? b.left(1) : b; };
                   },
                   TransferOutcome::CommunicationError, "Y18000"},
-        LimitCase{"download_wait5_no_question_goes_on", false,
-                  [](RadioMenuModel&, hvn54test::FakePort& p) {
-                      p.filter = [](QByteArray b) { return replaced(b, "S or R", "S/R"); };
-                  },
+        LimitCase{"download_wait5_no_question_goes_on", false, [](RadioMenuModel& r, auto&) { r.saveQuestion.clear(); },
                   TransferOutcome::Completed, "S\r"},
         LimitCase{"download_wait6_never_confirmed", false,
                   [](RadioMenuModel& r, auto&) { r.behaviour = Behaviour::NeverConfirm; }, TransferOutcome::Timeout,

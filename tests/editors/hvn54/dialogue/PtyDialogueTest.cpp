@@ -136,6 +136,77 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"upload_wrong_reply", true, Behaviour::WrongReply, "Communication Error"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
+// A download over the line: "S" only after every channel's echo, and a slow
+// radio programmed all the same.
+struct PtyDownloadCase {
+    const char* name;
+    std::function<void(RadioMenuModel&, radiomenu::RadioLine&)> setup;
+    bool completes;
+    QByteArray lastKeys = {}; // of a failure: what the radio received last
+};
+
+class PtyDownloads : public PtyDialogueTest, public ::testing::WithParamInterface<PtyDownloadCase> {};
+
+TEST_P(PtyDownloads, SaveOnlyWhatTheRadioTook) {
+    const PtyDownloadCase& c = GetParam();
+    const QStringList rows = {"118.000", "136.975", "121.505", "124.850", "130.025", "137.990"};
+    host.rows = rows;
+    radio.withModelAndLine(c.setup);
+    dialogue.startDownload();
+    run();
+    const QByteArray keys = radio.withModel([](RadioMenuModel& m) { return m.receivedBytes(); });
+    const QStringList stored = radio.withModel([](RadioMenuModel& m) { return m.channels; });
+    if (c.completes) {
+        EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed) << host.messages.join('|').toStdString();
+        EXPECT_EQ(stored, rows);
+    } else {
+        EXPECT_EQ(host.messages, QStringList{QStringLiteral("Communication Error")});
+        EXPECT_FALSE(keys.contains('S')) << keys.constData();
+        EXPECT_TRUE(keys.endsWith(c.lastKeys)) << keys.constData();
+        EXPECT_EQ(stored, QStringList(6, QStringLiteral("118.000")));
+    }
+    EXPECT_FALSE(serial.portOpen());
+}
+
+const QByteArray kPtyLongPrompt = " - new frequency, 118.000 to 137.995 MHz. Go: 1";
+
+INSTANTIATE_TEST_SUITE_P(Radios, PtyDownloads,
+                         ::testing::Values(PtyDownloadCase{"channel_three_refused_on_the_next_prompts_line",
+                                                           [](RadioMenuModel& m, auto&) {
+                                                               m.refusedChannels = {3};
+                                                               m.refusal = radiomenu::Refusal::PromptLine;
+                                                           },
+                                                           false, "21505"},
+                                           PtyDownloadCase{"channel_six_refused_with_another_save_question",
+                                                           [](RadioMenuModel& m, auto&) {
+                                                               m.refusedChannels = {6};
+                                                               m.saveQuestion = "\r\nSave the new channels? (S/R): ";
+                                                           },
+                                                           false, "37990"},
+                                           PtyDownloadCase{"channel_six_prompted_again",
+                                                           [](RadioMenuModel& m, auto&) {
+                                                               m.refusedChannels = {6};
+                                                               m.refusal = radiomenu::Refusal::Reprompt;
+                                                           },
+                                                           false, "37990"},
+                                           PtyDownloadCase{"15ms_per_character",
+                                                           [](RadioMenuModel& m, radiomenu::RadioLine& l) {
+                                                               m.promptWording = kPtyLongPrompt;
+                                                               l.msPerChar = 15;
+                                                           },
+                                                           true},
+                                           PtyDownloadCase{"50ms_per_character_pausing",
+                                                           [](RadioMenuModel& m, radiomenu::RadioLine& l) {
+                                                               m.promptWording = kPtyLongPrompt;
+                                                               l.msPerChar = 50;
+                                                               l.pauseBefore = ": 1";
+                                                               l.pauseMs = 2500;
+                                                           },
+                                                           true}),
+                         [](const ::testing::TestParamInfo<PtyDownloadCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(PtyDialogueTest, AnUnopenablePortIsAnInvalidComPort) {
     fakes.settings.values.insert(QStringLiteral("vrk_mqb_global2/comports/COM4"),
                                  QStringLiteral("/nonexistent/tty-hvn54"));

@@ -15,6 +15,11 @@ const QStringList kUserRows = {"120.000", "121.000", "122.000", "123.000", "124.
 
 QByteArray replacedAll(QByteArray text, const QByteArray& from, const QByteArray& to) { return text.replace(from, to); }
 
+// A save question without the words the dialogue waits for.
+const QByteArray kOtherSaveQuestion = "\r\nSave the new channels? (S/R): ";
+// A prompt of 56 characters from its "Channel k".
+const QByteArray kLongPromptWording = " - new frequency, 118.000 to 137.995 MHz. Go: 1";
+
 // ---- upload: the listing -------------------------------------------------------------
 
 struct ListingCase {
@@ -118,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct EchoCase {
     const char* name;
     std::function<void(RadioMenuModel&, hvn54test::FakePort&)> setup;
-    QString message; // empty: the download completes
+    QString message;          // empty: the download completes
+    QByteArray lastKeys = {}; // of a failure: the digits the radio received last
 };
 
 class DownloadEcho : public DialogueTest, public ::testing::WithParamInterface<EchoCase> {};
@@ -142,6 +148,7 @@ TEST_P(DownloadEcho, CompletesOnlyWhenEveryChannelEchoesWhatWasTyped) {
         // Nothing is saved: the radio keeps what it held.
         EXPECT_FALSE(host.port.written.contains('S'));
         EXPECT_EQ(radio.memoryWrites, 0);
+        EXPECT_TRUE(host.port.written.endsWith(c.lastKeys)) << host.port.written.toStdString();
     }
     expectIdleAfterTransfer();
 }
@@ -160,8 +167,36 @@ INSTANTIATE_TEST_SUITE_P(
     Radios, DownloadEcho,
     ::testing::Values(
         EchoCase{"plain", [](RadioMenuModel&, auto&) {}, {}},
-        EchoCase{"refused_frequency", [](RadioMenuModel& r, auto&) { r.refusedChannels = {3}; }, kCommError},
-        EchoCase{"refused_last_frequency", [](RadioMenuModel& r, auto&) { r.refusedChannels = {6}; }, kCommError},
+        EchoCase{"refused_frequency", [](RadioMenuModel& r, auto&) { r.refusedChannels = {3}; }, kCommError, "21505"},
+        EchoCase{"refused_on_the_next_prompts_line",
+                 [](RadioMenuModel& r, auto&) {
+                     r.refusedChannels = {3};
+                     r.refusal = radiomenu::Refusal::PromptLine;
+                 },
+                 kCommError, "21505"},
+        EchoCase{"refused_and_prompted_again",
+                 [](RadioMenuModel& r, auto&) {
+                     r.refusedChannels = {3};
+                     r.refusal = radiomenu::Refusal::Reprompt;
+                 },
+                 kCommError, "21505"},
+        EchoCase{"refused_last_frequency", [](RadioMenuModel& r, auto&) { r.refusedChannels = {6}; }, kCommError,
+                 "37990"},
+        EchoCase{"refused_last_with_another_save_question",
+                 [](RadioMenuModel& r, auto&) {
+                     r.refusedChannels = {6};
+                     r.saveQuestion = kOtherSaveQuestion;
+                 },
+                 kCommError, "37990"},
+        EchoCase{"refused_last_and_prompted_again",
+                 [](RadioMenuModel& r, auto&) {
+                     r.refusedChannels = {6};
+                     r.refusal = radiomenu::Refusal::Reprompt;
+                 },
+                 kCommError, "37990"},
+        EchoCase{"another_save_question", [](RadioMenuModel& r, auto&) { r.saveQuestion = kOtherSaveQuestion; },
+                 kCommError, "37990"},
+        EchoCase{"no_save_question", [](RadioMenuModel& r, auto&) { r.saveQuestion.clear(); }, {}},
         EchoCase{"other_decimals_echoed",
                  [](RadioMenuModel&, hvn54test::FakePort& p) { p.filter = answerOnce("5", "0"); }, kCommError},
         EchoCase{"no_point", [](RadioMenuModel&, hvn54test::FakePort& p) { p.filter = answerOnce("6.", "6"); },
@@ -189,6 +224,8 @@ struct PaceCase {
     bool upload;
     qint64 msPerChar;
     QByteArray pauseBefore;
+    qint64 pauseMs = 500;
+    QByteArray promptWording = RadioMenuModel::kPromptWording;
 };
 
 class RadioPace : public DialogueTest, public ::testing::WithParamInterface<PaceCase> {};
@@ -197,22 +234,31 @@ TEST_P(RadioPace, ASlowOrPausingRadioCompletesTheTransfer) {
     const PaceCase& c = GetParam();
     host.rows = c.upload ? kUserRows : kRadioChannels;
     radio.channels = c.upload ? kRadioChannels : QStringList(6, QStringLiteral("118.000"));
+    radio.promptWording = c.promptWording;
     host.port.line.msPerChar = c.msPerChar;
     host.port.line.pauseBefore = c.pauseBefore;
-    host.port.line.pauseMs = 500;
+    host.port.line.pauseMs = c.pauseMs;
     c.upload ? dialogue.startUpload() : dialogue.startDownload();
     run();
     EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed) << host.messages.join('|').toStdString();
     EXPECT_EQ(c.upload ? host.rows : radio.channels, kRadioChannels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Radios, RadioPace,
-                         ::testing::Values(PaceCase{"download_pause_before_listing_and_prompts", false, 0, "Channel"},
-                                           PaceCase{"download_15ms_per_character", false, 15, {}},
-                                           PaceCase{"download_50ms_per_character", false, 50, {}},
-                                           PaceCase{"upload_pause_before_listing", true, 0, "Channel"},
-                                           PaceCase{"upload_50ms_per_character", true, 50, {}}),
-                         [](const ::testing::TestParamInfo<PaceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Radios, RadioPace,
+    ::testing::Values(PaceCase{"download_pause_before_listing_and_prompts", false, 0, "Channel"},
+                      PaceCase{"download_15ms_per_character", false, 15, {}},
+                      PaceCase{"download_50ms_per_character", false, 50, {}},
+                      PaceCase{"download_1ms_per_character_long_prompt", false, 1, {}, 0, kLongPromptWording},
+                      PaceCase{"download_15ms_per_character_long_prompt", false, 15, {}, 0, kLongPromptWording},
+                      PaceCase{"download_50ms_per_character_long_prompt", false, 50, {}, 0, kLongPromptWording},
+                      PaceCase{"download_15ms_long_prompt_pausing_2500ms_before_prompts", false, 15, "Channel", 2500,
+                               kLongPromptWording},
+                      PaceCase{"download_long_prompt_pausing_2500ms_before_its_one", false, 0, ": 1", 2500,
+                               kLongPromptWording},
+                      PaceCase{"upload_pause_before_listing", true, 0, "Channel"},
+                      PaceCase{"upload_50ms_per_character", true, 50, {}}),
+    [](const ::testing::TestParamInfo<PaceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DialogueTest, AWaitRunsItsLimitFromTheLastCharacter) {
     // Two and a half seconds of silence, then the listing: within the limit.
