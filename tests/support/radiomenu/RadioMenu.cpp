@@ -70,7 +70,7 @@ QByteArray RadioMenuModel::receive(char byte, qint64 nowMs) {
         }
         if (byte == 'N' || byte == 'n') {
             state_ = State::Done;
-            return QByteArray(1, byte) + kBackToMenu;
+            return QByteArray(1, byte) + backToMenu;
         }
         return {};
     case State::Digits:
@@ -121,7 +121,7 @@ QByteArray RadioMenuModel::receive(char byte, qint64 nowMs) {
         }
         if (byte == 'R' || byte == 'r') {
             state_ = State::Done;
-            return QByteArray(1, byte) + kBackToMenu;
+            return QByteArray(1, byte) + backToMenu;
         }
         return {};
     case State::Writing: return {};
@@ -140,7 +140,7 @@ QByteArray RadioMenuModel::due(qint64 nowMs) {
     for (int k = 0; k < typed.size() && k < channels.size(); ++k) channels[k] = typed[k];
     ++memoryWrites;
     state_ = State::Done;
-    return kReady + kBackToMenu;
+    return kReady + backToMenu;
 }
 
 } // namespace radiomenu

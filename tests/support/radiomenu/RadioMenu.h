@@ -63,6 +63,7 @@ public:
     // What follows "Channel k" in a prompt, up to the "1" that ends it.
     QByteArray promptWording = kPromptWording;
     QByteArray saveQuestion = kSaveQuestion;
+    QByteArray backToMenu = kBackToMenu;
     // What an endless listing repeats, once every `endlessEveryMs`.
     QByteArray endlessLine = QByteArrayLiteral("Channel 1    131.005 MHz\r\n");
     qint64 endlessEveryMs = 10;

@@ -155,6 +155,7 @@ private:
 
     QByteArray buffer_;  // receive buffer of the transfer
     RadioDigits typing_; // digits of the channel being typed
+    int notTaken_ = 0;   // listed channels an upload left alone
     qint64 charactersSent_ = 0;
 
     DialogueStatus status_;

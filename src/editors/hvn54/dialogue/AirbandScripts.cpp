@@ -221,23 +221,25 @@ void AirbandDialogue::buildUpload() {
     addSend(QByteArrayLiteral("N"));
     addDo([this] { host_.setLogText(QStringLiteral("'")); });
 
-    // Wait 2: the way back to the main menu.  A radio that does not come back
-    // is not at the menu the listing was taken from.
-    addWait(Wait{.marker = kMenuMarker, .failAtLimit = true, .passLog = PassLog::Set, .after = [this] {
-                     host_.scrollLog(kScrollToEndLong);
-                 }});
+    // Wait 2: the way back to the main menu.
+    addWait(
+        Wait{.marker = kMenuMarker, .passLog = PassLog::Set, .after = [this] { host_.scrollLog(kScrollToEndLong); }});
     addSend(kCarriageReturn);
     // The listing is read from all the radio said before it came back, so
     // that a line before the listing cannot cut its last channel off.  Rows
     // change only when it gives every channel they need.
     addAction([this] {
         const FrequencyCheck check = [this](const QString& text) { return host_.checkFrequency(text); };
-        const std::optional<QList<RowWrite>> writes = parseChannelListing(fromRadio(buffer_), singleChannel_, check);
-        if (!writes) return Result::CommunicationError;
-        for (const RowWrite& write : *writes) host_.setRow(write.row, write.text, write.wide);
+        const std::optional<ListingRead> read = parseChannelListing(fromRadio(buffer_), singleChannel_, check);
+        if (!read) return Result::CommunicationError;
+        for (const RowWrite& write : read->writes) host_.setRow(write.row, write.text, write.wide);
+        notTaken_ = read->notTaken;
         return Result::Ok;
     });
-    addDo([this] { status_.stopDots(); });
+    addDo([this] {
+        status_.stopDots();
+        if (notTaken_ > 0) host_.showMessage(DialogueTexts::channelsNotTaken(notTaken_));
+    });
     addStatusText(DialogueTexts::uploadCompleted);
     addDo([this] { host_.enableTransferCommands(true); });
 }

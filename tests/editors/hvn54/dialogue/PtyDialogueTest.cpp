@@ -207,6 +207,73 @@ INSTANTIATE_TEST_SUITE_P(Radios, PtyDownloads,
                              return std::string(info.param.name);
                          });
 
+// An upload over the line: the radio's layout read whatever its labels, and
+// a channel that cannot be taken reported with its row left alone.
+struct PtyUploadCase {
+    const char* name;
+    std::function<void(RadioMenuModel&)> setup;
+    QStringList rows;
+    QStringList messages = {};
+};
+
+class PtyUploads : public PtyDialogueTest, public ::testing::WithParamInterface<PtyUploadCase> {};
+
+const QStringList kPtyUserRows = {"120.000", "121.000", "122.000", "123.000", "124.000", "125.000"};
+const QStringList kPtyRadioChannels = {"119.000", "120.005", "121.000", "122.000", "123.000", "136.975"};
+
+TEST_P(PtyUploads, FillTheRowsTheRadioListed) {
+    const PtyUploadCase& c = GetParam();
+    host.rows = kPtyUserRows;
+    radio.withModel([&](RadioMenuModel& m) {
+        m.channels = kPtyRadioChannels;
+        c.setup(m);
+    });
+    dialogue.startUpload();
+    run();
+    EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed);
+    EXPECT_EQ(host.messages, c.messages);
+    EXPECT_TRUE(host.captions.contains(QStringLiteral("Upload Completed")));
+    EXPECT_EQ(host.rows, c.rows);
+    EXPECT_FALSE(serial.portOpen());
+}
+
+std::function<void(RadioMenuModel&)> relabelled(const QByteArray& from, const QByteArray& to) {
+    return [=](RadioMenuModel& m) { m.listingOverride = m.listing().replace(from, to); };
+}
+
+std::function<void(RadioMenuModel&)> channelThreeListedAs(const QString& text) {
+    return [=](RadioMenuModel& m) { m.channels[2] = text; };
+}
+
+QStringList radioRowsKeepingThree() {
+    QStringList rows = kPtyRadioChannels;
+    rows[2] = kPtyUserRows[2];
+    return rows;
+}
+
+const QString kPtyOneNotTaken = "1 channel from the radio was not taken: its frequency is not a valid airband "
+                                "frequency. That row is left as it was.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Radios, PtyUploads,
+    ::testing::Values(
+        PtyUploadCase{"capital_labels", relabelled("Channel", "CHANNEL"), kPtyRadioChannels},
+        PtyUploadCase{"a_colon_after_the_number",
+                      [](RadioMenuModel& m) {
+                          QByteArray text = m.listing();
+                          for (char k = '1'; k <= '6'; ++k)
+                              text.replace(QByteArray("Channel ") + k + ' ', QByteArray("Channel ") + k + ':');
+                          m.listingOverride = text;
+                      },
+                      kPtyRadioChannels},
+        PtyUploadCase{
+            "garbled_channel_three", channelThreeListedAs("13#.000"), radioRowsKeepingThree(), {kPtyOneNotTaken}},
+        PtyUploadCase{
+            "channel_three_out_of_range", channelThreeListedAs("999.999"), radioRowsKeepingThree(), {kPtyOneNotTaken}},
+        PtyUploadCase{"no_way_back_to_the_menu",
+                      [](RadioMenuModel& m) { m.backToMenu = "\r\n(Press ENTER to return.)"; }, kPtyRadioChannels}),
+    [](const ::testing::TestParamInfo<PtyUploadCase>& info) { return std::string(info.param.name); });
+
 TEST_F(PtyDialogueTest, AnUnopenablePortIsAnInvalidComPort) {
     fakes.settings.values.insert(QStringLiteral("vrk_mqb_global2/comports/COM4"),
                                  QStringLiteral("/nonexistent/tty-hvn54"));

@@ -1,7 +1,8 @@
 // A transfer is a success only when the radio did what it was asked: an upload
-// reads the listing by its labels and needs the radio back at its menu, a
-// download needs every channel's echo, and every wait runs its full time from
-// the last character received, within an overall bound.
+// reads the listing in the radio's layout or by its labels and says which
+// channels it could not take, a download needs every channel's echo, and
+// every wait runs its full time from the last character received, within an
+// overall bound.
 
 #include "DialogueFixture.h"
 
@@ -28,6 +29,7 @@ struct ListingCase {
     std::function<void(RadioMenuModel&)> setup;
     QString message; // empty: the upload completes
     QStringList rows;
+    QString notTaken = {}; // of a completed upload: its one message
 };
 
 class UploadListing : public DialogueTest, public ::testing::WithParamInterface<ListingCase> {};
@@ -43,7 +45,7 @@ TEST_P(UploadListing, RowsChangeOnlyFromAListingThatGivesTheirChannels) {
 
     if (c.message.isEmpty()) {
         EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed);
-        EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('|').toStdString();
+        EXPECT_EQ(host.messages, c.notTaken.isEmpty() ? QStringList() : QStringList{c.notTaken});
         EXPECT_TRUE(host.captions.contains(kUploadDone));
     } else {
         EXPECT_EQ(host.messages, QStringList{c.message});
@@ -64,6 +66,24 @@ std::function<void(RadioMenuModel&)> listing(const std::function<QByteArray(QByt
     return [edit](RadioMenuModel& r) { r.listingOverride = edit(listingOf(r.channels)); };
 }
 
+std::function<void(RadioMenuModel&)> channelsListed(const QList<std::pair<int, QString>>& changes) {
+    return [changes](RadioMenuModel& r) {
+        for (const auto& [k, text] : changes) r.channels[k - 1] = text;
+    };
+}
+
+// The radio's channels in the rows, but where the user's rows stay.
+QStringList keepingRows(const QList<int>& kept) {
+    QStringList rows = kRadioChannels;
+    for (const int k : kept) rows[k - 1] = kUserRows[k - 1];
+    return rows;
+}
+
+const QString kOneNotTaken = "1 channel from the radio was not taken: its frequency is not a valid airband frequency. "
+                             "That row is left as it was.";
+const QString kTwoNotTaken = "2 channels from the radio were not taken: their frequencies are not valid airband "
+                             "frequencies. Those rows are left as they were.";
+
 QStringList withRowOne(const QString& text) {
     QStringList rows = kUserRows;
     rows[0] = text;
@@ -75,10 +95,11 @@ const QByteArray kGarbage = "Cq8#\x01 7Zk Chan nel 1 131.005 M Hz" + QByteArray(
 INSTANTIATE_TEST_SUITE_P(
     Radios, UploadListing,
     ::testing::Values(
+        // The way back to the menu never comes; the listing lacks the other channels.
         ListingCase{"endless_channel_one", false, [](RadioMenuModel& r) { r.behaviour = Behaviour::EndlessListing; },
-                    kTimeout, kUserRows},
+                    kCommError, kUserRows},
         ListingCase{"endless_channel_one_one_channel", true,
-                    [](RadioMenuModel& r) { r.behaviour = Behaviour::EndlessListing; }, kTimeout, kUserRows},
+                    [](RadioMenuModel& r) { r.behaviour = Behaviour::EndlessListing; }, kCommError, kUserRows},
         ListingCase{"garbled", false, [](RadioMenuModel& r) { r.listingOverride = kGarbage; }, kCommError, kUserRows},
         ListingCase{"channel_six_missing", false,
                     listing([](QByteArray l) { return l.left(5 * 26) + QByteArray(60, '-'); }), kCommError, kUserRows},
@@ -114,6 +135,41 @@ INSTANTIATE_TEST_SUITE_P(
         ListingCase{"three_spaces_after_the_number",
                     false,
                     listing([](QByteArray l) { return replacedAll(l, "    1", "   1"); }),
+                    {},
+                    kRadioChannels},
+        ListingCase{"capital_labels",
+                    false,
+                    listing([](QByteArray l) { return replacedAll(l, "Channel", "CHANNEL"); }),
+                    {},
+                    kRadioChannels},
+        ListingCase{"a_colon_after_the_number",
+                    false,
+                    listing([](QByteArray l) {
+                        for (char k = '1'; k <= '6'; ++k)
+                            l.replace(QByteArray("Channel ") + k + ' ', QByteArray("Channel ") + k + ':');
+                        return l;
+                    }),
+                    {},
+                    kRadioChannels},
+        ListingCase{
+            "garbled_channel_three", false, channelsListed({{3, "13#.000"}}), {}, keepingRows({3}), kOneNotTaken},
+        ListingCase{
+            "channel_three_out_of_range", false, channelsListed({{3, "999.999"}}), {}, keepingRows({3}), kOneNotTaken},
+        ListingCase{
+            "channel_three_not_a_channel", false, channelsListed({{3, "118.020"}}), {}, keepingRows({3}), kOneNotTaken},
+        ListingCase{"two_channels_not_taken",
+                    false,
+                    channelsListed({{3, "13#.000"}, {5, "999.999"}}),
+                    {},
+                    keepingRows({3, 5}),
+                    kTwoNotTaken},
+        ListingCase{
+            "garbled_channel_six_one_channel", true, channelsListed({{6, "13#.000"}}), {}, kUserRows, kOneNotTaken},
+        ListingCase{
+            "garbled_channel_three_one_channel", true, channelsListed({{3, "13#.000"}}), {}, withRowOne("137.990")},
+        ListingCase{"no_way_back_to_the_menu",
+                    false,
+                    [](RadioMenuModel& r) { r.backToMenu = "\r\n(Press ENTER to return.)"; },
                     {},
                     kRadioChannels}),
     [](const ::testing::TestParamInfo<ListingCase>& info) { return std::string(info.param.name); });
@@ -290,11 +346,16 @@ TEST_F(DialogueTest, ARadioThatNeverStopsSendingEndsWithinTheOverallBound) {
         host.messages.clear();
         host.ended = 0;
         host.rows = kUserRows;
+        const qsizetype first = host.port.writeTimes.size();
         upload ? dialogue.startUpload() : dialogue.startDownload();
         run();
         ASSERT_EQ(host.messages.size(), 1) << upload;
-        // Each wait ends at the latest its overall bound after it began.
-        const qint64 waited = host.messageTimes.last() - host.port.writeTimes.last() - AirbandDialogue::kPaceMs;
+        // Each wait ends at the latest its overall bound after it began: the
+        // download's first, after "6", and the upload's second, after "N",
+        // which goes on to the listing's verdict.
+        const qint64 began = host.port.writeTimes.value(first + (upload ? 2 : 1)) + AirbandDialogue::kPaceMs;
+        const qint64 ended = upload ? host.port.writeTimes.value(first + 3) : host.messageTimes.last();
+        const qint64 waited = ended - began;
         EXPECT_GT(waited, AirbandDialogue::kWaitOverallSeconds * 1000) << upload;
         EXPECT_LE(waited, (AirbandDialogue::kWaitOverallSeconds + 1) * 1000 + 200) << upload;
         EXPECT_EQ(host.rows, kUserRows);
