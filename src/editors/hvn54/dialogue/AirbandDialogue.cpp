@@ -102,6 +102,7 @@ void AirbandDialogue::advance(qint64 now) {
             if (!stepStarted_) {
                 waitStartSeconds_ = platform::services().clock->nowSeconds();
                 lastReceivedSeconds_ = waitStartSeconds_;
+                logShowsBuffer_ = false;
                 stepStarted_ = true;
             }
             const WaitPass pass = runWaitPass(step.wait);
@@ -147,8 +148,14 @@ AirbandDialogue::WaitPass AirbandDialogue::runWaitPass(const Wait& wait) {
     const qint64 now = platform::services().clock->nowSeconds();
     if (!received.isEmpty()) lastReceivedSeconds_ = now;
     buffer_.append(received);
-    if (wait.passLog != PassLog::None) {
-        host_.setLogText(fromRadio(buffer_));
+    // The log shows the buffer: set once when the wait begins, then only
+    // what arrives is added.
+    if (wait.passLog != PassLog::None && (!logShowsBuffer_ || !received.isEmpty())) {
+        if (logShowsBuffer_)
+            host_.appendLog(fromRadio(received));
+        else
+            host_.setLogText(fromRadio(buffer_));
+        logShowsBuffer_ = true;
         if (wait.passLog == PassLog::SetAndScroll) host_.scrollLog(kScrollToEnd);
     }
 

@@ -150,6 +150,7 @@ private:
     // the current wait
     qint64 waitStartSeconds_ = 0;
     qint64 lastReceivedSeconds_ = 0; // when its last character came
+    bool logShowsBuffer_ = false;    // the wait has put the buffer into the log
     // the current status text
     qint64 statusUntilMs_ = 0;
 

@@ -168,7 +168,7 @@ void AirbandDialogue::buildDownload() {
 
     // Wait 5: "S or R" (save or restore).
     addWait(Wait{.marker = kSaveQuestionMarker, .after = [this] {
-                     host_.setLogText(host_.logText() + fromRadio(buffer_));
+                     host_.appendLog(fromRadio(buffer_));
                      host_.scrollLog(kScrollToEnd);
                  }});
     // Without the question, "S" goes only to a radio that said nothing more.
@@ -188,7 +188,7 @@ void AirbandDialogue::buildDownload() {
                  .failAtLimit = true,
                  .passLog = PassLog::Set,
                  .after = [this] {
-                     host_.setLogText(host_.logText() + QStringLiteral("\r\n\r\n"));
+                     host_.appendLog(QStringLiteral("\r\n\r\n"));
                      host_.scrollLog(kScrollToEndLong);
                      status_.stopEepromCount();
                  }});

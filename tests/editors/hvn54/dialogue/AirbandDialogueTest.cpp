@@ -526,6 +526,19 @@ TEST_F(DialogueTest, EepromTickShowsTheCountAndHidesTheHeading) {
     EXPECT_EQ(dialogue.status().eepromSeconds(), 0);
 }
 
+TEST_F(DialogueTest, TheLogTakesWhatArrivedNotTheWholeBufferAtEveryPoll) {
+    for (const bool upload : {false, true}) {
+        host.port.line.msPerChar = 15; // the text comes over many polls
+        host.logCharacters = 0;
+        host.port.delivered = 0;
+        host.ended = 0;
+        upload ? dialogue.startUpload() : dialogue.startDownload();
+        run();
+        ASSERT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed) << upload;
+        EXPECT_LT(host.logCharacters, 2 * host.port.delivered) << upload;
+    }
+}
+
 TEST_F(DialogueTest, TheTerminalLogHoldsTheRadiosTextAsTheScriptPutsIt) {
     dialogue.startDownload();
     run();

@@ -56,11 +56,14 @@ public:
     radiomenu::RadioLine line;
     int attempts = 0;
     QList<qint64> writeTimes; // clock time of each write
+    qint64 delivered = 0;     // characters from the radio that reached the port
 
 private:
     void send(const QByteArray& text, qint64 now) {
         line.put(text, now);
-        incoming += line.take(now);
+        const QByteArray arrived = line.take(now);
+        incoming += arrived;
+        delivered += arrived.size();
     }
     void pull() {
         if (!radio || !portOpen()) return;
@@ -92,8 +95,14 @@ public:
         selected = 0;
         selections << 0;
     }
-    QString logText() const override { return log; }
-    void setLogText(const QString& text) override { log = text; }
+    void setLogText(const QString& text) override {
+        log = text;
+        logCharacters += text.size();
+    }
+    void appendLog(const QString& text) override {
+        log += text;
+        logCharacters += text.size();
+    }
     void scrollLog(int selectionStart) override { scrolls << selectionStart; }
     void setStatusCaption(const QString& text) override {
         caption = text;
@@ -131,6 +140,7 @@ public:
     QList<int> selections;
     int selected = 0;
     QString log;
+    qint64 logCharacters = 0; // all the characters given to the log
     QList<int> scrolls;
     QString caption;
     QStringList captions; // every caption shown, without repeats in a row
