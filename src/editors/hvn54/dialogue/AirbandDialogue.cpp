@@ -67,6 +67,8 @@ void AirbandDialogue::advance(qint64 now) {
                 fail(result);
                 return;
             }
+            // An action may have shown a box: what follows counts from now.
+            now = nowMs();
             break;
         }
         case Step::Kind::Send: {

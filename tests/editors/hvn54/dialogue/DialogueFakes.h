@@ -124,6 +124,7 @@ public:
     void showMessage(const QString& text) override {
         messages << text;
         messageTimes << now();
+        if (onMessage) onMessage(); // the user reading the box
     }
     void transferEnded() override { ++ended; }
 
@@ -155,6 +156,7 @@ public:
     QList<bool> enables;
     bool busy = false;
     QStringList messages;
+    std::function<void()> onMessage;
     int ended = 0;
 };
 

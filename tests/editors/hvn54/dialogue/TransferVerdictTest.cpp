@@ -174,6 +174,19 @@ INSTANTIATE_TEST_SUITE_P(
                     kRadioChannels}),
     [](const ::testing::TestParamInfo<ListingCase>& info) { return std::string(info.param.name); });
 
+TEST_F(DialogueTest, TheCompletionTextStandsItsTimeAfterTheBoxOfChannelsNotTaken) {
+    radio.channels = kRadioChannels;
+    radio.channels[2] = QStringLiteral("13#.000");
+    host.onMessage = [&] { fakes.clock.tick(7000); };
+    dialogue.startUpload();
+    run();
+    ASSERT_EQ(host.messages, QStringList{kOneNotTaken});
+    const qsizetype done = host.captions.indexOf(kUploadDone);
+    ASSERT_GE(done, 0);
+    EXPECT_GE(host.captionTimes[done], host.messageTimes[0] + 7000);
+    EXPECT_GE(host.enableTimes.last() - host.captionTimes[done], AirbandDialogue::kStatusTextMs);
+}
+
 // ---- download: the echo --------------------------------------------------------------
 
 struct EchoCase {
