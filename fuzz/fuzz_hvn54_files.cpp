@@ -3,7 +3,8 @@
 // for a row.  The settings record keeps its bytes through a read and a write
 // and its serial number reads as serial-number characters, a channel file's
 // rows pass the airband check in their row form and read back the same once
-// saved, and the listing writes only rows it may with frequencies that pass.
+// saved, and the listing writes only rows it may with frequencies that pass,
+// counting every other channel the rows need as not taken.
 
 #include "FuzzSupport.h"
 #include "editors/hvn54/AirbandFrequency.h"
@@ -86,10 +87,16 @@ void checkListing(const QByteArray& bytes) {
     const QByteArray trimmed = hvn54::trimBlanks(bytes);
     const QString listing = QString::fromLatin1(trimmed);
     for (const bool single : {true, false}) {
-        for (const hvn54::RowWrite& write :
-             hvn54::parseChannelListing(listing, single, check).value_or(QList<hvn54::RowWrite>())) {
-            FUZZ_CHECK(single ? write.row == 1 : write.row >= 1 && write.row <= hvn54::kRadioChannels,
+        const std::optional<hvn54::ListingRead> read = hvn54::parseChannelListing(listing, single, check);
+        if (!read) continue;
+        // Every channel the rows need is either written or counted as not taken.
+        FUZZ_CHECK(read->writes.size() + read->notTaken == (single ? 1 : hvn54::kRadioChannels),
+                   QByteArray::number(read->writes.size()) + "+" + QByteArray::number(read->notTaken));
+        int lastRow = 0;
+        for (const hvn54::RowWrite& write : read->writes) {
+            FUZZ_CHECK(single ? write.row == 1 : write.row > lastRow && write.row <= hvn54::kRadioChannels,
                        QByteArray::number(write.row));
+            lastRow = write.row;
             const hvn54::AirbandCheck verdict = hvn54::checkAirbandFrequency(write.text);
             FUZZ_CHECK(verdict.passes && verdict.wide == write.wide, write.text.toLatin1());
         }

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <algorithm>
@@ -30,16 +31,25 @@ void AirbandTransferHost::endRowSelection() {
     window_.setFocus();
 }
 
-QString AirbandTransferHost::logText() const { return widgets_.terminalLog->toPlainText(); }
-
-// Waits put the whole buffer into the log at every poll; the text is set
-// again only when it changed (or someone else wrote into the log).
 void AirbandTransferHost::setLogText(const QString& text) {
-    QPlainTextEdit* log = widgets_.terminalLog;
-    if (text == lastLog_ && log->document()->revision() == lastRevision_) return;
-    log->setPlainText(text);
-    lastLog_ = text;
-    lastRevision_ = log->document()->revision();
+    widgets_.terminalLog->setPlainText(text);
+    logEndsInCarriageReturn_ = false;
+}
+
+// The document breaks a line at a CR LF pair, and at a CR or a LF alone: a
+// pair split between two pieces must still break it once.
+void AirbandTransferHost::appendLog(const QString& text) {
+    QTextDocument* document = widgets_.terminalLog->document();
+    QStringView piece(text);
+    if (logEndsInCarriageReturn_ && document->revision() == logRevision_ && piece.startsWith(u'\n'))
+        piece = piece.sliced(1);
+    if (!piece.isEmpty()) {
+        QTextCursor end(document);
+        end.movePosition(QTextCursor::End);
+        end.insertText(piece.toString());
+        logEndsInCarriageReturn_ = piece.endsWith(u'\r');
+    }
+    logRevision_ = document->revision();
 }
 
 void AirbandTransferHost::scrollLog(int selectionStart) {

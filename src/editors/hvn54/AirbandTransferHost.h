@@ -40,8 +40,8 @@ public:
     void selectRow(int row) override { channels_.selectRow(row); }
     void endRowSelection() override;
 
-    QString logText() const override;
     void setLogText(const QString& text) override;
+    void appendLog(const QString& text) override;
     void scrollLog(int selectionStart) override;
 
     void setStatusCaption(const QString& text) override { statusLine_.setText(text); }
@@ -67,8 +67,10 @@ private:
     platform::SerialControl& port_;
     const platform::ComPortMenu& comPorts_;
     AirbandDialogue dialogue_;
-    QString lastLog_;
-    int lastRevision_ = -1;
+    // The log's last piece ended with a CR, and nobody has written since: a
+    // LF that follows it ends the same line.
+    bool logEndsInCarriageReturn_ = false;
+    int logRevision_ = -1;
 };
 
 } // namespace hvn54

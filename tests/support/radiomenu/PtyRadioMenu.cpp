@@ -65,8 +65,11 @@ bool PtyRadioMenu::idle() {
     if (ioctl(master_, FIONREAD, &unread) == 0 && unread > 0) return false;
     if (working_) return false;
     std::lock_guard<std::mutex> lock(mutex_);
+    const qint64 now = clockMs_();
+    const std::optional<qint64> onTheLine = line_.nextAtMs();
+    if (onTheLine && *onTheLine <= now) return false;
     const std::optional<qint64> due = model_.nextDueMs();
-    return !due || *due > clockMs_();
+    return !due || *due > now;
 }
 
 void PtyRadioMenu::writeAll(const QByteArray& bytes) {
@@ -99,6 +102,8 @@ void PtyRadioMenu::run() {
             for (ssize_t i = 0; i < n; ++i) answer += model_.receive(chunk[i], now);
             if (n > 0) receivedCount_ += n;
             answer += model_.due(now);
+            line_.put(answer, now);
+            answer = line_.take(now);
         }
         if (!answer.isEmpty()) writeAll(answer);
         working_ = false;

@@ -4,6 +4,7 @@
 // in a thread of its own.  Times come from a clock the test chooses: the real
 // clock, or a VirtualClock shared with the editor.
 
+#include "RadioLine.h"
 #include "RadioMenu.h"
 #include "platform/Services.h"
 
@@ -57,9 +58,15 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return f(model_);
     }
+    // The same, with the line that makes the radio slow or pausing (RadioLine).
+    template <typename F>
+    auto withModelAndLine(F&& f) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return f(model_, line_);
+    }
 
     // True when the radio has read and answered everything sent to it so far
-    // and has nothing due before the current time.
+    // and has nothing due before the current time (nor on the line).
     bool idle();
     // Bytes read from the line and written to it so far.
     qint64 receivedCount() const { return receivedCount_.load(); }
@@ -77,6 +84,7 @@ private:
     QString slavePath_;
     std::mutex mutex_;
     RadioMenuModel model_;
+    RadioLine line_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> working_{false};
     std::atomic<qint64> receivedCount_{0};

@@ -4,6 +4,7 @@ namespace radiomenu {
 
 const QByteArray RadioMenuModel::kEditQuestion =
     QByteArrayLiteral("Edit the channel frequencies now? (Y = yes, N = no): ");
+const QByteArray RadioMenuModel::kPromptWording = QByteArrayLiteral(" - new frequency, 118.000 to 137.995 MHz: 1");
 const QByteArray RadioMenuModel::kSaveQuestion =
     QByteArrayLiteral("\r\nSave the new channels or restore the old ones? (S or R): ");
 const QByteArray RadioMenuModel::kWriting = QByteArrayLiteral("\r\nWriting memory, please wait...\r\n");
@@ -34,9 +35,8 @@ QByteArray RadioMenuModel::listing() const {
 }
 
 // The prompt ends with the channel's leading "1", which the radio types itself.
-QByteArray RadioMenuModel::channelPrompt(int channel) {
-    return QByteArrayLiteral("\r\nChannel ") + QByteArray::number(channel) +
-           QByteArrayLiteral(" - new frequency, 118.000 to 137.995 MHz: 1");
+QByteArray RadioMenuModel::channelPrompt(int channel) const {
+    return QByteArrayLiteral("\r\nChannel ") + QByteArray::number(channel) + promptWording;
 }
 
 QByteArray RadioMenuModel::receive(char byte, qint64 nowMs) {
@@ -70,7 +70,7 @@ QByteArray RadioMenuModel::receive(char byte, qint64 nowMs) {
         }
         if (byte == 'N' || byte == 'n') {
             state_ = State::Done;
-            return QByteArray(1, byte) + kBackToMenu;
+            return QByteArray(1, byte) + backToMenu;
         }
         return {};
     case State::Digits:
@@ -91,15 +91,25 @@ QByteArray RadioMenuModel::receive(char byte, qint64 nowMs) {
                                  : QStringLiteral("1") + QString::fromLatin1(entry_.left(2)) + '.' +
                                        QString::fromLatin1(entry_.mid(2)));
             entry_.clear();
-            if (refused) out += kRefused;
+            if (refused && refusal == Refusal::Reprompt) {
+                typed.removeLast();
+                state_ = State::Digits;
+                return out + kRefused + channelPrompt(channel_);
+            }
+            QByteArray next;
             if (channel_ < 6) {
                 ++channel_;
                 state_ = State::Digits;
-                out += channelPrompt(channel_);
+                next = channelPrompt(channel_);
             } else {
                 state_ = State::SaveQuestion;
-                out += kSaveQuestion;
+                next = saveQuestion;
             }
+            if (refused && refusal == Refusal::PromptLine)
+                next = QByteArrayLiteral("\r\nInvalid frequency.  ") + next.sliced(next.startsWith("\r\n") ? 2 : 0);
+            else if (refused)
+                next = kRefused + next;
+            out += next;
         }
         return out;
     }
@@ -111,7 +121,7 @@ QByteArray RadioMenuModel::receive(char byte, qint64 nowMs) {
         }
         if (byte == 'R' || byte == 'r') {
             state_ = State::Done;
-            return QByteArray(1, byte) + kBackToMenu;
+            return QByteArray(1, byte) + backToMenu;
         }
         return {};
     case State::Writing: return {};
@@ -130,7 +140,7 @@ QByteArray RadioMenuModel::due(qint64 nowMs) {
     for (int k = 0; k < typed.size() && k < channels.size(); ++k) channels[k] = typed[k];
     ++memoryWrites;
     state_ = State::Done;
-    return kReady + kBackToMenu;
+    return kReady + backToMenu;
 }
 
 } // namespace radiomenu

@@ -7,8 +7,8 @@
 //   "Y"  prompts for channel 1..6 in turn; each prompt ends with the leading
 //        "1", the radio echoes the two digits typed, supplies the point itself,
 //        echoes the three decimals, and after the sixth channel asks "S or R".
-//        A channel in `refusedChannels` answers its decimals with a refusal and
-//        keeps its old frequency.
+//        A channel in `refusedChannels` answers its decimals with a refusal
+//        (worded and placed as `refusal` says) and keeps its old frequency.
 //   "S"  writes the memory for a set time, then confirms with "The radio is now
 //        ready for use." and "(Press ENTER to return to the main menu.)".
 //   "N"  leaves the list unchanged: "(Press ENTER to return to the main menu.)".
@@ -34,6 +34,13 @@ enum class Behaviour {
     EndlessListing,  // answers "6" with `endlessLine` again and again, for ever
 };
 
+// How the radio refuses a frequency.
+enum class Refusal {
+    OwnLine,    // a line of its own, then the next prompt
+    PromptLine, // on the line of the next prompt (or of the save question)
+    Reprompt,   // a line of its own, then the same channel's prompt again
+};
+
 struct ReceivedByte {
     char byte = 0;
     qint64 atMs = 0;
@@ -52,6 +59,11 @@ public:
     std::optional<QByteArray> listingOverride;
     // Channels (1..6) whose new frequency the radio refuses, going on to the next.
     QList<int> refusedChannels;
+    Refusal refusal = Refusal::OwnLine;
+    // What follows "Channel k" in a prompt, up to the "1" that ends it.
+    QByteArray promptWording = kPromptWording;
+    QByteArray saveQuestion = kSaveQuestion;
+    QByteArray backToMenu = kBackToMenu;
     // What an endless listing repeats, once every `endlessEveryMs`.
     QByteArray endlessLine = QByteArrayLiteral("Channel 1    131.005 MHz\r\n");
     qint64 endlessEveryMs = 10;
@@ -75,7 +87,8 @@ public:
     // The listing of `channels` as the radio prints it.
     QByteArray listing() const;
     static QByteArray listingLine(int channel, const QString& frequency);
-    static QByteArray channelPrompt(int channel);
+    QByteArray channelPrompt(int channel) const;
+    static const QByteArray kPromptWording;
     static const QByteArray kEditQuestion;
     static const QByteArray kSaveQuestion;
     static const QByteArray kWriting;

@@ -67,6 +67,8 @@ void AirbandDialogue::advance(qint64 now) {
                 fail(result);
                 return;
             }
+            // An action may have shown a box: what follows counts from now.
+            now = nowMs();
             break;
         }
         case Step::Kind::Send: {
@@ -102,6 +104,7 @@ void AirbandDialogue::advance(qint64 now) {
             if (!stepStarted_) {
                 waitStartSeconds_ = platform::services().clock->nowSeconds();
                 lastReceivedSeconds_ = waitStartSeconds_;
+                logShowsBuffer_ = false;
                 stepStarted_ = true;
             }
             const WaitPass pass = runWaitPass(step.wait);
@@ -147,31 +150,42 @@ AirbandDialogue::WaitPass AirbandDialogue::runWaitPass(const Wait& wait) {
     const qint64 now = platform::services().clock->nowSeconds();
     if (!received.isEmpty()) lastReceivedSeconds_ = now;
     buffer_.append(received);
-    if (wait.passLog != PassLog::None) {
-        host_.setLogText(fromRadio(buffer_));
+    // The log shows the buffer: set once when the wait begins, then only
+    // what arrives is added.
+    if (wait.passLog != PassLog::None && (!logShowsBuffer_ || !received.isEmpty())) {
+        if (logShowsBuffer_)
+            host_.appendLog(fromRadio(received));
+        else
+            host_.setLogText(fromRadio(buffer_));
+        logShowsBuffer_ = true;
         if (wait.passLog == PassLog::SetAndScroll) host_.scrollLog(kScrollToEnd);
     }
 
     bool reached = false;
     bool textWithoutMarker = false;
+    bool promptWithoutOne = false;
     const QByteArray trimmed = trimBlanks(buffer_);
     if (!trimmed.isEmpty()) {
-        const QByteArray marker = wait.marker();
-        if (wait.rule == Rule::countFromMarker) {
-            const int count = countFromMarker(trimmed, marker);
+        if (wait.rule == Rule::CountFromMarker) {
+            const int count = countFromMarker(trimmed, wait.marker);
             textWithoutMarker = count == 0;
             reached = count >= wait.minCount;
+            if (reached && wait.endsWithLeadingOne) {
+                reached = endsWithLeadingOne(trimmed.right(count));
+                promptWithoutOne = !reached;
+            }
         } else {
-            reached = markerPosition(trimmed, marker) != 0;
+            reached = markerPosition(trimmed, wait.marker) != 0;
         }
     }
     if (reached) return WaitPass::Reached;
 
-    const int limit = wait.eepromLimit ? status_.eepromWaitSeconds() : kWaitLimitSeconds;
-    const int overall = wait.eepromLimit ? kMemoryWriteOverallSeconds : kWaitOverallSeconds;
+    const int limit = wait.memoryWriteLimit ? status_.eepromWaitSeconds() : kWaitLimitSeconds;
+    const int overall = wait.memoryWriteLimit ? kMemoryWriteOverallSeconds : kWaitOverallSeconds;
     if (now - lastReceivedSeconds_ <= limit && now - waitStartSeconds_ <= overall) return WaitPass::Waiting;
-    // Text arrived without the marker: not the menu we expect.
-    return textWithoutMarker ? WaitPass::Failed : WaitPass::TimedOut;
+    // Text arrived without the marker, or a prompt that does not end as the
+    // radio's do: not the menu we expect.
+    return textWithoutMarker || promptWithoutOne ? WaitPass::Failed : WaitPass::TimedOut;
 }
 
 void AirbandDialogue::fail(Result result) {

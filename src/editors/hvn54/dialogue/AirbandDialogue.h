@@ -84,16 +84,19 @@ private:
 
     enum class Result { Ok, InvalidPort, CommunicationError, Timeout };
     enum class PassLog { None, Set, SetAndScroll };
-    enum class Rule { countFromMarker, Position };
+    enum class Rule { CountFromMarker, Position };
 
     struct Wait {
-        std::function<QByteArray()> marker;
+        QByteArray marker;
         Rule rule = Rule::Position;
-        int minCount = 0;
-        bool eepromLimit = false;
-        bool failAtLimit = false;
+        int minCount = 0; // of Rule::CountFromMarker
+        // Of a channel prompt: reached only once the text from the marker ends
+        // with the "1" the radio types itself, however slowly it comes.
+        bool endsWithLeadingOne = false;
+        bool memoryWriteLimit = false; // the memory write's limits instead of 3 s and 20 s
+        bool failAtLimit = false;      // a time-out at the limit, else the script goes on
         PassLog passLog = PassLog::None;
-        std::function<void()> after; // runs when the wait ends, before a failure
+        std::function<void()> after = {}; // runs when the wait ends, before a failure
     };
     struct Step {
         enum class Kind { Action, Send, Wait, StatusText } kind = Kind::Action;
@@ -115,7 +118,7 @@ private:
     void addOpenPort();
     void addDiscardInput();
     void addClearBuffer();
-    void addEchoCheck(const QByteArray& nextMarker);
+    void addEchoCheck(const QByteArray& nextMarker, NextText next);
 
     void begin(TransferKind kind);
     void buildDownload();
@@ -147,11 +150,13 @@ private:
     // the current wait
     qint64 waitStartSeconds_ = 0;
     qint64 lastReceivedSeconds_ = 0; // when its last character came
+    bool logShowsBuffer_ = false;    // the wait has put the buffer into the log
     // the current status text
     qint64 statusUntilMs_ = 0;
 
     QByteArray buffer_;  // receive buffer of the transfer
     RadioDigits typing_; // digits of the channel being typed
+    int notTaken_ = 0;   // listed channels an upload left alone
     qint64 charactersSent_ = 0;
 
     DialogueStatus status_;

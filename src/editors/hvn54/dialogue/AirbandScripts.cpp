@@ -100,11 +100,13 @@ void AirbandDialogue::addClearBuffer() {
     addDo([this] { buffer_.clear(); });
 }
 
-// Checks the radio's answer to the channel typed last, in the buffer since
-// its digits went out, up to the line of the radio's next question.
-void AirbandDialogue::addEchoCheck(const QByteArray& nextMarker) {
-    addAction([this, nextMarker] {
-        return echoesDigits(buffer_, typing_, nextMarker) ? Result::Ok : Result::CommunicationError;
+// Checks the radio's answer to the channel typed last: everything it sent
+// since the digits went out, up to its next text.  Anything but the echo (a
+// refusal, a prompt for the same channel again) stops the download before
+// another key reaches the radio.
+void AirbandDialogue::addEchoCheck(const QByteArray& nextMarker, NextText next) {
+    addAction([this, nextMarker, next] {
+        return echoesDigits(buffer_, typing_, nextMarker, next) ? Result::Ok : Result::CommunicationError;
     });
 }
 
@@ -118,23 +120,18 @@ void AirbandDialogue::buildDownload() {
 
     // Wait 1: the radio's channel listing.
     addClearBuffer();
-    addWait(Wait{[] { return kListingMarker; }, Rule::countFromMarker,
-                 channels == 1 ? kListingCountSingle : kListingCountAll, false,
-                 /*failAtLimit=*/true, PassLog::None,
-                 [this] {
+    addWait(Wait{.marker = kListingMarker,
+                 .rule = Rule::CountFromMarker,
+                 .minCount = channels == 1 ? kListingCountSingle : kListingCountAll,
+                 .failAtLimit = true,
+                 .after = [this] {
                      host_.setLogText(fromRadio(buffer_));
                      host_.scrollLog(kScrollToEnd);
                  }});
     addDo([this] { status_.startDots(); });
 
     // Wait 2: the question whether to edit the channels.
-    addWait(Wait{[] { return kEditQuestionMarker; },
-                 Rule::countFromMarker,
-                 kEditQuestionCount,
-                 false,
-                 false,
-                 PassLog::None,
-                 {}});
+    addWait(Wait{.marker = kEditQuestionMarker, .rule = Rule::CountFromMarker, .minCount = kEditQuestionCount});
     addDiscardInput();
     addSend(QByteArrayLiteral("Y"));
     addDo([this] {
@@ -146,19 +143,13 @@ void AirbandDialogue::buildDownload() {
         const int row = singleChannel_ ? 1 : k;
         const QByteArray prompt = channelPrompt(k);
         // Wait 3: the radio's prompt for channel k (it types the leading "1").
-        addWait(Wait{[prompt] { return prompt; },
-                     Rule::countFromMarker,
-                     kChannelPromptCount,
-                     false,
-                     /*failAtLimit=*/true,
-                     PassLog::SetAndScroll,
-                     {}});
-        if (k > 1) addEchoCheck(prompt);
-        // The prompt ends with the "1" the radio types itself.
-        addAction([this, prompt] {
-            const qsizetype at = buffer_.indexOf(prompt);
-            return at >= 0 && endsWithLeadingOne(buffer_.sliced(at)) ? Result::Ok : Result::CommunicationError;
-        });
+        addWait(Wait{.marker = prompt,
+                     .rule = Rule::CountFromMarker,
+                     .minCount = kChannelPromptCount,
+                     .endsWithLeadingOne = true,
+                     .failAtLimit = true,
+                     .passLog = PassLog::SetAndScroll});
+        if (k > 1) addEchoCheck(prompt, NextText::Prompt);
         addDo([this, k] { host_.selectRow(k); });
         addDiscardInput();
         addSendFn([this, row]() -> std::optional<QByteArray> {
@@ -170,18 +161,18 @@ void AirbandDialogue::buildDownload() {
         });
         // Wait 4: the point the radio supplies itself.
         addClearBuffer();
-        addWait(Wait{[] { return kPointMarker; }, Rule::Position, 0, false, false, PassLog::None, {}});
+        addWait(Wait{.marker = kPointMarker});
         addSendFn([this] { return std::optional<QByteArray>(typing_.decimals); });
     }
     addDo([this] { host_.endRowSelection(); });
 
     // Wait 5: "S or R" (save or restore).
-    addWait(Wait{[] { return kSaveQuestionMarker; }, Rule::Position, 0, false, false, PassLog::None,
-                 [this] {
-                     host_.setLogText(host_.logText() + fromRadio(buffer_));
+    addWait(Wait{.marker = kSaveQuestionMarker, .after = [this] {
+                     host_.appendLog(fromRadio(buffer_));
                      host_.scrollLog(kScrollToEnd);
                  }});
-    addEchoCheck(kSaveQuestionMarker);
+    // Without the question, "S" goes only to a radio that said nothing more.
+    addEchoCheck(kSaveQuestionMarker, NextText::QuestionLine);
     addDiscardInput();
     addSend(QByteArrayLiteral("S"));
     addDo([this] {
@@ -192,16 +183,18 @@ void AirbandDialogue::buildDownload() {
 
     // Wait 6: the radio writes its memory and reports that it is ready.  A
     // radio that never says so has not been programmed: that is a time-out.
-    addWait(Wait{[] { return kReadyMarker; }, Rule::Position, 0, /*eepromLimit=*/true,
-                 /*failAtLimit=*/true, PassLog::Set,
-                 [this] {
-                     host_.setLogText(host_.logText() + QStringLiteral("\r\n\r\n"));
+    addWait(Wait{.marker = kReadyMarker,
+                 .memoryWriteLimit = true,
+                 .failAtLimit = true,
+                 .passLog = PassLog::Set,
+                 .after = [this] {
+                     host_.appendLog(QStringLiteral("\r\n\r\n"));
                      host_.scrollLog(kScrollToEndLong);
                      status_.stopEepromCount();
                  }});
 
     // Wait 7: the way back to the main menu.
-    addWait(Wait{[] { return kMenuMarker; }, Rule::Position, 0, false, false, PassLog::None, {}});
+    addWait(Wait{.marker = kMenuMarker});
     addSend(kCarriageReturn);
     addDo([this] { status_.stopDots(); });
     addStatusText(DialogueTexts::downloadCompleted);
@@ -216,9 +209,11 @@ void AirbandDialogue::buildUpload() {
 
     // Wait 1: the listing of the six channels, in both modes.
     addClearBuffer();
-    addWait(Wait{[] { return kListingMarker; }, Rule::countFromMarker, kListingCountAll, false,
-                 /*failAtLimit=*/true, PassLog::None,
-                 [this] {
+    addWait(Wait{.marker = kListingMarker,
+                 .rule = Rule::CountFromMarker,
+                 .minCount = kListingCountAll,
+                 .failAtLimit = true,
+                 .after = [this] {
                      host_.setLogText(fromRadio(buffer_));
                      host_.scrollLog(kScrollToEnd);
                  }});
@@ -226,22 +221,25 @@ void AirbandDialogue::buildUpload() {
     addSend(QByteArrayLiteral("N"));
     addDo([this] { host_.setLogText(QStringLiteral("'")); });
 
-    // Wait 2: the way back to the main menu.  A radio that does not come back
-    // is not at the menu the listing was taken from.
-    addWait(Wait{[] { return kMenuMarker; }, Rule::Position, 0, false, /*failAtLimit=*/true, PassLog::Set,
-                 [this] { host_.scrollLog(kScrollToEndLong); }});
+    // Wait 2: the way back to the main menu.
+    addWait(
+        Wait{.marker = kMenuMarker, .passLog = PassLog::Set, .after = [this] { host_.scrollLog(kScrollToEndLong); }});
     addSend(kCarriageReturn);
     // The listing is read from all the radio said before it came back, so
     // that a line before the listing cannot cut its last channel off.  Rows
     // change only when it gives every channel they need.
     addAction([this] {
         const FrequencyCheck check = [this](const QString& text) { return host_.checkFrequency(text); };
-        const std::optional<QList<RowWrite>> writes = parseChannelListing(fromRadio(buffer_), singleChannel_, check);
-        if (!writes) return Result::CommunicationError;
-        for (const RowWrite& write : *writes) host_.setRow(write.row, write.text, write.wide);
+        const std::optional<ListingRead> read = parseChannelListing(fromRadio(buffer_), singleChannel_, check);
+        if (!read) return Result::CommunicationError;
+        for (const RowWrite& write : read->writes) host_.setRow(write.row, write.text, write.wide);
+        notTaken_ = read->notTaken;
         return Result::Ok;
     });
-    addDo([this] { status_.stopDots(); });
+    addDo([this] {
+        status_.stopDots();
+        if (notTaken_ > 0) host_.showMessage(DialogueTexts::channelsNotTaken(notTaken_));
+    });
     addStatusText(DialogueTexts::uploadCompleted);
     addDo([this] { host_.enableTransferCommands(true); });
 }

@@ -25,24 +25,30 @@ int markerPosition(const QByteArray& trimmed, const QByteArray& marker) { return
 
 namespace {
 
-// "Channel", its number, the frequency and "MHz" on one line.
+// By channel number, 1 to 6.
+using ListedChannels = std::array<std::optional<QString>, kRadioChannels + 1>;
+
+// "Channel", its number (a colon after it allowed), the frequency and "MHz"
+// on one line.
 const QRegularExpression& listingLine() {
-    static const QRegularExpression line(QStringLiteral("Channel[ \\t]+([0-9]+)[ \\t]+([^ \\t\\r\\n]+)[ \\t]*MHz"));
+    static const QRegularExpression line(
+        QStringLiteral("channel[ \\t]+([0-9]+)(?:[ \\t]*:[ \\t]*|[ \\t]+)([^ \\t\\r\\n]+)[ \\t]*mhz"),
+        QRegularExpression::CaseInsensitiveOption);
     return line;
 }
 
 bool isBlankOrLineEnd(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+bool isNumberCharacter(QChar c) { return (c >= u'0' && c <= u'9') || c == u'.'; }
 
 qsizetype skipBlanksAndLineEnds(const QByteArray& text, qsizetype at) {
     while (at < text.size() && isBlankOrLineEnd(text[at])) ++at;
     return at;
 }
 
-} // namespace
-
-std::optional<QList<RowWrite>> parseChannelListing(const QString& listing, bool singleChannel,
-                                                   const FrequencyCheck& check) {
-    std::array<std::optional<QString>, kRadioChannels + 1> given; // by channel number
+// Nothing when a channel is given twice with different frequencies.
+std::optional<ListedChannels> readByLabels(const QString& listing) {
+    ListedChannels given;
     QRegularExpressionMatchIterator lines = listingLine().globalMatch(listing);
     while (lines.hasNext()) {
         const QRegularExpressionMatch line = lines.next();
@@ -53,16 +59,87 @@ std::optional<QList<RowWrite>> parseChannelListing(const QString& listing, bool 
         if (given[channel] && *given[channel] != frequency) return std::nullopt;
         given[channel] = frequency;
     }
+    return given;
+}
 
-    QList<RowWrite> writes;
+constexpr qsizetype kListingLineLength = 26; // the line proper and its line end
+constexpr qsizetype kListingLineText = 24;
+constexpr qsizetype kListingLabelLength = 13;
+constexpr qsizetype kListingFrequencyLength = 7;
+
+// The channel number of a label in the radio's layout: a letter first, then
+// one number among other characters ("Channel 1", "CH-01:").
+std::optional<int> labelledChannel(QStringView label) {
+    if (!label.front().isLetter()) return std::nullopt;
+    qsizetype first = 0;
+    while (first < label.size() && !label[first].isDigit()) ++first;
+    qsizetype end = first;
+    while (end < label.size() && label[end].isDigit()) ++end;
+    if (first == end) return std::nullopt;
+    for (qsizetype i = end; i < label.size(); ++i)
+        if (label[i].isDigit()) return std::nullopt;
+    bool ok = false;
+    const int channel = label.sliced(first, end - first).toInt(&ok);
+    return ok ? std::optional<int>(channel) : std::nullopt;
+}
+
+// The six lines from `start` read by position, when the text there has the
+// radio's layout: each line names its own channel and ends where the layout
+// says, and its frequency field stands apart from any number beside it.
+std::optional<ListedChannels> readByPosition(const QString& listing, qsizetype start) {
+    ListedChannels given;
+    for (int k = 1; k <= kRadioChannels; ++k) {
+        const qsizetype at = start + (k - 1) * kListingLineLength;
+        if (at + kListingLineText > listing.size()) return std::nullopt;
+        const QStringView line = QStringView(listing).sliced(at, kListingLineText);
+        if (std::any_of(line.begin(), line.end(), isLineEnd)) return std::nullopt;
+        // The last line may end the text or run into the radio's question.
+        if (k < kRadioChannels &&
+            !(isLineEnd(listing[at + kListingLineText]) && isLineEnd(listing[at + kListingLineText + 1])))
+            return std::nullopt;
+        if (labelledChannel(line.first(kListingLabelLength)) != k) return std::nullopt;
+        if (isNumberCharacter(line[kListingLabelLength - 1]) ||
+            isNumberCharacter(line[kListingLabelLength + kListingFrequencyLength]))
+            return std::nullopt;
+        given[k] = line.sliced(kListingLabelLength, kListingFrequencyLength).toString();
+    }
+    return given;
+}
+
+// From the first "C" where the radio's layout fits: a line before the listing
+// (a heading, the menu's last words) does not hide it.
+std::optional<ListedChannels> readByPosition(const QString& listing) {
+    for (qsizetype start = listing.indexOf(u'C'); start >= 0; start = listing.indexOf(u'C', start + 1))
+        if (std::optional<ListedChannels> given = readByPosition(listing, start)) return given;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ListingRead> parseChannelListing(const QString& listing, bool singleChannel,
+                                               const FrequencyCheck& check) {
+    const std::optional<ListedChannels> labelled = readByLabels(listing);
+    if (!labelled) return std::nullopt;
+    ListedChannels given = *labelled;
+    if (const std::optional<ListedChannels> positioned = readByPosition(listing)) {
+        // A channel the labels give elsewhere with another frequency is given twice.
+        for (int k = 1; k <= kRadioChannels; ++k)
+            if ((*labelled)[k] && (*labelled)[k] != (*positioned)[k]) return std::nullopt;
+        given = *positioned;
+    }
+
+    ListingRead read;
     for (int k = 1; k <= kRadioChannels; ++k) {
         if (singleChannel && k != kRadioChannels) continue;
         if (!given[k]) return std::nullopt;
         const AirbandCheck verdict = check(*given[k]);
-        if (!verdict) continue;
-        writes.append(RowWrite{singleChannel ? 1 : k, *given[k], verdict.wide});
+        if (!verdict) {
+            ++read.notTaken;
+            continue;
+        }
+        read.writes.append(RowWrite{singleChannel ? 1 : k, *given[k], verdict.wide});
     }
-    return writes;
+    return read;
 }
 
 std::optional<RadioDigits> digitsForRadio(const QString& rowText, const FrequencyCheck& check) {
@@ -78,7 +155,7 @@ std::optional<RadioDigits> digitsForRadio(const QString& rowText, const Frequenc
     return RadioDigits{text.mid(1, 2), text.mid(3, 3)};
 }
 
-bool echoesDigits(const QByteArray& answer, const RadioDigits& digits, const QByteArray& nextMarker) {
+bool echoesDigits(const QByteArray& answer, const RadioDigits& digits, const QByteArray& nextMarker, NextText next) {
     qsizetype at = 0;
     for (const QByteArray& piece : {digits.megahertz, QByteArrayLiteral("."), digits.decimals}) {
         at = skipBlanksAndLineEnds(answer, at);
@@ -87,15 +164,10 @@ bool echoesDigits(const QByteArray& answer, const RadioDigits& digits, const QBy
     }
     const QByteArray rest = answer.sliced(at);
     const qsizetype marker = rest.indexOf(nextMarker);
-    if (marker >= 0) {
-        // Up to the line of the next marker, nothing but blanks and line ends.
-        const qsizetype lineStart = std::max(rest.lastIndexOf('\r', marker), rest.lastIndexOf('\n', marker)) + 1;
-        return skipBlanksAndLineEnds(rest, 0) >= lineStart;
-    }
-    // The next text has not come: the decimals end their line.
-    qsizetype end = 0;
-    while (end < rest.size() && (rest[end] == ' ' || rest[end] == '\t')) ++end;
-    return end == rest.size() || rest[end] == '\r' || rest[end] == '\n';
+    qsizetype end = marker < 0 ? rest.size() : marker;
+    if (marker >= 0 && next == NextText::QuestionLine)
+        end = std::max(rest.lastIndexOf('\r', marker), rest.lastIndexOf('\n', marker)) + 1;
+    return skipBlanksAndLineEnds(rest, 0) >= end;
 }
 
 bool endsWithLeadingOne(const QByteArray& prompt) {

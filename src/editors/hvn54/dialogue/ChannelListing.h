@@ -35,15 +35,27 @@ struct RowWrite {
     bool operator==(const RowWrite&) const = default;
 };
 
-// The rows an upload writes from the radio's listing.  A listing line is read
-// by its labels, wherever it stands and whatever ends the lines: "Channel", the
-// channel number, the frequency and "MHz", with blanks between them on one
-// line.  Every frequency is checked and a failing one leaves its row alone.  In
-// 6-channel mode channel k writes row k; in 1-channel mode channel 6 alone is
-// read, for row 1.  Nothing when the listing lacks a channel the rows need, or
-// gives one twice with different frequencies.
-std::optional<QList<RowWrite>> parseChannelListing(const QString& listing, bool singleChannel,
-                                                   const FrequencyCheck& check);
+// What an upload takes from the radio's listing: the rows it writes, and how
+// many of the channels those rows need were listed with a frequency that
+// fails the check (their rows are left as they are).
+struct ListingRead {
+    QList<RowWrite> writes;
+    int notTaken = 0;
+    bool operator==(const ListingRead&) const = default;
+};
+
+// Reads the radio's listing.  Where the text from a "C" on has the radio's
+// layout (six lines of 24 characters and a line end, each naming its channel
+// in characters 1-13, with the frequency as characters 14-20), the lines from
+// the first such "C" are read by position, whatever their labels say;
+// otherwise each line is read by its labels wherever it stands and whatever
+// ends the lines: "Channel" (in any letter case), the channel number (a colon
+// after it allowed), the frequency and "MHz", with blanks between them on one
+// line.  Every frequency is checked and a failing one leaves its row alone.
+// In 6-channel mode channel k writes row k; in 1-channel mode channel 6 alone
+// is read, for row 1.  Nothing when the listing lacks a channel the rows need,
+// or gives one twice with different frequencies (also by labels elsewhere).
+std::optional<ListingRead> parseChannelListing(const QString& listing, bool singleChannel, const FrequencyCheck& check);
 
 // The five digits the radio is typed for a row: the checked value written as
 // three digits, a point and three decimals, without the leading digit and the
@@ -55,13 +67,19 @@ struct RadioDigits {
 };
 std::optional<RadioDigits> digitsForRadio(const QString& rowText, const FrequencyCheck& check);
 
+// What follows the radio's answer to a channel: the next channel's prompt,
+// which begins with its marker, or the save question, whose marker stands
+// inside the question's line.
+enum class NextText { Prompt, QuestionLine };
+
 // The radio's answer to a channel's five digits, as received after its "1":
 // the two digits as typed, the radio's "." and the three decimals as typed,
-// with blanks, CR and LF allowed before, between and after them.  Where the
-// answer ends: the text before the line that holds `nextMarker` (the next
-// channel's prompt or the save question) or, when that has not come, the text
-// up to the first line end after the decimals.  True when that is the echo.
-bool echoesDigits(const QByteArray& answer, const RadioDigits& digits, const QByteArray& nextMarker);
+// with blanks, CR and LF allowed before, between and after them, and nothing
+// else up to the next text: up to the marker of the next prompt, up to the
+// line holding the question's marker, or, when the marker has not come, up to
+// the end.  A refusal, a prompt for the same channel again or another
+// channel's number fails, on a line of its own or on the prompt's.
+bool echoesDigits(const QByteArray& answer, const RadioDigits& digits, const QByteArray& nextMarker, NextText next);
 
 // True when the text after a channel prompt's marker ends with the "1" the
 // radio types itself (blanks, CR and LF after it allowed).

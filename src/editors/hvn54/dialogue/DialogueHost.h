@@ -36,8 +36,11 @@ public:
     virtual void endRowSelection() = 0;
 
     // ---- terminal log ----------------------------------------------------------
-    virtual QString logText() const = 0;
     virtual void setLogText(const QString& text) = 0;
+    // Adds the radio's text to the end of the log as it arrives; the log reads
+    // as if the whole text had been set at once, also where a piece ends
+    // between a CR and its LF.
+    virtual void appendLog(const QString& text) = 0;
     // Selection start set to `selectionStart` (past the end = the end), length 1.
     virtual void scrollLog(int selectionStart) = 0;
 

@@ -42,67 +42,123 @@ TEST(DialogueText, ParseChannelListingChecksEveryLine) {
         for (int k = 1; k <= freqs.size(); ++k) text += RadioMenuModel::listingLine(k, freqs[k - 1]);
         return QString::fromLatin1(text);
     };
+    const QStringList six = {"118.000", "118.005", "121.500", "124.010", "130.025", "137.990"};
+    // The same six lines of 24 characters and CR LF, labelled otherwise.
+    auto relabelled = [&](const QString& label) {
+        QString text;
+        for (int k = 1; k <= 6; ++k) text += label.arg(k).leftJustified(13, ' ') + six[k - 1] + " MHz\r\n";
+        return text;
+    };
     const QString bad = QStringLiteral("118.020");
     using W = hvn54::RowWrite;
+    using R = hvn54::ListingRead;
+    const QList<W> allSix = {W{1, "118.000", true},  W{2, "118.005", false}, W{3, "121.500", true},
+                             W{4, "124.010", false}, W{5, "130.025", true},  W{6, "137.990", false}};
+    auto withoutThree = [&] {
+        QList<W> writes = allSix;
+        writes.removeAt(2);
+        return writes;
+    };
+    QStringList garbled = six;
+    garbled[2] = QStringLiteral("13#.000");
+    QStringList twoOut = six;
+    twoOut[2] = QStringLiteral("999.999");
+    twoOut[4] = QStringLiteral("118.020");
     struct Case {
         const char* name;
         QString listing;
         bool single;
-        std::optional<QList<W>> expected; // nothing: the listing lacks a channel
+        std::optional<R> expected; // nothing: the listing lacks a channel
     };
     const Case cases[] = {
         {"only line 3 valid, 6 channels", listingOf({bad, bad, "136.975", bad, bad, bad}), false,
-         QList<W>{W{3, "136.975", true}}},
-        {"all six, 6 channels", listingOf({"118.000", "118.005", "121.500", "124.010", "130.025", "137.990"}), false,
-         QList<W>{W{1, "118.000", true}, W{2, "118.005", false}, W{3, "121.500", true}, W{4, "124.010", false},
-                  W{5, "130.025", true}, W{6, "137.990", false}}},
+         R{{W{3, "136.975", true}}, 5}},
+        {"all six, 6 channels", listingOf(six), false, R{allSix, 0}},
         {"1 channel: line 6 alone, to row 1",
          listingOf({"118.000", "119.000", "120.000", "121.000", "122.000", "136.975"}), true,
-         QList<W>{W{1, "136.975", true}}},
+         R{{W{1, "136.975", true}}, 0}},
         {"1 channel: a bad line 6 writes nothing",
-         listingOf({"118.000", "119.000", "120.000", "121.000", "122.000", bad}), true, QList<W>{}},
+         listingOf({"118.000", "119.000", "120.000", "121.000", "122.000", bad}), true, R{{}, 1}},
+        {"1 channel: a bad line 3 is not needed", listingOf(garbled), true, R{{W{1, "137.990", false}}, 0}},
         {"1 channel: channel 6 alone is enough", QString::fromLatin1(RadioMenuModel::listingLine(6, "136.975")), true,
-         QList<W>{W{1, "136.975", true}}},
+         R{{W{1, "136.975", true}}, 0}},
+        // The radio's layout, whatever the labels say.
+        {"capital labels", relabelled("CHANNEL %1"), false, R{allSix, 0}},
+        {"a colon after the number", relabelled("Channel %1:"), false, R{allSix, 0}},
+        {"short labels", relabelled("Ch%1"), false, R{allSix, 0}},
+        {"headed", "Current channel settings\r\n" + relabelled("CH-0%1"), false, R{allSix, 0}},
+        {"a garbled channel 3", listingOf(garbled), false, R{withoutThree(), 1}},
+        {"two channels out of range", listingOf(twoOut), false,
+         R{{W{1, "118.000", true}, W{2, "118.005", false}, W{4, "124.010", false}, W{6, "137.990", false}}, 2}},
+        {"a channel given again with another frequency", listingOf(six) + "Channel 3    119.000 MHz\r\n", false,
+         std::nullopt},
+        {"a channel given again alike", listingOf(six) + "Channel 3    121.500 MHz\r\n", false, R{allSix, 0}},
+        {"lines numbered otherwise fail both readers", relabelled("Channel %1").replace("Channel 4", "Channel 7"),
+         false, std::nullopt},
+        // Otherwise by labels, in any letter case.
+        {"labels with LF alone, in capitals", relabelled("CHANNEL %1:").replace("\r\n", "\n").replace("MHz", "MHZ"),
+         false, R{allSix, 0}},
+        {"labels with a frequency a column off",
+         relabelled("Channel %1").replace("Channel 3    121.500", "Channel 3   121.500 "), false, R{allSix, 0}},
         {"labels on lines of their own kind, other channels and words ignored",
          "Channel 6\t 137.990MHz\rChannel 7 120.000 MHz\n\nChannels 1 119.000 MHz\r\n  Channel 1 118.000 MHz", false,
          std::nullopt},
         {"labels on lines of their own kind, 1 channel",
          "Channel 6\t 137.990MHz\rChannel 7 120.000 MHz\n\nChannel 1 118.000 MHz", true,
-         QList<W>{W{1, "137.990", false}}},
+         R{{W{1, "137.990", false}}, 0}},
         {"a label split over two lines gives nothing", "Channel 6\r\n137.990 MHz", true, std::nullopt},
-        {"short listing: line 6 cut inside its frequency",
-         listingOf({"118.000", "119.000", "120.000", "121.000", "122.000", "123.000"}).left(5 * 26 + 16), false,
-         std::nullopt},
+        {"short listing: line 6 cut inside its frequency", listingOf(six).left(5 * 26 + 16), false, std::nullopt},
         {"empty listing", QString(), false, std::nullopt},
         {"empty listing, 1 channel", QString(), true, std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(hvn54::parseChannelListing(c.listing, c.single, check), c.expected) << c.name;
 }
 
+TEST(DialogueText, TheMessageForChannelsNotTakenCountsThem) {
+    EXPECT_EQ(hvn54::DialogueTexts::channelsNotTaken(1),
+              "1 channel from the radio was not taken: its frequency is not a valid airband frequency. That row is "
+              "left as it was.");
+    EXPECT_EQ(hvn54::DialogueTexts::channelsNotTaken(2),
+              "2 channels from the radio were not taken: their frequencies are not valid airband frequencies. Those "
+              "rows are left as they were.");
+}
+
 TEST(DialogueText, TheEchoIsTheTypedDigitsAndThePointAlone) {
     const hvn54::RadioDigits digits{"18", "025"};
+    using hvn54::NextText;
+    const QByteArray save = "S or R";
     struct Case {
         QByteArray answer;
         QByteArray next;
+        NextText kind;
         bool echoes;
     };
     const Case cases[] = {
-        {"18.025\r\nChannel 2 - new", "Channel 2", true},
-        {" 18 \r\n. 025 \n\r\n> Channel 2", "Channel 2", true},
-        {"18.025Channel 2", "Channel 2", true},
-        {"18.025\r\nSave the new channels? (S/R): ", "S or R", true}, // no question yet: its line ends
-        {"18.025", "S or R", true},
-        {"18.025\r\nNot accepted.\r\nChannel 2", "Channel 2", false},
-        {"18.025 not accepted\r\n", "S or R", false},
-        {"18.020\r\nChannel 2", "Channel 2", false},
-        {"18025\r\nChannel 2", "Channel 2", false},
-        {"1 8.025\r\nChannel 2", "Channel 2", false},
-        {"118.025\r\nChannel 2", "Channel 2", false},
-        {"18.02", "Channel 2", false},
-        {"", "Channel 2", false},
+        {"18.025\r\nChannel 2 - new", "Channel 2", NextText::Prompt, true},
+        {" 18 \r\n. 025 \n\r\nChannel 2", "Channel 2", NextText::Prompt, true},
+        {"18.025Channel 2", "Channel 2", NextText::Prompt, true},
+        {"18.025\r\nSave the new channels? (S or R): ", save, NextText::QuestionLine, true},
+        {"18.025 \r\n", save, NextText::QuestionLine, true}, // no question: nothing else came
+        {"18.025", save, NextText::QuestionLine, true},
+        // Anything else before the next text is no echo, on any line.
+        {" 18 \r\n. 025 \n\r\n> Channel 2", "Channel 2", NextText::Prompt, false},
+        {"18.025\r\nInvalid frequency.  Channel 2", "Channel 2", NextText::Prompt, false},
+        {"18.025\r\nNot accepted.\r\nChannel 2", "Channel 2", NextText::Prompt, false},
+        {"18.025\r\nChannel 1 - new frequency: 1", "Channel 2", NextText::Prompt, false},
+        {"18.025\r\nChannel 3 - new frequency: 1", "Channel 2", NextText::Prompt, false},
+        {"18.025\r\nSave the new channels? (S/R): ", save, NextText::QuestionLine, false},
+        {"18.025\r\nInvalid.\r\nSave? (S/R): ", save, NextText::QuestionLine, false},
+        {"18.025\r\nChannel 6 - new frequency: 1", save, NextText::QuestionLine, false},
+        {"18.025 not accepted\r\n", save, NextText::QuestionLine, false},
+        {"18.020\r\nChannel 2", "Channel 2", NextText::Prompt, false},
+        {"18025\r\nChannel 2", "Channel 2", NextText::Prompt, false},
+        {"1 8.025\r\nChannel 2", "Channel 2", NextText::Prompt, false},
+        {"118.025\r\nChannel 2", "Channel 2", NextText::Prompt, false},
+        {"18.02", "Channel 2", NextText::Prompt, false},
+        {"", "Channel 2", NextText::Prompt, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(hvn54::echoesDigits(c.answer, digits, c.next), c.echoes) << c.answer.constData();
+        EXPECT_EQ(hvn54::echoesDigits(c.answer, digits, c.next, c.kind), c.echoes) << c.answer.constData();
 
     EXPECT_TRUE(hvn54::endsWithLeadingOne("Channel 1 - new frequency: 1 \r\n"));
     EXPECT_FALSE(hvn54::endsWithLeadingOne("Channel 1 - new frequency: "));
@@ -280,10 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
                       p.filter = [](QByteArray b) { return b.size() == 2 && b[1] == '.' ? b.left(1) : b; };
                   },
                   TransferOutcome::CommunicationError, "Y18000"},
-        LimitCase{"download_wait5_no_question_goes_on", false,
-                  [](RadioMenuModel&, hvn54test::FakePort& p) {
-                      p.filter = [](QByteArray b) { return replaced(b, "S or R", "S/R"); };
-                  },
+        LimitCase{"download_wait5_no_question_goes_on", false, [](RadioMenuModel& r, auto&) { r.saveQuestion.clear(); },
                   TransferOutcome::Completed, "S\r"},
         LimitCase{"download_wait6_never_confirmed", false,
                   [](RadioMenuModel& r, auto&) { r.behaviour = Behaviour::NeverConfirm; }, TransferOutcome::Timeout,
@@ -295,11 +348,11 @@ INSTANTIATE_TEST_SUITE_P(
                   TransferOutcome::Completed, "S\r"},
         LimitCase{"upload_wait1_silent", true, [](RadioMenuModel& r, auto&) { r.behaviour = Behaviour::Silent; },
                   TransferOutcome::Timeout, "\r6"},
-        LimitCase{"upload_wait2_no_menu", true,
+        LimitCase{"upload_wait2_no_menu_goes_on", true,
                   [](RadioMenuModel&, hvn54test::FakePort& p) {
                       p.filter = [](QByteArray b) { return replaced(b, "menu.)", "menu)"); };
                   },
-                  TransferOutcome::Timeout, "\r6N"}),
+                  TransferOutcome::Completed, "\r6N\r"}),
     [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DialogueTest, ASilentThreeSecondWaitEndsAfterMoreThanThreeWholeSeconds) {
@@ -471,6 +524,19 @@ TEST_F(DialogueTest, EepromTickShowsTheCountAndHidesTheHeading) {
     EXPECT_FALSE(host.statusVisible);
     EXPECT_TRUE(host.headingVisible);
     EXPECT_EQ(dialogue.status().eepromSeconds(), 0);
+}
+
+TEST_F(DialogueTest, TheLogTakesWhatArrivedNotTheWholeBufferAtEveryPoll) {
+    for (const bool upload : {false, true}) {
+        host.port.line.msPerChar = 15; // the text comes over many polls
+        host.logCharacters = 0;
+        host.port.delivered = 0;
+        host.ended = 0;
+        upload ? dialogue.startUpload() : dialogue.startDownload();
+        run();
+        ASSERT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed) << upload;
+        EXPECT_LT(host.logCharacters, 2 * host.port.delivered) << upload;
+    }
 }
 
 TEST_F(DialogueTest, TheTerminalLogHoldsTheRadiosTextAsTheScriptPutsIt) {

@@ -8,12 +8,12 @@
 #include "editors/hvn54/dialogue/DialogueHost.h"
 #include "platform/Services.h"
 #include "support/radio/FakeSerialControl.h"
+#include "support/radiomenu/RadioLine.h"
 #include "support/radiomenu/RadioMenu.h"
 
 #include <QList>
 #include <QStringList>
 
-#include <algorithm>
 #include <functional>
 
 namespace hvn54test {
@@ -52,45 +52,24 @@ public:
     // Rewrites what the radio sends before it reaches the port.
     std::function<QByteArray(QByteArray)> filter = [](QByteArray b) { return b; };
     int failOutputAt = -1; // index of the one write (attempted) that fails
-    // A slow radio: each character it sends takes this long on the line.
-    qint64 msPerChar = 0;
-    // A radio that pauses before the first `pauseBefore` of each of its answers.
-    QByteArray pauseBefore;
-    qint64 pauseMs = 0;
+    // A slow or pausing radio.
+    radiomenu::RadioLine line;
     int attempts = 0;
     QList<qint64> writeTimes; // clock time of each write
+    qint64 delivered = 0;     // characters from the radio that reached the port
 
 private:
-    struct OnTheLine {
-        char byte = 0;
-        qint64 atMs = 0;
-    };
-
-    // Puts the radio's text on the line after what it sent before.
     void send(const QByteArray& text, qint64 now) {
-        qint64 at = std::max(now, lineFreeAtMs_);
-        const qsizetype pauseAt = pauseBefore.isEmpty() ? -1 : text.indexOf(pauseBefore);
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (i == pauseAt) at += pauseMs;
-            at += msPerChar;
-            line_.append(OnTheLine{text[i], at});
-        }
-        lineFreeAtMs_ = at;
-        arrive(now);
-    }
-    void arrive(qint64 now) {
-        qsizetype n = 0;
-        while (n < line_.size() && line_[n].atMs <= now) incoming += line_[n++].byte;
-        line_.remove(0, n);
+        line.put(text, now);
+        const QByteArray arrived = line.take(now);
+        incoming += arrived;
+        delivered += arrived.size();
     }
     void pull() {
         if (!radio || !portOpen()) return;
         const qint64 now = platform::services().clock->now().toMSecsSinceEpoch();
         send(filter(radio->due(now)), now);
     }
-
-    QList<OnTheLine> line_;
-    qint64 lineFreeAtMs_ = 0;
 };
 
 class FakeHost : public hvn54::DialogueHost {
@@ -116,8 +95,14 @@ public:
         selected = 0;
         selections << 0;
     }
-    QString logText() const override { return log; }
-    void setLogText(const QString& text) override { log = text; }
+    void setLogText(const QString& text) override {
+        log = text;
+        logCharacters += text.size();
+    }
+    void appendLog(const QString& text) override {
+        log += text;
+        logCharacters += text.size();
+    }
     void scrollLog(int selectionStart) override { scrolls << selectionStart; }
     void setStatusCaption(const QString& text) override {
         caption = text;
@@ -139,6 +124,7 @@ public:
     void showMessage(const QString& text) override {
         messages << text;
         messageTimes << now();
+        if (onMessage) onMessage(); // the user reading the box
     }
     void transferEnded() override { ++ended; }
 
@@ -155,6 +141,7 @@ public:
     QList<int> selections;
     int selected = 0;
     QString log;
+    qint64 logCharacters = 0; // all the characters given to the log
     QList<int> scrolls;
     QString caption;
     QStringList captions; // every caption shown, without repeats in a row
@@ -169,6 +156,7 @@ public:
     QList<bool> enables;
     bool busy = false;
     QStringList messages;
+    std::function<void()> onMessage;
     int ended = 0;
 };
 

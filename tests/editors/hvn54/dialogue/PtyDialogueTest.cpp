@@ -136,6 +136,144 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"upload_wrong_reply", true, Behaviour::WrongReply, "Communication Error"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
+// A download over the line: "S" only after every channel's echo, and a slow
+// radio programmed all the same.
+struct PtyDownloadCase {
+    const char* name;
+    std::function<void(RadioMenuModel&, radiomenu::RadioLine&)> setup;
+    bool completes;
+    QByteArray lastKeys = {}; // of a failure: what the radio received last
+};
+
+class PtyDownloads : public PtyDialogueTest, public ::testing::WithParamInterface<PtyDownloadCase> {};
+
+TEST_P(PtyDownloads, SaveOnlyWhatTheRadioTook) {
+    const PtyDownloadCase& c = GetParam();
+    const QStringList rows = {"118.000", "136.975", "121.505", "124.850", "130.025", "137.990"};
+    host.rows = rows;
+    radio.withModelAndLine(c.setup);
+    dialogue.startDownload();
+    run();
+    const QByteArray keys = radio.withModel([](RadioMenuModel& m) { return m.receivedBytes(); });
+    const QStringList stored = radio.withModel([](RadioMenuModel& m) { return m.channels; });
+    if (c.completes) {
+        EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed) << host.messages.join('|').toStdString();
+        EXPECT_EQ(stored, rows);
+    } else {
+        EXPECT_EQ(host.messages, QStringList{QStringLiteral("Communication Error")});
+        EXPECT_FALSE(keys.contains('S')) << keys.constData();
+        EXPECT_TRUE(keys.endsWith(c.lastKeys)) << keys.constData();
+        EXPECT_EQ(stored, QStringList(6, QStringLiteral("118.000")));
+    }
+    EXPECT_FALSE(serial.portOpen());
+}
+
+const QByteArray kPtyLongPrompt = " - new frequency, 118.000 to 137.995 MHz. Go: 1";
+
+INSTANTIATE_TEST_SUITE_P(Radios, PtyDownloads,
+                         ::testing::Values(PtyDownloadCase{"channel_three_refused_on_the_next_prompts_line",
+                                                           [](RadioMenuModel& m, auto&) {
+                                                               m.refusedChannels = {3};
+                                                               m.refusal = radiomenu::Refusal::PromptLine;
+                                                           },
+                                                           false, "21505"},
+                                           PtyDownloadCase{"channel_six_refused_with_another_save_question",
+                                                           [](RadioMenuModel& m, auto&) {
+                                                               m.refusedChannels = {6};
+                                                               m.saveQuestion = "\r\nSave the new channels? (S/R): ";
+                                                           },
+                                                           false, "37990"},
+                                           PtyDownloadCase{"channel_six_prompted_again",
+                                                           [](RadioMenuModel& m, auto&) {
+                                                               m.refusedChannels = {6};
+                                                               m.refusal = radiomenu::Refusal::Reprompt;
+                                                           },
+                                                           false, "37990"},
+                                           PtyDownloadCase{"15ms_per_character",
+                                                           [](RadioMenuModel& m, radiomenu::RadioLine& l) {
+                                                               m.promptWording = kPtyLongPrompt;
+                                                               l.msPerChar = 15;
+                                                           },
+                                                           true},
+                                           PtyDownloadCase{"50ms_per_character_pausing",
+                                                           [](RadioMenuModel& m, radiomenu::RadioLine& l) {
+                                                               m.promptWording = kPtyLongPrompt;
+                                                               l.msPerChar = 50;
+                                                               l.pauseBefore = ": 1";
+                                                               l.pauseMs = 2500;
+                                                           },
+                                                           true}),
+                         [](const ::testing::TestParamInfo<PtyDownloadCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// An upload over the line: the radio's layout read whatever its labels, and
+// a channel that cannot be taken reported with its row left alone.
+struct PtyUploadCase {
+    const char* name;
+    std::function<void(RadioMenuModel&)> setup;
+    QStringList rows;
+    QStringList messages = {};
+};
+
+class PtyUploads : public PtyDialogueTest, public ::testing::WithParamInterface<PtyUploadCase> {};
+
+const QStringList kPtyUserRows = {"120.000", "121.000", "122.000", "123.000", "124.000", "125.000"};
+const QStringList kPtyRadioChannels = {"119.000", "120.005", "121.000", "122.000", "123.000", "136.975"};
+
+TEST_P(PtyUploads, FillTheRowsTheRadioListed) {
+    const PtyUploadCase& c = GetParam();
+    host.rows = kPtyUserRows;
+    radio.withModel([&](RadioMenuModel& m) {
+        m.channels = kPtyRadioChannels;
+        c.setup(m);
+    });
+    dialogue.startUpload();
+    run();
+    EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed);
+    EXPECT_EQ(host.messages, c.messages);
+    EXPECT_TRUE(host.captions.contains(QStringLiteral("Upload Completed")));
+    EXPECT_EQ(host.rows, c.rows);
+    EXPECT_FALSE(serial.portOpen());
+}
+
+std::function<void(RadioMenuModel&)> relabelled(const QByteArray& from, const QByteArray& to) {
+    return [=](RadioMenuModel& m) { m.listingOverride = m.listing().replace(from, to); };
+}
+
+std::function<void(RadioMenuModel&)> channelThreeListedAs(const QString& text) {
+    return [=](RadioMenuModel& m) { m.channels[2] = text; };
+}
+
+QStringList radioRowsKeepingThree() {
+    QStringList rows = kPtyRadioChannels;
+    rows[2] = kPtyUserRows[2];
+    return rows;
+}
+
+const QString kPtyOneNotTaken = "1 channel from the radio was not taken: its frequency is not a valid airband "
+                                "frequency. That row is left as it was.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Radios, PtyUploads,
+    ::testing::Values(
+        PtyUploadCase{"capital_labels", relabelled("Channel", "CHANNEL"), kPtyRadioChannels},
+        PtyUploadCase{"a_colon_after_the_number",
+                      [](RadioMenuModel& m) {
+                          QByteArray text = m.listing();
+                          for (char k = '1'; k <= '6'; ++k)
+                              text.replace(QByteArray("Channel ") + k + ' ', QByteArray("Channel ") + k + ':');
+                          m.listingOverride = text;
+                      },
+                      kPtyRadioChannels},
+        PtyUploadCase{
+            "garbled_channel_three", channelThreeListedAs("13#.000"), radioRowsKeepingThree(), {kPtyOneNotTaken}},
+        PtyUploadCase{
+            "channel_three_out_of_range", channelThreeListedAs("999.999"), radioRowsKeepingThree(), {kPtyOneNotTaken}},
+        PtyUploadCase{"no_way_back_to_the_menu",
+                      [](RadioMenuModel& m) { m.backToMenu = "\r\n(Press ENTER to return.)"; }, kPtyRadioChannels}),
+    [](const ::testing::TestParamInfo<PtyUploadCase>& info) { return std::string(info.param.name); });
+
 TEST_F(PtyDialogueTest, AnUnopenablePortIsAnInvalidComPort) {
     fakes.settings.values.insert(QStringLiteral("vrk_mqb_global2/comports/COM4"),
                                  QStringLiteral("/nonexistent/tty-hvn54"));

@@ -1,7 +1,8 @@
 // A transfer is a success only when the radio did what it was asked: an upload
-// reads the listing by its labels and needs the radio back at its menu, a
-// download needs every channel's echo, and every wait runs its full time from
-// the last character received, within an overall bound.
+// reads the listing in the radio's layout or by its labels and says which
+// channels it could not take, a download needs every channel's echo, and
+// every wait runs its full time from the last character received, within an
+// overall bound.
 
 #include "DialogueFixture.h"
 
@@ -15,6 +16,11 @@ const QStringList kUserRows = {"120.000", "121.000", "122.000", "123.000", "124.
 
 QByteArray replacedAll(QByteArray text, const QByteArray& from, const QByteArray& to) { return text.replace(from, to); }
 
+// A save question without the words the dialogue waits for.
+const QByteArray kOtherSaveQuestion = "\r\nSave the new channels? (S/R): ";
+// A prompt of 56 characters from its "Channel k".
+const QByteArray kLongPromptWording = " - new frequency, 118.000 to 137.995 MHz. Go: 1";
+
 // ---- upload: the listing -------------------------------------------------------------
 
 struct ListingCase {
@@ -23,6 +29,7 @@ struct ListingCase {
     std::function<void(RadioMenuModel&)> setup;
     QString message; // empty: the upload completes
     QStringList rows;
+    QString notTaken = {}; // of a completed upload: its one message
 };
 
 class UploadListing : public DialogueTest, public ::testing::WithParamInterface<ListingCase> {};
@@ -38,7 +45,7 @@ TEST_P(UploadListing, RowsChangeOnlyFromAListingThatGivesTheirChannels) {
 
     if (c.message.isEmpty()) {
         EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed);
-        EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('|').toStdString();
+        EXPECT_EQ(host.messages, c.notTaken.isEmpty() ? QStringList() : QStringList{c.notTaken});
         EXPECT_TRUE(host.captions.contains(kUploadDone));
     } else {
         EXPECT_EQ(host.messages, QStringList{c.message});
@@ -59,6 +66,24 @@ std::function<void(RadioMenuModel&)> listing(const std::function<QByteArray(QByt
     return [edit](RadioMenuModel& r) { r.listingOverride = edit(listingOf(r.channels)); };
 }
 
+std::function<void(RadioMenuModel&)> channelsListed(const QList<std::pair<int, QString>>& changes) {
+    return [changes](RadioMenuModel& r) {
+        for (const auto& [k, text] : changes) r.channels[k - 1] = text;
+    };
+}
+
+// The radio's channels in the rows, but where the user's rows stay.
+QStringList keepingRows(const QList<int>& kept) {
+    QStringList rows = kRadioChannels;
+    for (const int k : kept) rows[k - 1] = kUserRows[k - 1];
+    return rows;
+}
+
+const QString kOneNotTaken = "1 channel from the radio was not taken: its frequency is not a valid airband frequency. "
+                             "That row is left as it was.";
+const QString kTwoNotTaken = "2 channels from the radio were not taken: their frequencies are not valid airband "
+                             "frequencies. Those rows are left as they were.";
+
 QStringList withRowOne(const QString& text) {
     QStringList rows = kUserRows;
     rows[0] = text;
@@ -70,10 +95,11 @@ const QByteArray kGarbage = "Cq8#\x01 7Zk Chan nel 1 131.005 M Hz" + QByteArray(
 INSTANTIATE_TEST_SUITE_P(
     Radios, UploadListing,
     ::testing::Values(
+        // The way back to the menu never comes; the listing lacks the other channels.
         ListingCase{"endless_channel_one", false, [](RadioMenuModel& r) { r.behaviour = Behaviour::EndlessListing; },
-                    kTimeout, kUserRows},
+                    kCommError, kUserRows},
         ListingCase{"endless_channel_one_one_channel", true,
-                    [](RadioMenuModel& r) { r.behaviour = Behaviour::EndlessListing; }, kTimeout, kUserRows},
+                    [](RadioMenuModel& r) { r.behaviour = Behaviour::EndlessListing; }, kCommError, kUserRows},
         ListingCase{"garbled", false, [](RadioMenuModel& r) { r.listingOverride = kGarbage; }, kCommError, kUserRows},
         ListingCase{"channel_six_missing", false,
                     listing([](QByteArray l) { return l.left(5 * 26) + QByteArray(60, '-'); }), kCommError, kUserRows},
@@ -110,15 +136,64 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     listing([](QByteArray l) { return replacedAll(l, "    1", "   1"); }),
                     {},
+                    kRadioChannels},
+        ListingCase{"capital_labels",
+                    false,
+                    listing([](QByteArray l) { return replacedAll(l, "Channel", "CHANNEL"); }),
+                    {},
+                    kRadioChannels},
+        ListingCase{"a_colon_after_the_number",
+                    false,
+                    listing([](QByteArray l) {
+                        for (char k = '1'; k <= '6'; ++k)
+                            l.replace(QByteArray("Channel ") + k + ' ', QByteArray("Channel ") + k + ':');
+                        return l;
+                    }),
+                    {},
+                    kRadioChannels},
+        ListingCase{
+            "garbled_channel_three", false, channelsListed({{3, "13#.000"}}), {}, keepingRows({3}), kOneNotTaken},
+        ListingCase{
+            "channel_three_out_of_range", false, channelsListed({{3, "999.999"}}), {}, keepingRows({3}), kOneNotTaken},
+        ListingCase{
+            "channel_three_not_a_channel", false, channelsListed({{3, "118.020"}}), {}, keepingRows({3}), kOneNotTaken},
+        ListingCase{"two_channels_not_taken",
+                    false,
+                    channelsListed({{3, "13#.000"}, {5, "999.999"}}),
+                    {},
+                    keepingRows({3, 5}),
+                    kTwoNotTaken},
+        ListingCase{
+            "garbled_channel_six_one_channel", true, channelsListed({{6, "13#.000"}}), {}, kUserRows, kOneNotTaken},
+        ListingCase{
+            "garbled_channel_three_one_channel", true, channelsListed({{3, "13#.000"}}), {}, withRowOne("137.990")},
+        ListingCase{"no_way_back_to_the_menu",
+                    false,
+                    [](RadioMenuModel& r) { r.backToMenu = "\r\n(Press ENTER to return.)"; },
+                    {},
                     kRadioChannels}),
     [](const ::testing::TestParamInfo<ListingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DialogueTest, TheCompletionTextStandsItsTimeAfterTheBoxOfChannelsNotTaken) {
+    radio.channels = kRadioChannels;
+    radio.channels[2] = QStringLiteral("13#.000");
+    host.onMessage = [&] { fakes.clock.tick(7000); };
+    dialogue.startUpload();
+    run();
+    ASSERT_EQ(host.messages, QStringList{kOneNotTaken});
+    const qsizetype done = host.captions.indexOf(kUploadDone);
+    ASSERT_GE(done, 0);
+    EXPECT_GE(host.captionTimes[done], host.messageTimes[0] + 7000);
+    EXPECT_GE(host.enableTimes.last() - host.captionTimes[done], AirbandDialogue::kStatusTextMs);
+}
 
 // ---- download: the echo --------------------------------------------------------------
 
 struct EchoCase {
     const char* name;
     std::function<void(RadioMenuModel&, hvn54test::FakePort&)> setup;
-    QString message; // empty: the download completes
+    QString message;          // empty: the download completes
+    QByteArray lastKeys = {}; // of a failure: the digits the radio received last
 };
 
 class DownloadEcho : public DialogueTest, public ::testing::WithParamInterface<EchoCase> {};
@@ -142,6 +217,7 @@ TEST_P(DownloadEcho, CompletesOnlyWhenEveryChannelEchoesWhatWasTyped) {
         // Nothing is saved: the radio keeps what it held.
         EXPECT_FALSE(host.port.written.contains('S'));
         EXPECT_EQ(radio.memoryWrites, 0);
+        EXPECT_TRUE(host.port.written.endsWith(c.lastKeys)) << host.port.written.toStdString();
     }
     expectIdleAfterTransfer();
 }
@@ -160,8 +236,36 @@ INSTANTIATE_TEST_SUITE_P(
     Radios, DownloadEcho,
     ::testing::Values(
         EchoCase{"plain", [](RadioMenuModel&, auto&) {}, {}},
-        EchoCase{"refused_frequency", [](RadioMenuModel& r, auto&) { r.refusedChannels = {3}; }, kCommError},
-        EchoCase{"refused_last_frequency", [](RadioMenuModel& r, auto&) { r.refusedChannels = {6}; }, kCommError},
+        EchoCase{"refused_frequency", [](RadioMenuModel& r, auto&) { r.refusedChannels = {3}; }, kCommError, "21505"},
+        EchoCase{"refused_on_the_next_prompts_line",
+                 [](RadioMenuModel& r, auto&) {
+                     r.refusedChannels = {3};
+                     r.refusal = radiomenu::Refusal::PromptLine;
+                 },
+                 kCommError, "21505"},
+        EchoCase{"refused_and_prompted_again",
+                 [](RadioMenuModel& r, auto&) {
+                     r.refusedChannels = {3};
+                     r.refusal = radiomenu::Refusal::Reprompt;
+                 },
+                 kCommError, "21505"},
+        EchoCase{"refused_last_frequency", [](RadioMenuModel& r, auto&) { r.refusedChannels = {6}; }, kCommError,
+                 "37990"},
+        EchoCase{"refused_last_with_another_save_question",
+                 [](RadioMenuModel& r, auto&) {
+                     r.refusedChannels = {6};
+                     r.saveQuestion = kOtherSaveQuestion;
+                 },
+                 kCommError, "37990"},
+        EchoCase{"refused_last_and_prompted_again",
+                 [](RadioMenuModel& r, auto&) {
+                     r.refusedChannels = {6};
+                     r.refusal = radiomenu::Refusal::Reprompt;
+                 },
+                 kCommError, "37990"},
+        EchoCase{"another_save_question", [](RadioMenuModel& r, auto&) { r.saveQuestion = kOtherSaveQuestion; },
+                 kCommError, "37990"},
+        EchoCase{"no_save_question", [](RadioMenuModel& r, auto&) { r.saveQuestion.clear(); }, {}},
         EchoCase{"other_decimals_echoed",
                  [](RadioMenuModel&, hvn54test::FakePort& p) { p.filter = answerOnce("5", "0"); }, kCommError},
         EchoCase{"no_point", [](RadioMenuModel&, hvn54test::FakePort& p) { p.filter = answerOnce("6.", "6"); },
@@ -189,6 +293,8 @@ struct PaceCase {
     bool upload;
     qint64 msPerChar;
     QByteArray pauseBefore;
+    qint64 pauseMs = 500;
+    QByteArray promptWording = RadioMenuModel::kPromptWording;
 };
 
 class RadioPace : public DialogueTest, public ::testing::WithParamInterface<PaceCase> {};
@@ -197,27 +303,36 @@ TEST_P(RadioPace, ASlowOrPausingRadioCompletesTheTransfer) {
     const PaceCase& c = GetParam();
     host.rows = c.upload ? kUserRows : kRadioChannels;
     radio.channels = c.upload ? kRadioChannels : QStringList(6, QStringLiteral("118.000"));
-    host.port.msPerChar = c.msPerChar;
-    host.port.pauseBefore = c.pauseBefore;
-    host.port.pauseMs = 500;
+    radio.promptWording = c.promptWording;
+    host.port.line.msPerChar = c.msPerChar;
+    host.port.line.pauseBefore = c.pauseBefore;
+    host.port.line.pauseMs = c.pauseMs;
     c.upload ? dialogue.startUpload() : dialogue.startDownload();
     run();
     EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed) << host.messages.join('|').toStdString();
     EXPECT_EQ(c.upload ? host.rows : radio.channels, kRadioChannels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Radios, RadioPace,
-                         ::testing::Values(PaceCase{"download_pause_before_listing_and_prompts", false, 0, "Channel"},
-                                           PaceCase{"download_15ms_per_character", false, 15, {}},
-                                           PaceCase{"download_50ms_per_character", false, 50, {}},
-                                           PaceCase{"upload_pause_before_listing", true, 0, "Channel"},
-                                           PaceCase{"upload_50ms_per_character", true, 50, {}}),
-                         [](const ::testing::TestParamInfo<PaceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Radios, RadioPace,
+    ::testing::Values(PaceCase{"download_pause_before_listing_and_prompts", false, 0, "Channel"},
+                      PaceCase{"download_15ms_per_character", false, 15, {}},
+                      PaceCase{"download_50ms_per_character", false, 50, {}},
+                      PaceCase{"download_1ms_per_character_long_prompt", false, 1, {}, 0, kLongPromptWording},
+                      PaceCase{"download_15ms_per_character_long_prompt", false, 15, {}, 0, kLongPromptWording},
+                      PaceCase{"download_50ms_per_character_long_prompt", false, 50, {}, 0, kLongPromptWording},
+                      PaceCase{"download_15ms_long_prompt_pausing_2500ms_before_prompts", false, 15, "Channel", 2500,
+                               kLongPromptWording},
+                      PaceCase{"download_long_prompt_pausing_2500ms_before_its_one", false, 0, ": 1", 2500,
+                               kLongPromptWording},
+                      PaceCase{"upload_pause_before_listing", true, 0, "Channel"},
+                      PaceCase{"upload_50ms_per_character", true, 50, {}}),
+    [](const ::testing::TestParamInfo<PaceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DialogueTest, AWaitRunsItsLimitFromTheLastCharacter) {
     // Two and a half seconds of silence, then the listing: within the limit.
-    host.port.pauseBefore = "Channel";
-    host.port.pauseMs = 2500;
+    host.port.line.pauseBefore = "Channel";
+    host.port.line.pauseMs = 2500;
     dialogue.startDownload();
     run();
     EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed) << host.messages.join('|').toStdString();
@@ -226,7 +341,7 @@ TEST_F(DialogueTest, AWaitRunsItsLimitFromTheLastCharacter) {
     RadioMenuModel wrong;
     wrong.behaviour = Behaviour::WrongReply;
     host.port.radio = &wrong;
-    host.port.pauseBefore.clear();
+    host.port.line.pauseBefore.clear();
     host.ended = 0;
     dialogue.startDownload();
     run();
@@ -244,11 +359,16 @@ TEST_F(DialogueTest, ARadioThatNeverStopsSendingEndsWithinTheOverallBound) {
         host.messages.clear();
         host.ended = 0;
         host.rows = kUserRows;
+        const qsizetype first = host.port.writeTimes.size();
         upload ? dialogue.startUpload() : dialogue.startDownload();
         run();
         ASSERT_EQ(host.messages.size(), 1) << upload;
-        // Each wait ends at the latest its overall bound after it began.
-        const qint64 waited = host.messageTimes.last() - host.port.writeTimes.last() - AirbandDialogue::kPaceMs;
+        // Each wait ends at the latest its overall bound after it began: the
+        // download's first, after "6", and the upload's second, after "N",
+        // which goes on to the listing's verdict.
+        const qint64 began = host.port.writeTimes.value(first + (upload ? 2 : 1)) + AirbandDialogue::kPaceMs;
+        const qint64 ended = upload ? host.port.writeTimes.value(first + 3) : host.messageTimes.last();
+        const qint64 waited = ended - began;
         EXPECT_GT(waited, AirbandDialogue::kWaitOverallSeconds * 1000) << upload;
         EXPECT_LE(waited, (AirbandDialogue::kWaitOverallSeconds + 1) * 1000 + 200) << upload;
         EXPECT_EQ(host.rows, kUserRows);

@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTreeWidget>
@@ -144,6 +145,19 @@ TEST_F(WindowTransfer, SixChannelUploadFromTheToolbar) {
     EXPECT_EQ(window->channels().rowBand(2), QStringLiteral("N"));
     EXPECT_EQ(window->channels().rowBand(6), QStringLiteral("W"));
     EXPECT_FALSE(window->serialPort().portOpen());
+}
+
+TEST_F(WindowTransfer, TheLogOfASlowRadioReadsAsItsWholeText) {
+    openWindow();
+    radio.withModelAndLine([](RadioMenuModel&, radiomenu::RadioLine& line) { line.msPerChar = 15; });
+    item("mupload")->trigger();
+    run();
+    ASSERT_EQ(dialogue->lastOutcome(), hvn54::TransferOutcome::Completed);
+    // The upload's last wait shows all the radio said, CR LF pairs split
+    // between polls included.
+    QPlainTextEdit whole;
+    whole.setPlainText(QString::fromLatin1(dialogue->receiveBuffer()));
+    EXPECT_EQ(window->widgets().terminalLog->toPlainText(), whole.toPlainText());
 }
 
 TEST_F(WindowTransfer, ASilentRadioIsATimeoutInABox) {
