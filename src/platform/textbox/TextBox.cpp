@@ -20,16 +20,36 @@
 namespace platform {
 namespace {
 
+// The top-level widget shown in `window`, if any.
+QWidget* widgetOfWindow(const QWindow* window) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == window) return w;
+    return nullptr;
+}
+
 // A click on another control gives that control the focus before the control
 // sees the press; a text box whose Validate then cancels takes the focus back and
 // asks for the press (and its release) to be swallowed, so the click has no
 // effect at all.
+//
+// That focus move only leaves the box (and so validates it) in the active
+// window.  A press in a window that is not active (no window manager, or one
+// that lets windows be clicked without raising them) would move the focus
+// silently, past the box's Validate and LostFocus, and what the box holds
+// would go on unchecked.  Such a press first makes its window the active one,
+// as a window manager does before it passes the click on, whenever a text box
+// holds the window's focus.
 class ClickSwallower : public QObject {
 public:
     using QObject::QObject;
     bool swallowNextPress = false;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (auto* window = qobject_cast<QWindow*>(watched)) {
+            if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+                activateForPress(window);
+            return false;
+        }
         if (!watched->isWidgetType()) return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -47,6 +67,13 @@ public:
     }
 
 private:
+    static void activateForPress(const QWindow* window) {
+        QWidget* top = widgetOfWindow(window);
+        if (!top || !top->isVisible() || top->isActiveWindow()) return;
+        if (!dynamic_cast<TextBox*>(top->focusWidget())) return;
+        QApplication::setActiveWindow(top);
+    }
+
     bool swallowRelease_ = false;
 };
 

@@ -391,6 +391,44 @@ TEST(TextBox, ValidateCancelKeepsTheFocusOnTabAndOnClick) {
     EXPECT_EQ(validations, 4);
 }
 
+// A window that is not active (no window manager makes the one clicked active
+// before the click) is left through Validate and LostFocus all the same: a
+// click there never moves the focus past the box's check.
+TEST(TextBox, AClickInAWindowThatIsNotActiveValidatesFirst) {
+    Form f;
+    bool refuse = true;
+    int validations = 0, lost = 0, clicks = 0;
+    f.box->onValidate = [&] {
+        ++validations;
+        return refuse;
+    };
+    f.box->onLostFocus = [&] { ++lost; };
+    QObject::connect(f.button, &QPushButton::clicked, [&] { ++clicks; });
+    QWidget elsewhere;
+    elsewhere.show();
+    // The click as the platform delivers it: to the window, at the button.
+    const auto clickButtonOfInactiveWindow = [&] {
+        elsewhere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        ASSERT_EQ(f.window.focusWidget(), f.box);
+        QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          f.button->mapTo(&f.window, f.button->rect().center()));
+    };
+
+    clickButtonOfInactiveWindow();
+    EXPECT_EQ(validations, 1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(f.window.focusWidget(), f.box);
+
+    refuse = false;
+    clickButtonOfInactiveWindow();
+    EXPECT_EQ(validations, 2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(f.window.focusWidget(), f.button);
+}
+
 TEST(TextBox, ClicksInsideTheBoxOrOnNothingFocusableDoNotValidate) {
     Form f;
     int validations = 0;

@@ -120,17 +120,18 @@ QString formatFreq(const QString& text, int intDigits) {
 namespace {
 
 // The text in the band's form that the check judges and keeps; nothing when
-// the text (or, on a seven-character band, its first seven characters) is no
-// plain number.
+// the text that counts is no plain number.
 std::optional<QString> formattedForCheck(const BandProfile& band, const QString& text) {
-    // The text that is formatted: on a seven-character band only its first
-    // seven characters count ("00000041" is 4 MHz there, not 41).
+    // On a seven-character band only the first seven characters count, and
+    // what follows them is dropped unread: "00000041" is 4 MHz there, not 41,
+    // and a character typed after "41.0025" (its boxes take eight) leaves
+    // 41.0025.
     QString source = text;
     if (band.freqDigits == 7) {
         while (!source.isEmpty() && isBlank(source[0])) source.remove(0, 1);
         source.truncate(7);
     }
-    if (!isPlainNumber(text) || !isPlainNumber(source)) return std::nullopt;
+    if (!isPlainNumber(source)) return std::nullopt;
     return formatFreq(source, band.freqDigits - 5);
 }
 

@@ -75,7 +75,8 @@ QString formatFreq(const QString& text, int intDigits);
 // limits: the text brought to the band's form (on a seven-character band its
 // first seven characters, leading blanks aside), rounded to whole MHz with a
 // half going to the even neighbour.  Nothing for a text the check refuses
-// before it looks at the value (no plain number).
+// before it looks at the value (the characters that count are no plain
+// number).
 std::optional<double> judgedMHz(const BandProfile& band, const QString& text);
 
 struct FreqTextCheck {
@@ -84,11 +85,11 @@ struct FreqTextCheck {
 };
 
 // The check of a whole frequency text when its box is left:
-//  1. a text that is not a plain number is refused, unchanged (so that no
-//     channel line ever carries a field of the wrong width);
-//  2. the text is formatted in the band's form; a seven-character band keeps
-//     the first seven characters of the text (leading blanks aside) before it is
-//     formatted;
+//  1. on a seven-character band only the first seven characters of the text
+//     (leading blanks aside) count: the rest is dropped unread;
+//  2. a text whose characters that count are not a plain number is refused,
+//     unchanged (so that no channel line ever carries a field of the wrong
+//     width); the others are formatted in the band's form;
 //  3. the rounded value of the formatted text must lie within lowMHz ..
 //     highMHz (otherwise the text stays as typed);
 //  4. the last character of the form ("0" or "5") decides.

@@ -153,6 +153,12 @@ TEST(FreqCheck, WholeTextChecks) {
         {&l, "41.0023", false, "41.0023"},
         {&l, "41.00251", true, "41.0025"},
         {&l, "41.00259", true, "41.0025"},
+        // what follows the seventh character is dropped unread; the seven judge
+        {&l, "41.0000b", true, "41.0000"},
+        {&l, "41.0025.", true, "41.0025"},
+        {&l, " 41.0000x", true, "41.0000"},
+        {&l, "41.0023b", false, "41.0023"},
+        {&l, "4b.0000x", false, "4b.0000x"},
         {&l, "41", true, "41.0000"},
         {&l, " 41.0025", true, "41.0025"},
         {&l, "41.0000 ", true, "41.0000"},

@@ -234,8 +234,8 @@ TEST_F(LeavingOnTheKlx684, AScrollThatWouldHideARefusedTextIsUndoneOnTheVloBand)
     switchBand(1);
     ASSERT_EQ(editor->currentBand(), 1);
     expectScrollsHeld(1, {
-                             {kColRxFreq, "x", "41.0000x", true},
-                             {kColTxFreq, "x", "41.0000x", true},
+                             {kColRxFreq, "\b\b\b\b\b\b\b50.5025", "50.5025", true},
+                             {kColTxFreq, "\b\b\b\b\b\b\b51", "51", true},
                              {kColRxFreq, "\b\b\b\b\b\b\b51", "51", true},
                              {kColTxCode, "\b\b\b", "", false},
                          });
