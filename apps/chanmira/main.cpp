@@ -4,7 +4,7 @@
 #include "platform/Fonts.h"
 #include "platform/ProductStyle.h"
 #include "platform/QtServices.h"
-#include "platform/WriteSignals.h"
+#include "platform/files/WriteSignals.h"
 #include "shell/FirstPaintProbe.h"
 #include "shell/Startup.h"
 

@@ -3,7 +3,7 @@
 #include "platform/Fonts.h"
 #include "platform/ProductStyle.h"
 #include "platform/QtServices.h"
-#include "platform/WriteSignals.h"
+#include "platform/files/WriteSignals.h"
 
 #include <QApplication>
 

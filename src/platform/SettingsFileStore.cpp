@@ -1,9 +1,9 @@
 #include "platform/SettingsFileStore.h"
 
-#include "platform/AtomicWrite.h"
-#include "platform/FileKind.h"
-#include "platform/IniText.h"
-#include "platform/SmallFile.h"
+#include "platform/files/AtomicWrite.h"
+#include "platform/files/FileKind.h"
+#include "platform/files/IniText.h"
+#include "platform/files/SmallFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // The per-user settings store of both programs: one INI file a user of the
 // programs also writes by hand ("vrk_mqb_global2.ini" in the user's
 // configuration folder; the application name of a call names the file).  It
-// reads and writes the file as platform/IniText.h describes, so that a write
+// reads and writes the file as platform/files/IniText.h describes, so that a write
 // changes its own value's line and nothing else.
 //
 // A write takes the lock file "<file>.lock" that Qt's own settings take, so

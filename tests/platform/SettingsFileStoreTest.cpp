@@ -2,8 +2,8 @@
 // writers of every build take, read without it.
 #include "platform/SettingsFileStore.h"
 
-#include "platform/FileKind.h"
 #include "platform/QtServices.h"
+#include "platform/files/FileKind.h"
 #include "support/ChildRun.h"
 #include "support/FailingReads.h"
 #include "support/FileBytes.h"

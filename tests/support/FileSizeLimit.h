@@ -1,7 +1,7 @@
 #pragma once
 // A file-size limit for the tests of writes that fail half-way.
 
-#include "platform/WriteSignals.h"
+#include "platform/files/WriteSignals.h"
 
 #include <csignal>
 #include <sys/resource.h>

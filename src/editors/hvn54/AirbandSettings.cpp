@@ -1,8 +1,8 @@
 #include "AirbandSettings.h"
 
-#include "platform/AtomicWrite.h"
 #include "platform/ControlCodes.h"
-#include "platform/SmallFile.h"
+#include "platform/files/AtomicWrite.h"
+#include "platform/files/SmallFile.h"
 
 #include <QDir>
 #include <QtEndian>

@@ -2,8 +2,8 @@
 
 #include "AirbandFrequency.h"
 #include "RecentFiles.h"
-#include "platform/AtomicWrite.h"
-#include "platform/SmallFile.h"
+#include "platform/files/AtomicWrite.h"
+#include "platform/files/SmallFile.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #include "editors/satcom/SatcomFile.h"
 
 #include "editors/satcom/SatcomRecord.h"
-#include "platform/AtomicWrite.h"
-#include "platform/SmallFile.h"
+#include "platform/files/AtomicWrite.h"
+#include "platform/files/SmallFile.h"
 
 namespace satcom {
 

@@ -1,7 +1,7 @@
 #include "editors/pattern/data/ChannelFile.h"
 
-#include "platform/AtomicWrite.h"
-#include "platform/SmallFile.h"
+#include "platform/files/AtomicWrite.h"
+#include "platform/files/SmallFile.h"
 
 namespace pattern {
 

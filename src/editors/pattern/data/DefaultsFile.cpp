@@ -3,8 +3,8 @@
 #include "editors/pattern/data/FreqCheck.h"
 #include "editors/pattern/data/GridRules.h"
 #include "editors/pattern/data/ToneList.h"
-#include "platform/AtomicWrite.h"
-#include "platform/SmallFile.h"
+#include "platform/files/AtomicWrite.h"
+#include "platform/files/SmallFile.h"
 
 namespace pattern {
 

@@ -1,8 +1,8 @@
 #include "editors/pattern/data/TextExport.h"
 
 #include "editors/pattern/data/ValueCodes.h"
-#include "platform/AtomicWrite.h"
 #include "platform/Services.h"
+#include "platform/files/AtomicWrite.h"
 
 namespace pattern {
 

@@ -1,8 +1,8 @@
 // Reading data files: a regular file only, reached through links or not,
 // opened without waiting and read no further than the bound.
-#include "platform/SmallFile.h"
+#include "platform/files/SmallFile.h"
 
-#include "platform/FileKind.h"
+#include "platform/files/FileKind.h"
 #include "support/FileBytes.h"
 #include "support/SideFileNodes.h"
 #include "support/TempDir.h"

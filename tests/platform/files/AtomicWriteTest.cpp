@@ -1,7 +1,7 @@
 // Replacing data files: only a regular file (or nothing) is ever replaced,
 // through links the user may follow, and a rewrite that changes no byte does
 // not happen.
-#include "platform/AtomicWrite.h"
+#include "platform/files/AtomicWrite.h"
 
 #include "support/ChildRun.h"
 #include "support/FileBytes.h"

@@ -1,4 +1,4 @@
-#include "platform/WriteSignals.h"
+#include "platform/files/WriteSignals.h"
 
 #include <QtGlobal>
 

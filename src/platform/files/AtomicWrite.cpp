@@ -1,4 +1,4 @@
-#include "platform/AtomicWrite.h"
+#include "platform/files/AtomicWrite.h"
 
 #include <QtGlobal>
 
@@ -6,12 +6,12 @@
 #include <optional>
 
 #ifdef Q_OS_WIN
-#include "platform/FileKind.h"
-#include "platform/SmallFile.h"
+#include "platform/files/FileKind.h"
+#include "platform/files/SmallFile.h"
 
 #include <QSaveFile>
 #else
-#include "platform/FileDescriptor.h"
+#include "platform/files/FileDescriptor.h"
 
 #include <QFile>
 #include <QRandomGenerator>

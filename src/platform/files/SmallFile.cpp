@@ -1,4 +1,4 @@
-#include "platform/SmallFile.h"
+#include "platform/files/SmallFile.h"
 
 #include <QFile>
 
@@ -7,7 +7,7 @@
 #ifdef Q_OS_WIN
 #include <QFileInfo>
 #else
-#include "platform/FileDescriptor.h"
+#include "platform/files/FileDescriptor.h"
 
 #include <fcntl.h>
 #endif

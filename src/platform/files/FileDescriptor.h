@@ -2,7 +2,7 @@
 // POSIX file descriptors for the file helpers: one closed with its owner, and
 // the bounded read of a regular file through one.
 
-#include "platform/SmallFile.h"
+#include "platform/files/SmallFile.h"
 
 #include <QByteArray>
 

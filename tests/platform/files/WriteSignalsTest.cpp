@@ -1,9 +1,9 @@
 // A write past the process's file-size limit, or into a pipe nobody reads,
 // fails as any failed write does, instead of ending the program, and the
 // programs started from it keep the system's own answer to such writes.
-#include "platform/WriteSignals.h"
+#include "platform/files/WriteSignals.h"
 
-#include "platform/AtomicWrite.h"
+#include "platform/files/AtomicWrite.h"
 #include "support/ChildRun.h"
 #include "support/SideFileNodes.h"
 #include "support/TempDir.h"

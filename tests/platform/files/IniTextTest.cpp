@@ -1,6 +1,6 @@
 // The settings file read as written, and a change of one value that leaves
 // every other byte of the user's text in place.
-#include "platform/IniText.h"
+#include "platform/files/IniText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/FileKind.h"
+#include "platform/files/FileKind.h"
 
 #include <QFileInfo>
 
