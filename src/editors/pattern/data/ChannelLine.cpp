@@ -5,8 +5,6 @@
 #include "editors/pattern/data/ValueCodes.h"
 #include "platform/ControlCodes.h"
 
-#include <QStringList>
-
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -474,40 +472,6 @@ LineRead parseChannelLine(const EditorProfile& profile, QByteArrayView line, Cha
     }
     readFields(profile, readable, band, row, table.at(band, row));
     return {LineReadResult::Stored, band, row};
-}
-
-namespace {
-
-QString linesOf(int count, LineSource source) {
-    const QString from = source == LineSource::File ? QStringLiteral("of the file") : QStringLiteral("from the radio");
-    return count == 1 ? QStringLiteral("1 channel line %1 was").arg(from)
-                      : QStringLiteral("%1 channel lines %2 were").arg(count).arg(from);
-}
-
-} // namespace
-
-QString linesNotReadMessage(const LinesNotRead& notRead, LineSource source, const QString& bandLabel) {
-    QStringList sentences;
-    if (notRead.refused == 1) {
-        sentences << linesOf(1, source) +
-                         QStringLiteral(" not read: a frequency, tone, code or scan field in it is not valid for its "
-                                        "band. That channel is left as it was.");
-    } else if (notRead.refused > 1) {
-        sentences << linesOf(notRead.refused, source) +
-                         QStringLiteral(
-                             " not read: a frequency, tone, code or scan field in each is not valid for their "
-                             "band. Those channels are left as they were.");
-    }
-    if (notRead.noSuchRow == 1) {
-        sentences << linesOf(1, source) +
-                         QStringLiteral(" not read: it names a channel that %1 does not have.").arg(bandLabel);
-    } else if (notRead.noSuchRow > 1) {
-        sentences << linesOf(notRead.noSuchRow, source) +
-                         QStringLiteral(" not read: they name channels that %1 does not have.").arg(bandLabel);
-    }
-    if (notRead.noSuchRow > 0 && source == LineSource::Radio)
-        sentences << QStringLiteral("Choose the model or band of the radio and upload again.");
-    return sentences.join(QLatin1Char(' '));
 }
 
 } // namespace pattern

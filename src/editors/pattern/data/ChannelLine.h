@@ -57,10 +57,6 @@ int lineBand(const EditorProfile& profile, QByteArrayView line, const std::any& 
 // no band's check accepts the field.
 std::optional<int> lineChoosesBand(const EditorProfile& profile, QByteArrayView line, const std::any& editorState = {});
 
-// Where a line comes from: a channel file or the radio.  Both pass the same
-// checks; only the messages name the source.
-enum class LineSource { File, Radio };
-
 // The one check of a channel line from outside, read as row `row` of `band`:
 // it passes when
 //  - each frequency, as the band's reader forms it, is a number in the band's
@@ -118,17 +114,5 @@ struct LineRead {
 LineRead parseChannelLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table, int currentBand,
                           int currentRow, const std::function<void(int band)>& switchBand = {},
                           const std::any& editorState = {});
-
-// The lines of one file or upload that were not read.
-struct LinesNotRead {
-    int refused = 0;   // LineReadResult::Refused
-    int noSuchRow = 0; // LineReadResult::NoSuchRow
-    bool any() const { return refused > 0 || noSuchRow > 0; }
-};
-
-// The one message shown once a file or an upload is read when some of its
-// lines were not read; `bandLabel` names the band (or model) they were read
-// into.  Empty when every line was read.
-QString linesNotReadMessage(const LinesNotRead& notRead, LineSource source, const QString& bandLabel);
 
 } // namespace pattern

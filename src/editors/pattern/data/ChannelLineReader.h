@@ -8,6 +8,7 @@
 // the one message that follows.
 
 #include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/LinesNotRead.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

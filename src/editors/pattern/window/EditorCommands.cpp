@@ -4,6 +4,7 @@
 #include "editors/pattern/window/EditorCommands.h"
 
 #include "editors/pattern/data/ChannelFile.h"
+#include "editors/pattern/data/LinesNotRead.h"
 #include "editors/pattern/data/TextExport.h"
 #include "editors/pattern/window/ChannelGrid.h"
 #include "editors/pattern/window/EditorTransfer.h"

@@ -3,6 +3,7 @@
 #include "editors/pattern/window/EditorTransfer.h"
 
 #include "editors/pattern/data/DefaultsFile.h"
+#include "editors/pattern/data/LinesNotRead.h"
 #include "editors/pattern/window/ChannelGrid.h"
 #include "editors/pattern/window/PatternEditor.h"
 #include "platform/comport/ComPortMenuView.h"

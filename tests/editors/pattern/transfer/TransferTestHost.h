@@ -7,6 +7,7 @@
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/ChannelLineReader.h"
 #include "editors/pattern/data/EditorProfile.h"
+#include "editors/pattern/data/LinesNotRead.h"
 #include "editors/pattern/transfer/ChannelTransfer.h"
 
 #include <QByteArray>

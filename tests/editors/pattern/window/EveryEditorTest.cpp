@@ -7,6 +7,7 @@
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/FreqCheck.h"
 #include "editors/pattern/data/GridRules.h"
+#include "editors/pattern/data/LinesNotRead.h"
 #include "editors/pattern/window/EveryPatternEditor.h"
 #include "editors/pattern/window/RadioEditorFixture.h"
 #include "support/WidgetChecks.h"
