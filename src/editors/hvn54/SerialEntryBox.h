@@ -5,23 +5,19 @@
 // break of Enter, which ends the entry.  Keys that type no text (caret
 // movement, Backspace, Delete, the clipboard keys) work as in any box.
 
-#include <QPlainTextEdit>
+#include "platform/textbox/FilteredPlainTextEdit.h"
+
 #include <QString>
 
 namespace hvn54 {
 
-class SerialEntryBox : public QPlainTextEdit {
+class SerialEntryBox : public platform::FilteredPlainTextEdit {
 public:
-    explicit SerialEntryBox(QWidget* parent = nullptr) : QPlainTextEdit(parent) {}
+    explicit SerialEntryBox(QWidget* parent = nullptr);
 
     // The text as typed: each line break as "\n", every other character as
     // it stands (a no-break space stays one).
-    QString entryText() const;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
-    void insertFromMimeData(const QMimeData* source) override;
+    QString entryText() const { return text(); }
 };
 
 } // namespace hvn54
