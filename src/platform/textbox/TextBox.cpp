@@ -397,9 +397,35 @@ void TextBox::dropEvent(QDropEvent* event) {
         event->ignore();
         return;
     }
+    // Text dropped on a box that is not the focused one would go in without
+    // the box ever being left, and so past its Validate.  A drop takes the
+    // focus as a click does: the box that held it is left through its
+    // Validate (a Cancel there refuses the drop), and this box, focused,
+    // judges the dropped text when it is left in turn.
+    if (!takeFocusForDrop()) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        return;
+    }
     setSelStart(cursorPositionAt(event->position().toPoint()));
     event->acceptProposedAction();
     insertFromOutside(event->mimeData()->text());
+}
+
+bool TextBox::takeFocusForDrop() {
+    QWidget* top = window();
+    if (top->focusWidget() == this) return true;
+    // As a press in a window that is not active: the window is made the
+    // active one first, so that the box holding its focus is really left.
+    if (!top->isActiveWindow() && top->isVisible() && dynamic_cast<TextBox*>(top->focusWidget()))
+        QApplication::setActiveWindow(top);
+    QPointer<TextBox> self(this);
+    setFocus(Qt::MouseFocusReason);
+    if (!self) return false;
+    // A Cancel asks for the press that moved the focus to be swallowed; a drop
+    // has none, and the user's next press must go through.
+    if (ClickSwallower* swallower = clickSwallower()) swallower->swallowNextPress = false;
+    return top->focusWidget() == this;
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* event) {

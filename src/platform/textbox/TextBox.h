@@ -12,8 +12,9 @@
 //              setting it to 0 drops the key, setting another code types that
 //              character (1, 3, 22, 24 and 26 select all, copy, paste, cut and undo);
 //   Validate   when the user is about to move the focus elsewhere (Tab, Shift+Tab,
-//              a click on another control that takes the focus); Cancel keeps the
-//              focus here and the click is not delivered;
+//              a click on another control that takes the focus, a drop on another
+//              box, which takes the focus as a click does); Cancel keeps the focus
+//              here and the click or the drop is not delivered;
 //   GotFocus / LostFocus;
 //   Paste      when text from outside (Ctrl+V, Shift+Insert, the context menu's
 //              Paste, a drop, a middle click that pastes the X selection) is about
@@ -128,6 +129,9 @@ private:
     // Feeds one character through KeyPress and types what it leaves.
     void feedCharacter(QChar c);
     bool roomFor(int characters) const;
+    // Gives the box the focus for a drop, as a click would; false when the box
+    // that held it cancelled in its Validate.
+    bool takeFocusForDrop();
     // Outside text into a box with a form: all of it, or nothing.
     void insertWhole(const QString& text);
 

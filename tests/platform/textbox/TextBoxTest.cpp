@@ -429,6 +429,59 @@ TEST(TextBox, AClickInAWindowThatIsNotActiveValidatesFirst) {
     EXPECT_EQ(f.window.focusWidget(), f.button);
 }
 
+// Text dropped on a box that does not hold the focus goes in only as a click
+// there would let it: the box that holds the focus is left through Validate
+// first (also in a window that is not active), a Cancel there refuses the drop,
+// and the box dropped on takes the focus, so that its own Validate judges the
+// dropped text when it is left.
+TEST(TextBox, ADropOnABoxWithoutTheFocusTakesTheFocusAsAClickDoes) {
+    struct Case {
+        bool inactive;
+        bool refuse;
+    };
+    for (const Case c : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
+        SCOPED_TRACE(testing::Message() << (c.inactive ? "inactive" : "active") << " window, "
+                                        << (c.refuse ? "refused" : "taken"));
+        Form f;
+        int validations = 0, lost = 0, otherValidations = 0, clicks = 0;
+        f.box->onValidate = [&] {
+            ++validations;
+            return c.refuse;
+        };
+        f.box->onLostFocus = [&] { ++lost; };
+        f.other->onValidate = [&] {
+            ++otherValidations;
+            return true;
+        };
+        f.other->setAcceptDrops(true);
+        f.other->setText(QStringLiteral("1"));
+        QObject::connect(f.button, &QPushButton::clicked, [&] { ++clicks; });
+        QWidget elsewhere;
+        if (c.inactive) {
+            elsewhere.show();
+            elsewhere.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        }
+        ASSERT_EQ(f.window.focusWidget(), f.box);
+
+        testsupport::dropAtEnd(f.other, QStringLiteral("23"));
+        EXPECT_EQ(validations, 1);
+        EXPECT_EQ(lost, c.refuse ? 0 : 1);
+        EXPECT_EQ(f.other->text(), c.refuse ? QStringLiteral("1") : QStringLiteral("123"));
+        EXPECT_EQ(f.window.focusWidget(), c.refuse ? static_cast<QWidget*>(f.box) : f.other);
+        EXPECT_EQ(otherValidations, 0);
+
+        // The box dropped on is left through its own Validate; after a refused
+        // drop the next click goes through as usual.
+        f.window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+        f.box->onValidate = [] { return false; };
+        QTest::mouseClick(f.button, Qt::LeftButton);
+        EXPECT_EQ(otherValidations, c.refuse ? 0 : 1);
+        EXPECT_EQ(clicks, c.refuse ? 1 : 0);
+    }
+}
+
 TEST(TextBox, ClicksInsideTheBoxOrOnNothingFocusableDoNotValidate) {
     Form f;
     int validations = 0;
