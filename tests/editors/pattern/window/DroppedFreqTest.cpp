@@ -4,8 +4,8 @@
 // focus in the box on a click on another row or a Save, and never reaches a
 // row of any band, in every pattern editor.
 
-#include "editors/pattern/data/FreqCheck.h"
 #include "editors/pattern/window/EveryPatternEditor.h"
+#include "editors/pattern/window/ForeignFreq.h"
 #include "editors/pattern/window/PatternEditorFixture.h"
 #include "support/Pasting.h"
 
@@ -17,15 +17,8 @@ namespace {
 template <class Editor>
 class DroppedFreq : public Editor {
 protected:
-    // A frequency of another band that `band` refuses, as much of it as a box
-    // of `maxLength` takes.
     std::optional<QString> foreignValue(int band, int maxLength) {
-        const pattern::EditorProfile& p = this->editor->profile();
-        for (int other = 0; other < p.bandCount(); ++other) {
-            const QString value = QString::fromLatin1(p.band(other).defaultFreqText).trimmed().left(maxLength);
-            if (other != band && !pattern::checkFreqText(p.band(band), value).accepted) return value;
-        }
-        return std::nullopt;
+        return testsupport::foreignFreqValue(this->editor->profile(), band, maxLength);
     }
 };
 
