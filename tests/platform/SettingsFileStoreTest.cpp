@@ -5,7 +5,7 @@
 #include "platform/QtServices.h"
 #include "platform/files/FileKind.h"
 #include "support/ChildRun.h"
-#include "support/FailingReads.h"
+#include "support/FailingCalls.h"
 #include "support/FileBytes.h"
 #include "support/HandWrittenSettings.h"
 #include "support/SideFileNodes.h"

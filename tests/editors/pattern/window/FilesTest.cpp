@@ -150,10 +150,10 @@ TEST_F(FilesTest, FailedFileCommandsSaySoAndChangeNothingElse) {
         const char* message;
     };
     const Case cases[] = {
-        {"mnuSave", belowAFile, "The file was not saved."},
-        {"mnuSave", dir.file("fifo.644"), "The file was not saved."},
-        {"mnuPrtFile", belowAFile, "The file was not saved."},
-        {"mnuPrtFile", dir.file("fifo.644"), "The file was not saved."},
+        {"mnuSave", belowAFile, "The file was not saved: Not a directory."},
+        {"mnuSave", dir.file("fifo.644"), "The file was not saved: Not a regular file."},
+        {"mnuPrtFile", belowAFile, "The file was not saved: Not a directory."},
+        {"mnuPrtFile", dir.file("fifo.644"), "The file was not saved: Not a regular file."},
         {"mnuOpen", dir.file("fifo.644"), "The file was not opened."},
         {"mnuOpen", belowAFile, "The file was not opened."},
     };
@@ -204,7 +204,7 @@ TEST_F(FilesTest, TheFailureMessageShowsTheFileNameAsText) {
     services.fileDialogs.saveAnswers.push_back(path);
     trigger("mnuSave");
     platform::services().messages = fake;
-    EXPECT_EQ(text, path + "\nThe file was not saved.");
+    EXPECT_EQ(text, path + "\nThe file was not saved: Not a directory.");
     EXPECT_EQ(format, Qt::PlainText);
 }
 
