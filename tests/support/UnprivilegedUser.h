@@ -4,6 +4,8 @@
 // program's code as they do for an ordinary user.
 
 #include <QDir>
+#include <QFile>
+#include <QStringList>
 
 #include <grp.h>
 #include <sys/types.h>
@@ -24,11 +26,14 @@ inline bool becomeUnprivilegedUser() {
 
 // In a child process of a test (see ChildRun.h) that runs as root: goes on as
 // the unprivileged user, so that the file modes the test set hold.  The test
-// main's own configuration folder goes first: that user could not remove it
-// at the end.  True when the process runs as an ordinary user afterwards.
-inline bool becomeOrdinaryUser() {
+// main's own configuration folder goes first, and the folders of `cleared`
+// (which hold no folder) become that user's: it clears them away at the end.
+// True when the process runs as an ordinary user afterwards.
+inline bool becomeOrdinaryUser(const QStringList& cleared = {}) {
     if (::geteuid() != 0) return true;
     QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).removeRecursively();
+    for (const QString& folder : cleared)
+        if (::chown(QFile::encodeName(folder).constData(), kUnprivilegedUser, kUnprivilegedGroup) != 0) return false;
     return becomeUnprivilegedUser();
 }
 
