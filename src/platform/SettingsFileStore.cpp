@@ -64,7 +64,7 @@ std::error_code readyFolder(const QString& file) {
 // only a kind of failure; the errno its failed call left, `error`, is the
 // answer (a full disk where it could not write its lock).
 std::error_code lockCause(const QLockFile& lock, int error) {
-    if (lock.error() == QLockFile::LockFailedError) return FileError::InUse;
+    if (lock.error() == QLockFile::LockFailedError) return fileError(FileError::InUse);
     if (error != 0) return systemError(error);
     return systemError(lock.error() == QLockFile::PermissionError ? EACCES : EIO);
 }
@@ -94,7 +94,7 @@ WriteResult SettingsFileStore::setValue(const QString& application, const QStrin
     const QString file = settingsFile(application);
     const QString lockFile = file + QStringLiteral(".lock");
     if (const std::error_code cause = readyFolder(file)) return {cause};
-    if (!mayTakeLock(lockFile)) return {FileError::LockNotUsable};
+    if (!mayTakeLock(lockFile)) return {fileError(FileError::LockNotUsable)};
     QLockFile lock(lockFile);
     errno = 0;
     if (!lock.tryLock(kSettingsLockWaitMs)) return {lockCause(lock, errno)};
@@ -108,7 +108,7 @@ WriteResult SettingsFileStore::setValue(const QString& application, const QStrin
     if (!text.bytes) return {text.cause}; // a file that cannot be read whole is never replaced
     const std::optional<QByteArray> changed = withIniValue(*text.bytes, section, key, value);
     if (!changed) return {systemError(EINVAL)};
-    if (changed->size() > kMaxSettingsBytes) return {FileError::TooLarge};
+    if (changed->size() > kMaxSettingsBytes) return {fileError(FileError::TooLarge)};
     if (existed && *changed == *text.bytes) return {};
     return writeFileAtomically(file, *changed);
 }

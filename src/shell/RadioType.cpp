@@ -12,8 +12,8 @@ namespace {
 QString modelNotStoredText(const QString& store, const std::error_code& cause) {
     const QString head =
         QStringLiteral("The radio model could not be stored: %1 ").arg(QDir::toNativeSeparators(store));
-    if (cause == platform::FileError::InUse) return head + QStringLiteral("is in use.");
-    if (cause == platform::FileError::TooLarge) return head + QStringLiteral("is too large.");
+    if (cause == platform::fileError(platform::FileError::InUse)) return head + QStringLiteral("is in use.");
+    if (cause == platform::fileError(platform::FileError::TooLarge)) return head + QStringLiteral("is too large.");
     return head + QStringLiteral("cannot be written: %1.").arg(platform::causeText(cause));
 }
 

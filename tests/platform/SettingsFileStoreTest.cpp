@@ -75,7 +75,8 @@ TEST_F(SettingsFileStoreTest, AWriteWaitsForAnotherWritersLockABoundedTimeAndARe
     EXPECT_EQ(store.value(kApplication, "radiotype", "radio", "none"), QStringLiteral("0"));
     EXPECT_LT(clock.elapsed(), kReadLimitMs);
     clock.restart();
-    EXPECT_EQ(store.setValue(kApplication, "radiotype", "radio", "2").cause, platform::FileError::InUse);
+    EXPECT_EQ(store.setValue(kApplication, "radiotype", "radio", "2").cause,
+              platform::fileError(platform::FileError::InUse));
     EXPECT_GE(clock.elapsed(), platform::kSettingsLockWaitMs);
     EXPECT_LT(clock.elapsed(), kGiveUpLimitMs);
     EXPECT_EQ(testsupport::fileBytes(settingsFilePath()), testsupport::handWrittenSettings());
@@ -156,7 +157,7 @@ TEST_F(SettingsFileStoreTest, AFileThatWouldPassItsBoundIsTooLargeAndLeftAsItWas
         SCOPED_TRACE(c.what);
         testsupport::writeFile(settingsFilePath(), c.text);
         const platform::WriteResult result = store.setValue(kApplication, "radiotype", "radio", c.value);
-        EXPECT_EQ(result.cause, c.stored ? std::error_code() : platform::FileError::TooLarge);
+        EXPECT_EQ(result.cause, c.stored ? std::error_code() : platform::fileError(platform::FileError::TooLarge));
         EXPECT_EQ(testsupport::fileBytes(settingsFilePath()).size(), c.text.size());
         EXPECT_EQ(testsupport::namesBeside(settingsFilePath()), "vrk_mqb_global2.ini");
     }
@@ -231,7 +232,7 @@ TEST(SettingsFileStoreOfTheServices, ReportsAValueThatCannotBeStored) {
     QFile::remove(settingsFilePath());
     ASSERT_TRUE(QDir().mkpath(settingsFilePath())); // a folder where the file should be
     EXPECT_EQ(qt.settings->setValue("vrk_mqb_global2", "radiotype", "radio", "2").cause,
-              platform::FileError::NotARegularFile);
+              platform::fileError(platform::FileError::NotARegularFile));
     EXPECT_EQ(qt.settings->value("vrk_mqb_global2", "radiotype", "radio", "0"), QStringLiteral("0"));
     QDir(settingsFilePath()).removeRecursively();
 }
@@ -258,7 +259,8 @@ TEST(SettingsFileStoreOfTheServices, NoRegularFileInPlaceOfTheSettingsFileReadsA
     EXPECT_EQ(qt.settings->value("vrk_mqb_global2", "radiotype", "radio", "0"), lock ? "2" : "0");
     EXPECT_EQ(qt.settings->value("vrk_mqb_global2", "comports", "COM1", "none"), lock ? "/dev/ttyUSB0" : "none");
     EXPECT_EQ(qt.settings->setValue("vrk_mqb_global2", "radiotype", "radio", "3").cause,
-              lock ? platform::FileError::LockNotUsable : platform::FileError::NotARegularFile);
+              lock ? platform::fileError(platform::FileError::LockNotUsable)
+                   : platform::fileError(platform::FileError::NotARegularFile));
     EXPECT_EQ(qt.settings->value("vrk_mqb_global2", "radiotype", "radio", "0"), lock ? "2" : "0");
     EXPECT_EQ(testsupport::nodeAt(path), node);
     EXPECT_EQ(testsupport::namesBeside(path), names);

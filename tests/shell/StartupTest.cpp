@@ -68,11 +68,11 @@ TEST_F(StartupTest, AValueTheStoreRefusesIsReportedWithTheCause) {
         const char* how;
     };
     const Case cases[] = {
-        {platform::FileError::InUse, "is in use."},
-        {platform::FileError::TooLarge, "is too large."},
+        {platform::fileError(platform::FileError::InUse), "is in use."},
+        {platform::fileError(platform::FileError::TooLarge), "is too large."},
         {platform::systemError(ENOSPC), "cannot be written: No space left on device."},
         {platform::systemError(EROFS), "cannot be written: Read-only file system."},
-        {platform::FileError::NotARegularFile, "cannot be written: Not a regular file."},
+        {platform::fileError(platform::FileError::NotARegularFile), "cannot be written: Not a regular file."},
     };
     const QString store = testsupport::FakeSettingsStore::kLocationOf + "vrk_mqb_global2";
     for (const Case& c : cases) {

@@ -59,7 +59,7 @@ std::error_code saveFileCause(const QSaveFile& file) {
 WriteResult replaceFile(const QString& path, QByteArrayView bytes) {
     // QSaveFile follows a link to its target, writes its temporary file beside
     // that and renames it over the target, whatever the target is.
-    if (fileKind(path) == FileKind::Other) return {FileError::NotARegularFile};
+    if (fileKind(path) == FileKind::Other) return {fileError(FileError::NotARegularFile)};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return {saveFileCause(file)};
     // A write that fails while the buffer is flushed does not stop commit()
@@ -84,7 +84,7 @@ WriteResult writeFileBytes(const QString& path, qint64 offset, QByteArrayView by
     const qint64 end = offset + bytes.size();
     QByteArray held;
     switch (fileKind(path)) {
-    case FileKind::Other: return {FileError::NotARegularFile};
+    case FileKind::Other: return {fileError(FileError::NotARegularFile)};
     case FileKind::Missing: break;
     case FileKind::Regular: {
         std::optional<QByteArray> head =
@@ -140,7 +140,7 @@ std::pair<QByteArray, std::error_code> followableLink(const FileDescriptor& fold
     struct stat folderStat {};
     if (::fstat(link.fd(), &linkStat) != 0 || ::fstat(folder.fd(), &folderStat) != 0) return {{}, lastSystemError()};
     // Replaced by something else since it was looked at.
-    if (!S_ISLNK(linkStat.st_mode)) return {{}, FileError::ChangedMeanwhile};
+    if (!S_ISLNK(linkStat.st_mode)) return {{}, fileError(FileError::ChangedMeanwhile)};
     if (linkStat.st_uid != ::geteuid() && linkStat.st_uid != folderStat.st_uid) return {{}, systemError(EACCES)};
     char buffer[PATH_MAX];
     const ssize_t length = ::readlinkat(link.fd(), "", buffer, sizeof buffer);
@@ -157,7 +157,7 @@ Target targetOf(const QString& path) {
     QByteArray current = QFile::encodeName(path);
     for (int links = 0; links <= kMaxLinks; ++links) {
         auto [folderPath, name] = splitPath(current);
-        if (name.isEmpty() || name == "." || name == "..") return refusedTarget(FileError::NotARegularFile);
+        if (name.isEmpty() || name == "." || name == "..") return refusedTarget(fileError(FileError::NotARegularFile));
         Target target;
         target.folder = FileDescriptor(::open(folderPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
         if (!target.folder.isOpen()) return refusedTarget(lastSystemError());
@@ -171,7 +171,7 @@ Target targetOf(const QString& path) {
             target.exists = true;
             return target;
         }
-        if (!S_ISLNK(target.held.st_mode)) return refusedTarget(FileError::NotARegularFile);
+        if (!S_ISLNK(target.held.st_mode)) return refusedTarget(fileError(FileError::NotARegularFile));
         const auto [next, refused] = followableLink(target.folder, name);
         if (refused) return refusedTarget(refused);
         current = next.startsWith('/') ? next : folderPath + '/' + next;
@@ -187,7 +187,7 @@ ReadResult readTarget(const Target& target, qint64 maxBytes) {
     struct stat st {};
     if (::fstat(file.fd(), &st) != 0) return {std::nullopt, lastSystemError()};
     if (st.st_dev != target.held.st_dev || st.st_ino != target.held.st_ino)
-        return {std::nullopt, FileError::ChangedMeanwhile};
+        return {std::nullopt, fileError(FileError::ChangedMeanwhile)};
     // The bytes it keeps are written back: a read that failed part-way would
     // cut the file short.
     return readRegularFile(file.fd(), maxBytes, std::numeric_limits<qint64>::max(), FailedRead::Refuse);

@@ -27,8 +27,8 @@ FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
 ReadResult readRegularFile(int fd, qint64 maxBytes, qint64 sizeLimit, FailedRead failed) {
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0) return {std::nullopt, lastSystemError()};
-    if (!S_ISREG(st.st_mode)) return {std::nullopt, FileError::NotARegularFile};
-    if (st.st_size > sizeLimit) return {std::nullopt, FileError::TooLarge};
+    if (!S_ISREG(st.st_mode)) return {std::nullopt, fileError(FileError::NotARegularFile)};
+    if (st.st_size > sizeLimit) return {std::nullopt, fileError(FileError::TooLarge)};
     QByteArray data;
     data.resize(qsizetype(qMin<qint64>(maxBytes, qMax<qint64>(st.st_size, 0))));
     qsizetype filled = 0;

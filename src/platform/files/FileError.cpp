@@ -23,12 +23,10 @@ public:
 
 } // namespace
 
-const std::error_category& fileErrorCategory() {
+std::error_code fileError(FileError error) {
     static const FileErrorCategory category;
-    return category;
+    return {int(error), category};
 }
-
-std::error_code make_error_code(FileError error) { return {int(error), fileErrorCategory()}; }
 
 std::error_code systemError(int number) { return {number, std::generic_category()}; }
 

@@ -21,8 +21,8 @@ enum class FileError {
     ChangedMeanwhile,    // another program replaced the file while it was read to be rewritten
 };
 
-const std::error_category& fileErrorCategory();
-std::error_code make_error_code(FileError error);
+// The refusal as a cause beside the system's answers.
+std::error_code fileError(FileError error);
 
 // The system's answer `number` (an errno value).
 std::error_code systemError(int number);
@@ -47,6 +47,3 @@ struct ReadResult {
 QString causeText(const std::error_code& cause);
 
 } // namespace platform
-
-template <>
-struct std::is_error_code_enum<platform::FileError> : std::true_type {};

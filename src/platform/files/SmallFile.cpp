@@ -23,8 +23,8 @@ namespace {
 ReadResult readRegular(const QString& path, qint64 maxBytes, qint64 sizeLimit, FailedRead failed) {
     const QFileInfo info(path);
     if (!info.exists()) return {std::nullopt, systemError(ENOENT)};
-    if (!info.isFile()) return {std::nullopt, FileError::NotARegularFile};
-    if (info.size() > sizeLimit) return {std::nullopt, FileError::TooLarge};
+    if (!info.isFile()) return {std::nullopt, fileError(FileError::NotARegularFile)};
+    if (info.size() > sizeLimit) return {std::nullopt, fileError(FileError::TooLarge)};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {std::nullopt, systemError(EACCES)};
     QByteArray data = file.read(maxBytes);
@@ -48,10 +48,10 @@ ReadResult readRegular(const QString& path, qint64 maxBytes, qint64 sizeLimit, F
 } // namespace
 
 ReadResult readSmallFileWithCause(const QString& path, qint64 maxBytes, FailedRead failed) {
-    if (maxBytes < 0) return {std::nullopt, FileError::TooLarge};
+    if (maxBytes < 0) return {std::nullopt, fileError(FileError::TooLarge)};
     // One byte more than allowed tells a file that has grown past the bound.
     ReadResult read = readRegular(path, maxBytes + 1, maxBytes, failed);
-    if (read.bytes && read.bytes->size() > maxBytes) return {std::nullopt, FileError::TooLarge};
+    if (read.bytes && read.bytes->size() > maxBytes) return {std::nullopt, fileError(FileError::TooLarge)};
     return read;
 }
 

@@ -30,6 +30,7 @@
 #include <unistd.h>
 
 using platform::FileError;
+using platform::fileError;
 using platform::systemError;
 using testsupport::fileBytes;
 using testsupport::writeFile;
@@ -118,7 +119,8 @@ TEST(AtomicWrite, NothingButARegularFileIsReplaced) {
     for (const QString& node : nodes) {
         SCOPED_TRACE(node.toStdString());
         const QString path = dir.file(node);
-        const std::error_code cause = node == "link into no folder" ? systemError(ENOENT) : FileError::NotARegularFile;
+        const std::error_code cause =
+            node == "link into no folder" ? systemError(ENOENT) : fileError(FileError::NotARegularFile);
         const std::string names = testsupport::namesBeside(path);
         const std::string before = testsupport::nodeAt(path);
         EXPECT_EQ(platform::writeFileAtomically(path, "bytes").cause, cause);

@@ -105,7 +105,7 @@ TEST_F(ClosingTest, SelectRadioWithSavedDataSwitchesAtOnce) {
 
 TEST_F(ClosingTest, SelectRadioStaysWhenTheSettingCannotBeStored) {
     editor->sheet().dataSaved = true;
-    services.settings.writeFailure = platform::FileError::InUse;
+    services.settings.writeFailure = platform::fileError(platform::FileError::InUse);
     trigger("m_684");
     EXPECT_EQ(services.messages.shown,
               QStringList{testsupport::modelNotStoredMessage("is in use.", testsupport::FakeSettingsStore::kLocationOf +
