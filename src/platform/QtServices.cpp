@@ -1,8 +1,11 @@
 #include "platform/QtServices.h"
 
+#include "platform/FileMessages.h"
 #include "platform/SettingsFileStore.h"
+#include "platform/files/AtomicWrite.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -16,6 +19,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -198,13 +202,15 @@ private:
 
 // Where no printer is installed, each printout becomes a PDF file of its own in
 // the user's documents folder (the home folder when that cannot be made), named
-// after the time it was started; a name already taken gets a number, so that no
-// printout ever replaces an earlier one.
-QString newPrintoutFile() {
+// after the time it was started (`stem`); a name already taken gets a number,
+// so that no printout ever replaces an earlier one.
+QString printoutStem() {
+    return QStringLiteral("Chanmira-printout-") + services().clock->now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
+QString newPrintoutFile(const QString& stem) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir().mkpath(folder)) folder = QDir::homePath();
-    const QString stem =
-        QStringLiteral("Chanmira-printout-") + services().clock->now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString path = QDir(folder).filePath(stem + QStringLiteral(".pdf"));
     for (int n = 2; QFileInfo::exists(path); ++n) path = QDir(folder).filePath(stem + QStringLiteral("-%1.pdf").arg(n));
     return path;
@@ -221,9 +227,20 @@ void tellWherePrintoutsGo(const QString& path) {
                                     .arg(QDir::toNativeSeparators(path)));
 }
 
+// A printout that goes into a PDF file: a new one where no printer is
+// installed, or the one the print dialog named.  It is drawn in memory, laid
+// out as the printer lays out its own PDF output, and written as every saved
+// file is, so that a file that cannot be written says why.
+struct PdfPrintout {
+    QString chosenFile; // the print dialog's file; empty: a new file named after `stem`
+    QString stem;       // when the printout was started
+    QBuffer bytes;      // the document drawn so far
+    std::unique_ptr<QPdfWriter> writer;
+};
+
 // The printer object: lines are laid out top to bottom in the chosen font, on the
 // printer picked in the last print dialog (the default one until then), or into
-// a new PDF file where no printer is installed.
+// a PDF file (a new one where no printer is installed).
 class QtPrinter : public Printer {
 public:
     void setFontName(const QString& name) override { font_.setFamily(name); }
@@ -232,12 +249,12 @@ public:
         begin();
         if (!painter_) return;
         painter_->setFont(font_);
-        const QFontMetrics metrics(font_, printer_.get());
+        const QFontMetrics metrics(font_, device_);
         // A CR LF inside the text ends a line as the line's own end does: a page
         // head that opens with CR LF CR LF leaves three empty lines.
         for (const QString& part : line.split(QStringLiteral("\r\n"))) {
             if (y_ + metrics.height() > painter_->viewport().height()) {
-                printer_->newPage();
+                device_->newPage();
                 y_ = 0;
             }
             if (!part.isEmpty()) painter_->drawText(0, y_ + metrics.ascent(), part);
@@ -246,45 +263,60 @@ public:
     }
     void newPage() override {
         begin();
-        if (painter_) printer_->newPage();
+        if (painter_) device_->newPage();
         y_ = 0;
     }
     void endDoc() override {
-        const bool toNewFile = painter_ && !pdfFile_.isEmpty();
+        const bool painted = painter_ != nullptr;
         if (painter_) painter_->end();
         painter_.reset();
+        if (painted && pdf_) savePdf(*pdf_);
+        pdf_.reset();
         printer_.reset();
+        device_ = nullptr;
         y_ = 0;
-        if (toNewFile) tellWherePrintoutsGo(pdfFile_);
-        pdfFile_.clear();
     }
 
 private:
     void begin() {
         if (painter_) return;
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        device_ = printer_.get();
         const PrinterChoice& choice = chosenPrinter();
-        if (!choice.outputFileName.isEmpty()) {
+        if (!choice.outputFileName.isEmpty() || QPrinterInfo::availablePrinters().isEmpty()) {
             printer_->setOutputFormat(QPrinter::PdfFormat);
-            printer_->setOutputFileName(choice.outputFileName);
-        } else if (QPrinterInfo::availablePrinters().isEmpty()) {
-            pdfFile_ = newPrintoutFile();
-            printer_->setOutputFormat(QPrinter::PdfFormat);
-            printer_->setOutputFileName(pdfFile_);
+            pdf_ = std::make_unique<PdfPrintout>();
+            pdf_->chosenFile = choice.outputFileName;
+            pdf_->stem = printoutStem();
+            pdf_->bytes.open(QIODevice::WriteOnly);
+            pdf_->writer = std::make_unique<QPdfWriter>(&pdf_->bytes);
+            pdf_->writer->setResolution(printer_->resolution());
+            pdf_->writer->setPageLayout(printer_->pageLayout());
+            device_ = pdf_->writer.get();
         } else if (!choice.printerName.isEmpty()) {
             printer_->setPrinterName(choice.printerName);
         }
         painter_ = std::make_unique<QPainter>();
-        if (!painter_->begin(printer_.get())) {
+        if (!painter_->begin(device_)) {
             painter_.reset();
+            pdf_.reset();
             printer_.reset();
-            pdfFile_.clear();
+            device_ = nullptr;
         }
+    }
+    static void savePdf(const PdfPrintout& pdf) {
+        const QString path = pdf.chosenFile.isEmpty() ? newPrintoutFile(pdf.stem) : pdf.chosenFile;
+        const WriteResult written = writeFileAtomically(path, pdf.bytes.data());
+        if (!written)
+            showFileNotSaved(path, written.cause);
+        else if (pdf.chosenFile.isEmpty())
+            tellWherePrintoutsGo(path);
     }
     QFont font_{QStringLiteral("Courier New"), 10};
     std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<PdfPrintout> pdf_;    // a printout into a PDF file
+    QPagedPaintDevice* device_ = nullptr; // the printer, or the PDF file's writer
     std::unique_ptr<QPainter> painter_;
-    QString pdfFile_; // the new file of a printout without a printer
     int y_ = 0;
 };
 

@@ -7,6 +7,8 @@
 // implementations (platform/QtServices.h) and tests swap in the fakes of
 // tests/support through services().
 
+#include "platform/files/FileError.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -64,9 +66,13 @@ public:
     virtual ~SettingsStore() = default;
     virtual QString value(const QString& application, const QString& section, const QString& key,
                           const QString& defaultValue = QString()) = 0;
-    // False when the value could not be stored.
-    virtual bool setValue(const QString& application, const QString& section, const QString& key,
-                          const QString& value) = 0;
+    // False, with the cause, when the value could not be stored: another
+    // program holds the store (FileError::InUse), the store has grown past
+    // its bound (FileError::TooLarge), or the system's answer.
+    virtual WriteResult setValue(const QString& application, const QString& section, const QString& key,
+                                 const QString& value) = 0;
+    // Where the values of `application` are kept, as a message names it.
+    virtual QString location(const QString& application) = 0;
 };
 
 // ---- shell "open" -------------------------------------------------------------

@@ -6,18 +6,23 @@
 #include "platform/files/SmallFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <filesystem>
 #include <optional>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace platform {
 namespace {
 
-// The longest settings file read or written; the programs write a few short
-// lines, and a user's own notes fit many times over.
-constexpr qint64 kMaxSettingsBytes = 64 * 1024;
 // The longest lock file taken: one names its owner in a few short lines.
 constexpr qint64 kMaxLockBytes = 4 * 1024;
 
@@ -36,6 +41,32 @@ bool mayTakeLock(const QString& lockFile) {
         }
     }
     return true;
+}
+
+// The folder of the settings file, made where it is missing; the cause where
+// it cannot be made, or the lock cannot be made in it.  A folder the user
+// cannot write would keep the lock of another user's leftover there until
+// the wait is over, and the file could not be replaced after it anyway.
+std::error_code readyFolder(const QString& file) {
+    const QString folder = QFileInfo(file).path();
+    std::error_code cause;
+    std::filesystem::create_directories(std::filesystem::path(folder.toStdU16String()), cause);
+    if (cause) return cause;
+#ifndef Q_OS_WIN
+    if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return lastSystemError();
+#endif
+    return {};
+}
+
+// Why the lock was not taken: another program holds it, or, where the lock
+// file could not even be made, the system's answer to that.  QLockFile keeps
+// only a kind of failure; the errno its failed call left, `error`, is the
+// answer (a full disk where it could not write its lock).
+std::error_code lockCause(const QLockFile& lock, int error) {
+    if (lock.error() == QLockFile::LockFailedError) return fileError(FileError::InUse);
+    if (error != 0) return systemError(error);
+    return systemError(lock.error() == QLockFile::PermissionError ? EACCES : EIO);
 }
 
 } // namespace
@@ -58,23 +89,30 @@ QString SettingsFileStore::value(const QString& application, const QString& sect
     return iniValue(*text, section, key).value_or(defaultValue);
 }
 
-bool SettingsFileStore::setValue(const QString& application, const QString& section, const QString& key,
-                                 const QString& value) {
+WriteResult SettingsFileStore::setValue(const QString& application, const QString& section, const QString& key,
+                                        const QString& value) {
     const QString file = settingsFile(application);
     const QString lockFile = file + QStringLiteral(".lock");
-    // A FIFO, a device or a folder in the file's place is left as it is.
-    if (fileKind(file) == FileKind::Other || !mayTakeLock(lockFile)) return false;
-    if (!QDir().mkpath(QFileInfo(file).path())) return false;
+    if (const std::error_code cause = readyFolder(file)) return {cause};
+    if (!mayTakeLock(lockFile)) return {fileError(FileError::LockNotUsable)};
     QLockFile lock(lockFile);
-    if (!lock.tryLock(kSettingsLockWaitMs)) return false;
+    errno = 0;
+    if (!lock.tryLock(kSettingsLockWaitMs)) return {lockCause(lock, errno)};
 
-    std::optional<QByteArray> text = QByteArray();
-    if (fileKind(file) != FileKind::Missing) text = readSmallFile(file, kMaxSettingsBytes, FailedRead::Refuse);
-    if (!text) return false; // a file that cannot be read whole is never replaced
-    const std::optional<QByteArray> changed = withIniValue(*text, section, key, value);
-    if (!changed || changed->size() > kMaxSettingsBytes) return false;
-    if (*changed == *text && fileKind(file) == FileKind::Regular) return true;
+    // No file yet, or a link to one not yet made: the value starts the file.
+    // What stands there otherwise is judged as the writer judges it: a FIFO,
+    // a device or a folder in the file's place is left as it is.
+    ReadResult text = readSmallFileWithCause(file, kMaxSettingsBytes, FailedRead::Refuse);
+    const bool existed = bool(text.bytes);
+    if (text.cause == std::errc::no_such_file_or_directory) text.bytes = QByteArray();
+    if (!text.bytes) return {text.cause}; // a file that cannot be read whole is never replaced
+    const std::optional<QByteArray> changed = withIniValue(*text.bytes, section, key, value);
+    if (!changed) return {systemError(EINVAL)};
+    if (changed->size() > kMaxSettingsBytes) return {fileError(FileError::TooLarge)};
+    if (existed && *changed == *text.bytes) return {};
     return writeFileAtomically(file, *changed);
 }
+
+QString SettingsFileStore::location(const QString& application) { return settingsFile(application); }
 
 } // namespace platform

@@ -2,11 +2,22 @@
 
 #include "platform/AppInfo.h"
 #include "platform/Services.h"
-#include "platform/SettingsFileStore.h"
 
 #include <QDir>
 
 namespace shell {
+namespace {
+
+// What a model choice the store refused says: the store and why.
+QString modelNotStoredText(const QString& store, const std::error_code& cause) {
+    const QString head =
+        QStringLiteral("The radio model could not be stored: %1 ").arg(QDir::toNativeSeparators(store));
+    if (cause == platform::fileError(platform::FileError::InUse)) return head + QStringLiteral("is in use.");
+    if (cause == platform::fileError(platform::FileError::TooLarge)) return head + QStringLiteral("is too large.");
+    return head + QStringLiteral("cannot be written: %1.").arg(platform::causeText(cause));
+}
+
+} // namespace
 
 QString radioTypeSetting() {
     return platform::services().settings->value(
@@ -16,12 +27,11 @@ QString radioTypeSetting() {
 
 bool saveRadioTypeSetting(const QString& value) {
     const QString application = QString::fromLatin1(kSettingsApplication);
-    if (platform::services().settings->setValue(application, QString::fromLatin1(kRadioTypeSection),
-                                                QString::fromLatin1(kRadioTypeKey), value))
-        return true;
-    platform::services().messages->showOk(
-        QStringLiteral("The radio model could not be stored: %1 is in use or cannot be written.")
-            .arg(QDir::toNativeSeparators(platform::settingsFile(application))));
+    platform::SettingsStore& settings = *platform::services().settings;
+    const platform::WriteResult stored = settings.setValue(application, QString::fromLatin1(kRadioTypeSection),
+                                                           QString::fromLatin1(kRadioTypeKey), value);
+    if (stored) return true;
+    platform::services().messages->showOk(modelNotStoredText(settings.location(application), stored.cause));
     return false;
 }
 

@@ -18,10 +18,10 @@ inline constexpr const char* kNoRadioStored = "0";
 // The stored value, "0" when nothing is stored.
 QString radioTypeSetting();
 // Stores `value`.  When the store refuses it (another program holds the
-// settings lock, or the file cannot be written), one message naming the
-// settings file says so and the result is false: the chooser then stays as it
-// was, since with the old value kept the launcher would bring back the model
-// the user left.
+// settings lock, the file is too large or cannot be written), one message
+// naming the settings file and the cause says so and the result is false: the
+// chooser then stays as it was, since with the old value kept the launcher
+// would bring back the model the user left.
 bool saveRadioTypeSetting(const QString& value);
 // Starts Tunsel from the program folder by its full path; the result is not
 // examined and nothing is reported when it cannot start.

@@ -72,7 +72,8 @@ TEST_F(TunselTest, NoRegularFileInPlaceOfTheSettingsFileShowsTheListAndStaysAsIt
     EXPECT_TRUE(fakes.shell.opened.isEmpty());
     // A choice cannot be recorded: it says so and starts nothing.
     ASSERT_TRUE(testsupport::clickEntry(window->listView(), QStringLiteral("KLX-644")));
-    EXPECT_EQ(fakes.messages.shown, QStringList{testsupport::modelNotStoredMessage()});
+    EXPECT_EQ(fakes.messages.shown,
+              QStringList{testsupport::modelNotStoredMessage("cannot be written: Not a regular file.")});
     EXPECT_TRUE(fakes.shell.opened.isEmpty());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(testsupport::nodeAt(path), node);
@@ -103,7 +104,8 @@ TEST_F(TunselTest, AChoiceBesideALockTheUserCannotTakeSaysSoWithinSecondsAndTheL
     clock.start();
     ASSERT_TRUE(testsupport::clickEntry(window->listView(), QStringLiteral("KLX-644")));
     EXPECT_LT(clock.elapsed(), kChoiceLimitMs);
-    EXPECT_EQ(fakes.messages.shown, QStringList{testsupport::modelNotStoredMessage()});
+    EXPECT_EQ(fakes.messages.shown,
+              QStringList{testsupport::modelNotStoredMessage("cannot be written: Permission denied.")});
     EXPECT_TRUE(fakes.shell.opened.isEmpty());
     testsupport::runDeferredDeletes();
     ASSERT_FALSE(window.isNull());
@@ -119,7 +121,7 @@ TEST_F(TunselTest, AChoiceWhileAnotherProgramHoldsTheSettingsLockSaysSoAndTheLis
     QPointer<launcher::Tunsel> window = new launcher::Tunsel;
     ASSERT_TRUE(window->startUp());
     ASSERT_TRUE(testsupport::clickEntry(window->listView(), QStringLiteral("KLX-661")));
-    EXPECT_EQ(fakes.messages.shown, QStringList{testsupport::modelNotStoredMessage()});
+    EXPECT_EQ(fakes.messages.shown, QStringList{testsupport::modelNotStoredMessage("is in use.")});
     EXPECT_TRUE(fakes.shell.opened.isEmpty());
     testsupport::runDeferredDeletes();
     ASSERT_FALSE(window.isNull());

@@ -3,6 +3,7 @@
 #include "platform/QtServices.h"
 
 #include "support/FakeServices.h"
+#include "support/FileSizeLimit.h"
 #include "support/PdfPrintouts.h"
 
 #include <QAbstractButton>
@@ -303,6 +304,24 @@ TEST(QtPrinter, WithoutAPrinterEachPrintoutIsANewPdfFileAndTheFirstOneIsTold) {
               QStringLiteral("No printer is installed: the printout was saved as\n%1\n\n"
                              "Later printouts are saved as new files in the same folder.")
                   .arg(folder.filePath(QStringLiteral("Chanmira-printout-20260102-100000.pdf"))));
+}
+
+// A printout drawn whole but not saved (a full disk, a file-size limit) says
+// why, and leaves no part of a file.
+TEST(QtPrinter, APrintoutThatCannotBeSavedSaysWhy) {
+    if (testsupport::printerInstalled()) GTEST_SKIP() << "a printer is installed";
+    testsupport::ScopedPrintoutFolder printouts;
+    testsupport::ScopedFakeServices fakes;
+    platform::Printer& printer = *platform::qtServices().printer;
+    {
+        const testsupport::FileSizeLimit limit(100);
+        printer.printLine(QStringLiteral("CH  SCAN  DESCRIPTION"));
+        printer.endDoc();
+    }
+    EXPECT_EQ(printouts.pdfFiles(), QStringList());
+    EXPECT_EQ(fakes.messages.shown,
+              QStringList{printouts.folder().filePath(QStringLiteral("Chanmira-printout-20260102-100000.pdf")) +
+                          QStringLiteral("\nThe file was not saved: File too large.")});
 }
 
 #include "QtServicesTest.moc"

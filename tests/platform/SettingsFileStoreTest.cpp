@@ -5,7 +5,7 @@
 #include "platform/QtServices.h"
 #include "platform/files/FileKind.h"
 #include "support/ChildRun.h"
-#include "support/FailingReads.h"
+#include "support/FailingCalls.h"
 #include "support/FileBytes.h"
 #include "support/HandWrittenSettings.h"
 #include "support/SideFileNodes.h"
@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -74,7 +75,8 @@ TEST_F(SettingsFileStoreTest, AWriteWaitsForAnotherWritersLockABoundedTimeAndARe
     EXPECT_EQ(store.value(kApplication, "radiotype", "radio", "none"), QStringLiteral("0"));
     EXPECT_LT(clock.elapsed(), kReadLimitMs);
     clock.restart();
-    EXPECT_FALSE(store.setValue(kApplication, "radiotype", "radio", "2"));
+    EXPECT_EQ(store.setValue(kApplication, "radiotype", "radio", "2").cause,
+              platform::fileError(platform::FileError::InUse));
     EXPECT_GE(clock.elapsed(), platform::kSettingsLockWaitMs);
     EXPECT_LT(clock.elapsed(), kGiveUpLimitMs);
     EXPECT_EQ(testsupport::fileBytes(settingsFilePath()), testsupport::handWrittenSettings());
@@ -132,7 +134,47 @@ TEST(SettingsFileStoreRead, AFileWhoseReadFailsReadsAsDefaultsAndIsLeftAsItWas) 
     platform::SettingsFileStore store;
     ASSERT_TRUE(testsupport::failReadsOfSize(unsigned(testsupport::handWrittenSettings().size())));
     EXPECT_EQ(store.value(kApplication, "about", "notice", "none"), QStringLiteral("none"));
-    EXPECT_FALSE(store.setValue(kApplication, "radiotype", "radio", "2"));
+    EXPECT_EQ(store.setValue(kApplication, "radiotype", "radio", "2").cause, platform::systemError(EIO));
+}
+
+// The programs keep a few short lines there: a file past the bound is no
+// settings file of theirs, and is not cut to it or grown past it.
+TEST_F(SettingsFileStoreTest, AFileThatWouldPassItsBoundIsTooLargeAndLeftAsItWas) {
+    const QByteArray handWritten = testsupport::handWrittenSettings();
+    const qint64 room = platform::kMaxSettingsBytes - handWritten.size();
+    struct Case {
+        const char* what;
+        QByteArray text;
+        const char* value;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"at the bound, the value as long", handWritten + QByteArray(room, ';'), "2", true},
+        {"at the bound, the value longer", handWritten + QByteArray(room, ';'), "22", false},
+        {"one past the bound", handWritten + QByteArray(room + 1, ';'), "0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::writeFile(settingsFilePath(), c.text);
+        const platform::WriteResult result = store.setValue(kApplication, "radiotype", "radio", c.value);
+        EXPECT_EQ(result.cause, c.stored ? std::error_code() : platform::fileError(platform::FileError::TooLarge));
+        EXPECT_EQ(testsupport::fileBytes(settingsFilePath()).size(), c.text.size());
+        EXPECT_EQ(testsupport::namesBeside(settingsFilePath()), "vrk_mqb_global2.ini");
+    }
+}
+
+// A user who keeps the settings file elsewhere, behind a link made before the
+// file: the file is made where the link leads, as any saved file would be.
+TEST_F(SettingsFileStoreTest, ALinkToAFileNotYetMadeIsStoredThrough) {
+    const QTemporaryDir elsewhere;
+    const QString file = QDir(elsewhere.path()).filePath(QStringLiteral("settings.ini"));
+    QFile::remove(settingsFilePath());
+    ASSERT_TRUE(QFile::link(file, settingsFilePath()));
+    EXPECT_EQ(store.setValue(kApplication, "radiotype", "radio", "2").cause, std::error_code());
+    EXPECT_EQ(testsupport::fileBytes(file), "[radiotype]\nradio=2\n");
+    EXPECT_EQ(testsupport::nodeAt(settingsFilePath()), "link to " + file.toStdString());
+    EXPECT_EQ(store.value(kApplication, "radiotype", "radio", "none"), QStringLiteral("2"));
+    EXPECT_EQ(testsupport::namesBeside(settingsFilePath()), "vrk_mqb_global2.ini");
 }
 
 // ---- the store the programs install with the Qt services ----------------------------
@@ -189,7 +231,8 @@ TEST(SettingsFileStoreOfTheServices, ReportsAValueThatCannotBeStored) {
     platform::Services qt = platform::qtServices();
     QFile::remove(settingsFilePath());
     ASSERT_TRUE(QDir().mkpath(settingsFilePath())); // a folder where the file should be
-    EXPECT_FALSE(qt.settings->setValue("vrk_mqb_global2", "radiotype", "radio", "2"));
+    EXPECT_EQ(qt.settings->setValue("vrk_mqb_global2", "radiotype", "radio", "2").cause,
+              platform::fileError(platform::FileError::NotARegularFile));
     EXPECT_EQ(qt.settings->value("vrk_mqb_global2", "radiotype", "radio", "0"), QStringLiteral("0"));
     QDir(settingsFilePath()).removeRecursively();
 }
@@ -215,7 +258,9 @@ TEST(SettingsFileStoreOfTheServices, NoRegularFileInPlaceOfTheSettingsFileReadsA
 
     EXPECT_EQ(qt.settings->value("vrk_mqb_global2", "radiotype", "radio", "0"), lock ? "2" : "0");
     EXPECT_EQ(qt.settings->value("vrk_mqb_global2", "comports", "COM1", "none"), lock ? "/dev/ttyUSB0" : "none");
-    EXPECT_FALSE(qt.settings->setValue("vrk_mqb_global2", "radiotype", "radio", "3"));
+    EXPECT_EQ(qt.settings->setValue("vrk_mqb_global2", "radiotype", "radio", "3").cause,
+              lock ? platform::fileError(platform::FileError::LockNotUsable)
+                   : platform::fileError(platform::FileError::NotARegularFile));
     EXPECT_EQ(qt.settings->value("vrk_mqb_global2", "radiotype", "radio", "0"), lock ? "2" : "0");
     EXPECT_EQ(testsupport::nodeAt(path), node);
     EXPECT_EQ(testsupport::namesBeside(path), names);

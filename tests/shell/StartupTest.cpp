@@ -2,6 +2,7 @@
 #include "shell/Startup.h"
 
 #include "platform/QtServices.h"
+#include "platform/SettingsFileStore.h"
 #include "shell/RadioType.h"
 #include "shell/ScreenMetrics.h"
 #include "shell/ShellTestSupport.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 
 using testsupport::RecordingEditors;
@@ -56,9 +58,43 @@ TEST_F(StartupTest, SettingReadsZeroWhenAbsentAndIsWrittenUnderItsKey) {
     EXPECT_TRUE(shell::saveRadioTypeSetting(QStringLiteral("6")));
     EXPECT_EQ(stored(), QStringLiteral("6"));
     EXPECT_EQ(shell::radioTypeSetting(), QStringLiteral("6"));
-    fakes.settings.failWrites = true;
+}
+
+// The message names the store as the settings service names it, and why it
+// refused the value.
+TEST_F(StartupTest, AValueTheStoreRefusesIsReportedWithTheCause) {
+    struct Case {
+        std::error_code cause;
+        const char* how;
+    };
+    const Case cases[] = {
+        {platform::fileError(platform::FileError::InUse), "is in use."},
+        {platform::fileError(platform::FileError::TooLarge), "is too large."},
+        {platform::systemError(ENOSPC), "cannot be written: No space left on device."},
+        {platform::systemError(EROFS), "cannot be written: Read-only file system."},
+        {platform::fileError(platform::FileError::NotARegularFile), "cannot be written: Not a regular file."},
+    };
+    const QString store = testsupport::FakeSettingsStore::kLocationOf + "vrk_mqb_global2";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        fakes.messages.shown.clear();
+        fakes.settings.writeFailure = c.cause;
+        EXPECT_FALSE(shell::saveRadioTypeSetting(QStringLiteral("2")));
+        EXPECT_EQ(fakes.messages.shown, QStringList{testsupport::modelNotStoredMessage(c.how, store)});
+        EXPECT_EQ(stored(), QStringLiteral("<none>"));
+    }
+}
+
+TEST_F(StartupTest, AChoiceBesideASettingsFilePastItsBoundSaysItIsTooLarge) {
+    platform::services().settings = platform::qtServices().settings;
+    const QString path = testsupport::settingsFilePath();
+    QByteArray settings = testsupport::handWrittenSettings();
+    settings += "; " + QByteArray(platform::kMaxSettingsBytes - settings.size() - 3, '-') + "\n\n";
+    testsupport::writeFile(path, settings);
     EXPECT_FALSE(shell::saveRadioTypeSetting(QStringLiteral("2")));
-    EXPECT_EQ(fakes.messages.shown, QStringList{testsupport::modelNotStoredMessage()});
+    EXPECT_EQ(fakes.messages.shown, QStringList{testsupport::modelNotStoredMessage("is too large.")});
+    EXPECT_EQ(testsupport::fileBytes(path), settings);
+    QFile::remove(path);
 }
 
 TEST_F(StartupTest, StartLauncherOpensTunselByItsFullPathInTheProgramFolder) {
@@ -160,7 +196,8 @@ TEST_F(StartupTest, NoRegularFileInPlaceOfTheSettingsFileShowsThePickerAndStaysA
     EXPECT_TRUE(editors.opened.isEmpty());
     // A choice cannot be recorded: it says so and opens nothing.
     ASSERT_TRUE(testsupport::clickEntry(picker->listView(), QStringLiteral("KLX-644")));
-    EXPECT_EQ(fakes.messages.shown, QStringList{testsupport::modelNotStoredMessage()});
+    EXPECT_EQ(fakes.messages.shown,
+              QStringList{testsupport::modelNotStoredMessage("cannot be written: Not a regular file.")});
     EXPECT_TRUE(editors.opened.isEmpty());
     EXPECT_TRUE(picker->isVisible());
     EXPECT_EQ(testsupport::nodeAt(path), node);
@@ -191,7 +228,8 @@ TEST_F(StartupTest, AChoiceBesideALockTheUserCannotTakeSaysSoWithinSecondsAndThe
     clock.start();
     ASSERT_TRUE(testsupport::clickEntry(picker->listView(), QStringLiteral("KLX-644")));
     EXPECT_LT(clock.elapsed(), kChoiceLimitMs);
-    EXPECT_EQ(fakes.messages.shown, QStringList{testsupport::modelNotStoredMessage()});
+    EXPECT_EQ(fakes.messages.shown,
+              QStringList{testsupport::modelNotStoredMessage("cannot be written: Permission denied.")});
     EXPECT_TRUE(editors.opened.isEmpty());
     testsupport::runDeferredDeletes();
     ASSERT_FALSE(picker.isNull());
@@ -207,7 +245,7 @@ TEST_F(StartupTest, AChoiceWhileAnotherProgramHoldsTheSettingsLockSaysSoAndThePi
     QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
     ASSERT_TRUE(picker->startUp());
     ASSERT_TRUE(testsupport::clickEntry(picker->listView(), QStringLiteral("KLX-644")));
-    EXPECT_EQ(fakes.messages.shown, QStringList{testsupport::modelNotStoredMessage()});
+    EXPECT_EQ(fakes.messages.shown, QStringList{testsupport::modelNotStoredMessage("is in use.")});
     EXPECT_TRUE(editors.opened.isEmpty());
     testsupport::runDeferredDeletes();
     ASSERT_FALSE(picker.isNull());

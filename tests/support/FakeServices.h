@@ -99,13 +99,16 @@ public:
                   const QString& defaultValue) override {
         return values.value(app + '/' + section + '/' + key, defaultValue);
     }
-    bool setValue(const QString& app, const QString& section, const QString& key, const QString& value) override {
-        if (failWrites) return false;
+    platform::WriteResult setValue(const QString& app, const QString& section, const QString& key,
+                                   const QString& value) override {
+        if (writeFailure) return {writeFailure};
         values.insert(app + '/' + section + '/' + key, value);
-        return true;
+        return {};
     }
+    QString location(const QString& app) override { return kLocationOf + app; }
+    static inline const QString kLocationOf = QStringLiteral("the fake store of ");
     QMap<QString, QString> values; // "application/section/key" -> value
-    bool failWrites = false;
+    std::error_code writeFailure;  // the cause every write fails with; none: writes are stored
 };
 
 class FakeShell : public platform::Shell {

@@ -105,7 +105,7 @@ private:
         ASSERT_EQ(::chmod(native(home).constData(), 0700), 0);
         ASSERT_EQ(::chown(native(privateFile_).constData(), kUnprivilegedUser, kUnprivilegedGroup), 0);
         ASSERT_EQ(::chmod(native(privateFile_).constData(), 0600), 0);
-        ASSERT_TRUE(becomeUnprivilegedUser());
+        ASSERT_TRUE(becomeOrdinaryUser());
         ASSERT_TRUE(QDir::setCurrent(shared_));
     }
 

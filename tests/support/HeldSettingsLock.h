@@ -28,10 +28,10 @@
 
 namespace testsupport {
 
-// What a model choice shows when the settings file cannot be written.
-inline QString modelNotStoredMessage() {
-    return QStringLiteral("The radio model could not be stored: %1 is in use or cannot be written.")
-        .arg(settingsFilePath());
+// What a model choice shows when the settings store refuses it: the store
+// ("<file>", the programs' settings file, by default) and `how`.
+inline QString modelNotStoredMessage(const char* how, const QString& store = settingsFilePath()) {
+    return QStringLiteral("The radio model could not be stored: %1 %2").arg(store, QLatin1String(how));
 }
 
 class HeldSettingsLock {

@@ -63,10 +63,9 @@ private:
 // In the child process: `folder` becomes the programs' configuration folder,
 // and a process of root goes on as "nobody".  False when it cannot.
 inline bool useSettingsFolderAsUnprivilegedUser(const QString& folder) {
-    // The test main's own folder, which "nobody" could not remove at the end.
-    QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).removeRecursively();
+    const bool ordinary = becomeOrdinaryUser();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
-    return ::geteuid() != 0 || becomeUnprivilegedUser();
+    return ordinary;
 }
 
 // In the test run: runs the running test again in a child process beside a

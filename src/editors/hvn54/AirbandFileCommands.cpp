@@ -103,8 +103,10 @@ void AirbandFileCommands::save() {
     if (!fileDialog_.showSave()) return;
     const QString name = fileDialog_.fileName;
     if (name.isEmpty()) return;
-    if (!writeWholeFile(name, channelFileBytes(channels_.rowTexts(), channels_.channelCount()))) {
-        platform::showFileNotSaved(name);
+    const platform::WriteResult written =
+        writeWholeFile(name, channelFileBytes(channels_.rowTexts(), channels_.channelCount()));
+    if (!written) {
+        platform::showFileNotSaved(name, written.cause);
         return;
     }
     setFileCaption(name);

@@ -132,7 +132,7 @@ bool readSettingsFile(const QString& path, AirbandSettings& settings) {
 }
 
 bool writeSettingsFile(const QString& path, const AirbandSettings& settings) {
-    return platform::writeFileBytes(path, 0, settings.toRecord(), kMaxSettingsFileBytes, kSettingsRecordLength);
+    return bool(platform::writeFileBytes(path, 0, settings.toRecord(), kMaxSettingsFileBytes, kSettingsRecordLength));
 }
 
 } // namespace hvn54

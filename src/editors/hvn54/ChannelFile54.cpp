@@ -46,7 +46,7 @@ bool readChannelFileStart(const QString& path, QByteArray& contents) {
     return true;
 }
 
-bool writeWholeFile(const QString& path, const QByteArray& contents) {
+platform::WriteResult writeWholeFile(const QString& path, const QByteArray& contents) {
     return platform::writeFileAtomically(path, contents);
 }
 

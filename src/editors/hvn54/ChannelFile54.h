@@ -2,6 +2,8 @@
 // The HVN-54 channel file "*.54": one line per channel, each the row's text and
 // CR LF, no header.
 
+#include "platform/files/FileError.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -35,8 +37,9 @@ QByteArray channelFileBytes(const QStringList& rows, int n);
 bool readChannelFileStart(const QString& path, QByteArray& contents);
 
 // Writes the file anew through a temporary file in the same folder that replaces
-// the target only when every byte was written.  False on any failure.
-bool writeWholeFile(const QString& path, const QByteArray& contents);
+// the target only when every byte was written.  False, with the cause, on any
+// failure.
+platform::WriteResult writeWholeFile(const QString& path, const QByteArray& contents);
 
 // The base name shown in the caption: the text after the last separator, the
 // whole path when it holds none.

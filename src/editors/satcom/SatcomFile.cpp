@@ -33,7 +33,7 @@ void readSatcomImage(SatcomLists& lists, QByteArrayView image) {
     }
 }
 
-bool writeSatcomFile(const QString& path, const SatcomLists& lists) {
+platform::WriteResult writeSatcomFile(const QString& path, const SatcomLists& lists) {
     return platform::writeFileAtomically(path, buildSatcomImage(lists));
 }
 

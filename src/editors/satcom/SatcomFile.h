@@ -4,6 +4,7 @@
 // list by ascending position.  No header, count, separator or control frame.
 
 #include "editors/satcom/SatcomLists.h"
+#include "platform/files/FileError.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -29,9 +30,9 @@ int fileForwardFlags(int forwardFlags);
 // the unfinished tail.
 void readSatcomImage(SatcomLists& lists, QByteArrayView image);
 
-// False when the file could not be written; the file that was there then stays
-// as it was.
-bool writeSatcomFile(const QString& path, const SatcomLists& lists);
+// False, with the cause, when the file could not be written; the file that
+// was there then stays as it was.
+platform::WriteResult writeSatcomFile(const QString& path, const SatcomLists& lists);
 // False (and the lists untouched) when the file cannot be opened, is no
 // regular file (a FIFO, a device, a folder) or holds more than kMaxFileBytes.
 // A read that fails part-way gives the frames read before.

@@ -19,8 +19,9 @@ void SatcomFileCommands::prepareFileDialog(const QString& title) {
 void SatcomFileCommands::save() {
     prepareFileDialog(QStringLiteral("Enter filename to save data as"));
     if (!fileDialog_.showSave()) return;
-    // A failed save keeps the old file and says so.
-    if (!writeSatcomFile(fileDialog_.fileName, rows_.data())) platform::showFileNotSaved(fileDialog_.fileName);
+    // A failed save keeps the old file and says why.
+    const platform::WriteResult written = writeSatcomFile(fileDialog_.fileName, rows_.data());
+    if (!written) platform::showFileNotSaved(fileDialog_.fileName, written.cause);
 }
 
 void SatcomFileCommands::open() {

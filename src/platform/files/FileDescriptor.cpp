@@ -24,9 +24,11 @@ FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
     return *this;
 }
 
-std::optional<QByteArray> readRegularFile(int fd, qint64 maxBytes, qint64 sizeLimit, FailedRead failed) {
+ReadResult readRegularFile(int fd, qint64 maxBytes, qint64 sizeLimit, FailedRead failed) {
     struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > sizeLimit) return std::nullopt;
+    if (fd < 0 || ::fstat(fd, &st) != 0) return {std::nullopt, lastSystemError()};
+    if (!S_ISREG(st.st_mode)) return {std::nullopt, fileError(FileError::NotARegularFile)};
+    if (st.st_size > sizeLimit) return {std::nullopt, fileError(FileError::TooLarge)};
     QByteArray data;
     data.resize(qsizetype(qMin<qint64>(maxBytes, qMax<qint64>(st.st_size, 0))));
     qsizetype filled = 0;
@@ -35,12 +37,12 @@ std::optional<QByteArray> readRegularFile(int fd, qint64 maxBytes, qint64 sizeLi
         if (filled == data.size()) data.resize(qsizetype(qMin<qint64>(maxBytes, filled + 4096)));
         const ssize_t got = ::read(fd, data.data() + filled, size_t(data.size() - filled));
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0 && failed == FailedRead::Refuse) return std::nullopt;
+        if (got < 0 && failed == FailedRead::Refuse) return {std::nullopt, lastSystemError()};
         if (got <= 0) break;
         filled += got;
     }
     data.truncate(filled);
-    return data;
+    return {data, {}};
 }
 
 } // namespace platform

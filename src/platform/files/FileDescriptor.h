@@ -2,11 +2,8 @@
 // POSIX file descriptors for the file helpers: one closed with its owner, and
 // the bounded read of a regular file through one.
 
+#include "platform/files/FileError.h"
 #include "platform/files/SmallFile.h"
-
-#include <QByteArray>
-
-#include <optional>
 
 namespace platform {
 
@@ -29,7 +26,7 @@ private:
 // At most `maxBytes` bytes of the regular file open at `fd`, read from where
 // it stands, when the file holds at most `sizeLimit` bytes; nothing when `fd`
 // is no regular file or the file is longer.  A read that fails part-way gives
-// what `failed` says.
-std::optional<QByteArray> readRegularFile(int fd, qint64 maxBytes, qint64 sizeLimit, FailedRead failed);
+// what `failed` says.  A closed `fd` gives the cause of its failed opening.
+ReadResult readRegularFile(int fd, qint64 maxBytes, qint64 sizeLimit, FailedRead failed);
 
 } // namespace platform

@@ -6,6 +6,8 @@
 
 #ifdef Q_OS_WIN
 #include <QFileInfo>
+
+#include <cerrno>
 #else
 #include "platform/files/FileDescriptor.h"
 
@@ -18,20 +20,22 @@ namespace {
 #ifdef Q_OS_WIN
 
 // No FIFO blocks an opening here, and a device is no file to QFileInfo.
-std::optional<QByteArray> readRegular(const QString& path, qint64 maxBytes, qint64 sizeLimit, FailedRead failed) {
+ReadResult readRegular(const QString& path, qint64 maxBytes, qint64 sizeLimit, FailedRead failed) {
     const QFileInfo info(path);
-    if (!info.isFile() || info.size() > sizeLimit) return std::nullopt;
+    if (!info.exists()) return {std::nullopt, systemError(ENOENT)};
+    if (!info.isFile()) return {std::nullopt, fileError(FileError::NotARegularFile)};
+    if (info.size() > sizeLimit) return {std::nullopt, fileError(FileError::TooLarge)};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) return {std::nullopt, systemError(EACCES)};
     QByteArray data = file.read(maxBytes);
-    if (failed == FailedRead::Refuse && file.error() != QFileDevice::NoError) return std::nullopt;
-    return data;
+    if (failed == FailedRead::Refuse && file.error() != QFileDevice::NoError) return {std::nullopt, systemError(EIO)};
+    return {data, {}};
 }
 
 #else
 
 // At most `maxBytes` bytes of a regular file of at most `sizeLimit` bytes.
-std::optional<QByteArray> readRegular(const QString& path, qint64 maxBytes, qint64 sizeLimit, FailedRead failed) {
+ReadResult readRegular(const QString& path, qint64 maxBytes, qint64 sizeLimit, FailedRead failed) {
     // Without O_NONBLOCK the opening of a FIFO waits for a writer; O_NOCTTY
     // keeps a terminal from becoming the program's.
     const FileDescriptor file(
@@ -43,17 +47,21 @@ std::optional<QByteArray> readRegular(const QString& path, qint64 maxBytes, qint
 
 } // namespace
 
-std::optional<QByteArray> readSmallFile(const QString& path, qint64 maxBytes, FailedRead failed) {
-    if (maxBytes < 0) return std::nullopt;
+ReadResult readSmallFileWithCause(const QString& path, qint64 maxBytes, FailedRead failed) {
+    if (maxBytes < 0) return {std::nullopt, fileError(FileError::TooLarge)};
     // One byte more than allowed tells a file that has grown past the bound.
-    std::optional<QByteArray> data = readRegular(path, maxBytes + 1, maxBytes, failed);
-    if (data && data->size() > maxBytes) return std::nullopt;
-    return data;
+    ReadResult read = readRegular(path, maxBytes + 1, maxBytes, failed);
+    if (read.bytes && read.bytes->size() > maxBytes) return {std::nullopt, fileError(FileError::TooLarge)};
+    return read;
+}
+
+std::optional<QByteArray> readSmallFile(const QString& path, qint64 maxBytes, FailedRead failed) {
+    return readSmallFileWithCause(path, maxBytes, failed).bytes;
 }
 
 std::optional<QByteArray> readFileHead(const QString& path, qint64 maxBytes, FailedRead failed) {
     if (maxBytes < 0) return std::nullopt;
-    return readRegular(path, maxBytes, std::numeric_limits<qint64>::max(), failed);
+    return readRegular(path, maxBytes, std::numeric_limits<qint64>::max(), failed).bytes;
 }
 
 } // namespace platform

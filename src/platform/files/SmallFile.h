@@ -5,6 +5,8 @@
 // examined through the opened descriptor, so that nothing put in its place
 // between a look and the opening is read.
 
+#include "platform/files/FileError.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -25,6 +27,9 @@ enum class FailedRead {
 // says.
 std::optional<QByteArray> readSmallFile(const QString& path, qint64 maxBytes,
                                         FailedRead failed = FailedRead::KeepBytes);
+// As readSmallFile, with the cause where there are no bytes (FileError::TooLarge
+// for a file past `maxBytes`).
+ReadResult readSmallFileWithCause(const QString& path, qint64 maxBytes, FailedRead failed = FailedRead::KeepBytes);
 
 // The first `maxBytes` bytes of the file at `path` (all of a shorter one);
 // nothing when it cannot be opened or is no regular file.  Whatever follows is

@@ -417,8 +417,8 @@ TEST_F(AirbandEditorWindow, FailedSaveAndOpenSaySoAndChangeNothingElse) {
         const char* message;
     };
     const Case cases[] = {
-        {"msave", belowAFile, "The file was not saved."},
-        {"msave", dir.file("fifo.54"), "The file was not saved."},
+        {"msave", belowAFile, "The file was not saved: Not a directory."},
+        {"msave", dir.file("fifo.54"), "The file was not saved: Not a regular file."},
         {"mopen", dir.file("fifo.54"), "The file was not opened."},
         {"mopen", belowAFile, "The file was not opened."},
     };
@@ -702,7 +702,7 @@ TEST_F(AirbandEditorWindow, SelectRadioWhileAnotherProgramHoldsTheSettingsLockSa
     window->widgets().channelCountBox->setCurrentIndex(1);
     editRow(2, "118.005");
     item("m_644")->trigger();
-    EXPECT_EQ(fakes.messages.shown, QStringList{testsupport::modelNotStoredMessage()});
+    EXPECT_EQ(fakes.messages.shown, QStringList{testsupport::modelNotStoredMessage("is in use.")});
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->channels().rowText(2), "118.005");
     EXPECT_TRUE(fakes.shell.opened.isEmpty());

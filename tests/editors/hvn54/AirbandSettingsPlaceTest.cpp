@@ -3,7 +3,7 @@
 // only when the user or the folder's owner made it.
 #include "editors/hvn54/AirbandSettingsStore.h"
 #include "support/ChildRun.h"
-#include "support/FailingReads.h"
+#include "support/FailingCalls.h"
 #include "support/FileBytes.h"
 #include "support/ForeignLink.h"
 #include "support/TempDir.h"

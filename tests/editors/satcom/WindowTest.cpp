@@ -528,8 +528,8 @@ TEST_F(SatcomWindow, AFailedSaveOrOpenSaysSoAndChangesNothingElse) {
         const char* message;
     };
     const Case cases[] = {
-        {"save", belowAFile, "The file was not saved."},
-        {"save", dir.file("fifo.944"), "The file was not saved."},
+        {"save", belowAFile, "The file was not saved: Not a directory."},
+        {"save", dir.file("fifo.944"), "The file was not saved: Not a regular file."},
         {"open", dir.file("fifo.944"), "The file was not opened."},
         {"open", belowAFile, "The file was not opened."},
     };

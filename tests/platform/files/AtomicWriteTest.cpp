@@ -1,19 +1,26 @@
 // Replacing data files: only a regular file (or nothing) is ever replaced,
 // through links the user may follow, and a rewrite that changes no byte does
-// not happen.
+// not happen.  Where the system or the file system lacks a way, the file is
+// written another way; a write that fails names its cause.
 #include "platform/files/AtomicWrite.h"
 
 #include "support/ChildRun.h"
+#include "support/FailingCalls.h"
 #include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 #include "support/ForeignLink.h"
 #include "support/SideFileNodes.h"
 #include "support/TempDir.h"
+#include "support/UnprivilegedUser.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <climits>
 #include <csignal>
 #include <fcntl.h>
 #include <optional>
@@ -22,6 +29,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using platform::FileError;
+using platform::fileError;
+using platform::systemError;
 using testsupport::fileBytes;
 using testsupport::writeFile;
 
@@ -33,6 +43,12 @@ constexpr int kChildLimitMs = 60000;
 ino_t inode(const QString& path) {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// The permission bits of the file at `path` (through links), -1 where there is none.
+int modeOf(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
 // Whether the file system of `folder` makes files without a name.
@@ -103,10 +119,12 @@ TEST(AtomicWrite, NothingButARegularFileIsReplaced) {
     for (const QString& node : nodes) {
         SCOPED_TRACE(node.toStdString());
         const QString path = dir.file(node);
+        const std::error_code cause =
+            node == "link into no folder" ? systemError(ENOENT) : fileError(FileError::NotARegularFile);
         const std::string names = testsupport::namesBeside(path);
         const std::string before = testsupport::nodeAt(path);
-        EXPECT_FALSE(platform::writeFileAtomically(path, "bytes"));
-        EXPECT_FALSE(platform::writeFileBytes(path, 0, "bytes", 100, 0));
+        EXPECT_EQ(platform::writeFileAtomically(path, "bytes").cause, cause);
+        EXPECT_EQ(platform::writeFileBytes(path, 0, "bytes", 100, 0).cause, cause);
         EXPECT_EQ(testsupport::nodeAt(path), before);
         EXPECT_EQ(testsupport::nodeAt(dir.file("fifo")), "fifo");
         EXPECT_EQ(testsupport::namesBeside(path), names);
@@ -161,9 +179,11 @@ TEST(AtomicWrite, ALinkIsWrittenThroughOnlyWhenTheUserOrTheFolderOwnerMadeIt) {
     std::optional<testsupport::ForeignLinkScene> scene;
     ASSERT_NO_FATAL_FAILURE(scene.emplace(dir.path(), QStringList{"whole", "bytes"}, link.owner));
     const std::string whole = testsupport::nodeAt(scene->link("whole"));
-    EXPECT_EQ(platform::writeFileAtomically(scene->link("whole"), "whole"), link.followed);
+    // Refused as the system refuses a link it may not follow.
+    const std::error_code cause = link.followed ? std::error_code() : systemError(EACCES);
+    EXPECT_EQ(platform::writeFileAtomically(scene->link("whole"), "whole").cause, cause);
     EXPECT_EQ(scene->privateNow(), link.followed ? QByteArray("whole") : scene->privateText());
-    EXPECT_EQ(platform::writeFileBytes(scene->link("bytes"), 2, "put", 100, 0), link.followed);
+    EXPECT_EQ(platform::writeFileBytes(scene->link("bytes"), 2, "put", 100, 0).cause, cause);
     EXPECT_EQ(scene->privateNow(), link.followed ? QByteArray("whput") : scene->privateText());
     EXPECT_EQ(testsupport::nodeAt(scene->link("whole")), whole);
     EXPECT_EQ(testsupport::namesBeside(scene->link("whole")), "bytes whole");
@@ -199,10 +219,145 @@ TEST(AtomicWrite, BytesPutIntoAFileKeepEveryOtherByte) {
         QFile::remove(path);
         if (!c.before.isNull()) writeFile(path, c.before);
         const ino_t before = inode(path);
-        EXPECT_EQ(platform::writeFileBytes(path, c.offset, c.bytes, c.maxBytes, c.keptBytes), c.written);
+        EXPECT_EQ(bool(platform::writeFileBytes(path, c.offset, c.bytes, c.maxBytes, c.keptBytes)), c.written);
         EXPECT_EQ(fileBytes(path), c.after);
         if (c.before == c.after) {
             EXPECT_EQ(inode(path), before) << "the file was replaced";
         }
     }
+}
+
+// The ways round a missing feature: the file system makes no file without a
+// name, or the system links none by its descriptor (older systems without the
+// privilege, and by its path under /proc where /proc is missing).  Each way
+// writes the same bytes with the same mode, through a link, to a name of the
+// longest length a folder takes, and leaves no other name in either folder.
+TEST(AtomicWrite, EveryWayRoundAMissingFeatureWritesTheSameFile) {
+    const QStringList ways = {"default", "no link by descriptor", "no unnamed link", "no O_TMPFILE"};
+    if (!testsupport::inChildProcess(ways, kChildLimitMs)) return;
+    const QString way = testsupport::childCase();
+    bool failing = true;
+    if (way == ways[1]) failing = testsupport::failLinksByDescriptor(false);
+    if (way == ways[2]) failing = testsupport::failLinksByDescriptor(true);
+    if (way == ways[3]) failing = testsupport::failUnnamedFiles();
+    ASSERT_TRUE(failing);
+    ::umask(022);
+    const QString longest(NAME_MAX, QLatin1Char('n'));
+    struct Case {
+        const char* what;
+        const char* chosen; // the name chosen, in "chosen"; a link to "../sub/<name>" where `link` is set
+        bool link;
+        int modeBefore; // the file's before the write; -1: no file
+        int modeAfter;
+    };
+    const Case cases[] = {
+        {"a new file", "file", false, -1, 0644},
+        {"an existing 0640 file", "file", false, 0640, 0640},
+        {"through a link", "file", true, 0640, 0640},
+        {"the longest name", nullptr, false, 0600, 0600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::ScopedCurrentDir dir;
+        ASSERT_TRUE(QDir().mkpath(dir.file("chosen")));
+        ASSERT_TRUE(QDir().mkpath(dir.file("sub")));
+        const QString name = c.chosen ? QString::fromLatin1(c.chosen) : longest;
+        const QString chosen = dir.file("chosen/" + name);
+        const QString file = c.link ? dir.file("sub/" + name) : chosen;
+        if (c.link) {
+            ASSERT_TRUE(QFile::link("../sub/" + name, chosen));
+        }
+        if (c.modeBefore >= 0) {
+            writeFile(file, "old bytes, more of them than the new");
+            ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode_t(c.modeBefore)), 0);
+        }
+        const std::string chosenNames = testsupport::namesIn(QDir(dir.file("chosen")));
+        EXPECT_EQ(platform::writeFileAtomically(chosen, "new bytes").cause, std::error_code());
+        EXPECT_EQ(fileBytes(file), "new bytes");
+        EXPECT_EQ(modeOf(file), c.modeAfter);
+        EXPECT_EQ(testsupport::nodeAt(chosen), c.link ? "link to " + file.toStdString() : "file");
+        EXPECT_EQ(testsupport::namesIn(QDir(dir.file("chosen"))), c.modeBefore >= 0 || c.link ? chosenNames : "file");
+        EXPECT_EQ(testsupport::namesIn(QDir(dir.file("sub"))), c.link ? "file" : "");
+    }
+}
+
+// Only the answers of a file system that makes no file without a name send
+// the bytes to a named file: any other (a full disk, a quota) is the
+// folder's, and is the write's cause.
+TEST(AtomicWrite, OnlyANotSupportedAnswerToAFileWithoutANameFallsBack) {
+    struct Case {
+        const char* answer;
+        int error;
+        bool written;
+    };
+    const Case cases[] = {
+        {"EOPNOTSUPP", EOPNOTSUPP, true}, {"EISDIR", EISDIR, true},  {"EINVAL", EINVAL, true},
+        {"ENOSPC", ENOSPC, false},        {"EDQUOT", EDQUOT, false}, {"EACCES", EACCES, false},
+    };
+    QStringList answers;
+    for (const Case& c : cases) answers << c.answer;
+    if (!testsupport::inChildProcess(answers, kChildLimitMs)) return;
+    const Case& c = cases[answers.indexOf(testsupport::childCase())];
+    ASSERT_TRUE(testsupport::failUnnamedFiles(c.error));
+    testsupport::ScopedCurrentDir dir;
+    writeFile(dir.file("file"), "old");
+    EXPECT_EQ(platform::writeFileAtomically(dir.file("file"), "new").cause,
+              c.written ? std::error_code() : systemError(c.error));
+    EXPECT_EQ(fileBytes(dir.file("file")), QByteArray(c.written ? "new" : "old"));
+    EXPECT_EQ(testsupport::namesIn(QDir(dir.path())), "file");
+}
+
+// What the system answers a write that cannot be made, for a new file and for
+// one already there, each written whole and with bytes put in: the file stays
+// as it was, no other name is left beside it, and the answer is the cause.
+TEST(AtomicWrite, AWriteThatFailsNamesItsCause) {
+    struct Case {
+        const char* what;
+        int cause;
+    };
+    const Case cases[] = {
+        {"a full disk", ENOSPC},
+        {"a file-size limit", EFBIG},
+        {"a folder the user may not write", EACCES},
+        {"a name below a file", ENOTDIR},
+    };
+    // Of a size no other write of the test takes.
+    const QByteArray bytes(10007, 'n');
+    QStringList causes;
+    for (const Case& c : cases) causes << c.what;
+    if (testsupport::childCase().isEmpty()) {
+        // The folders are the test's, so that it clears them away whoever the child became.
+        const QTemporaryDir top;
+        ASSERT_EQ(::chmod(QFile::encodeName(top.path()).constData(), 0755), 0);
+        QStringList folders;
+        for (const QString& cause : causes) folders << top.path() + '/' + QString::number(folders.size()) + ' ' + cause;
+        testsupport::inChildProcess(folders, kChildLimitMs);
+        for (const QString& folder : folders) ::chmod(QFile::encodeName(folder).constData(), 0755);
+        return;
+    }
+    const QString folder = testsupport::childCase();
+    const Case& c = cases[causes.indexOf(folder.section(' ', 1))];
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeFile(folder + "/old", "old");
+    writeFile(folder + "/plain", "not a folder");
+    std::optional<testsupport::FileSizeLimit> limit;
+    if (c.cause == ENOSPC) {
+        ASSERT_TRUE(testsupport::failWritesOfSize(unsigned(bytes.size()), ENOSPC));
+    }
+    if (c.cause == EFBIG) limit.emplace(bytes.size() / 2);
+    if (c.cause == EACCES) {
+        // The file may be written, its folder not.
+        ASSERT_EQ(::chmod(QFile::encodeName(folder + "/old").constData(), 0666), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        ASSERT_TRUE(testsupport::becomeOrdinaryUser());
+    }
+    const std::string names = testsupport::namesIn(QDir(folder));
+    for (const QString& name : {QString("new"), QString("old")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = folder + (c.cause == ENOTDIR ? "/plain/" : "/") + name;
+        EXPECT_EQ(platform::writeFileAtomically(path, bytes).cause, systemError(c.cause));
+        EXPECT_EQ(platform::writeFileBytes(path, 0, bytes, bytes.size(), 0).cause, systemError(c.cause));
+        EXPECT_EQ(testsupport::namesIn(QDir(folder)), names);
+    }
+    EXPECT_EQ(fileBytes(folder + "/old"), "old");
 }

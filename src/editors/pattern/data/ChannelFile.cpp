@@ -39,7 +39,7 @@ QByteArray compose(const EditorProfile& profile, const ChannelTable& table, int 
     return data;
 }
 
-bool write(const QString& path, const EditorProfile& profile, const ChannelTable& table, int band) {
+platform::WriteResult write(const QString& path, const EditorProfile& profile, const ChannelTable& table, int band) {
     return platform::writeFileAtomically(path, compose(profile, table, band));
 }
 

@@ -9,6 +9,7 @@
 #include "editors/pattern/data/ChannelLineReader.h"
 #include "editors/pattern/data/ChannelRecord.h"
 #include "editors/pattern/data/EditorProfile.h"
+#include "platform/files/FileError.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -37,9 +38,10 @@ std::optional<QList<QByteArray>> readLines(const QString& path);
 // followed by CR LF.
 QByteArray compose(const EditorProfile& profile, const ChannelTable& table, int band);
 
-// Writes compose() to `path`, replacing an existing file whole.  False when
-// the file could not be written; a file that was there is then unchanged.
-bool write(const QString& path, const EditorProfile& profile, const ChannelTable& table, int band);
+// Writes compose() to `path`, replacing an existing file whole.  False, with
+// the cause, when the file could not be written; a file that was there is
+// then unchanged.
+platform::WriteResult write(const QString& path, const EditorProfile& profile, const ChannelTable& table, int band);
 
 // Where reading a file's lines left the reader: the band chosen, -1 when no
 // line chose one, the row of the last line read (0 when there is none), and

@@ -55,8 +55,8 @@ bool writeRecordsOf(const QString& path, int fileRecords, int firstRecord, const
     if (firstRecord < 1) return false;
     QByteArray bytes;
     for (const ChannelRecord& record : records) bytes += record.toStored();
-    return platform::writeFileBytes(path, static_cast<qint64>(firstRecord - 1) * ChannelRecord::kStoredSize, bytes,
-                                    kMaxFileBytes, static_cast<qint64>(fileRecords) * ChannelRecord::kStoredSize);
+    return bool(platform::writeFileBytes(path, static_cast<qint64>(firstRecord - 1) * ChannelRecord::kStoredSize, bytes,
+                                         kMaxFileBytes, static_cast<qint64>(fileRecords) * ChannelRecord::kStoredSize));
 }
 
 } // namespace

@@ -34,7 +34,7 @@ QByteArray compose(const std::vector<RowCells>& rows) {
     return data;
 }
 
-bool write(const QString& path, const std::vector<RowCells>& rows) {
+platform::WriteResult write(const QString& path, const std::vector<RowCells>& rows) {
     return platform::writeFileAtomically(path, compose(rows));
 }
 

@@ -4,6 +4,8 @@
 // neither).  Cell texts are single-byte; the window converts them with
 // QString::toLatin1() and the printed lines back with QString::fromLatin1().
 
+#include "platform/files/FileError.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -27,9 +29,10 @@ namespace TextExportFile {
 QList<QByteArray> lines(const std::vector<RowCells>& rows);
 // The whole file: every line followed by CR LF.
 QByteArray compose(const std::vector<RowCells>& rows);
-// Writes compose() to `path`, replacing an existing file whole.  False when
-// the file could not be written; a file that was there is then unchanged.
-bool write(const QString& path, const std::vector<RowCells>& rows);
+// Writes compose() to `path`, replacing an existing file whole.  False, with
+// the cause, when the file could not be written; a file that was there is
+// then unchanged.
+platform::WriteResult write(const QString& path, const std::vector<RowCells>& rows);
 
 } // namespace TextExportFile
 

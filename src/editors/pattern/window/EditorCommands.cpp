@@ -60,8 +60,9 @@ void EditorCommands::saveChannelFile() {
     prepareFileDialog(shownBandFilter(profile_.saveFilter), QStringLiteral("Enter filename to save data as"));
     if (profile_.fileDialogsCancelError) fileDialog_.cancelError = true;
     if (!fileDialog_.showSave() || fileDialog_.fileName.isEmpty()) return;
-    if (!ChannelFile::write(fileDialog_.fileName, profile_, sheet_.table, sheet_.band)) {
-        platform::showFileNotSaved(fileDialog_.fileName);
+    const platform::WriteResult written = ChannelFile::write(fileDialog_.fileName, profile_, sheet_.table, sheet_.band);
+    if (!written) {
+        platform::showFileNotSaved(fileDialog_.fileName, written.cause);
         return;
     }
     const QString bare = bareName(fileDialog_.fileName);
@@ -114,8 +115,9 @@ void EditorCommands::printToTextFile() {
     prepareFileDialog(profile_.exportFilter, QStringLiteral("Enter filename to save data as text"));
     fileDialog_.cancelError = true;
     if (!fileDialog_.showSave() || fileDialog_.fileName.isEmpty()) return;
-    if (!TextExportFile::write(fileDialog_.fileName, window_.channelGrid().shownRowCells()))
-        platform::showFileNotSaved(fileDialog_.fileName);
+    const platform::WriteResult written =
+        TextExportFile::write(fileDialog_.fileName, window_.channelGrid().shownRowCells());
+    if (!written) platform::showFileNotSaved(fileDialog_.fileName, written.cause);
 }
 
 void EditorCommands::printChannelList() {

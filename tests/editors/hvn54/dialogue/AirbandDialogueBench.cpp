@@ -28,10 +28,11 @@ public:
     QString value(const QString& a, const QString& s, const QString& k, const QString& d) override {
         return values.value(a + '/' + s + '/' + k, d);
     }
-    bool setValue(const QString& a, const QString& s, const QString& k, const QString& v) override {
+    platform::WriteResult setValue(const QString& a, const QString& s, const QString& k, const QString& v) override {
         values.insert(a + '/' + s + '/' + k, v);
-        return true;
+        return {};
     }
+    QString location(const QString& a) override { return a; }
     QMap<QString, QString> values;
 };
 

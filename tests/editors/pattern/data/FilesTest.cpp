@@ -5,7 +5,7 @@
 #include "editors/pattern/data/TextExport.h"
 #include "platform/QtServices.h"
 #include "support/ChildRun.h"
-#include "support/FailingReads.h"
+#include "support/FailingCalls.h"
 #include "support/FakeServices.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"

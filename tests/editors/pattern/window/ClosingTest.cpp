@@ -105,9 +105,11 @@ TEST_F(ClosingTest, SelectRadioWithSavedDataSwitchesAtOnce) {
 
 TEST_F(ClosingTest, SelectRadioStaysWhenTheSettingCannotBeStored) {
     editor->sheet().dataSaved = true;
-    services.settings.failWrites = true;
+    services.settings.writeFailure = platform::fileError(platform::FileError::InUse);
     trigger("m_684");
-    EXPECT_EQ(services.messages.shown, QStringList{testsupport::modelNotStoredMessage()});
+    EXPECT_EQ(services.messages.shown,
+              QStringList{testsupport::modelNotStoredMessage("is in use.", testsupport::FakeSettingsStore::kLocationOf +
+                                                                               "vrk_mqb_global2")});
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(services.shell.opened.isEmpty());
 }
@@ -123,7 +125,7 @@ TEST_F(ClosingTest, SelectRadioWhileAnotherProgramHoldsTheSettingsLockSaysSoAndK
     answers({Answer::No});
     trigger("m_684");
     EXPECT_EQ(services.messages.asked, QStringList{kQuestion});
-    EXPECT_EQ(services.messages.shown, QStringList{testsupport::modelNotStoredMessage()});
+    EXPECT_EQ(services.messages.shown, QStringList{testsupport::modelNotStoredMessage("is in use.")});
     EXPECT_TRUE(editor->isVisible());
     EXPECT_FALSE(editor->sheet().dataSaved);
     EXPECT_TRUE(services.shell.opened.isEmpty());

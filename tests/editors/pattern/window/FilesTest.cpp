@@ -1,17 +1,25 @@
 #include "EditorFixture.h"
+#include "editors/pattern/data/ChannelFile.h"
 #include "platform/QtServices.h"
+#include "support/ChildRun.h"
+#include "support/FailingCalls.h"
+#include "support/FileSizeLimit.h"
 #include "support/SideFileNodes.h"
+#include "support/UnprivilegedUser.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <optional>
 #include <sys/stat.h>
 
 using testsupport::EditorFixture;
@@ -150,10 +158,10 @@ TEST_F(FilesTest, FailedFileCommandsSaySoAndChangeNothingElse) {
         const char* message;
     };
     const Case cases[] = {
-        {"mnuSave", belowAFile, "The file was not saved."},
-        {"mnuSave", dir.file("fifo.644"), "The file was not saved."},
-        {"mnuPrtFile", belowAFile, "The file was not saved."},
-        {"mnuPrtFile", dir.file("fifo.644"), "The file was not saved."},
+        {"mnuSave", belowAFile, "The file was not saved: Not a directory."},
+        {"mnuSave", dir.file("fifo.644"), "The file was not saved: Not a regular file."},
+        {"mnuPrtFile", belowAFile, "The file was not saved: Not a directory."},
+        {"mnuPrtFile", dir.file("fifo.644"), "The file was not saved: Not a regular file."},
         {"mnuOpen", dir.file("fifo.644"), "The file was not opened."},
         {"mnuOpen", belowAFile, "The file was not opened."},
     };
@@ -185,6 +193,51 @@ TEST_F(FilesTest, FailedFileCommandsSaySoAndChangeNothingElse) {
     EXPECT_EQ(readFile("plain"), QByteArray("not a folder"));
 }
 
+// A save the system refuses says why, in the system's words, and changes
+// nothing else.
+TEST_F(FilesTest, AFailedSaveNamesItsCause) {
+    enum Refusal { FullDisk, FileSizeLimit, ReadOnlyFolder };
+    const QStringList refusals = {"a full disk", "a file-size limit", "a read-only folder"};
+    const char* const causes[] = {"No space left on device", "File too large", "Permission denied"};
+    // Each child saves into the read-only folder after this mark.
+    const QString into = QStringLiteral(", into ");
+    if (testsupport::childCase().isEmpty()) {
+        // The folder is the test's, so that it clears it away whoever the child became.
+        const QTemporaryDir top;
+        const QString readOnly = top.filePath(QStringLiteral("read-only"));
+        ASSERT_TRUE(QDir().mkpath(readOnly));
+        ASSERT_EQ(::chmod(QFile::encodeName(top.path()).constData(), 0755), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(readOnly).constData(), 0555), 0);
+        QStringList children;
+        for (const QString& refusal : refusals) children << refusal + into + readOnly;
+        testsupport::inChildProcess(children, 60000);
+        return;
+    }
+    const auto refusal = Refusal(refusals.indexOf(testsupport::childCase().section(into, 0, 0)));
+    QString path = dir.file("site.644");
+    std::optional<testsupport::FileSizeLimit> limit;
+    switch (refusal) {
+    case FullDisk: {
+        const QByteArray bytes = pattern::ChannelFile::compose(editor->profile(), editor->sheet().table, 0);
+        ASSERT_TRUE(testsupport::failWritesOfSize(unsigned(bytes.size()), ENOSPC));
+        break;
+    }
+    case FileSizeLimit: limit.emplace(1024); break;
+    case ReadOnlyFolder:
+        path = testsupport::childCase().section(into, 1) + QStringLiteral("/site.644");
+        ASSERT_TRUE(testsupport::becomeOrdinaryUser({dir.path()}));
+        break;
+    }
+    const QString caption = editor->windowTitle();
+    const std::string names = testsupport::namesBeside(path);
+    services.fileDialogs.saveAnswers.push_back(path);
+    trigger("mnuSave");
+    EXPECT_EQ(services.messages.shown, QStringList{path + "\nThe file was not saved: " + causes[refusal] + "."});
+    EXPECT_EQ(editor->windowTitle(), caption);
+    EXPECT_FALSE(editor->sheet().dataSaved);
+    EXPECT_EQ(testsupport::namesBeside(path), names);
+}
+
 // The failure message through the program's own message box: the name, which
 // holds a tag, shows as it stands.
 TEST_F(FilesTest, TheFailureMessageShowsTheFileNameAsText) {
@@ -204,7 +257,7 @@ TEST_F(FilesTest, TheFailureMessageShowsTheFileNameAsText) {
     services.fileDialogs.saveAnswers.push_back(path);
     trigger("mnuSave");
     platform::services().messages = fake;
-    EXPECT_EQ(text, path + "\nThe file was not saved.");
+    EXPECT_EQ(text, path + "\nThe file was not saved: Not a directory.");
     EXPECT_EQ(format, Qt::PlainText);
 }
 
