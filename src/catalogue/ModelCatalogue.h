@@ -7,32 +7,8 @@
 // looked up by model above the editors, in Chanmira's composition beside the
 // program's main (apps/chanmira: ModelEditors.h, ModelProfiles.cpp).
 //
-// A new model touches each of these places:
-// - here: its enumerator at the end of Model, its row to kModels and its
-//   picker entries to kPickerEntries (the build stops while the pickers lack
-//   the model or list more names than kPickerRoom, twelve);
-// - the pickers' lists, which show every listed name whole: Tunsel's list
-//   (ListView1 in kTunselLayout, src/launcher/Tunsel.h, 2655 twips high from
-//   420, in a frame, Shape1, that ends at 3135 and a window 3195 twips high)
-//   and the start-up picker's (src/shell/Startup.cpp, 3015 twips) hold twelve
-//   names, so a thirteenth needs kPickerRoom raised and both lists made
-//   taller, Tunsel's frame and window with its list (the pickers' tests that
-//   every name shows whole fail while one is hidden, and Tunsel's that its
-//   list lies inside frame and window while it does not);
-// - apps/chanmira: its rows to kModelEditors (ModelEditors.h) and
-//   kModelProfiles (ModelProfiles.cpp), where the build stops while either
-//   lacks one, and its libraries to the lists in apps/chanmira/CMakeLists.txt;
-//   its src/editors and tests/editors folders to CHANMIRA_SOURCE_DIRS in the
-//   root CMakeLists.txt;
-// - the tests' pins, written out by hand so that a changed value shows: its
-//   setting value and whether its editor has a profile in kStoredModels
-//   (tests/support/StoredSettingValues.h); a pattern editor's profile values in
-//   kProfiles (tests/apps/chanmira/ProfileValuesTest.cpp); and the lists marked
-//   "Spelt out on purpose": the listed names and the values they record in
-//   tests/launcher/TunselTest.cpp and tests/shell/StartupTest.cpp, and the
-//   Select Radio captions in tests/editors/hvn54/AirbandEditorTest.cpp;
-// - README.md: the range of the model setting's values ("1" to "9") in its
-//   Settings section.
+// A new model touches each place that CONTRIBUTING.md lists under "Adding a
+// radio model"; the build stops while a table looked up by model lacks it.
 
 #include <QString>
 

@@ -7,8 +7,7 @@
 namespace launcher {
 
 // Where Tunsel's parts lie.  The list (ListView1) lies inside the navy frame
-// (Shape1), and the frame inside the window: a list made taller for more
-// names needs both made taller with it.
+// (Shape1), and the frame inside the window.
 inline constexpr shell::PickerLayout kTunselLayout{
     QRect(4590, 2595, 2145, 3195), // window
     QRect(60, 60, 2025, 3075),     // Shape1
@@ -16,6 +15,7 @@ inline constexpr shell::PickerLayout kTunselLayout{
     QRect(1920, 120, 135, 195),    // Label2, the "X"
     QRect(120, 420, 1575, 2655),   // ListView1
 };
+static_assert(shell::listLiesInsideFrameAndWindow(kTunselLayout), "Tunsel's list passes its frame or window");
 
 // True when radioTypeSetting holds anything but exactly "0" (a value Chanmira
 // does not know counts too).

@@ -40,6 +40,19 @@ struct PickerLayout {
     QRect list;
 };
 
+// True when the list lies inside the navy frame, clear of the frame's lines
+// drawn on its edge, and the frame inside the window's client area: a list
+// made taller for more names needs its frame and window made taller with it.
+constexpr bool listLiesInsideFrameAndWindow(const PickerLayout& layout) {
+    const QRect& list = layout.list;
+    const QRect& frame = layout.frame;
+    const bool listInFrame = list.left() > frame.left() && list.top() > frame.top() && list.right() < frame.right() &&
+                             list.bottom() < frame.bottom();
+    const bool frameInWindow = frame.left() >= 0 && frame.top() >= 0 && frame.right() < layout.window.width() &&
+                               frame.bottom() < layout.window.height();
+    return listInFrame && frameInWindow;
+}
+
 class ModelPickerWindow : public QWidget {
 public:
     explicit ModelPickerWindow(const PickerLayout& layout);

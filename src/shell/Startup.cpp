@@ -12,13 +12,14 @@
 namespace shell {
 namespace {
 
-const PickerLayout kStartupPickerLayout{
+constexpr PickerLayout kStartupPickerLayout{
     QRect(4590, 2595, 2265, 3495), // window
     QRect(60, 60, 2175, 3405),     // Shape1
     QRect(120, 240, 1575, 195),    // Label1
     QRect(2070, 90, 135, 195),     // Label2, the "X"
     QRect(120, 420, 2055, 3015),   // ListView1
 };
+static_assert(listLiesInsideFrameAndWindow(kStartupPickerLayout), "the start list passes its frame or window");
 
 bool anyWindowShown() {
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
