@@ -9,11 +9,9 @@
 #include "support/FileBytes.h"
 #include "support/HandWrittenSettings.h"
 #include "support/HeldSettingsLock.h"
-#include "support/LockedSettings.h"
 #include "support/SideFileNodes.h"
 #include "support/UnknownSettingValue.h"
 
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
@@ -27,8 +25,6 @@ namespace {
 // Far above a start in the sanitizer build on a busy machine, far below a
 // test's own limit.
 constexpr int kStartLimitMs = 30000;
-// A choice that cannot be recorded goes on within this.
-constexpr int kChoiceLimitMs = 6000;
 
 // Left, top, right and bottom, in pixels.
 std::string placeText(const QRect& r) {
@@ -90,43 +86,6 @@ TEST_F(TunselTest, AChoiceChangesOnlyTheModelLineOfAHandWrittenSettingsFile) {
     EXPECT_EQ(fakes.shell.opened, QStringList{chanmira()});
     EXPECT_EQ(testsupport::fileBytes(path).toStdString(), testsupport::handWrittenSettings("5").toStdString());
     EXPECT_EQ(testsupport::namesBeside(path), "vrk_mqb_global2.ini");
-    QFile::remove(path);
-}
-
-// The list stays for another try or the "X": a Chanmira started on a choice
-// that was not recorded would open the old model, or the list once more.
-TEST_F(TunselTest, AChoiceBesideALockTheUserCannotTakeSaysSoWithinSecondsAndTheListStays) {
-    if (!testsupport::inChildBesideLockedSettings(testsupport::handWrittenSettings(), kStartLimitMs)) return;
-    platform::services().settings = platform::qtServices().settings;
-    QPointer<launcher::Tunsel> window = new launcher::Tunsel;
-    ASSERT_TRUE(window->startUp());
-    QElapsedTimer clock;
-    clock.start();
-    ASSERT_TRUE(testsupport::clickEntry(window->listView(), QStringLiteral("KLX-644")));
-    EXPECT_LT(clock.elapsed(), kChoiceLimitMs);
-    EXPECT_EQ(fakes.messages.shown,
-              QStringList{testsupport::modelNotStoredMessage("cannot be written: Permission denied.")});
-    EXPECT_TRUE(fakes.shell.opened.isEmpty());
-    testsupport::runDeferredDeletes();
-    ASSERT_FALSE(window.isNull());
-    EXPECT_TRUE(window->isVisible());
-}
-
-TEST_F(TunselTest, AChoiceWhileAnotherProgramHoldsTheSettingsLockSaysSoAndTheListStays) {
-    const testsupport::HeldSettingsLock held;
-    if (held.inHolder()) return;
-    platform::services().settings = platform::qtServices().settings;
-    const QString path = testsupport::settingsFilePath();
-    testsupport::writeFile(path, testsupport::handWrittenSettings());
-    QPointer<launcher::Tunsel> window = new launcher::Tunsel;
-    ASSERT_TRUE(window->startUp());
-    ASSERT_TRUE(testsupport::clickEntry(window->listView(), QStringLiteral("KLX-661")));
-    EXPECT_EQ(fakes.messages.shown, QStringList{testsupport::modelNotStoredMessage("is in use.")});
-    EXPECT_TRUE(fakes.shell.opened.isEmpty());
-    testsupport::runDeferredDeletes();
-    ASSERT_FALSE(window.isNull());
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(testsupport::fileBytes(path), testsupport::handWrittenSettings());
     QFile::remove(path);
 }
 

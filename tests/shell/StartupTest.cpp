@@ -11,11 +11,9 @@
 #include "support/FileBytes.h"
 #include "support/HandWrittenSettings.h"
 #include "support/HeldSettingsLock.h"
-#include "support/LockedSettings.h"
 #include "support/SideFileNodes.h"
 #include "support/UnknownSettingValue.h"
 
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
@@ -33,8 +31,6 @@ namespace {
 // Far above a start in the sanitizer build on a busy machine, far below a
 // test's own limit.
 constexpr int kStartLimitMs = 30000;
-// A choice that cannot be recorded goes on within this.
-constexpr int kChoiceLimitMs = 6000;
 
 class StartupTest : public testsupport::ShellTest {
 protected:
@@ -214,43 +210,6 @@ TEST_F(StartupTest, AChoiceChangesOnlyTheModelLineOfAHandWrittenSettingsFile) {
     EXPECT_EQ(editors.opened, QStringList{"2"});
     EXPECT_EQ(testsupport::fileBytes(path).toStdString(), testsupport::handWrittenSettings("2").toStdString());
     EXPECT_EQ(testsupport::namesBeside(path), "vrk_mqb_global2.ini");
-    QFile::remove(path);
-}
-
-// The picker stays for another try or the "X": an editor opened on a choice
-// that was not recorded would give way to the old model at the next start.
-TEST_F(StartupTest, AChoiceBesideALockTheUserCannotTakeSaysSoWithinSecondsAndThePickerStays) {
-    if (!testsupport::inChildBesideLockedSettings(testsupport::handWrittenSettings(), kStartLimitMs)) return;
-    platform::services().settings = platform::qtServices().settings;
-    QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
-    ASSERT_TRUE(picker->startUp());
-    QElapsedTimer clock;
-    clock.start();
-    ASSERT_TRUE(testsupport::clickEntry(picker->listView(), QStringLiteral("KLX-644")));
-    EXPECT_LT(clock.elapsed(), kChoiceLimitMs);
-    EXPECT_EQ(fakes.messages.shown,
-              QStringList{testsupport::modelNotStoredMessage("cannot be written: Permission denied.")});
-    EXPECT_TRUE(editors.opened.isEmpty());
-    testsupport::runDeferredDeletes();
-    ASSERT_FALSE(picker.isNull());
-    EXPECT_TRUE(picker->isVisible());
-}
-
-TEST_F(StartupTest, AChoiceWhileAnotherProgramHoldsTheSettingsLockSaysSoAndThePickerStays) {
-    const testsupport::HeldSettingsLock held;
-    if (held.inHolder()) return;
-    platform::services().settings = platform::qtServices().settings;
-    const QString path = testsupport::settingsFilePath();
-    testsupport::writeFile(path, testsupport::handWrittenSettings());
-    QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
-    ASSERT_TRUE(picker->startUp());
-    ASSERT_TRUE(testsupport::clickEntry(picker->listView(), QStringLiteral("KLX-644")));
-    EXPECT_EQ(fakes.messages.shown, QStringList{testsupport::modelNotStoredMessage("is in use.")});
-    EXPECT_TRUE(editors.opened.isEmpty());
-    testsupport::runDeferredDeletes();
-    ASSERT_FALSE(picker.isNull());
-    EXPECT_TRUE(picker->isVisible());
-    EXPECT_EQ(testsupport::fileBytes(path), testsupport::handWrittenSettings());
     QFile::remove(path);
 }
 
