@@ -88,10 +88,8 @@ TEST_F(Klx611Transfer, AnLfFirstReadInThePollThatPassesTheLimitEndsTheUploadAsAT
     ASSERT_GT(last, 0);
     auto uploadEndingLate = [&](pattern::PatternEditor& window) {
         radio.setBehaviour(SimulatedRadio::Behaviour().uploading(text.left(last)));
-        answerInThePollThatPassesTheLimit(
-            services.clock, radio,
-            [&window] { return window.grid(kVhf)->cellText(201, 4) == QStringLiteral("UP 201"); },
-            [this, &text, last] { radio.send(text.mid(last)); });
+        answerInThePollThatPassesTheLimit(services.clock, radio, testsupport::uploadedLinesTaken(radio, 201),
+                                          [this, &text, last] { radio.send(text.mid(last)); });
         services.messages.shown.clear();
         window.action(QStringLiteral("mnuUpload"))->trigger();
     };

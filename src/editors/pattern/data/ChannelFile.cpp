@@ -45,7 +45,7 @@ bool write(const QString& path, const EditorProfile& profile, const ChannelTable
 
 FileRead readInto(const EditorProfile& profile, const QList<QByteArray>& lines, ChannelTable& table,
                   const LineReaderHooks& hooks, const std::any& editorState) {
-    ChannelLineReader reader(profile, table, -1, 0, hooks, editorState);
+    ChannelLineReader reader(profile, table, hooks, editorState);
     for (const QByteArray& line : lines) reader.read(line);
     reader.finish();
     return {reader.band(), reader.row(), reader.notRead()};

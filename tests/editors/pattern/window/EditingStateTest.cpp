@@ -200,9 +200,13 @@ TEST_F(EditingStateTest, ALineForASpareSlotIsKeptWithoutAGridRow) {
     const QByteArray line =
         pattern::buildChannelLine(klx644::klx644Profile(), spare, 0, 202, pattern::LineTarget::File);
     ASSERT_TRUE(line.startsWith("203 "));
-    pattern::ChannelLineReader reader(klx644::klx644Profile(), editor->sheet().table, 0, 0,
+    // Channel 1 makes the lines VHF's.
+    pattern::ChannelLineReader reader(klx644::klx644Profile(), editor->sheet().table,
                                       editor->channelGrid().lineReaderHooks());
+    reader.read(pattern::buildChannelLine(klx644::klx644Profile(), record(0, 1), 0, 0, pattern::LineTarget::File));
     reader.read(line);
+    reader.finish();
+    EXPECT_EQ(editor->currentBand(), 0);
     EXPECT_EQ(editor->currentRow(), 202);
     EXPECT_EQ(editor->sheet().table.at(0, 202).description.trimmed(), QByteArray("SPARE"));
     EXPECT_TRUE(services.messages.shown.isEmpty());

@@ -142,14 +142,12 @@ protected:
         }
         return text;
     }
-    // The band shown while an upload into `band` is made: another one when
+    // The band shown while an upload into `band` is made: another one, as
     // the upload chooses its band.
     int shownForUploadInto(int band) {
         int shown = band;
-        if (profile().transfer.uploadChoosesBand) {
-            do shown = otherBand(shown);
-            while (!profile().band(shown).uploadAllowed);
-        }
+        do shown = otherBand(shown);
+        while (!profile().band(shown).uploadAllowed);
         return shown;
     }
 
@@ -367,13 +365,8 @@ TYPED_TEST(EveryEditor, ChannelOneAtAnEdgeItsCheckAcceptsReadsBackIntoItsBand) {
             EXPECT_EQ(this->saveAs(QStringLiteral("again.chn")), file);
 
             if (!this->profile().band(band).uploadAllowed) continue;
-            // An upload that chooses its band is sent while another band shows.
-            int shown = band;
-            if (this->profile().transfer.uploadChoosesBand) {
-                do shown = this->otherBand(shown);
-                while (!this->profile().band(shown).uploadAllowed);
-            }
-            this->showBand(shown);
+            // The upload chooses its band: it is sent while another band shows.
+            this->showBand(this->shownForUploadInto(band));
             this->radio.setBehaviour(testsupport::SimulatedRadio::Behaviour().uploading(
                 this->bandText(band, edge.toLatin1(), this->rows(band))));
             this->trigger("mnuUpload");
