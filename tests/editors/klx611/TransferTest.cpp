@@ -1,7 +1,7 @@
 // KLX-611 transfers through the window against the simulated radio on a
-// pseudo-terminal, with a virtual clock: an upload lets its first line choose
-// the band and completes with the last row of that band; an answer first read
-// in the poll in which the time limit passes comes too late.
+// pseudo-terminal, with a virtual clock: an upload goes into the band its
+// lines belong to and completes with the last row of that band; an answer
+// first read in the poll in which the time limit passes comes too late.
 
 #include "Klx611Fixture.h"
 #include "editors/klx684/Klx684Editor.h"

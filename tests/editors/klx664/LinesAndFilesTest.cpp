@@ -1,6 +1,6 @@
 // KLX-664 channel lines (regular lines on VHF, V5 towards the radio on UHF,
-// the "L " form on VLO, the band choice of a first line) and the channel
-// files, text export and printout of the window.
+// the "L " form on VLO, the band a file of one line goes into) and the
+// channel files, text export and printout of the window.
 
 #include "Klx664Fixture.h"
 #include "editors/pattern/data/ChannelFile.h"

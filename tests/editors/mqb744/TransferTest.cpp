@@ -1,7 +1,7 @@
 // MQB-744 transfers through the window against the simulated radio on a
 // pseudo-terminal, with a virtual clock: every transfer opens with the
 // radio-type command of the model shown, a download needs one channel besides
-// the two guard rows, and an upload lets its first line choose the model.
+// the two guard rows, and an upload goes into the model its lines belong to.
 
 #include "Mqb744Fixture.h"
 #include "editors/pattern/window/LateAnswer.h"

@@ -1,7 +1,7 @@
 // WORV-3844 channel lines, literal line by literal line: the regular line of
 // every band but VLO, the VLO line with "L " and its mode flag at 73, the
-// first-character exchange on UHF towards the radio only, the five-way band
-// choice of a first line, tone numbers and row numbers.
+// first-character exchange on UHF towards the radio only, the five bands a
+// file of one line may go into, tone numbers and row numbers.
 
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"

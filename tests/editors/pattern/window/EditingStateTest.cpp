@@ -80,15 +80,6 @@ protected:
         openEditor();
         trigger("mnuCOMList1");
     }
-    void saveAs(const QString& name) {
-        services.fileDialogs.saveAnswers.push_back(dir.file(name));
-        trigger("mnuSave");
-    }
-    void open(const QString& name) {
-        services.fileDialogs.openAnswers.push_back(dir.file(name));
-        trigger("mnuOpen");
-    }
-
     SimulatedRadio radio;
 };
 
