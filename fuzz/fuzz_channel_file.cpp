@@ -1,6 +1,7 @@
 // Channel files of every pattern editor: the file's lines read with every
-// profile, once as an Open does (the reader holds lines until one chooses the
-// band) and once into each band as it is shown; no row a line stored keeps a
+// profile, once as an Open does (the reader holds the lines and reads them
+// into the band most of them belong to) and once into each band as it is
+// shown; no row a line stored keeps a
 // control byte, and every row a line stored is written again as it was read
 // (from its fourth column on: the row number has its own form), keeps its
 // columns, reads back to the same record and passes the checks again (so that
@@ -34,11 +35,12 @@ void openAndCheck(const pattern::EditorProfile& profile, const QList<QByteArray>
         FUZZ_CHECK(!fuzzing::textsHoldControlByte(table.at(read.band, read.row)), QByteArray::number(read.row));
         changed.insert({read.band, read.row});
     };
-    pattern::ChannelLineReader reader(profile, table, -1, 0, hooks);
+    pattern::ChannelLineReader reader(profile, table, hooks);
     for (const QByteArray& line : lines) reader.read(line);
     reader.finish();
     FUZZ_CHECK(switches <= 1, QByteArray::number(switches));
     FUZZ_CHECK(switches == (reader.band() >= 0 ? 1 : 0), QByteArray::number(reader.band()));
+    FUZZ_CHECK(reader.band() == pattern::bandOfLines(profile, lines).value_or(-1), QByteArray::number(reader.band()));
     for (const auto& [band, row] : changed) table.at(band, row) = pattern::ChannelRecord{};
 }
 

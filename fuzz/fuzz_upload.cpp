@@ -7,9 +7,9 @@
 // and what it stored can be saved and opened again.
 //
 // Input: a byte that picks the profile, a byte of options (bit 0 late answer
-// is a time-out, bit 1 the first line chooses the band, bit 2 download instead
-// of upload, bit 3 prompt before the command, bits 4-5 the band shown), then
-// the radio's script (see ScriptedPort).
+// is a time-out, bit 2 download instead of upload, bit 3 prompt before the
+// command, bits 4-5 the band shown), then the radio's script (see
+// ScriptedPort).
 
 #include "FuzzProfiles.h"
 #include "FuzzSupport.h"
@@ -47,7 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     pattern::TransferStyle style = profile.transfer;
     style.lateAnswerIsTimeout = options & 1;
-    style.uploadChoosesBand = options & 2;
     style.uploadPromptBeforeCommand = options & 8;
     const bool download = options & 4;
 

@@ -80,8 +80,8 @@ void patternSeeds() {
             const char header[] = {char(p), char(band << 4)};
             const QByteArray radio = bandLines(profile, band, pattern::LineTarget::Radio);
             seed("fuzz_upload", bandName + "-upload", QByteArray(header, 2) + radio);
-            // The same with the band chosen by the first line, in chunks and
-            // after a pause, with a late end.
+            // The same in chunks and after a pause, with a late end (the
+            // option bit 1 of this seed is no longer read).
             const char choose[] = {char(p), char(2 | 1 | band << 4)};
             QByteArray paced = radio;
             paced.replace("\r\n", "\r\n\x14");

@@ -8,8 +8,8 @@
 
 namespace klx611 {
 
-// The bound by which the first line of a channel file or an upload picks the
-// band: above it VHF, at or below it VLO (the VLO band's highest MHz).
+// The bound of the band rule of a channel line's receive frequency: above it
+// VHF, at or below it VLO (the VLO band's highest MHz).
 constexpr int kBandChoiceMHz = 88;
 
 const pattern::EditorProfile& klx611Profile();

@@ -56,7 +56,6 @@ pattern::EditorProfile makeProfile() {
     p.chooseBand = [](double f, const std::any&) { return f > 174 ? int(kUhf) : f > 50 ? int(kVhf) : int(kVlo); };
 
     p.transfer.uploadPrompt = QStringLiteral("Press ENTER on KLX-664\rto start Upload");
-    p.transfer.uploadChoosesBand = true;
     p.transfer.lateAnswerIsTimeout = true;
 
     // The window as designed: places below the toolbar count from the top of

@@ -25,9 +25,6 @@ pattern::EditorProfile makeProfile() {
     p.design.extraWidthTwips = 9795 - 9780;
     p.design.extraHeightTwips = 7110 - 7095;
     p.design.icon = {QStringLiteral("684"), 0x005a3c};
-    // The first uploaded line that is not a guard line chooses VHF or VLO; the
-    // band in force comes back when no line chose one.
-    p.transfer.uploadChoosesBand = true;
 
     // Band 1 keeps the option name of the pattern's second band; its
     // frequencies have seven characters and carry one leading blank in lines.

@@ -7,8 +7,8 @@
 
 namespace klx684 {
 
-// The bound by which the first line of a channel file or an upload picks the
-// band: above it VHF, at or below it VLO.
+// The bound of the band rule of a channel line's receive frequency: above it
+// VHF, at or below it VLO.
 constexpr int kBandChoiceMHz = 50;
 
 const pattern::EditorProfile& klx684Profile();

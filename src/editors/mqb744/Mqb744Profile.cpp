@@ -122,7 +122,6 @@ pattern::TransferStyle transferStyle() {
     // The prompt comes before "ul", and a blank follows it.
     t.uploadPromptBeforeCommand = true;
     t.uploadCommand = QByteArrayLiteral("ul\r ");
-    t.uploadChoosesBand = true;
     t.lateAnswerIsTimeout = true;
     // The two guard rows are always marked: a download needs one channel more.
     t.minMarkedRows = 3;

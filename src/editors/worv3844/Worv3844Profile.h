@@ -10,8 +10,7 @@ namespace worv3844 {
 
 enum Band : int { kVhf = 0, kUhf = 1, kVlo = 2, kVhfAm = 3, kUhfAm = 4 };
 
-// The band a channel file's or an upload's first line belongs to, from its
-// receive frequency: above 174 MHz UHF from 403 on, else UHF AM; above 50 MHz
+// The band rule of a channel line's receive frequency: above 174 MHz UHF from 403 on, else UHF AM; above 50 MHz
 // VHF from 138 on, else VHF AM; the rest (a blank field too) VLO.
 int chooseBand(double rxMHz);
 

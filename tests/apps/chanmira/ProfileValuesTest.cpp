@@ -46,7 +46,6 @@ struct ProfileRow {
     const char* settingValue;
     int recordsPerBand;
     int minMarkedRows;
-    bool uploadChoosesBand;
     bool lateAnswerIsTimeout;
     bool fileDialogsCancelError;
     bool txKeyEndsFollowing;
@@ -78,7 +77,6 @@ const ProfileRow
              .settingValue = "1",
              .recordsPerBand = 123,
              .minMarkedRows = 3,
-             .uploadChoosesBand = true,
              .lateAnswerIsTimeout = true,
              .fileDialogsCancelError = true,
              .txKeyEndsFollowing = true,
@@ -143,7 +141,6 @@ const ProfileRow
              .settingValue = "2",
              .recordsPerBand = 203,
              .minMarkedRows = 0,
-             .uploadChoosesBand = false,
              .lateAnswerIsTimeout = false,
              .fileDialogsCancelError = false,
              .txKeyEndsFollowing = false,
@@ -184,7 +181,6 @@ const ProfileRow
              .settingValue = "3",
              .recordsPerBand = 201,
              .minMarkedRows = 0,
-             .uploadChoosesBand = true,
              .lateAnswerIsTimeout = true,
              .fileDialogsCancelError = true,
              .txKeyEndsFollowing = true,
@@ -233,7 +229,6 @@ const ProfileRow
              .settingValue = "5",
              .recordsPerBand = 201,
              .minMarkedRows = 0,
-             .uploadChoosesBand = true,
              .lateAnswerIsTimeout = true,
              .fileDialogsCancelError = true,
              .txKeyEndsFollowing = true,
@@ -282,7 +277,6 @@ const ProfileRow
              .settingValue = "6",
              .recordsPerBand = 203,
              .minMarkedRows = 0,
-             .uploadChoosesBand = true,
              .lateAnswerIsTimeout = false,
              .fileDialogsCancelError = false,
              .txKeyEndsFollowing = false,
@@ -323,7 +317,6 @@ const ProfileRow
              .settingValue = "7",
              .recordsPerBand = 203,
              .minMarkedRows = 0,
-             .uploadChoosesBand = true,
              .lateAnswerIsTimeout = true,
              .fileDialogsCancelError = false,
              .txKeyEndsFollowing = false,
@@ -364,7 +357,6 @@ const ProfileRow
              .settingValue = "8",
              .recordsPerBand = 203,
              .minMarkedRows = 0,
-             .uploadChoosesBand = true,
              .lateAnswerIsTimeout = true,
              .fileDialogsCancelError = false,
              .txKeyEndsFollowing = false,
@@ -405,7 +397,6 @@ const ProfileRow
              .settingValue = "9",
              .recordsPerBand = 201,
              .minMarkedRows = 1,
-             .uploadChoosesBand = true,
              .lateAnswerIsTimeout = true,
              .fileDialogsCancelError = true,
              .txKeyEndsFollowing = true,
@@ -488,7 +479,6 @@ TEST(EditorProfiles, EveryEditorsEffectiveValues) {
         EXPECT_EQ(p->settingValue, QLatin1String(model.settingValue));
         EXPECT_EQ(p->recordsPerBand, e->recordsPerBand);
         EXPECT_EQ(p->transfer.minMarkedRows, e->minMarkedRows);
-        EXPECT_EQ(p->transfer.uploadChoosesBand, e->uploadChoosesBand);
         EXPECT_EQ(p->transfer.lateAnswerIsTimeout, e->lateAnswerIsTimeout);
         EXPECT_EQ(p->fileDialogsCancelError, e->fileDialogsCancelError);
         EXPECT_EQ(p->editRules.txKeyEndsFollowing, e->txKeyEndsFollowing);

@@ -21,7 +21,8 @@ QByteArray withField(QByteArray line, int column, const QByteArray& text) {
     return line.replace(column - 1, text.size(), text);
 }
 
-// Reads one line into a fresh table with `band` already chosen (or -1).
+// Reads one line into a fresh table with `band` already chosen (-1: as a
+// file of this one line, which goes into the band it belongs to).
 struct Read {
     pattern::LineReadResult result;
     int band;
@@ -30,6 +31,16 @@ struct Read {
 };
 Read readLine(const QByteArray& line, int band, int row = 0) {
     Read r{pattern::LineReadResult::Rejected, band, row, pattern::ChannelTable(2, klx611Profile().recordsPerBand)};
+    if (band < 0) {
+        r.band = pattern::ChannelFile::readInto(klx611Profile(), {line}, r.table,
+                                                {{},
+                                                 [&r](const pattern::LineRead& read) {
+                                                     r.result = read.result;
+                                                     r.row = read.row;
+                                                 }})
+                     .band;
+        return r;
+    }
     const pattern::LineRead read = pattern::parseChannelLine(klx611Profile(), line, r.table, band, row);
     r.result = read.result;
     r.band = read.band;
@@ -37,20 +48,20 @@ Read readLine(const QByteArray& line, int band, int row = 0) {
     return r;
 }
 
-TEST(Klx611Lines, FirstLineChoosesTheBandAboveEightyEightMegahertz) {
+TEST(Klx611Lines, AFileOfOneLineGoesIntoVhfAboveEightyEightMegahertz) {
     using R = pattern::LineReadResult;
     struct Case {
         QByteArray rx; // columns 15-22, and 26-33 alike
         int band;
-        bool chooses; // a band's check accepts the frequency
+        bool chooses; // a band's check accepts the frequency in the band's line form
         R result;     // the VLO line form holds its seven characters after one blank
     };
     const Case cases[] = {
         {"157.0000", kVhf, true, R::Stored},    {" 75.0000", kVlo, true, R::Stored},
-        {"88.0000 ", kVlo, true, R::Refused},   {" 88.0000", kVlo, true, R::Stored},
-        {"88.0025 ", kVlo, true, R::Refused},   {" 88.5000", kVlo, true, R::Stored},
+        {"88.0000 ", kVlo, false, R::Rejected}, {" 88.0000", kVlo, true, R::Stored},
+        {"88.0025 ", kVlo, false, R::Rejected}, {" 88.5000", kVlo, true, R::Stored},
         {" 88.5025", kVhf, false, R::Rejected}, {" 66.0000", kVlo, true, R::Stored},
-        {"        ", kVlo, false, R::Rejected}, {"088.0000", kVlo, true, R::Refused},
+        {"        ", kVlo, false, R::Rejected}, {"088.0000", kVlo, false, R::Rejected},
     };
     for (const Case& c : cases) {
         const QByteArray line = withField(withField(kLine, 15, c.rx), 26, c.rx);
@@ -160,10 +171,13 @@ TEST(Klx611Lines, GuardLinesFillGd1AndGd2OfTheVhfBandAndKeepTheirReceiveSide) {
     }
 }
 
-TEST(Klx611Lines, LetterLinesOnTheVloBandFillItsLastRowsInTheRegularLayout) {
-    for (const auto& [first3, row] : {std::pair{"GD1", 198}, std::pair{"GD2", 199}}) {
+// The VLO band has no guard rows: "GD1" and "GD2" name the rows after its
+// 200 channels, which it does not have; a line in its form is kept there out
+// of sight, in the regular layout.
+TEST(Klx611Lines, LetterLinesOnTheVloBandNameRowsItDoesNotHave) {
+    for (const auto& [first3, row] : {std::pair{"GD1", 200}, std::pair{"GD2", 201}}) {
         const Read r = readLine(withField(kLine, 1, first3), kVlo, 17);
-        ASSERT_EQ(r.result, pattern::LineReadResult::Stored) << first3;
+        ASSERT_EQ(r.result, pattern::LineReadResult::NoSuchRow) << first3;
         EXPECT_EQ(r.row, row) << first3;
         const pattern::ChannelRecord& rec = r.table.at(kVlo, row);
         EXPECT_EQ(rec.rxTone, 2) << first3;

@@ -1,7 +1,7 @@
 // KLX-611 transfers through the window against the simulated radio on a
-// pseudo-terminal, with a virtual clock: an upload lets its first line choose
-// the band and completes with the last row of that band; an answer first read
-// in the poll in which the time limit passes comes too late.
+// pseudo-terminal, with a virtual clock: an upload goes into the band its
+// lines belong to and completes with the last row of that band; an answer
+// first read in the poll in which the time limit passes comes too late.
 
 #include "Klx611Fixture.h"
 #include "editors/klx684/Klx684Editor.h"
@@ -88,10 +88,8 @@ TEST_F(Klx611Transfer, AnLfFirstReadInThePollThatPassesTheLimitEndsTheUploadAsAT
     ASSERT_GT(last, 0);
     auto uploadEndingLate = [&](pattern::PatternEditor& window) {
         radio.setBehaviour(SimulatedRadio::Behaviour().uploading(text.left(last)));
-        answerInThePollThatPassesTheLimit(
-            services.clock, radio,
-            [&window] { return window.grid(kVhf)->cellText(201, 4) == QStringLiteral("UP 201"); },
-            [this, &text, last] { radio.send(text.mid(last)); });
+        answerInThePollThatPassesTheLimit(services.clock, radio, testsupport::uploadedLinesTaken(radio, 201),
+                                          [this, &text, last] { radio.send(text.mid(last)); });
         services.messages.shown.clear();
         window.action(QStringLiteral("mnuUpload"))->trigger();
     };

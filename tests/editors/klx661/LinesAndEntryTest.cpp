@@ -3,6 +3,7 @@
 // in the side panel and in the in-place editor.
 
 #include "Klx661Fixture.h"
+#include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/FreqCheck.h"
 #include "editors/pattern/data/FreqTextCases.h"
@@ -16,21 +17,29 @@ namespace {
 
 const QByteArray kVhfLine = "001 CHAN 1    157.0000RX 157.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK  ";
 
+// Reads `text` into a fresh table with `band` current (-1: as a file of this
+// one line, which goes into the band it belongs to).
 struct Read {
     pattern::ChannelTable table{3, 201};
     int band = -1;
     int row = 0;
     explicit Read(const QByteArray& text, int currentBand = -1) {
+        if (currentBand < 0) {
+            const pattern::ChannelFile::FileRead read = pattern::ChannelFile::readInto(klx661Profile(), {text}, table);
+            band = read.band;
+            row = read.row;
+            return;
+        }
         const pattern::LineRead read = pattern::parseChannelLine(klx661Profile(), text, table, currentBand, 0);
         band = read.band;
         row = read.row;
     }
 };
 
-TEST(Klx661Lines, FirstLineChoosesTheBandAtOneSeventyFourAndEightyEight) {
+TEST(Klx661Lines, AFileOfOneLineGoesIntoItsBandAtOneSeventyFourAndEightyEight) {
     struct Case {
         const char* rx;
-        int band; // -1: the band's check refuses the line, which chooses none
+        int band; // -1: the band's check refuses the line, which goes into none
     };
     const Case cases[] = {{"174.0000", kVhf}, {"174.0050", kVhf}, {"174.5000", kVhf}, {"174.5025", -1},
                           {"403.0000", kUhf}, {" 88.0000", kVlo}, {" 88.0050", kVlo}, {" 88.5000", kVlo},
@@ -39,6 +48,7 @@ TEST(Klx661Lines, FirstLineChoosesTheBandAtOneSeventyFourAndEightyEight) {
         QByteArray text = kVhfLine;
         text.replace(14, 8, c.rx);
         text.replace(25, 8, c.rx);
+        if (c.band == kVlo) text.replace(70, 6, "L  "); // the VLO line form
         EXPECT_EQ(Read(text).band, c.band) << c.rx;
         // A line whose number reads no row chooses no band.
         text.replace(0, 3, "abc");

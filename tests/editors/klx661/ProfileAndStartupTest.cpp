@@ -48,7 +48,6 @@ TEST(Klx661Profile, TheKlx664ProfileWithItsOwnVloBandFilesAndValue) {
     // Everything else is the KLX-664's.
     const pattern::EditorProfile& k664 = klx664::klx664Profile();
     EXPECT_EQ(p.transfer.lateAnswerIsTimeout, k664.transfer.lateAnswerIsTimeout);
-    EXPECT_EQ(p.transfer.uploadChoosesBand, k664.transfer.uploadChoosesBand);
     EXPECT_EQ(p.fileDialogsCancelError, k664.fileDialogsCancelError);
     EXPECT_EQ(p.editRules.txKeyEndsFollowing, k664.editRules.txKeyEndsFollowing);
     EXPECT_EQ(p.bands[kVlo].cellForm, pattern::FreqCellForm::Trimmed);

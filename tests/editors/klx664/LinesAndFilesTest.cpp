@@ -1,6 +1,6 @@
 // KLX-664 channel lines (regular lines on VHF, V5 towards the radio on UHF,
-// the "L " form on VLO, the band choice of a first line) and the channel
-// files, text export and printout of the window.
+// the "L " form on VLO, the band a file of one line goes into) and the
+// channel files, text export and printout of the window.
 
 #include "Klx664Fixture.h"
 #include "editors/pattern/data/ChannelFile.h"
@@ -24,13 +24,24 @@ QByteArray line(int band, const pattern::ChannelRecord& r, int row, LineTarget t
     return pattern::buildChannelLine(klx664Profile(), r, band, row, target);
 }
 
-// Reads `text` into a fresh table with `band` current (-1: the line chooses).
+// Reads `text` into a fresh table with `band` current (-1: as a file of this
+// one line, which goes into the band it belongs to).
 struct Read {
     pattern::ChannelTable table{3, 201};
     int band = -1;
     int row = 0;
-    pattern::LineReadResult result{};
+    pattern::LineReadResult result = pattern::LineReadResult::Rejected;
     explicit Read(const QByteArray& text, int currentBand = -1) {
+        if (currentBand < 0) {
+            band = pattern::ChannelFile::readInto(klx664Profile(), {text}, table,
+                                                  {{},
+                                                   [this](const pattern::LineRead& read) {
+                                                       row = read.row;
+                                                       result = read.result;
+                                                   }})
+                       .band;
+            return;
+        }
         const pattern::LineRead read = pattern::parseChannelLine(klx664Profile(), text, table, currentBand, 0);
         band = read.band;
         row = read.row;
@@ -139,11 +150,14 @@ TEST(Klx664Lines, FirstLineChoosesTheBandByItsReceiveFrequency) {
 TEST(Klx664Lines, RowNumbersOutsideTheTableStoreNothing) {
     const QByteArray tail = " SPARE     157.0000RX 157.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK  ";
     // The spare record keeps the line out of sight; it and "202" name
-    // channels the band does not have.
-    const Read spare("201" + tail, kVhf);
-    EXPECT_EQ(spare.result, pattern::LineReadResult::NoSuchRow);
-    EXPECT_EQ(spare.table.at(kVhf, 200).description.trimmed(), QByteArray("SPARE"));
-    for (const char* number : {"000", "202", "abc", "GD1"}) {
+    // channels the band does not have, and so does "GD1" on a band without
+    // guard rows (the row after its last channel).
+    for (const char* number : {"201", "GD1"}) {
+        const Read spare(number + tail, kVhf);
+        EXPECT_EQ(spare.result, pattern::LineReadResult::NoSuchRow) << number;
+        EXPECT_EQ(spare.table.at(kVhf, 200).description.trimmed(), QByteArray("SPARE")) << number;
+    }
+    for (const char* number : {"000", "202", "abc"}) {
         const Read read(number + tail, kVhf);
         EXPECT_EQ(read.result,
                   number[0] == '2' ? pattern::LineReadResult::NoSuchRow : pattern::LineReadResult::Rejected)

@@ -1,6 +1,6 @@
 // KLX-664 transfers through the window against the simulated radio on a
 // pseudo-terminal, with a virtual clock: UHF lines go out exchanged, VLO
-// lines in the "L " form, and an upload lets its first line choose the band.
+// lines in the "L " form, and an upload goes into the band its lines belong to.
 
 #include "Klx664Fixture.h"
 #include "editors/pattern/window/RadioEditorFixture.h"

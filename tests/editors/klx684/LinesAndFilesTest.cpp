@@ -105,27 +105,28 @@ TEST(Klx684Lines, FirstLineChoosesTheBandAtFiftyMegahertz) {
     EXPECT_EQ(pattern::lineBand(klx684Profile(), ""), kVlo);
 }
 
-TEST(Klx684Lines, GuardLineBeforeAnyBandIsRejectedAndTheNextLineChooses) {
+// A guard line belongs to the VHF band like any of its lines; in a file of
+// VLO channels it names a row VLO does not have.
+TEST(Klx684Lines, AGuardLineIsVhfsAndNamesARowVloDoesNotHave) {
     pattern::ChannelTable table(2, klx684Profile().recordsPerBand);
     QList<int> switched;
-    const auto switchBand = [&](int b) { switched << b; };
     const QByteArray gd2 = "GD2 GUARD     157.0000RX 157.0000TX CTCSS: 64TX DPL: 000TX  ";
-    pattern::LineRead read = pattern::parseChannelLine(klx684Profile(), gd2, table, -1, 7, switchBand);
-    EXPECT_EQ(read.result, pattern::LineReadResult::Rejected);
-    EXPECT_EQ(read.band, -1);
-    EXPECT_EQ(read.row, 0);
-    EXPECT_TRUE(switched.isEmpty());
+    EXPECT_TRUE(pattern::lineBelongsToBand(klx684Profile(), gd2, kVhf));
     QByteArray line = kVloLine;
     line.replace(0, 3, "017");
-    read = pattern::parseChannelLine(klx684Profile(), line, table, read.band, read.row, switchBand);
-    EXPECT_EQ(read.result, pattern::LineReadResult::Stored);
+    const QByteArray next = QByteArray(line).replace(0, 3, "018");
+    const pattern::ChannelFile::FileRead read =
+        pattern::ChannelFile::readInto(klx684Profile(), {gd2, line, next}, table, {[&](int b) { switched << b; }, {}});
     EXPECT_EQ(read.band, kVlo);
-    EXPECT_EQ(read.row, 16);
+    EXPECT_EQ(read.row, 17);
     EXPECT_EQ(switched, QList<int>{kVlo});
-    // Once the band is chosen, a guard line names GD2 of the VHF band only.
-    read = pattern::parseChannelLine(klx684Profile(), gd2, table, kVhf, read.row);
-    EXPECT_EQ(read.result, pattern::LineReadResult::Stored);
-    EXPECT_EQ(read.row, 201);
+    EXPECT_EQ(read.notRead.noSuchRow, 1);
+    EXPECT_EQ(read.notRead.refused, 0);
+    EXPECT_EQ(table.at(kVlo, 16).rxFreq.trimmed(), QByteArray("41.0000"));
+    // Into the VHF band, a guard line names its GD2.
+    const pattern::LineRead guard = pattern::parseChannelLine(klx684Profile(), gd2, table, kVhf, read.row);
+    EXPECT_EQ(guard.result, pattern::LineReadResult::Stored);
+    EXPECT_EQ(guard.row, 201);
     EXPECT_EQ(table.at(kVhf, 201).description.trimmed(), QByteArray("GUARD"));
 }
 
@@ -162,8 +163,9 @@ TEST(Klx684Lines, VloFileOpenedInTheKlx644EditorChangesNothing) {
 }
 
 // The VLO lines of the KLX-664 carry "L " where the KLX-684's carry the scan
-// field: a file of the one read in the other's editor is not read (its narrow
-// channels would turn wide), each line counted, and no row changes.
+// field: a file of the one read in the other's editor belongs to no band and
+// is not read (its narrow channels would turn wide), each line counted, and
+// no row changes.
 TEST(Klx684Lines, AVloFileOfTheOtherVloLineFormIsNotRead) {
     const pattern::EditorProfile& k664 = klx664::klx664Profile();
     struct Case {
@@ -185,7 +187,7 @@ TEST(Klx684Lines, AVloFileOfTheOtherVloLineFormIsNotRead) {
         const pattern::ChannelTable before = opened;
         const pattern::ChannelFile::FileRead read =
             pattern::ChannelFile::readInto(c.reader, pattern::ChannelFile::splitLines(file), opened);
-        EXPECT_EQ(read.band, c.readerBand);
+        EXPECT_EQ(read.band, -1);
         EXPECT_EQ(read.notRead.refused, 200);
         for (int r = 0; r < c.reader.recordsPerBand; ++r)
             ASSERT_EQ(opened.at(c.readerBand, r), before.at(c.readerBand, r)) << r;

@@ -1,6 +1,6 @@
 // KLX-684 transfers through the window against the simulated radio on a
 // pseudo-terminal, with a virtual clock: the VLO lines go out as they are
-// written to files, and an upload lets its first line choose the band.
+// written to files, and an upload goes into the band its lines belong to.
 
 #include "Klx684Fixture.h"
 #include "editors/pattern/window/RadioEditorFixture.h"

@@ -57,9 +57,9 @@ TEST_F(Klx684RnqFiles, OpenedFileStoresEachLineInTheRowItNamesAndIgnoresRowsBeyo
         return QByteArray(head) + " " + QByteArray(description).leftJustified(9, ' ') + " " +
                "157.0000RX 157.0000TX CTCSS: 05RX 64TX DPL: 000RX 000TX LOCK  \r\n";
     };
-    writeFile("odd.68m", line("005", "FIFTH") +      // chooses VHF, stored in row 5
+    writeFile("odd.68m", line("005", "FIFTH") +      // a VHF channel, stored in row 5
                              line("201", "BEYOND") + // a spare slot of the VHF band
-                             line("GD2", "GUARD") +  // on VHF: row 200, the regular layout
+                             line("GD2", "GUARD") +  // on VHF (no guard rows): the next spare slot
                              line("006", "SIXTH"));
     const QStringList before = [&] {
         QStringList cells;
@@ -72,15 +72,17 @@ TEST_F(Klx684RnqFiles, OpenedFileStoresEachLineInTheRowItNamesAndIgnoresRowsBeyo
     EXPECT_EQ(cell(kVhf, 1, 4), QStringLiteral("CHAN 1"));
     EXPECT_EQ(cell(kVhf, 5, 4), QStringLiteral("FIFTH"));
     EXPECT_EQ(cell(kVhf, 6, 4), QStringLiteral("SIXTH"));
-    EXPECT_EQ(cell(kVhf, 200, 4), QStringLiteral("GUARD"));
     EXPECT_EQ(cell(kVhf, 200, 2), QStringLiteral("200 "));
     for (int row = 1; row <= 200; ++row) {
-        if (row != 5 && row != 6 && row != 200) {
+        if (row != 5 && row != 6) {
             ASSERT_EQ(cell(kVhf, row, 4), before[row - 1]) << row;
         }
     }
     EXPECT_EQ(grid(kVhf).rowCount(), 200);
     EXPECT_EQ(record(kVhf, 201).description.trimmed(), QByteArray("BEYOND"));
+    EXPECT_EQ(record(kVhf, 202).description.trimmed(), QByteArray("GUARD"));
+    EXPECT_EQ(services.messages.shown,
+              QStringList{"2 channel lines of the file were not read: they name channels that VHF does not have."});
     EXPECT_EQ(cell(kVhf, 5, 7).trimmed(), pattern::ToneList::text(4));
     EXPECT_EQ(cell(kVhf, 5, 10).trimmed(), QStringLiteral("Off"));
     EXPECT_EQ(editor->channelGrid().writeChannelLine(kVhf, 4, pattern::LineTarget::File).mid(43, 2), QByteArray("05"));

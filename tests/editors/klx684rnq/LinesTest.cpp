@@ -3,6 +3,7 @@
 // strip, and every line reading back into the line it came from.
 
 #include "editors/klx684rnq/Klx684RnqProfile.h"
+#include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/GridRules.h"
 
@@ -96,40 +97,38 @@ TEST(Klx684RnqLines, GuardLineKeepsItsScanListsAndReadsBackWithoutTouchingTheRec
     }
 }
 
-TEST(Klx684RnqLines, GuardLetterLinesOnTheVhfBandAndBeforeAnyBand) {
+TEST(Klx684RnqLines, GuardLetterLinesOnTheVhfBandAndInAFileOfVhfChannels) {
     const QByteArray vhfLine = "001 GLINE     146.5200RX 146.5200TX CTCSS: 05RX 64TX DPL: 000RX 023TX __3__ N";
-    // On the VHF band "G1" and "G2" name rows 199 and 200, read in the regular layout.
-    for (const auto& [head, wanted] : {std::pair{"GD1", 198}, std::pair{"GD2", 199}}) {
+    // The VHF band has no guard rows: "GD1" and "GD2" name the two rows after
+    // its 200 channels, which it does not have; a line in its own form is kept
+    // there out of sight.
+    for (const auto& [head, wanted] : {std::pair{"GD1", 200}, std::pair{"GD2", 201}}) {
         pattern::ChannelTable table(2, klx684RnqProfile().recordsPerBand);
+        const pattern::ChannelTable before = table;
         const pattern::LineRead read =
             pattern::parseChannelLine(klx684RnqProfile(), QByteArray(vhfLine).replace(0, 3, head), table, kVhf, 0);
-        ASSERT_EQ(read.result, pattern::LineReadResult::Stored);
+        ASSERT_EQ(read.result, pattern::LineReadResult::NoSuchRow);
         EXPECT_EQ(read.row, wanted);
+        for (int row = 0; row < 200; ++row) ASSERT_EQ(table.at(kVhf, row), before.at(kVhf, row)) << row;
         const pattern::ChannelRecord& r = table.at(kVhf, wanted);
         EXPECT_EQ(r.rxTone, 4);
-        EXPECT_EQ(r.txTone, 63);
         EXPECT_EQ(r.txCode, 023);
-        EXPECT_EQ(r.scanBits, 0b00100);
-        EXPECT_EQ(r.mode, 0);
     }
 
-    // Before any band a guard line is dropped and the next line chooses.
+    // A VLO guard line in a file of VHF channels names a row VHF does not have.
     pattern::ChannelTable table(2, klx684RnqProfile().recordsPerBand);
     QList<int> switched;
-    const auto switchBand = [&](int b) { switched << b; };
-    pattern::LineRead read =
-        pattern::parseChannelLine(klx684RnqProfile(), "GD2" + kGd1Line.mid(3), table, -1, 9, switchBand);
-    EXPECT_EQ(read.result, pattern::LineReadResult::Rejected);
-    EXPECT_EQ(read.band, -1);
-    EXPECT_EQ(read.row, 0);
-    EXPECT_TRUE(switched.isEmpty());
-    read = pattern::parseChannelLine(klx684RnqProfile(), vhfLine, table, read.band, read.row, switchBand);
-    EXPECT_EQ(read.result, pattern::LineReadResult::Stored);
+    const pattern::ChannelFile::FileRead read = pattern::ChannelFile::readInto(
+        klx684RnqProfile(), {"GD2" + kGd1Line.mid(3), vhfLine, QByteArray(vhfLine).replace(0, 3, "002")}, table,
+        {[&](int b) { switched << b; }, {}});
     EXPECT_EQ(switched, QList<int>{kVhf});
     EXPECT_EQ(read.band, kVhf);
+    EXPECT_EQ(read.notRead.noSuchRow, 1);
+    EXPECT_EQ(read.notRead.refused, 0);
+    EXPECT_EQ(table.at(kVhf, 1).description.trimmed(), QByteArray("GLINE"));
 }
 
-TEST(Klx684RnqLines, FirstLineChoosesTheBandAndIsStoredInTheRowItNames) {
+TEST(Klx684RnqLines, AFileOfOneLineGoesIntoItsBandAndTheRowItNames) {
     struct Case {
         const char* rx;
         int band;
@@ -142,9 +141,11 @@ TEST(Klx684RnqLines, FirstLineChoosesTheBandAndIsStoredInTheRowItNames) {
         ASSERT_TRUE(text.startsWith("005 "));
         EXPECT_EQ(pattern::lineBand(klx684RnqProfile(), text), c.band) << c.rx;
         pattern::ChannelTable table(2, klx684RnqProfile().recordsPerBand);
-        const pattern::LineRead read = pattern::parseChannelLine(klx684RnqProfile(), text, table, -1, 0);
+        pattern::LineRead read;
+        const pattern::ChannelFile::FileRead file = pattern::ChannelFile::readInto(
+            klx684RnqProfile(), {text}, table, {{}, [&](const pattern::LineRead& r) { read = r; }});
         ASSERT_EQ(read.result, pattern::LineReadResult::Stored) << c.rx;
-        EXPECT_EQ(read.band, c.band) << c.rx;
+        EXPECT_EQ(file.band, c.band) << c.rx;
         EXPECT_EQ(read.row, 4) << c.rx;
         EXPECT_EQ(table.at(c.band, 4).description.trimmed(), QByteArray("FIFTH")) << c.rx;
         EXPECT_TRUE(table.at(c.band, 0).description.trimmed().isEmpty()) << c.rx;

@@ -6,6 +6,7 @@
 #include "Klx684RnqFixture.h"
 #include "editors/klx684rnq/Klx684RnqProfile.h"
 #include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/window/LateAnswer.h"
 #include "editors/pattern/window/RadioEditorFixture.h"
 #include "support/radio/RadioText.h"
 
@@ -75,12 +76,12 @@ TEST_F(Klx684RnqTransfer, AnAnswerReadFirstInThePollThatPassesTheLimitIsATimeout
         qint64 waitedFrom = -1;
         bool answered = false;
         // True once the PC waits for the answer the radio holds back.
-        const auto waiting = [&] {
-            return c.upload ? editor->currentBand() == kVlo && editor->currentRow() == 200 : radio.heldAnswers() > 0;
-        };
+        const std::function<bool()> linesTaken = testsupport::uploadedLinesTaken(radio, 201);
+        const auto waiting = [&] { return c.upload ? linesTaken() : radio.heldAnswers() > 0; };
         services.clock.onPump = [&] {
             if (!radio.idle()) return;
             if (waitedFrom < 0 && waiting()) waitedFrom = services.clock.nowSeconds();
+            if (waitedFrom < 0 && c.upload) return; // the lines read are taken before time passes
             services.clock.tick(100);
             if (waitedFrom < 0 || answered) return;
             const qint64 waited = services.clock.nowSeconds() - waitedFrom;

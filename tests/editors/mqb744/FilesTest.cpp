@@ -1,5 +1,5 @@
 // MQB-744 channel files, the text export and the printout: each model saved as
-// its own lines, a file choosing its model by its first line and its length,
+// its own lines, a file going into the model of its lines and its length,
 // and the shown model's grid exported and printed.
 
 #include "Mqb744Fixture.h"

@@ -4,6 +4,7 @@
 // tone, receive code and scan field on every model.
 
 #include "editors/mqb744/Mqb744Profile.h"
+#include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/DefaultsFile.h"
 
@@ -128,19 +129,29 @@ TEST(Mqb744Lines, WhichRowALineNames) {
         // the model does not have.
         {kKlx780, "103" + vhfGuard, R::NoSuchRow, kKlx780, 102},
         {kKlx780, "123" + vhfGuard, R::NoSuchRow, kKlx780, 122},
-        {kKlx780, "101" + body, R::NoSuchRow, kKlx780, 0},
+        // A channel's line on a guard row is no valid line of that row.
+        {kKlx780, "101" + body, R::Refused, kKlx780, 100},
         {kKlx780, "103" + body, R::NoSuchRow, kKlx780, 0},
         {kKlx780, "124" + body, R::NoSuchRow, kKlx780, 0},
         {kKlx780, "abc" + body, R::Rejected, kKlx780, 0},
         {kKlx248, "GD2" + guard, R::Stored, kKlx248, 121},
-        {-1, "GD1" + guard, R::Rejected, -1, 0},   // a guard line never chooses
-        {-1, "005" + body, R::Stored, kKlx780, 4}, // the first line is stored in the row it names
-        {-1, "000" + body, R::Rejected, -1, 0},    // names no row: chooses no model
+        // A file of one line: a guard line belongs to its model as any line
+        // does, and every line is stored in the row it names.
+        {-1, "GD1" + guard, R::Stored, kKlx248, 120},
+        {-1, "005" + body, R::Stored, kKlx780, 4},
+        {-1, "000" + body, R::Rejected, -1, 0}, // names no row: belongs to no model
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.text.left(3).toStdString() + " on " + std::to_string(c.bandBefore));
         pattern::ChannelTable table(5, 123);
-        const pattern::LineRead read = pattern::parseChannelLine(mqb744Profile(), c.text, table, c.bandBefore, 7);
+        pattern::LineRead read;
+        if (c.bandBefore < 0) {
+            read.band = pattern::ChannelFile::readInto(mqb744Profile(), {c.text}, table,
+                                                       {{}, [&](const pattern::LineRead& r) { read = r; }})
+                            .band;
+        } else {
+            read = pattern::parseChannelLine(mqb744Profile(), c.text, table, c.bandBefore, 7);
+        }
         EXPECT_EQ(read.result, c.result);
         EXPECT_EQ(read.band, c.bandAfter);
         EXPECT_EQ(read.row, c.rowAfter);
@@ -151,20 +162,23 @@ TEST(Mqb744Lines, WhichRowALineNames) {
     EXPECT_EQ(table.at(kKlx248, 121).rxFreq.trimmed(), QByteArray("457.1000"));
 }
 
-TEST(Mqb744Lines, ModelChoiceOfAFirstLine) {
+TEST(Mqb744Lines, TheModelOfAFileOfOneLine) {
     struct Case {
         const char* freq;
         int model;
     };
-    // -1: the model's check refuses the line, which chooses none.
+    // -1: the line belongs to no model (the model's check refuses it, or it
+    // is not in the model's form: a seven-character frequency stands after a
+    // blank).
     const Case cases[] = {{"174.0000", kKlx780}, {"174.5000", kKlx780}, {"174.5025", -1},     {"402.5025", kKlx248},
-                          {"150.0000", kKlx780}, {"88.0000 ", kKlx11},  {" 88.5000", kKlx11}, {"50.0000 ", kKlx84},
-                          {" 50.5000", kKlx84},  {"        ", -1},      {"174.0001", -1}};
+                          {"150.0000", kKlx780}, {" 88.0000", kKlx11},  {" 88.5000", kKlx11}, {"88.0000 ", -1},
+                          {" 50.0000", kKlx84},  {" 50.5000", kKlx84},  {"50.0000 ", -1},     {"        ", -1},
+                          {"174.0001", -1}};
     for (const Case& c : cases) {
         const QByteArray l = "001 CHAN 1    " + QByteArray(c.freq) + "RX " + QByteArray(c.freq) +
                              "TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
         pattern::ChannelTable table(5, 123);
-        EXPECT_EQ(pattern::parseChannelLine(mqb744Profile(), l, table, -1, 0).band, c.model) << c.freq;
+        EXPECT_EQ(pattern::ChannelFile::readInto(mqb744Profile(), {l}, table).band, c.model) << c.freq;
     }
 }
 
@@ -191,8 +205,8 @@ TEST(Mqb744Lines, ToneNumbersBeyondTheListAreNotRead) {
 
 namespace {
 
-// The first line of a file or an upload chooses the model through the
-// profile alone; the window's own state tells the two VHF models apart.
+// The band rule of a line is the profile's; the window's own state tells the
+// two VHF models apart.
 TEST(Mqb744Lines, TheWindowStateChoosesBetweenTheTwoVhfModels) {
     const QByteArray vhf = line(kKlx780, 0, defaultRecord(kKlx780, 0), pattern::LineTarget::File);
     const QByteArray uhf = line(kKlx248, 0, defaultRecord(kKlx248, 0), pattern::LineTarget::File);
@@ -200,6 +214,43 @@ TEST(Mqb744Lines, TheWindowStateChoosesBetweenTheTwoVhfModels) {
     EXPECT_EQ(pattern::lineBand(mqb744Profile(), vhf, std::any(VhfShare{true})), kKlx780);
     EXPECT_EQ(pattern::lineBand(mqb744Profile(), vhf, std::any(VhfShare{false})), kKlx780B);
     EXPECT_EQ(pattern::lineBand(mqb744Profile(), uhf, std::any(VhfShare{false})), kKlx248);
+}
+
+// The lines of the two VHF models belong to the one the window's state names:
+// a KLX-780B table read while the KLX-780 is the VHF model goes into the
+// KLX-780, and the rows it lacks are counted, a channel's line on one of its
+// guard rows as not valid there.
+TEST(Mqb744Lines, TheVhfModelOfAFileStaysTheOneTheWindowChose) {
+    QList<QByteArray> lines;
+    for (int row = 0; row < 122; ++row)
+        lines << line(kKlx780B, row, defaultRecord(kKlx780B, row), pattern::LineTarget::File) + "\r\n";
+    pattern::ChannelTable table(5, 123);
+    pattern::ChannelFile::FileRead read =
+        pattern::ChannelFile::readInto(mqb744Profile(), lines, table, {}, std::any(VhfShare{true}));
+    EXPECT_EQ(read.band, kKlx780);
+    EXPECT_EQ(read.notRead.refused, 2);    // 101 and 102, on GD1 and GD2
+    EXPECT_EQ(read.notRead.noSuchRow, 20); // 103 to 122
+    read = pattern::ChannelFile::readInto(mqb744Profile(), lines, table, {}, std::any(VhfShare{false}));
+    EXPECT_EQ(read.band, kKlx780B);
+    EXPECT_FALSE(read.notRead.any());
+}
+
+// A KLX-11 radio's channel 1 at 50.0125 MHz is a value of the KLX-84's range
+// in the same form: the KLX-11 channels after it take the file, channel 1
+// included.
+TEST(Mqb744Lines, AKlx11ChannelOneInTheKlx84sRangeGoesWithTheKlx11Channels) {
+    QList<QByteArray> lines;
+    for (int row = 0; row < 122; ++row) {
+        pattern::ChannelRecord r = defaultRecord(kKlx11, row);
+        if (row == 0) r.rxFreq.assign(" 50.0125");
+        lines << line(kKlx11, row, r, pattern::LineTarget::File) + "\r\n";
+    }
+    pattern::ChannelTable table(5, 123);
+    const pattern::ChannelFile::FileRead read = pattern::ChannelFile::readInto(mqb744Profile(), lines, table);
+    EXPECT_EQ(read.band, kKlx11);
+    EXPECT_FALSE(read.notRead.any());
+    EXPECT_EQ(table.at(kKlx11, 0).rxFreq.trimmed(), QByteArray("50.0125"));
+    EXPECT_EQ(table.at(kKlx84, 0), pattern::ChannelRecord{});
 }
 
 } // namespace

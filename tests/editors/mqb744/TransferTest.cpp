@@ -1,7 +1,7 @@
 // MQB-744 transfers through the window against the simulated radio on a
 // pseudo-terminal, with a virtual clock: every transfer opens with the
 // radio-type command of the model shown, a download needs one channel besides
-// the two guard rows, and an upload lets its first line choose the model.
+// the two guard rows, and an upload goes into the model its lines belong to.
 
 #include "Mqb744Fixture.h"
 #include "editors/pattern/window/LateAnswer.h"
@@ -214,7 +214,9 @@ TEST_F(Mqb744Transfer, AVhfUploadLandsInTheVhfModelChosenLast) {
 
 // A KLX-780B radio (120 channels) uploaded while the KLX-780 (100 channels)
 // is the VHF model chosen: its channels 1 to 100 and guard rows land there,
-// and one message counts the channels that model does not have.
+// and one message counts the lines not read: its channels 101 and 102, in a
+// channel's form on the KLX-780's guard rows, and the channels that model
+// does not have.
 TEST_F(Mqb744Transfer, AKlx780BUploadedOnTheKlx780CountsTheChannelsItDoesNotHave) {
     switchBand(kKlx780);
     switchBand(kKlx248);
@@ -224,8 +226,10 @@ TEST_F(Mqb744Transfer, AKlx780BUploadedOnTheKlx780CountsTheChannelsItDoesNotHave
     EXPECT_EQ(editor->currentBand(), kKlx780);
     EXPECT_EQ(services.messages.shown,
               (QStringList{prompt("KLX-248", "Upload"), "   Transfer Complete    ",
-                           "20 channel lines from the radio were not read: they name channels that KLX-780 does "
-                           "not have. Choose the model or band of the radio and upload again."}));
+                           "2 channel lines from the radio were not read: a frequency, tone, code or scan field in "
+                           "each is not valid for their band. Those channels are left as they were. 18 channel lines "
+                           "from the radio were not read: they name channels that KLX-780 does not have. Choose the "
+                           "model of the radio and upload again."}));
     EXPECT_EQ(cell(kKlx780, 100, 4), QStringLiteral("UP 100"));
     EXPECT_EQ(record(kKlx780, 101).description.trimmed(), QByteArray("UP 121"));
     EXPECT_EQ(record(kKlx780, 102).description.trimmed(), QByteArray("UP 122"));

@@ -1,8 +1,9 @@
 // WORV-3844 channel lines, literal line by literal line: the regular line of
 // every band but VLO, the VLO line with "L " and its mode flag at 73, the
-// first-character exchange on UHF towards the radio only, the five-way band
-// choice of a first line, tone numbers and row numbers.
+// first-character exchange on UHF towards the radio only, the five bands a
+// file of one line may go into, tone numbers and row numbers.
 
+#include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/data/ToneList.h"
@@ -28,14 +29,26 @@ pattern::ChannelRecord channel(const char* description, const char* rx, const ch
     return r;
 }
 
+// Lines read in turn: the first as a file of that one line, which goes into
+// the band it belongs to, the next into the band so chosen.
 struct Reading {
     pattern::ChannelTable table{5, worv3844Profile().recordsPerBand};
     int band = -1;
     int row = 0;
     QList<int> switched;
     pattern::LineReadResult read(const QByteArray& line) {
-        const pattern::LineRead read =
-            pattern::parseChannelLine(worv3844Profile(), line, table, band, row, [this](int b) { switched << b; });
+        if (band < 0) {
+            pattern::LineReadResult result = pattern::LineReadResult::Rejected;
+            band = pattern::ChannelFile::readInto(worv3844Profile(), {line}, table,
+                                                  {[this](int b) { switched << b; },
+                                                   [&](const pattern::LineRead& read) {
+                                                       row = read.row;
+                                                       result = read.result;
+                                                   }})
+                       .band;
+            return result;
+        }
+        const pattern::LineRead read = pattern::parseChannelLine(worv3844Profile(), line, table, band, row);
         band = read.band;
         row = read.row;
         return read.result;
@@ -109,9 +122,9 @@ TEST(Worv3844Lines, UhfExchangesTowardsTheRadioOnly) {
 }
 
 // The band rule takes the value the check of each band judges (whole MHz, a
-// half to the even neighbour): a channel 1 at an edge its band's check
-// accepts chooses that band.
-TEST(Worv3844Lines, FirstLineChoosesOneOfFiveBands) {
+// half to the even neighbour): a file of one channel at an edge its band's
+// check accepts goes into that band.
+TEST(Worv3844Lines, AFileOfOneLineGoesIntoOneOfFiveBands) {
     struct Case {
         const char* rx;
         int band; // -1: the band's check refuses the line, which chooses none
@@ -133,6 +146,24 @@ TEST(Worv3844Lines, FirstLineChoosesOneOfFiveBands) {
         EXPECT_EQ(r.band, c.band) << c.rx;
         EXPECT_EQ(r.switched, c.band < 0 ? QList<int>{} : QList<int>{c.band}) << c.rx;
     }
+}
+
+// A VHF AM value with tones is no line of the AM band: a radio's VHF channel
+// 1 at 129 MHz with tones goes with the VHF channels after it, and is read
+// there whole.
+TEST(Worv3844Lines, AChannelOneInVhfAmRangeWithTonesGoesWithTheVhfChannels) {
+    QList<QByteArray> lines;
+    for (int row = 0; row < 200; ++row) {
+        const QByteArray freq = row == 0 ? "129.0000" : "157.0000";
+        const pattern::ChannelRecord r = channel("UP", freq, freq, 0, 1, 4);
+        lines << pattern::buildChannelLine(worv3844Profile(), r, kVhf, row, pattern::LineTarget::File) + "\r\n";
+    }
+    pattern::ChannelTable table(5, worv3844Profile().recordsPerBand);
+    const pattern::ChannelFile::FileRead read = pattern::ChannelFile::readInto(worv3844Profile(), lines, table);
+    EXPECT_EQ(read.band, kVhf);
+    EXPECT_FALSE(read.notRead.any());
+    EXPECT_EQ(table.at(kVhf, 0).rxFreq.trimmed(), QByteArray("129.0000"));
+    EXPECT_EQ(table.at(kVhf, 0).rxTone, 4);
 }
 
 TEST(Worv3844Lines, ToneNumbersAndRowNumbers) {

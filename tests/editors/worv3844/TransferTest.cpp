@@ -1,8 +1,8 @@
 // WORV-3844 transfers through the window against the simulated radio on a
 // pseudo-terminal, with a virtual clock: the marks are checked before the port
-// is touched, UHF lines go out exchanged, an upload lets its first line choose
-// one of the five bands, and an answer first read in the poll in which the
-// time limit passes comes too late.
+// is touched, UHF lines go out exchanged, an upload goes into the one of the
+// five bands its lines belong to, and an answer first read in the poll in
+// which the time limit passes comes too late.
 
 #include "Worv3844Fixture.h"
 #include "editors/pattern/window/LateAnswer.h"

@@ -45,7 +45,7 @@ platform::WriteResult write(const QString& path, const EditorProfile& profile, c
 
 FileRead readInto(const EditorProfile& profile, const QList<QByteArray>& lines, ChannelTable& table,
                   const LineReaderHooks& hooks, const std::any& editorState) {
-    ChannelLineReader reader(profile, table, -1, 0, hooks, editorState);
+    ChannelLineReader reader(profile, table, hooks, editorState);
     for (const QByteArray& line : lines) reader.read(line);
     reader.finish();
     return {reader.band(), reader.row(), reader.notRead()};

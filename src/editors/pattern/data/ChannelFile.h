@@ -1,8 +1,8 @@
 #pragma once
 // Channel files: the channel lines of one band, each followed by CR LF, no
-// header.  Reading goes byte by byte: a line is the bytes up to and including
-// the next LF; a NUL byte or the end of the file ends the reading; the bytes
-// after the last LF are dropped.  Saving writes a temporary file in the same
+// header; the band is known from the lines.  Reading goes byte by byte: a
+// line is the bytes up to and including the next LF; a NUL byte or the end of
+// the file ends the reading; the bytes after the last LF are dropped.  Saving writes a temporary file in the same
 // folder that replaces the target only once every byte is written.
 
 #include "editors/pattern/data/ChannelLine.h"
@@ -44,16 +44,16 @@ QByteArray compose(const EditorProfile& profile, const ChannelTable& table, int 
 platform::WriteResult write(const QString& path, const EditorProfile& profile, const ChannelTable& table, int band);
 
 // Where reading a file's lines left the reader: the band chosen, -1 when no
-// line chose one, the row of the last line read (0 when there is none), and
-// the lines not read.
+// line belongs to any band, the row of the last line read (0 when there is
+// none), and the lines not read.
 struct FileRead {
     int band = -1;
     int row = 0;
     LinesNotRead notRead;
 };
 
-// Reads every line of `lines` through one ChannelLineReader with the band not
-// yet chosen, and finishes it.  `hooks` are the window's (band switch, and
+// Reads every line of `lines` through one ChannelLineReader, which chooses
+// the band of the file, and finishes it.  `hooks` are the window's (band switch, and
 // each row shown as it is read); `editorState` what the band rule reads of it.
 FileRead readInto(const EditorProfile& profile, const QList<QByteArray>& lines, ChannelTable& table,
                   const LineReaderHooks& hooks = {}, const std::any& editorState = {});

@@ -208,32 +208,46 @@ namespace {
 
 // The row, band and fields of a line that readableLine has made ready.
 
-bool isGuardLetterLine(const EditorProfile& profile, QByteArrayView line) {
-    return profile.readsGuardLetterLines() && column(line, 1) == 'G';
+// "GD1" and "GD2" (a "G" and, third, "1" or "2"): the guard rows' own labels,
+// which a radio may send in place of their numbers.  The character that
+// tells the two apart; 0 for any other line.
+char guardLabelDigit(QByteArrayView line) {
+    const char which = column(line, 3);
+    return column(line, 1) == 'G' && (which == '1' || which == '2') ? which : '\0';
+}
+
+// A "G" line of another kind, in an editor with guard rows: it names no row
+// and stays on the row before it.
+bool staysOnCurrentRow(const EditorProfile& profile, QByteArrayView line) {
+    return profile.readsGuardLetterLines() && column(line, 1) == 'G' && guardLabelDigit(line) == '\0';
 }
 
 std::optional<int> rowOfLine(const EditorProfile& profile, QByteArrayView line, int currentBand, int currentRow) {
-    if (isGuardLetterLine(profile, line)) {
-        const char which = column(line, 3);
-        if (which != '1' && which != '2') return currentRow;
+    if (const char which = guardLabelDigit(line)) {
+        // The two rows after the band's channels: its guard rows, or rows a
+        // band without them does not have.
         const BandProfile* b = bandOf(profile, currentBand);
         if (!b) return std::nullopt;
-        return which == '1' ? b->rows - 2 : b->rows - 1;
+        return b->rows - b->guardRows + (which - '1');
     }
+    if (staysOnCurrentRow(profile, line)) return currentRow;
     const double row = roundHalfEven(leadingNumber(columns(line, 1, 3)) - 1);
     if (row < std::numeric_limits<qint16>::min() || row > std::numeric_limits<qint16>::max()) return std::nullopt;
     return static_cast<int>(row);
 }
 
-// True when the line names `row` of `band` itself: a numbered line or "GD1"
-// and "GD2", for a row the band's grid shows.  A "G" line with another third
-// character only stays on the row before it.
+// True when the line names `row` of `band` itself, a row the band's grid
+// shows: by its number, or as "GD1" and "GD2" on a band with guard rows.
 bool namesRowOfBand(const EditorProfile& profile, QByteArrayView line, int band, int row) {
     const BandProfile* b = bandOf(profile, band);
-    if (!b || row < 0 || row >= b->rows) return false;
-    if (!isGuardLetterLine(profile, line)) return true;
-    const char which = column(line, 3);
-    return which == '1' || which == '2';
+    return b && row >= 0 && row < b->rows && !staysOnCurrentRow(profile, line);
+}
+
+// The row of `band` the line names itself, when the band's grid shows it.
+std::optional<int> ownRowOfBand(const EditorProfile& profile, QByteArrayView line, int band) {
+    const std::optional<int> row = rowOfLine(profile, line, band, -1);
+    if (!row || !namesRowOfBand(profile, line, band, *row)) return std::nullopt;
+    return row;
 }
 
 int choiceOf(const EditorProfile& profile, double mhz, const std::any& editorState) {
@@ -362,29 +376,36 @@ bool fieldsPass(const EditorProfile& profile, QByteArrayView line, int band, int
     return writtenBackAsRead(profile, line, band, row);
 }
 
-// The band whose frequency entry check accepts the receive field as that
-// band's reader forms it; the band of the profile's rule first, for bands of
-// the same limits.
-std::optional<int> acceptingBand(const EditorProfile& profile, QByteArrayView line, const std::any& editorState) {
+// True when `band`'s frequency entry check accepts the receive field as the
+// band's reader forms it, and no other band's rule takes the line first: of
+// bands whose checks both accept a value (bands of the same limits), only the
+// one the profile's rule gives.
+bool acceptedBy(const EditorProfile& profile, QByteArrayView line, int band, const std::any& editorState) {
     const QByteArrayView field = columns(line, 15, 8);
-    const auto accepts = [&](int band) {
-        const FieldText formed = readFrequency(profile, bandOf(profile, band), field);
-        return checkFreqText(profile.band(band), QString::fromLatin1(formed.trimmed())).accepted;
+    const auto accepts = [&](int b) {
+        const FieldText formed = readFrequency(profile, bandOf(profile, b), field);
+        return checkFreqText(profile.band(b), QString::fromLatin1(formed.trimmed())).accepted;
     };
+    if (!profile.hasBand(band) || !accepts(band)) return false;
     const int ruled = bandOfLine(profile, line, editorState);
-    if (profile.hasBand(ruled) && accepts(ruled)) return ruled;
-    for (int band = 0; band < profile.bandCount(); ++band)
-        if (accepts(band)) return band;
-    return std::nullopt;
+    return ruled == band || !profile.hasBand(ruled) || !accepts(ruled);
 }
 
-std::optional<int> choosingBand(const EditorProfile& profile, QByteArrayView line, const std::any& editorState) {
-    if (isGuardLetterLine(profile, line)) return std::nullopt;
-    const std::optional<int> band = acceptingBand(profile, line, editorState);
-    if (!band) return std::nullopt;
-    const std::optional<int> row = rowOfLine(profile, line, -1, 0);
-    if (!row || !namesRowOfBand(profile, line, *band, *row)) return std::nullopt;
-    return band;
+bool belongsTo(const EditorProfile& profile, QByteArrayView line, int band, const std::any& editorState) {
+    const std::optional<int> row = ownRowOfBand(profile, line, band);
+    return row && fieldsPass(profile, line, band, *row) && acceptedBy(profile, line, band, editorState);
+}
+
+// True when the line is in the form of a channel or a guard row of one of
+// the editor's bands, whatever row it names: a channel line of this editor,
+// not a heading, a blank line or the "300" that closes a download.
+bool inAnEditorLineForm(const EditorProfile& profile, QByteArrayView line) {
+    for (int band = 0; band < profile.bandCount(); ++band) {
+        const BandProfile& b = profile.band(band);
+        if (fieldsPass(profile, line, band, 0)) return true;
+        if (b.guardRows > 0 && fieldsPass(profile, line, band, b.rows - 1)) return true;
+    }
+    return false;
 }
 
 void readFields(const EditorProfile& profile, QByteArrayView line, int band, int row, ChannelRecord& record) {
@@ -421,8 +442,16 @@ int lineBand(const EditorProfile& profile, QByteArrayView line, const std::any& 
     return bandOfLine(profile, readableLine(line), editorState);
 }
 
-std::optional<int> lineChoosesBand(const EditorProfile& profile, QByteArrayView line, const std::any& editorState) {
-    return choosingBand(profile, readableLine(line), editorState);
+bool lineNamesRow(const EditorProfile& profile, QByteArrayView line, int band) {
+    return ownRowOfBand(profile, readableLine(line), band).has_value();
+}
+
+bool lineBelongsToBand(const EditorProfile& profile, QByteArrayView line, int band, const std::any& editorState) {
+    return belongsTo(profile, readableLine(line), band, editorState);
+}
+
+bool lineInAnEditorForm(const EditorProfile& profile, QByteArrayView line) {
+    return inAnEditorLineForm(profile, readableLine(line));
 }
 
 bool lineFieldsPass(const EditorProfile& profile, QByteArrayView line, int band, int row) {
@@ -433,41 +462,29 @@ void readLineFields(const EditorProfile& profile, QByteArrayView line, int band,
     readFields(profile, readableLine(line), band, row, record);
 }
 
-LineRead parseChannelLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table, int currentBand,
-                          int currentRow, const std::function<void(int band)>& switchBand,
-                          const std::any& editorState) {
+LineRead parseChannelLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table, int band,
+                          int currentRow) {
     const QByteArray readable = readableLine(line);
-    int band = currentBand;
-    if (band < 0) {
-        const std::optional<int> chosen = choosingBand(profile, readable, editorState);
-        if (!chosen) return {LineReadResult::Rejected, currentBand, 0};
-        band = *chosen;
-        if (switchBand) switchBand(band);
-    }
-
     const std::optional<int> named = rowOfLine(profile, readable, band, currentRow);
-    if (!named || !profile.hasBand(band) || !table.contains(band, *named)) {
-        const bool channel =
-            named && *named >= 0 && !isGuardLetterLine(profile, readable) && fieldsPass(profile, readable, band, 0);
-        return {channel ? LineReadResult::NoSuchRow : LineReadResult::Rejected, band, 0};
-    }
+    if (!named || *named < 0 || !profile.hasBand(band)) return {LineReadResult::Rejected, band, 0};
     const int row = *named;
-    const bool passes = fieldsPass(profile, readable, band, row);
-    // A numbered line in the form of a channel of the band, for a row that is
-    // no channel of it: a channel of a radio that has more of them.
-    const bool otherChannel =
-        !isGuardLetterLine(profile, readable) && !passes && fieldsPass(profile, readable, band, 0);
+    const bool ownRow = !staysOnCurrentRow(profile, readable);
     if (row >= profile.band(band).rows) {
-        // A spare record beyond the grid keeps a line that passes there, out
-        // of sight and out of every file.
-        if (passes) readFields(profile, readable, band, row, table.at(band, row));
-        if (passes || otherChannel) return {LineReadResult::NoSuchRow, band, passes ? row : 0};
-        return {LineReadResult::Rejected, band, 0};
+        // A row the band has no channel for, in whatever form the line
+        // names it: a line of a radio or band with more of them.  A spare
+        // record beyond the grid keeps a line that passes there, out of sight
+        // and out of every file.
+        if (ownRow && table.contains(band, row) && fieldsPass(profile, readable, band, row)) {
+            readFields(profile, readable, band, row, table.at(band, row));
+            return {LineReadResult::NoSuchRow, band, row};
+        }
+        const bool channelLine = ownRow && inAnEditorLineForm(profile, readable);
+        return {channelLine ? LineReadResult::NoSuchRow : LineReadResult::Rejected, band, 0};
     }
-    if (!passes) {
-        if (otherChannel && profile.isGuardRow(band, row)) return {LineReadResult::NoSuchRow, band, 0};
-        // The row stays as it was; it still counts as read.
-        if (namesRowOfBand(profile, readable, band, row)) return {LineReadResult::Refused, band, row};
+    if (!fieldsPass(profile, readable, band, row)) {
+        // The row stays as it was; a line that names it still counts as read,
+        // also one in the form of a channel on a guard row.
+        if (ownRow) return {LineReadResult::Refused, band, row};
         return {LineReadResult::Rejected, band, 0};
     }
     readFields(profile, readable, band, row, table.at(band, row));

@@ -2,9 +2,9 @@
 // The fixed-column channel line: the unit of the serial link and of channel
 // files.  The writer builds the line of one record (every variant, from the
 // band's LineForm, the guard rows and the target); the reader parses a received
-// or stored line into the table, choosing the band first when none is chosen.
-// The editor windows' channel grids (writeChannelLine, readChannelLine) are thin
-// wrappers over these.
+// or stored line into a band of the table, and tells which bands a line
+// belongs to, from which the band of a whole file or upload is chosen
+// (ChannelLineReader).
 
 #include "editors/pattern/data/ChannelRecord.h"
 #include "editors/pattern/data/EditorProfile.h"
@@ -14,7 +14,6 @@
 #include <QString>
 
 #include <any>
-#include <functional>
 #include <optional>
 
 namespace pattern {
@@ -34,11 +33,13 @@ QByteArray buildChannelLine(const EditorProfile& profile, const ChannelRecord& r
 // "300" followed by 74 blanks: closes every download.
 QByteArray downloadEndLine();
 
-// The row a line names, read with the current band and row:
-// a line beginning "G" (in an editor with guard rows) names rows-2 for a third
-// character "1", rows-1 for "2", and keeps `currentRow` for any other; it fails
-// while `currentBand` is -1.  Any other line names the number of columns 1-3
-// minus 1, rounded half to even (a failure when that does not fit 16 bits).
+// The row a line names, read with the current band and row: "GD1" and "GD2"
+// (a "G" with "1" or "2" third) name the two rows after the band's channels,
+// its guard rows or, on a band without them, rows it does not have (nothing
+// while `currentBand` is no band); in an editor with guard rows any other
+// line beginning "G" keeps `currentRow`.  Any other line names the number of
+// columns 1-3 minus 1, rounded half to even (a failure when that does not fit
+// 16 bits).
 std::optional<int> lineRow(const EditorProfile& profile, QByteArrayView line, int currentBand, int currentRow);
 
 // The band a line's receive frequency (columns 15-22) goes to by the
@@ -49,13 +50,25 @@ std::optional<int> lineRow(const EditorProfile& profile, QByteArrayView line, in
 // form goes by its number (0 when it holds none).
 int lineBand(const EditorProfile& profile, QByteArrayView line, const std::any& editorState = {});
 
-// The band a line chooses while none is chosen: the band whose frequency
-// entry check accepts its receive field as that band's reader forms it (the
-// band lineBand gives first, so that bands of the same limits go by the
-// profile's rule), when the line names one of that band's rows by its number
-// (001 to the band's rows; a guard line "G.." chooses nothing).  Nothing when
-// no band's check accepts the field.
-std::optional<int> lineChoosesBand(const EditorProfile& profile, QByteArrayView line, const std::any& editorState = {});
+// True when the line names a row of `band` that the band's grid shows: by its
+// number (001 to the band's rows), or as "GD1" or "GD2" on a band with guard
+// rows.
+bool lineNamesRow(const EditorProfile& profile, QByteArrayView line, int band);
+
+// True when the line belongs to `band`: it names a row of the band
+// (lineNamesRow), it is in the band's own line form there (lineFieldsPass),
+// and the band's frequency entry check accepts its receive field as the
+// band's reader forms it.  Where the checks of several bands accept the
+// field (bands of the same limits, such as two models of one band), it
+// belongs only to the band the profile's rule gives, which may read the
+// window's `editorState`.
+bool lineBelongsToBand(const EditorProfile& profile, QByteArrayView line, int band, const std::any& editorState = {});
+
+// True when the line is in the form of a channel or of a guard row of one of
+// the editor's bands, whatever row it names and whatever its values are
+// worth to a band's check: a channel line of this editor, not a heading, a
+// blank line or the "300" line that closes a download.
+bool lineInAnEditorForm(const EditorProfile& profile, QByteArrayView line);
 
 // The one check of a channel line from outside, read as row `row` of `band`:
 // it passes when
@@ -83,36 +96,34 @@ bool lineFieldsPass(const EditorProfile& profile, QByteArrayView line, int band,
 // here it takes a control byte (below 32, or DEL) inside the line for a blank.
 void readLineFields(const EditorProfile& profile, QByteArrayView line, int band, int row, ChannelRecord& record);
 
-// Stored: the line's fields are in its row.  Refused: the line names a row of
-// the band (001 to its rows, GD1 and GD2) but does not pass lineFieldsPass
-// there, and its row stays as it was.  NoSuchRow: a numbered line names a
-// row the band has no channel for (beyond its rows, or one of its guard rows
-// when the line has a channel's form): a line of a radio with more channels.
-// It is not shown; only a line that passes in a spare record of the table
-// beyond the grid is kept there, out of sight and out of every file.
-// Rejected: any other line that is not stored (no row, a heading, a blank
-// line, the "300" that closes a download).
+// Stored: the line's fields are in its row.  Refused: the line names a row
+// of the band (lineNamesRow) but does not pass lineFieldsPass there, in
+// whatever form it comes (a channel's form on a guard row included), and its
+// row stays as it was.  NoSuchRow: the line names a row the band has no
+// channel for (beyond its rows, "GD1" and "GD2" on a band without guard
+// rows) and is in a line form of the editor (lineInAnEditorForm): a line of
+// a radio or band with more channels.  It is not shown; only a line that
+// passes in a spare record of the table beyond the grid is kept there, out of
+// sight and out of every file.  Rejected: any other line that is not stored
+// (no row, a heading, a blank line, the "300" that closes a download).
 enum class LineReadResult { Stored, Refused, NoSuchRow, Rejected };
 
 // What reading one line did, and where the reader stands after it: the band
-// in force (the one it was given, or the one the line chose) and the row.
+// it was read into and the row.
 struct LineRead {
     LineReadResult result = LineReadResult::Rejected;
     int band = -1;
     int row = 0; // the row written (a spare record too), or the row a Refused line named; otherwise 0
 };
 
-// The reader of one line (without the grid, and without holding lines: see
-// ChannelLineReader for a whole file or upload): the row of the line; while
-// `currentBand` is -1 the band choice of lineChoosesBand, which calls
-// `switchBand` (the window's band switch: option Click, caption, grid) and
-// makes that band the band in force (a line that chooses nothing is
-// Rejected); then the fields, stored only when lineFieldsPass holds.  A
-// trailing CR or CR LF is no part of any field, also on a short line; any
-// other control byte reads as a blank.  `editorState` is what the profile's
-// band rule reads of the window's own state.
-LineRead parseChannelLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table, int currentBand,
-                          int currentRow, const std::function<void(int band)>& switchBand = {},
-                          const std::any& editorState = {});
+// The reader of one line into `band` of `table` (without the grid, and
+// without choosing the band: see ChannelLineReader for a whole file or
+// upload): the row of the line, then the fields, stored only when
+// lineFieldsPass holds.  `currentRow` is the row a "G" line that names no
+// row stays on.  A trailing CR or CR LF is no part of any field, also on a
+// short line; any other control byte reads as a blank.  A band that is no
+// band of the profile reads nothing.
+LineRead parseChannelLine(const EditorProfile& profile, QByteArrayView line, ChannelTable& table, int band,
+                          int currentRow);
 
 } // namespace pattern

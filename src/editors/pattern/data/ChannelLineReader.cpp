@@ -1,41 +1,56 @@
 #include "editors/pattern/data/ChannelLineReader.h"
 
 #include <utility>
+#include <vector>
 
 namespace pattern {
 
-ChannelLineReader::ChannelLineReader(const EditorProfile& profile, ChannelTable& table, int band, int row,
-                                     LineReaderHooks hooks, std::any editorState)
-    : profile_(profile), table_(table), band_(band), row_(row), hooks_(std::move(hooks)),
-      editorState_(std::move(editorState)) {}
-
-void ChannelLineReader::read(QByteArrayView line) {
-    if (band_ >= 0) {
-        readInBand(line);
-        return;
+std::optional<int> bandOfLines(const EditorProfile& profile, const QList<QByteArray>& lines,
+                               const std::any& editorState) {
+    struct Tally {
+        qsizetype lines = 0;
+        qsizetype first = 0; // the first line that belongs to the band
+    };
+    std::vector<Tally> tally(static_cast<size_t>(profile.bandCount()));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        for (int band = 0; band < profile.bandCount(); ++band) {
+            if (!lineBelongsToBand(profile, lines[i], band, editorState)) continue;
+            Tally& t = tally[static_cast<size_t>(band)];
+            if (t.lines++ == 0) t.first = i;
+        }
     }
-    held_.append(line.toByteArray());
-    if (const std::optional<int> band = lineChoosesBand(profile_, line, editorState_)) choose(*band);
+    std::optional<int> chosen;
+    for (int band = 0; band < profile.bandCount(); ++band) {
+        const Tally& t = tally[static_cast<size_t>(band)];
+        if (t.lines == 0) continue;
+        const Tally* best = chosen ? &tally[static_cast<size_t>(*chosen)] : nullptr;
+        if (!best || t.lines > best->lines || (t.lines == best->lines && t.first < best->first)) chosen = band;
+    }
+    return chosen;
 }
+
+ChannelLineReader::ChannelLineReader(const EditorProfile& profile, ChannelTable& table, LineReaderHooks hooks,
+                                     std::any editorState)
+    : profile_(profile), table_(table), hooks_(std::move(hooks)), editorState_(std::move(editorState)) {}
+
+void ChannelLineReader::read(QByteArrayView line) { held_.append(line.toByteArray()); }
 
 void ChannelLineReader::finish() {
-    if (band_ >= 0) return;
-    // No line chose a band: the lines that name a row of the band their
-    // frequency goes to by the band rule are the ones not read.
-    for (const QByteArray& line : std::as_const(held_)) {
-        const int band = lineBand(profile_, line, editorState_);
-        const std::optional<int> row = lineRow(profile_, line, band, 0);
-        if (!line.startsWith('G') && row && *row >= 0 && profile_.hasBand(band) && *row < profile_.band(band).rows)
-            ++notRead_.refused;
-    }
-    held_.clear();
-}
-
-void ChannelLineReader::choose(int band) {
-    band_ = band;
-    row_ = 0;
-    if (hooks_.switchBand) hooks_.switchBand(band);
     const QList<QByteArray> held = std::exchange(held_, {});
+    if (held.isEmpty()) return;
+    const std::optional<int> band = bandOfLines(profile_, held, editorState_);
+    if (!band) {
+        // A file or radio of no band this editor has changes no row; its
+        // channel lines are the ones not read.
+        for (const QByteArray& line : held)
+            if (lineInAnEditorForm(profile_, line) ||
+                lineNamesRow(profile_, line, lineBand(profile_, line, editorState_)))
+                ++notRead_.refused;
+        return;
+    }
+    band_ = *band;
+    row_ = 0;
+    if (hooks_.switchBand) hooks_.switchBand(band_);
     for (const QByteArray& line : held) readInBand(line);
 }
 

@@ -1,11 +1,10 @@
 #pragma once
-// The reader of the channel lines of one file or one upload.  While no band
-// is chosen it holds the lines it is given until one of them chooses the band
-// (lineChoosesBand: a row whose receive frequency a band's entry check
-// accepts), then reads every line into that band, those it held included, so
-// that a channel 1 outside the limits neither sends the whole file or upload
-// into another band nor is lost.  It counts the lines it could not read for
-// the one message that follows.
+// The reader of the channel lines of one file or one upload.  It holds every
+// line until the lines have ended, then reads them all into the band most of
+// them belong to (bandOfLines), so that a channel 1 of another band's range,
+// or the first lines of a file in another band's values, neither send the
+// whole file or upload into another band nor are lost.  It counts the lines
+// it could not read for the one message that follows.
 
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/LinesNotRead.h"
@@ -16,8 +15,15 @@
 
 #include <any>
 #include <functional>
+#include <optional>
 
 namespace pattern {
+
+// The band most of `lines` belong to (lineBelongsToBand, given the window's
+// `editorState`); of bands with as many lines, the band of the first line
+// that belongs to one of them.  Nothing when no line belongs to any band.
+std::optional<int> bandOfLines(const EditorProfile& profile, const QList<QByteArray>& lines,
+                               const std::any& editorState = {});
 
 // What the window does while lines are read: switch to the band chosen (as
 // its option's Click does), and show each line's row once it is read.
@@ -28,31 +34,34 @@ struct LineReaderHooks {
 
 class ChannelLineReader {
 public:
-    // Reads into `band` of `table` (-1: the lines choose it) from `row` on;
-    // `editorState` is what the profile's band rule reads of the window.
-    ChannelLineReader(const EditorProfile& profile, ChannelTable& table, int band, int row = 0,
-                      LineReaderHooks hooks = {}, std::any editorState = {});
+    // Reads into `table`; `editorState` is what the profile's band rule reads
+    // of the window.
+    ChannelLineReader(const EditorProfile& profile, ChannelTable& table, LineReaderHooks hooks = {},
+                      std::any editorState = {});
 
-    // One line, with or without its CR and LF.
+    // One line, with or without its CR and LF: held until the lines end.
     void read(QByteArrayView line);
-    // The lines have ended.  When none chose a band, nothing is stored and
-    // the lines naming a row of the band their frequency goes to (lineBand)
-    // count as refused: a file or radio of a band this editor does not have
-    // changes no row.  Running it again does nothing.
+    // The lines have ended: the band of the lines held is chosen (switchBand)
+    // and every line is read into it, in the order they came.  When no line
+    // belongs to any band nothing is stored, and the lines of the editor's
+    // channel forms, or naming a row of the band their frequency goes to,
+    // count as refused.  Running it again, with no line read since, does
+    // nothing.
     void finish();
 
+    // The band chosen; -1 until then, and when no line belongs to any band.
     int band() const { return band_; }
+    // The row of the last line read (LineRead::row), 0 before any.
     int row() const { return row_; }
     const LinesNotRead& notRead() const { return notRead_; }
 
 private:
-    void choose(int band);
     void readInBand(QByteArrayView line);
 
     const EditorProfile& profile_;
     ChannelTable& table_;
-    int band_;
-    int row_;
+    int band_ = -1;
+    int row_ = 0;
     LineReaderHooks hooks_;
     std::any editorState_;
     QList<QByteArray> held_;

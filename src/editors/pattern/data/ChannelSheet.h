@@ -26,7 +26,7 @@ struct ChannelSheet {
 
     ChannelTable table;
     QStringList bandFileName; // per band: the channel file last saved or opened
-    QString pendingFileName;  // the file being opened, until its first line chooses
+    QString pendingFileName;  // the file being opened, until its lines choose the band
     int band = 0;             // the band shown; -1 while a file or an upload chooses it
     int row = 0;              // the record being edited (0-based)
     bool dataSaved = false;

@@ -153,9 +153,10 @@ struct EditorProfile {
     bool fileDialogsCancelError = false;
     TransferStyle transfer; // the upload prompt, texts and rules of the transfers
     WindowDesign design;
-    // The band that a channel file's or an upload's first line belongs to,
-    // from the numeric value of its trimmed receive frequency (columns 15-22).
-    // Always gives a band, also for a value in no band.  `editorState` is the
+    // The band rule: the band a channel line's receive frequency (columns
+    // 15-22, trimmed, by its numeric value) goes to, which decides between
+    // bands whose checks both accept it (lineBelongsToBand).  Always gives a
+    // band, also for a value in no band.  `editorState` is the
     // window's own state of the editor (ChannelSheet::editorState; empty
     // without a window), for an editor whose choice also depends on it.
     BandChoice chooseBand;

@@ -106,6 +106,34 @@ std::optional<ChannelRecord> storeRowTexts(const RowTexts& cells, ChannelRecord 
     return rec;
 }
 
+std::optional<ChannelRecord> storeEditedRowTexts(const EditorProfile& profile, int band, int row, const RowTexts& cells,
+                                                 const ChannelRecord& record) {
+    const RowTexts shown = rowTexts(profile, band, row, record, 0);
+    RowTexts edited = shown;
+    bool anyEdited = false;
+    for (int col = kColScan; col <= kColumnCount; ++col) {
+        const size_t at = size_t(col - 1);
+        if (cells[at].trimmed() == shown[at].trimmed()) continue;
+        edited[at] = cells[at];
+        anyEdited = true;
+    }
+    if (!anyEdited) return record;
+    std::optional<ChannelRecord> stored = storeRowTexts(edited, record, profile.band(band).carriesTones);
+    if (!stored) return std::nullopt;
+    // The fields of the cells that show the record's own text stay as they are.
+    const auto unedited = [&](int col) { return edited[size_t(col - 1)] == shown[size_t(col - 1)]; };
+    if (unedited(kColScan)) stored->scanBits = record.scanBits;
+    if (unedited(kColDescription)) stored->description = record.description;
+    if (unedited(kColMode)) stored->mode = record.mode;
+    if (unedited(kColRxFreq)) stored->rxFreq = record.rxFreq;
+    if (unedited(kColRxTone)) stored->rxTone = record.rxTone;
+    if (unedited(kColRxCode)) stored->rxCode = record.rxCode;
+    if (unedited(kColTxFreq)) stored->txFreq = record.txFreq;
+    if (unedited(kColTxTone)) stored->txTone = record.txTone;
+    if (unedited(kColTxCode)) stored->txCode = record.txCode;
+    return stored;
+}
+
 void copyChannelSettings(ChannelRecord& to, const ChannelRecord& from) {
     to.rxFreq = from.rxFreq;
     to.rxTone = from.rxTone;

@@ -68,6 +68,15 @@ int toneCellIndex(const QString& text);
 // are not read and the record keeps its own.
 std::optional<ChannelRecord> storeRowTexts(const RowTexts& cells, ChannelRecord record, bool readTones = true);
 
+// `record` with the cells of `cells` that show another text than the record
+// gives them (rowTexts of row `row` of `band`, blanks around a text aside)
+// stored into it, as storeRowTexts stores them; a cell that shows the
+// record's own text leaves its field as it is, so that a row the user did not
+// edit keeps what a file or the radio gave it (a description that begins with
+// a blank, say).  Nothing when an edited scan cell cannot be read.
+std::optional<ChannelRecord> storeEditedRowTexts(const EditorProfile& profile, int band, int row, const RowTexts& cells,
+                                                 const ChannelRecord& record);
+
 // The channel's settings (frequencies, tones, codes, scan lists, mode) from
 // `from`; description, portMenuIndex and flags stay.
 void copyChannelSettings(ChannelRecord& to, const ChannelRecord& from);

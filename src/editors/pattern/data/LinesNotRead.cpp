@@ -24,7 +24,9 @@ QString refusedSentences(int count, LineSource source) {
         .arg(count);
 }
 
-// Lines of channels the band (or model) does not have.
+// Lines of channels the band (or model) does not have.  The band of an
+// upload is the one its lines belong to; what the user can still choose is
+// the model (the editor, or one of two models of the same band).
 QString noSuchRowSentences(int count, LineSource source, const QString& bandLabel) {
     if (source == LineSource::File) {
         if (count == 1)
@@ -36,10 +38,10 @@ QString noSuchRowSentences(int count, LineSource source, const QString& bandLabe
     }
     if (count == 1)
         return QStringLiteral("1 channel line from the radio was not read: it names a channel that %1 does not have. "
-                              "Choose the model or band of the radio and upload again.")
+                              "Choose the model of the radio and upload again.")
             .arg(bandLabel);
     return QStringLiteral("%1 channel lines from the radio were not read: they name channels that %2 does not have. "
-                          "Choose the model or band of the radio and upload again.")
+                          "Choose the model of the radio and upload again.")
         .arg(count)
         .arg(bandLabel);
 }

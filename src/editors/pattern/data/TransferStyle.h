@@ -36,10 +36,6 @@ struct TransferStyle {
     QByteArray uploadCommand = QByteArrayLiteral("ul\r");
     QByteArray downloadCommand = QByteArrayLiteral("dl\r");
 
-    // Upload: right after the command the band in force is saved and the band
-    // becomes -1, so the first line chooses it; a band still -1 at the end
-    // returns to the saved one.  Otherwise a band still -1 at the end becomes 0.
-    bool uploadChoosesBand = false;
     // When the time limit has passed, an answer (ENQ or LF) read in that same
     // poll still counts as a time-out.  Otherwise the answer wins.
     bool lateAnswerIsTimeout = false;

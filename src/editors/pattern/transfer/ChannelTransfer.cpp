@@ -162,14 +162,15 @@ void uploadFromRadio(platform::SerialControl& comm, TransferHost& host, int port
     if (!openForTransfer(comm, host, texts.invalidPort)) return;
 
     int savedBand = host.currentBand();
-    // Every way out from here on: message, close, and a band that no line chose
-    // goes back to what it was (or to band 0).
+    // Every way out from here on: the lines held are read, then the message,
+    // the port closed, and a band that no line chose goes back to what it was
+    // (or to band 0).
     auto finish = [&](const QString& message) {
         host.endOfLines();
         host.hideProgress();
         host.showMessage(message);
         comm.setPortOpen(false);
-        if (host.currentBand() == -1) host.setCurrentBand(style.uploadChoosesBand ? savedBand : 0);
+        if (host.currentBand() == -1) host.setCurrentBand(savedBand >= 0 ? savedBand : 0);
     };
     auto communicationError = [&] { finish(texts.communicationError); };
 
@@ -180,10 +181,9 @@ void uploadFromRadio(platform::SerialControl& comm, TransferHost& host, int port
         host.showMessage(style.uploadPrompt);
     }
     if (!sendToRadio(comm, style.uploadCommand, true)) return communicationError();
-    if (style.uploadChoosesBand) {
-        savedBand = host.currentBand();
-        host.setCurrentBand(-1);
-    }
+    // The lines choose their band, whichever band is shown.
+    savedBand = host.currentBand();
+    host.setCurrentBand(-1);
     host.setCurrentRow(0);
     // What the radio sends while the prompt is shown waits in the port.
     if (!style.uploadPromptBeforeCommand) host.showMessage(style.uploadPrompt);

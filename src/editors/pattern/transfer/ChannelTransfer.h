@@ -1,7 +1,7 @@
 #pragma once
 // The channel transfer with the radio: Download (marked rows of the shown band
 // to the radio, each line acknowledged by ENQ) and Upload (the radio's lines
-// into the shown band).  The engine owns the exchange on the serial line and
+// into the band they belong to).  The engine owns the exchange on the serial line and
 // its time limits; everything it needs of the editor window goes through
 // `TransferHost`, so it runs without widgets (and against test hosts).
 
@@ -32,8 +32,8 @@ public:
     // ---- editor state ---------------------------------------------------------
     // The shown band (BandNumber), -1 while no band is chosen.
     virtual int currentBand() const = 0;
-    // Sets the editor variable only (no grid switch): the upload of editors whose
-    // first line chooses the band sets -1 and later restores the band it saved.
+    // Sets the editor variable only (no grid switch): the upload sets -1 while
+    // its lines choose the band, and restores the band it saved when none did.
     virtual void setCurrentBand(int band) = 0;
     // Number of grid rows of `band`, guard rows included.
     virtual int bandRows(int band) const = 0;
@@ -58,12 +58,13 @@ public:
     // Nothing when the line cannot be built.
     virtual std::optional<QByteArray> channelLine(int rowIndex) = 0;
     // One received line (without its LF; a CR before it may remain) for the
-    // line reader (readChannelLine): it sets currentRow, may choose the band, stores the
-    // row and shows it with download mark 0.
+    // line reader (ChannelLineReader), which holds it until the lines end.
     virtual void storeReceivedLine(const QByteArray& line) = 0;
-    // The upload's lines have ended (by the time limit, or by a failure):
-    // lines held while no band was chosen are read now, before the end is
-    // judged by currentBand and currentRow.  Runs once or more per upload.
+    // The upload's lines have ended (by the time limit, or by a failure): the
+    // lines held are read now into the band most of them belong to, which
+    // sets currentBand and currentRow and shows each row stored with download
+    // mark 0, before the end is judged by currentBand and currentRow.  Runs
+    // once or more per upload.
     virtual void endOfLines() {}
 
     // ---- window ---------------------------------------------------------------
@@ -90,8 +91,8 @@ public:
 void downloadToRadio(platform::SerialControl& comm, TransferHost& host, int portNumber,
                      const TransferStyle& style = {});
 
-// Receives the radio's lines into the current band (or the band the first line
-// chooses).  Leaves currentRow at the last stored row.  More than 211 lines
+// Receives the radio's lines into the band most of them belong to, whichever
+// band is shown.  Leaves currentRow at the last stored row.  More than 211 lines
 // from the first "001" on, or more than 211 lines dropped before it, end it
 // with the communication error, so a radio that keeps talking cannot hold it.
 void uploadFromRadio(platform::SerialControl& comm, TransferHost& host, int portNumber,

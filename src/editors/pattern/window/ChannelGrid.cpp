@@ -81,8 +81,10 @@ void ChannelGrid::storeShownRow() {
         fail();
         return;
     }
+    // A cell that still shows what its record holds leaves that field as it
+    // was read: a row the user did not edit is written as it came.
     const std::optional<ChannelRecord> stored =
-        storeRowTexts(shownRowTexts(sheet_.row + 1), *sheet_.currentRecord(), profile_.band(sheet_.band).carriesTones);
+        storeEditedRowTexts(profile_, sheet_.band, sheet_.row, shownRowTexts(sheet_.row + 1), *sheet_.currentRecord());
     if (!stored) {
         fail();
         return;
@@ -99,19 +101,14 @@ void ChannelGrid::storeEditedShownRow() {
     if (!g || g->currentRow() < 1) return;
     sheet_.row = g->currentRow() - 1;
     if (!sheet_.hasCurrentRecord() || sheet_.row >= window_.bandRows(sheet_.band)) return;
-    const ChannelRecord& record = *sheet_.currentRecord();
-    const RowTexts shown = shownRowTexts(sheet_.row + 1);
     // An edit shows in a cell as another text than the record gives it (the
     // download mark is no part of the record, and blanks around a value are
-    // the cell's form) ...
-    const RowTexts rendered = rowTexts(profile_, sheet_.band, sheet_.row, record, 0);
-    bool showsOther = false;
-    for (int c = kColChannel; c <= kColumnCount; ++c)
-        showsOther = showsOther || shown[c - 1].trimmed() != rendered[c - 1].trimmed();
-    // ... that the record would take when stored (a guard row's receive side
-    // as the panel left it changes nothing).
-    const std::optional<ChannelRecord> stored = storeRowTexts(shown, record, profile_.band(sheet_.band).carriesTones);
-    if (!showsOther || (stored && *stored == record)) return;
+    // the cell's form), one that the record would take when stored (a guard
+    // row's receive side as the panel left it changes nothing).
+    const ChannelRecord& record = *sheet_.currentRecord();
+    const std::optional<ChannelRecord> stored =
+        storeEditedRowTexts(profile_, sheet_.band, sheet_.row, shownRowTexts(sheet_.row + 1), record);
+    if (stored && *stored == record) return;
     storeShownRow();
     // A row the frequency check holds back is not stored, but it is not given
     // up unasked either.

@@ -19,8 +19,9 @@ class QKeyEvent;
 class QWidget;
 
 namespace platform {
+class SerialControl;
 class TextBox;
-}
+} // namespace platform
 
 namespace pattern {
 
@@ -123,10 +124,12 @@ public:
 
 // How a window gets its two parts.  The window builds the side panel once its
 // grids are set up (its frames go into PatternEditor::panelArea()) and the cell
-// editor right after it.
+// editor right after it.  Its transfers use the serial port control
+// `serialPort` gives, the system's own when it is empty (tests give a fake).
 struct EditorPartsFactory {
     std::function<std::unique_ptr<SidePanelPart>(PatternEditor&)> sidePanel;
     std::function<std::unique_ptr<CellEditorPart>(PatternEditor&)> cellEditor;
+    std::function<std::unique_ptr<platform::SerialControl>()> serialPort{};
 };
 
 // The parts every pattern editor window uses unless it is given others: the

@@ -22,8 +22,8 @@ EditorTransfer::EditorTransfer(PatternEditor& window)
 
 EditorTransfer::~EditorTransfer() = default;
 
-void EditorTransfer::startUp() {
-    comm_ = std::make_unique<platform::QtSerialControl>();
+void EditorTransfer::startUp(std::unique_ptr<platform::SerialControl> port) {
+    comm_ = port ? std::move(port) : std::make_unique<platform::QtSerialControl>();
     comMenu_.storePosition = [this](int position) {
         sheet_.portRecord.portMenuIndex = static_cast<qint16>(position);
         DefaultsFile::writeRecord1(profile_, defaultsPath(), sheet_.portRecord);
@@ -88,7 +88,13 @@ void EditorTransfer::uploadFromRadio() {
     window_.channelGrid().storeEditedShownRow();
     setBusy(true);
     uploadStoredRows_ = false;
-    uploadReader_.reset();
+    // The radio's lines go into the band they belong to, whichever is shown.
+    LineReaderHooks hooks = window_.channelGrid().lineReaderHooks();
+    hooks.afterLine = [this, shown = std::move(hooks.afterLine)](const LineRead& read) {
+        if (read.result == LineReadResult::Stored) uploadStoredRows_ = true;
+        shown(read);
+    };
+    uploadReader_.emplace(profile_, sheet_.table, std::move(hooks), sheet_.editorState);
     pattern::uploadFromRadio(*comm_, *this, comMenu_.portNumber(), shownBandTransfer());
     setBusy(false);
     const LinesNotRead notRead = uploadReader_ ? uploadReader_->notRead() : LinesNotRead{};
@@ -128,15 +134,7 @@ std::optional<QByteArray> EditorTransfer::channelLine(int rowIndex) {
 }
 
 void EditorTransfer::storeReceivedLine(const QByteArray& line) {
-    if (!uploadReader_) {
-        LineReaderHooks hooks = window_.channelGrid().lineReaderHooks();
-        hooks.afterLine = [this, shown = std::move(hooks.afterLine)](const LineRead& read) {
-            if (read.result == LineReadResult::Stored) uploadStoredRows_ = true;
-            shown(read);
-        };
-        uploadReader_.emplace(profile_, sheet_.table, sheet_.band, sheet_.row, std::move(hooks), sheet_.editorState);
-    }
-    uploadReader_->read(line);
+    if (uploadReader_) uploadReader_->read(line);
 }
 
 void EditorTransfer::endOfLines() {

@@ -27,9 +27,10 @@ public:
     explicit EditorTransfer(PatternEditor& window);
     ~EditorTransfer() override;
 
-    // Start-up: the ports listed, the stored position clicked and selected, the
-    // port's settings.
-    void startUp();
+    // Start-up with the port control `port` (the system's when null): the
+    // ports listed, the stored position clicked and selected, the port's
+    // settings.
+    void startUp(std::unique_ptr<platform::SerialControl> port = nullptr);
 
     platform::SerialControl& serialPort() { return *comm_; }
     platform::ComPortMenu& comPortMenu() { return comMenu_; }
@@ -71,8 +72,7 @@ private:
     QList<QAction*> comItems_;
     bool running_ = false;
     bool uploadStoredRows_ = false;
-    // The reader of the upload's lines, made with the first of them (the band
-    // in force is known only once the upload command has gone out).
+    // The reader of the upload's lines, one for each upload.
     std::optional<ChannelLineReader> uploadReader_;
 };
 

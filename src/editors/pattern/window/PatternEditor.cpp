@@ -97,7 +97,7 @@ void PatternEditor::startUp() {
     sheet_.portRecord.flags = 0;
     // 10, 14. The Com Port menu, its stored position clicked and selected, and
     // the port's settings.
-    transfer_->startUp();
+    transfer_->startUp(partsFactory_.serialPort ? partsFactory_.serialPort() : nullptr);
     // 12. Every row of every band from the band's default channel.
     for (int b = 0; b < profile_.bandCount(); ++b) {
         sheet_.band = b;

@@ -145,6 +145,38 @@ TEST(GridRules, AnUnreadableScanCellStoresNothingAndTheMarkCellIsNotRead) {
     EXPECT_EQ(rec->description.trimmed(), QByteArray("NEW NAME"));
 }
 
+// A row stored from cells that still show what its record gives them keeps
+// the record as it was read (a description with a blank in front, a guard
+// row's receive side); only an edited cell changes its field.
+TEST(GridRules, OnlyEditedCellsChangeTheRecordTheyAreStoredInto) {
+    const EditorProfile p = patterntest::klx684();
+    ChannelRecord read = sample("157.0250", "157.6250");
+    read.description.assign(" LEAD 1");
+    for (const int row : {4, 200}) { // a channel and a guard row
+        SCOPED_TRACE(row);
+        RowTexts cells = rowTexts(p, 0, row, read, 1);
+        EXPECT_EQ(cells[kColDescription - 1], QStringLiteral("LEAD 1"));
+        // The cells' own forms, blanks included, are no edit.
+        cells[kColScan - 1] = cells[kColScan - 1].trimmed();
+        cells[kColTxFreq - 1] = QStringLiteral(" 157.6250");
+        EXPECT_EQ(storeEditedRowTexts(p, 0, row, cells, read), read);
+
+        cells[kColMode - 1] = QStringLiteral("w");
+        cells[kColTxCode - 1] = QStringLiteral("754 ");
+        ChannelRecord edited = read;
+        edited.mode = Mode::kWide;
+        edited.txCode = 0754;
+        EXPECT_EQ(storeEditedRowTexts(p, 0, row, cells, read), edited);
+
+        cells[kColDescription - 1] = QStringLiteral("LEAD 2");
+        edited.description.assign("LEAD 2");
+        EXPECT_EQ(storeEditedRowTexts(p, 0, row, cells, read), edited);
+
+        cells[kColScan - 1] = QStringLiteral("1 3");
+        EXPECT_FALSE(storeEditedRowTexts(p, 0, row, cells, read).has_value());
+    }
+}
+
 TEST(GridRules, NumberedDescriptions) {
     struct Case {
         const char* description;

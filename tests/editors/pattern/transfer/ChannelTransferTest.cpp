@@ -270,22 +270,18 @@ TEST_F(TransferOnLine, UploadFromARadioThatTalksWithoutEverSending001Ends) {
     EXPECT_FALSE(comm.portOpen());
 }
 
-TEST_F(TransferOnLine, UploadWhoseFirstLineChoosesTheBand) {
-    TransferStyle style;
-    style.uploadChoosesBand = true;
+TEST_F(TransferOnLine, UploadGoesIntoTheBandOfItsLinesWhicheverIsShown) {
     host.currentBandValue = 1;
     radio.setBehaviour(SimulatedRadio::Behaviour().uploading(wholeBand0()));
-    uploadFromRadio(comm, host, kPort, style);
+    uploadFromRadio(comm, host, kPort);
     EXPECT_EQ(host.switchedTo, QList<int>{0});
     EXPECT_EQ(host.currentBandValue, 0);
     EXPECT_EQ(messages().value(1), QStringLiteral("Transfer Complete"));
 }
 
 TEST_F(TransferOnLine, UploadReceivingNothingRestoresTheBandOrChoosesBand0) {
-    TransferStyle choosing;
-    choosing.uploadChoosesBand = true;
     host.currentBandValue = 1;
-    uploadFromRadio(comm, host, kPort, choosing);
+    uploadFromRadio(comm, host, kPort);
     EXPECT_EQ(messages().value(1), QStringLiteral("Timeout Error"));
     EXPECT_EQ(host.currentBandValue, 1);
     EXPECT_EQ(host.bandSets, (QList<int>{-1, 1}));

@@ -80,7 +80,7 @@ public:
                 currentRowValue = read.row;
                 if (read.result == pattern::LineReadResult::Stored) marks[currentBandValue][currentRowValue] = "0";
             };
-            reader.emplace(profile, table, currentBandValue, currentRowValue, std::move(hooks));
+            reader.emplace(profile, table, std::move(hooks));
         }
         reader->read(line);
     }

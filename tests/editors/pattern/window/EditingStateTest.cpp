@@ -80,15 +80,6 @@ protected:
         openEditor();
         trigger("mnuCOMList1");
     }
-    void saveAs(const QString& name) {
-        services.fileDialogs.saveAnswers.push_back(dir.file(name));
-        trigger("mnuSave");
-    }
-    void open(const QString& name) {
-        services.fileDialogs.openAnswers.push_back(dir.file(name));
-        trigger("mnuOpen");
-    }
-
     SimulatedRadio radio;
 };
 
@@ -200,9 +191,13 @@ TEST_F(EditingStateTest, ALineForASpareSlotIsKeptWithoutAGridRow) {
     const QByteArray line =
         pattern::buildChannelLine(klx644::klx644Profile(), spare, 0, 202, pattern::LineTarget::File);
     ASSERT_TRUE(line.startsWith("203 "));
-    pattern::ChannelLineReader reader(klx644::klx644Profile(), editor->sheet().table, 0, 0,
+    // Channel 1 makes the lines VHF's.
+    pattern::ChannelLineReader reader(klx644::klx644Profile(), editor->sheet().table,
                                       editor->channelGrid().lineReaderHooks());
+    reader.read(pattern::buildChannelLine(klx644::klx644Profile(), record(0, 1), 0, 0, pattern::LineTarget::File));
     reader.read(line);
+    reader.finish();
+    EXPECT_EQ(editor->currentBand(), 0);
     EXPECT_EQ(editor->currentRow(), 202);
     EXPECT_EQ(editor->sheet().table.at(0, 202).description.trimmed(), QByteArray("SPARE"));
     EXPECT_TRUE(services.messages.shown.isEmpty());

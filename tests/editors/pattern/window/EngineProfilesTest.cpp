@@ -39,7 +39,7 @@ pattern::EditorProfile commonProfile(const char* name) {
 }
 
 // Three bands, no guard rows, created channels on 67.0 Hz, band 2 of seven
-// characters; a first line above 174 MHz is UHF, above 50 MHz VHF, else VLO.
+// characters; a line above 174 MHz is UHF, above 50 MHz VHF, else VLO.
 const pattern::EditorDefinition& threeBands() {
     static const pattern::EditorProfile profile = [] {
         pattern::EditorProfile p = commonProfile("frmThreeBands");

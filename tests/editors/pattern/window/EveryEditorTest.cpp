@@ -7,7 +7,6 @@
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/FreqCheck.h"
 #include "editors/pattern/data/GridRules.h"
-#include "editors/pattern/data/LinesNotRead.h"
 #include "editors/pattern/window/EveryPatternEditor.h"
 #include "editors/pattern/window/RadioEditorFixture.h"
 #include "support/WidgetChecks.h"
@@ -25,11 +24,6 @@ protected:
     const pattern::EditorProfile& profile() { return this->editor->profile(); }
     int rows(int band) { return this->editor->bandRows(band); }
     bool takesTones(int band) { return profile().band(band).carriesTones; }
-
-    void showBand(int band) {
-        if (this->editor->currentBand() != band) this->switchBand(band);
-        ASSERT_EQ(this->editor->currentBand(), band);
-    }
 
     // Every record and every cell of every band.
     struct Snapshot {
@@ -142,25 +136,13 @@ protected:
         }
         return text;
     }
-    // The band shown while an upload into `band` is made: another one when
+    // The band shown while an upload into `band` is made: another one, as
     // the upload chooses its band.
     int shownForUploadInto(int band) {
         int shown = band;
-        if (profile().transfer.uploadChoosesBand) {
-            do shown = otherBand(shown);
-            while (!profile().band(shown).uploadAllowed);
-        }
+        do shown = otherBand(shown);
+        while (!profile().band(shown).uploadAllowed);
         return shown;
-    }
-
-    void open(const QString& name) {
-        this->services.fileDialogs.openAnswers.push_back(this->dir.file(name));
-        this->trigger("mnuOpen");
-    }
-    QByteArray saveAs(const QString& name) {
-        this->services.fileDialogs.saveAnswers.push_back(this->dir.file(name));
-        this->trigger("mnuSave");
-        return this->readFile(name);
     }
 };
 
@@ -367,13 +349,8 @@ TYPED_TEST(EveryEditor, ChannelOneAtAnEdgeItsCheckAcceptsReadsBackIntoItsBand) {
             EXPECT_EQ(this->saveAs(QStringLiteral("again.chn")), file);
 
             if (!this->profile().band(band).uploadAllowed) continue;
-            // An upload that chooses its band is sent while another band shows.
-            int shown = band;
-            if (this->profile().transfer.uploadChoosesBand) {
-                do shown = this->otherBand(shown);
-                while (!this->profile().band(shown).uploadAllowed);
-            }
-            this->showBand(shown);
+            // The upload chooses its band: it is sent while another band shows.
+            this->showBand(this->shownForUploadInto(band));
             this->radio.setBehaviour(testsupport::SimulatedRadio::Behaviour().uploading(
                 this->bandText(band, edge.toLatin1(), this->rows(band))));
             this->trigger("mnuUpload");
@@ -416,7 +393,8 @@ TYPED_TEST(EveryEditor, AnUploadWithChannelsOutsideTheLimitsSavesAFileThatOpensW
         this->trigger("mnuUpload");
         ASSERT_EQ(this->editor->currentBand(), band);
         EXPECT_EQ(this->services.messages.shown.last(),
-                  pattern::linesNotReadMessage({.refused = 1}, pattern::LineSource::Radio, b.label));
+                  QStringLiteral("1 channel line from the radio was not read: a frequency, tone, code or scan field "
+                                 "in it is not valid for its band. That channel is left as it was."));
         for (int row = 3; row <= 6; ++row) EXPECT_EQ(this->record(band, row).rxFreq.trimmed(), odd[row - 3]) << row;
         EXPECT_EQ(this->record(band, 7), seventh);
 
@@ -468,8 +446,8 @@ TYPED_TEST(EveryEditor, ChannelOneOutsideTheLimitsGoesWithTheBandOfTheChannelsAf
     }
 }
 
-// A blank first line chooses no band: the lines after it do, and the rows of
-// the band shown stay as they were.
+// A blank first line belongs to no band: the lines after it choose, and the
+// rows of the band shown stay as they were.
 TYPED_TEST(EveryEditor, AFileWhoseFirstLineIsBlankOpensIntoTheBandOfItsChannels) {
     for (int band = 0; band < this->profile().bandCount(); ++band) {
         SCOPED_TRACE(QStringLiteral("band %1").arg(band).toStdString());
@@ -573,7 +551,8 @@ TYPED_TEST(EveryEditor, AnUploadLineThatIsNoNumberLeavesItsRowAndIsCounted) {
                     this->services.messages.shown.contains(this->profile().transfer.upload.complete))
             << this->services.messages.shown.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(this->services.messages.shown.last(),
-                  pattern::linesNotReadMessage({.refused = 2}, pattern::LineSource::Radio, QString()));
+                  QStringLiteral("2 channel lines from the radio were not read: a frequency, tone, code or scan "
+                                 "field in each is not valid for their band. Those channels are left as they were."));
     }
 }
 

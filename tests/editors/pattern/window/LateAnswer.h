@@ -32,6 +32,15 @@ inline void answerInThePollThatPassesTheLimit(FakeClock& clock, SimulatedRadio& 
     };
 }
 
+// For an upload: true once the PC has taken every line `radio` sent (`lines`
+// of them) and waits for the next.  The PC holds an upload's lines until
+// they end and takes one a poll, so once the line is quiet that many polls
+// (and a few for the banner) are enough.
+inline std::function<bool()> uploadedLinesTaken(const SimulatedRadio& radio, int lines) {
+    auto quietPolls = std::make_shared<int>(0);
+    return [&radio, lines, quietPolls] { return radio.idle() && ++*quietPolls > lines + 4; };
+}
+
 // A download whose one line is answered by ENQ only when the limit passes.
 inline void enqInThePollThatPassesTheLimit(FakeClock& clock, SimulatedRadio& radio) {
     radio.setBehaviour(SimulatedRadio::Behaviour().holding());

@@ -103,6 +103,22 @@ protected:
         a->trigger();
     }
     void switchBand(int band) { QTest::mouseClick(editor->bandOption(band), Qt::LeftButton); }
+    // Shows `band` (its option clicked unless it shows already).
+    void showBand(int band) {
+        if (editor->currentBand() != band) switchBand(band);
+        ASSERT_EQ(editor->currentBand(), band);
+    }
+    // File > Open of `name` in the current directory.
+    void open(const QString& name) {
+        services.fileDialogs.openAnswers.push_back(dir.file(name));
+        trigger("mnuOpen");
+    }
+    // File > Save as `name` in the current directory: the bytes saved.
+    QByteArray saveAs(const QString& name) {
+        services.fileDialogs.saveAnswers.push_back(dir.file(name));
+        trigger("mnuSave");
+        return readFile(name);
+    }
     QPoint cellCentre(int band, int row, int col) {
         auto& g = grid(band);
         return g.visualRect(g.model()->index(row - 1, col - 1)).center();

@@ -1,0 +1,176 @@
+// The one message after a file or an upload, as the user reads it: every
+// line not stored counted with its reason, in the band the lines went into.
+
+#include "editors/klx644/Klx644Editor.h"
+#include "editors/klx664/Klx664Editor.h"
+#include "editors/mqb744/Mqb744Editor.h"
+#include "editors/mqb744/Mqb744Profile.h"
+#include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/DefaultsFile.h"
+#include "editors/pattern/window/FakeRadio.h"
+#include "editors/pattern/window/PatternEditor.h"
+#include "support/FakeServices.h"
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int kMessagePort = 7;
+
+// The lines of rows 0 to rows-1 of `band`, each row the band's created
+// record described "CHAN <n>" with `freq` on both sides (the band's own when
+// empty), without line ends.
+QList<QByteArray> bandLines(const pattern::EditorProfile& profile, int band, int rows, const QByteArray& freq = {}) {
+    QList<QByteArray> lines;
+    for (int row = 0; row < rows; ++row) {
+        pattern::ChannelRecord r = pattern::DefaultsFile::createdRecord(profile.band(band));
+        r.description.assign("CHAN " + QByteArray::number(row + 1));
+        if (!freq.isEmpty()) r.rxFreq = r.txFreq = pattern::FieldText(freq);
+        lines << pattern::buildChannelLine(profile, r, band, row, pattern::LineTarget::File);
+    }
+    return lines;
+}
+
+QByteArray fileOf(const QList<QByteArray>& lines) { return lines.join("\r\n") + "\r\n"; }
+QByteArray radioSends(const QList<QByteArray>& lines) { return "RADIO READY\r\n" + fileOf(lines); }
+
+// The guard rows of a band's lines by their labels, as a radio may send them.
+QList<QByteArray> labelled(QList<QByteArray> lines) {
+    lines[lines.size() - 2].replace(0, 3, "GD1");
+    lines[lines.size() - 1].replace(0, 3, "GD2");
+    return lines;
+}
+
+struct Case {
+    const char* what;
+    const pattern::EditorDefinition& (*editor)();
+    int shownBefore; // shown first (the MQB-744's VHF model chosen last)
+    int shown;       // then shown while the lines are read
+    bool upload;     // from the radio, else a file opened
+    std::function<QByteArray(const pattern::EditorProfile&)> text;
+    int band; // shown afterwards
+    QStringList messages;
+};
+
+TEST(LinesNotReadMessage, EveryLineNotStoredIsCountedWithItsReason) {
+    using namespace mqb744;
+    const Case cases[] = {
+        {"KLX-644: a VHF table of UHF values, guard lines included, opened",
+         klx644::klx644Editor,
+         0,
+         0,
+         false,
+         [](const pattern::EditorProfile& p) { return fileOf(bandLines(p, 0, 202, "450.0000")); },
+         1,
+         {"2 channel lines of the file were not read: they name channels that UHF does not have."}},
+        {"KLX-644: a UHF radio that sends GD1 and GD2 after its channels",
+         klx644::klx644Editor,
+         0,
+         0,
+         true,
+         [](const pattern::EditorProfile& p) {
+             QList<QByteArray> lines = bandLines(p, 1, 202);
+             return radioSends(labelled(lines));
+         },
+         1,
+         {"Press ENTER on KLX-644\rto start Upload", "Transfer Complete",
+          "2 channel lines from the radio were not read: they name channels that UHF does not have. Choose the "
+          "model of the radio and upload again."}},
+        {"KLX-644: a VHF radio with a tone the list lacks and a channel 203, UHF on show",
+         klx644::klx644Editor,
+         1,
+         1,
+         true,
+         [](const pattern::EditorProfile& p) {
+             QList<QByteArray> lines = labelled(bandLines(p, 0, 202));
+             lines[6].replace(43, 2, "00");
+             lines << "203" + lines[5].mid(3);
+             return radioSends(lines);
+         },
+         0,
+         // The radio's last line names no row of the band: the upload ends as a time-out.
+         {"Press ENTER on KLX-644\rto start Upload", "Timeout Error",
+          "1 channel line from the radio was not read: a frequency, tone, code or scan field in it is not valid for "
+          "its band. That channel is left as it was. 1 channel line from the radio was not read: it names a "
+          "channel that VHF does not have. Choose the model of the radio and upload again."}},
+        {"MQB-744: a KLX-780B file whose line 121 has a channel's form",
+         mqb744Editor,
+         kKlx248,
+         kKlx248,
+         false,
+         [](const pattern::EditorProfile& p) {
+             QList<QByteArray> lines = bandLines(p, kKlx780B, 122);
+             lines[120] = "121" + lines[119].mid(3);
+             return fileOf(lines);
+         },
+         kKlx780B,
+         {"1 channel line of the file was not read: a frequency, tone, code or scan field in it is not valid for "
+          "its band. That channel is left as it was."}},
+        {"MQB-744: a KLX-780B radio while the KLX-780 is the VHF model",
+         mqb744Editor,
+         kKlx780,
+         kKlx248,
+         true,
+         [](const pattern::EditorProfile& p) { return radioSends(labelled(bandLines(p, kKlx780B, 122))); },
+         kKlx780,
+         {"Press Func 9 on KLX-248\r\nto start Upload", "   Transfer Complete    ",
+          "2 channel lines from the radio were not read: a frequency, tone, code or scan field in each is not "
+          "valid for their band. Those channels are left as they were. 18 channel lines from the radio were not "
+          "read: they name channels that KLX-780 does not have. Choose the model of the radio and upload again."}},
+        {"KLX-664: a file of VLO values in VHF's form only",
+         klx664::klx664Editor,
+         1,
+         1,
+         false,
+         [](const pattern::EditorProfile& p) { return fileOf(bandLines(p, 0, 200, "045.0000")); },
+         1,
+         {"200 channel lines of the file were not read: a frequency, tone, code or scan field in each is not "
+          "valid for their band. Those channels are left as they were."}},
+        {"KLX-664: a radio of VLO values in VHF's form only",
+         klx664::klx664Editor,
+         1,
+         1,
+         true,
+         [](const pattern::EditorProfile& p) { return radioSends(bandLines(p, 0, 200, "045.0000")); },
+         1,
+         {"Press ENTER on KLX-664\rto start Upload", "Timeout Error",
+          "200 channel lines from the radio were not read: a frequency, tone, code or scan field in each is not "
+          "valid for their band. Those channels are left as they were."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::ScopedFakeServices services;
+        services.clock.msPerPump = 100;
+        testsupport::ScopedCurrentDir dir;
+        const pattern::EditorProfile& profile = *c.editor().profile;
+        testsupport::FakeRadio radio(kMessagePort, profile.transfer.uploadCommand);
+        auto editor = std::make_unique<pattern::PatternEditor>(c.editor(), radio.windowParts());
+        editor->show();
+        editor->action(QStringLiteral("mnuCOMList1"))->trigger();
+        for (const int band : {c.shownBefore, c.shown})
+            if (editor->currentBand() != band) QTest::mouseClick(editor->bandOption(band), Qt::LeftButton);
+        ASSERT_EQ(editor->currentBand(), c.shown);
+        if (c.upload) {
+            radio.uploading(c.text(profile));
+            editor->action(QStringLiteral("mnuUpload"))->trigger();
+        } else {
+            testsupport::writeFile(dir.file(QStringLiteral("lines.chn")), c.text(profile));
+            services.fileDialogs.openAnswers.push_back(dir.file(QStringLiteral("lines.chn")));
+            editor->action(QStringLiteral("mnuOpen"))->trigger();
+        }
+        EXPECT_EQ(editor->currentBand(), c.band);
+        EXPECT_EQ(services.messages.shown, c.messages);
+        editor->sheet().dataSaved = true;
+        editor->close();
+    }
+}
+
+} // namespace
