@@ -164,14 +164,15 @@ AirbandDialogue::WaitPass AirbandDialogue::runWaitPass(const Wait& wait) {
     bool reached = false;
     bool textWithoutMarker = false;
     bool promptWithoutOne = false;
-    const QByteArray trimmed = trimBlanks(buffer_);
+    const RadioText trimmed = RadioText(buffer_).trimmed();
     if (!trimmed.isEmpty()) {
         if (wait.rule == Rule::CountFromMarker) {
             const int count = countFromMarker(trimmed, wait.marker);
             textWithoutMarker = count == 0;
             reached = count >= wait.minCount;
             if (reached && wait.endsWithLeadingOne) {
-                reached = endsWithLeadingOne(trimmed.right(count));
+                // The text from the marker on ends where the whole text does.
+                reached = endsWithLeadingOne(trimmed);
                 promptWithoutOne = !reached;
             }
         } else {

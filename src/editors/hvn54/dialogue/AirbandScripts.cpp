@@ -106,7 +106,7 @@ void AirbandDialogue::addClearBuffer() {
 // another key reaches the radio.
 void AirbandDialogue::addEchoCheck(const QByteArray& nextMarker, NextText next) {
     addAction([this, nextMarker, next] {
-        return echoesDigits(buffer_, typing_, nextMarker, next) ? Result::Ok : Result::CommunicationError;
+        return echoesDigits(RadioText(buffer_), typing_, nextMarker, next) ? Result::Ok : Result::CommunicationError;
     });
 }
 
@@ -230,7 +230,7 @@ void AirbandDialogue::buildUpload() {
     // change only when it gives every channel they need.
     addAction([this] {
         const FrequencyCheck check = [this](const QString& text) { return host_.checkFrequency(text); };
-        const std::optional<ListingRead> read = parseChannelListing(fromRadio(buffer_), singleChannel_, check);
+        const std::optional<ListingRead> read = parseChannelListing(RadioText(buffer_), singleChannel_, check);
         if (!read) return Result::CommunicationError;
         for (const RowWrite& write : read->writes) host_.setRow(write.row, write.text, write.wide);
         notTaken_ = read->notTaken;
