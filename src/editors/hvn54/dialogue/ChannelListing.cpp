@@ -73,10 +73,12 @@ std::optional<ListedChannels> readByPosition(const QString& listing, qsizetype s
     ListedChannels given;
     for (int k = 1; k <= kRadioChannels; ++k) {
         const qsizetype at = start + (k - 1) * kListingLineLength;
-        if (at + kListingLineText > listing.size()) return std::nullopt;
+        // The last line may end the text or run into the radio's question;
+        // every other one needs its line end before the next.
+        const qsizetype needed = k < kRadioChannels ? kListingLineLength : kListingLineText;
+        if (at + needed > listing.size()) return std::nullopt;
         const QStringView line = QStringView(listing).sliced(at, kListingLineText);
         if (std::any_of(line.begin(), line.end(), isLineEnd)) return std::nullopt;
-        // The last line may end the text or run into the radio's question.
         if (k < kRadioChannels &&
             !(isLineEnd(listing[at + kListingLineText]) && isLineEnd(listing[at + kListingLineText + 1])))
             return std::nullopt;

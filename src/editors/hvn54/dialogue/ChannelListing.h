@@ -46,6 +46,7 @@ struct ListingRead {
 // In 6-channel mode channel k writes row k; in 1-channel mode channel 6 alone
 // is read, for row 1.  Nothing when the listing lacks a channel the rows need,
 // or gives one twice with different frequencies (also by labels elsewhere).
+// Nothing past the listing's end is read, wherever it stops.
 std::optional<ListingRead> parseChannelListing(const RadioText& listing, bool singleChannel,
                                                const FrequencyCheck& check);
 

@@ -86,6 +86,11 @@ TEST(DialogueText, ParseChannelListingChecksEveryLine) {
          R{{W{1, "137.990", false}}, 0}},
         {"a label split over two lines gives nothing", "Channel 6\r\n137.990 MHz", true, std::nullopt},
         {"short listing: line 6 cut inside its frequency", listingOf(six).left(5 * 26 + 16), false, std::nullopt},
+        // Nothing is read past the text's end, wherever it stops.
+        {"cut after line 3's text", listingOf(six).left(2 * 26 + 24), false, std::nullopt},
+        {"cut after line 3's CR", listingOf(six).left(2 * 26 + 25), false, std::nullopt},
+        {"cut after line 1's text, 1 channel", listingOf(six).left(24), true, std::nullopt},
+        {"cut after line 5's CR, 1 channel", listingOf(six).left(4 * 26 + 25), true, std::nullopt},
         {"empty listing", QByteArray(), false, std::nullopt},
         {"empty listing, 1 channel", QByteArray(), true, std::nullopt},
         // Fill bytes, flow control and escape sequences are blanks.
