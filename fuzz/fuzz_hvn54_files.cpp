@@ -5,7 +5,8 @@
 // rows pass the airband check in their row form and read back the same once
 // saved, and the listing writes only rows it may with frequencies that pass,
 // counting every other channel the rows need as not taken; the radio's text
-// is judged with its fill bytes and escape sequences as blanks, once.
+// is judged with its fill bytes and escape sequences as blanks, once, and
+// alike however it arrives.
 
 #include "FuzzSupport.h"
 #include "editors/hvn54/AirbandFrequency.h"
@@ -92,6 +93,9 @@ void checkListing(const QByteArray& bytes) {
     for (const char c : text.bytes())
         FUZZ_CHECK(c == '\r' || c == '\n' || !((c >= '\0' && c < ' ') || c == '\x7f'), text.bytes());
     FUZZ_CHECK(hvn54::RadioText(text.bytes()).bytes() == text.bytes(), text.bytes());
+    hvn54::RadioText inTwoReads(bytes.first(bytes.size() / 2));
+    inTwoReads.append(bytes.sliced(bytes.size() / 2));
+    FUZZ_CHECK(inTwoReads.bytes() == text.bytes(), text.bytes());
 
     for (const bool single : {true, false}) {
         const std::optional<hvn54::ListingRead> read = hvn54::parseChannelListing(text, single, check);

@@ -118,6 +118,7 @@ private:
     void addOpenPort();
     void addDiscardInput();
     void addClearBuffer();
+    void clearBuffer();
     void addEchoCheck(const QByteArray& nextMarker, NextText next);
 
     void begin(TransferKind kind);
@@ -154,7 +155,8 @@ private:
     // the current status text
     qint64 statusUntilMs_ = 0;
 
-    QByteArray buffer_;  // receive buffer of the transfer
+    QByteArray buffer_;  // receive buffer of the transfer, as received (for the log)
+    RadioText text_;     // the same, as the readers judge it
     RadioDigits typing_; // digits of the channel being typed
     int notTaken_ = 0;   // listed channels an upload left alone
     qint64 charactersSent_ = 0;

@@ -96,8 +96,13 @@ void AirbandDialogue::addDiscardInput() {
     addAction([this] { return host_.serialPort().setInBufferCount(0) ? Result::Ok : Result::CommunicationError; });
 }
 
+void AirbandDialogue::clearBuffer() {
+    buffer_.clear();
+    text_.clear();
+}
+
 void AirbandDialogue::addClearBuffer() {
-    addDo([this] { buffer_.clear(); });
+    addDo([this] { clearBuffer(); });
 }
 
 // Checks the radio's answer to the channel typed last: everything it sent
@@ -106,7 +111,7 @@ void AirbandDialogue::addClearBuffer() {
 // another key reaches the radio.
 void AirbandDialogue::addEchoCheck(const QByteArray& nextMarker, NextText next) {
     addAction([this, nextMarker, next] {
-        return echoesDigits(RadioText(buffer_), typing_, nextMarker, next) ? Result::Ok : Result::CommunicationError;
+        return echoesDigits(text_, typing_, nextMarker, next) ? Result::Ok : Result::CommunicationError;
     });
 }
 
@@ -136,7 +141,7 @@ void AirbandDialogue::buildDownload() {
     addSend(QByteArrayLiteral("Y"));
     addDo([this] {
         host_.setLogText(QString());
-        buffer_.clear();
+        clearBuffer();
     });
 
     for (int k = 1; k <= kRadioChannels; ++k) {
@@ -176,7 +181,7 @@ void AirbandDialogue::buildDownload() {
     addDiscardInput();
     addSend(QByteArrayLiteral("S"));
     addDo([this] {
-        buffer_.clear();
+        clearBuffer();
         host_.setLogText(QString());
         status_.startEepromCount();
     });
@@ -230,7 +235,7 @@ void AirbandDialogue::buildUpload() {
     // change only when it gives every channel they need.
     addAction([this] {
         const FrequencyCheck check = [this](const QString& text) { return host_.checkFrequency(text); };
-        const std::optional<ListingRead> read = parseChannelListing(RadioText(buffer_), singleChannel_, check);
+        const std::optional<ListingRead> read = parseChannelListing(text_, singleChannel_, check);
         if (!read) return Result::CommunicationError;
         for (const RowWrite& write : read->writes) host_.setRow(write.row, write.text, write.wide);
         notTaken_ = read->notTaken;

@@ -9,30 +9,51 @@ constexpr char kDelete = '\x7f';
 bool isControlByte(char c) { return (c >= '\0' && c < ' ') || c == kDelete; }
 bool inRange(char c, char first, char last) { return c >= first && c <= last; }
 
-// The end of the escape sequence at `at` (ESC "["), or `at` when none starts
-// there.  A sequence cut off by the end of what has come so far ends there:
-// the rest is judged when it arrives, with the whole text read again.
-qsizetype escapeSequenceEnd(const QByteArray& text, qsizetype at) {
-    if (text[at] != kEscape || at + 1 >= text.size() || text[at + 1] != '[') return at;
-    qsizetype end = at + 2;
-    while (end < text.size() && inRange(text[end], '0', '?')) ++end; // parameters
-    while (end < text.size() && inRange(text[end], ' ', '/')) ++end; // intermediates
-    if (end < text.size() && inRange(text[end], '@', '~')) ++end;    // the final byte
-    return end;
-}
-
 } // namespace
 
-RadioText::RadioText(const QByteArray& received) : bytes_(received) {
-    for (qsizetype at = 0; at < bytes_.size();) {
-        const qsizetype end = escapeSequenceEnd(bytes_, at);
-        if (end > at) {
-            for (; at < end; ++at) bytes_[at] = ' ';
-            continue;
+void RadioText::append(const QByteArray& received) {
+    bytes_.reserve(bytes_.size() + received.size());
+    for (const char c : received) {
+        // A byte of an escape sequence (ESC "[", parameters, intermediates,
+        // one final byte) is a blank; any other byte ends the sequence and
+        // is judged on its own.
+        bool inSequence = false;
+        switch (escape_) {
+        case Escape::None: break;
+        case Escape::Begun:
+            inSequence = c == '[';
+            escape_ = inSequence ? Escape::Parameters : Escape::None;
+            break;
+        case Escape::Parameters:
+            if (inRange(c, '0', '?')) {
+                inSequence = true;
+                break;
+            }
+            [[fallthrough]];
+        case Escape::Intermediates:
+            if (inRange(c, ' ', '/')) {
+                inSequence = true;
+                escape_ = Escape::Intermediates;
+                break;
+            }
+            inSequence = inRange(c, '@', '~'); // the final byte
+            escape_ = Escape::None;
+            break;
         }
-        if (isControlByte(bytes_[at]) && !isLineEnd(bytes_[at])) bytes_[at] = ' ';
-        ++at;
+        if (inSequence) {
+            bytes_.append(' ');
+        } else if (c == kEscape) {
+            escape_ = Escape::Begun;
+            bytes_.append(' ');
+        } else {
+            bytes_.append(isControlByte(c) && !isLineEnd(c) ? ' ' : c);
+        }
     }
+}
+
+void RadioText::clear() {
+    bytes_.clear();
+    escape_ = Escape::None;
 }
 
 RadioText RadioText::trimmed() const {

@@ -21,10 +21,16 @@ public:
     RadioText() = default;
     // Every blank of `received` becomes a space; the length stays, so counts
     // and positions are those of the bytes received.
-    explicit RadioText(const QByteArray& received);
+    explicit RadioText(const QByteArray& received) { append(received); }
+
+    // Adds what came next, judged as if it had come with the rest: an escape
+    // sequence begun before runs on into it.  Each byte is judged once, so a
+    // text that grows a little at a time costs no more than one read whole.
+    void append(const QByteArray& received);
+    void clear();
 
     // The text without the blanks at either end (CR and LF stay, so a text
-    // of line ends alone is not empty).
+    // of line ends alone is not empty), to judge, not to append to.
     RadioText trimmed() const;
 
     const QByteArray& bytes() const { return bytes_; }
@@ -35,7 +41,11 @@ public:
     static bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 private:
+    // Where the last byte left an escape sequence.
+    enum class Escape { None, Begun, Parameters, Intermediates };
+
     QByteArray bytes_;
+    Escape escape_ = Escape::None;
 };
 
 // Characters of `trimmed` from the first character of the marker's first

@@ -44,7 +44,19 @@ TEST(RadioText, FillFlowControlAndEscapeSequencesAreBlanks) {
         EXPECT_EQ(text.bytes(), c.judged) << c.received.toPercentEncoding().constData();
         // The rule holds once: what it made is judged the same again.
         EXPECT_EQ(RadioText(text.bytes()).bytes(), c.judged) << c.received.toPercentEncoding().constData();
+        // However the bytes arrive, an escape sequence cut between two reads.
+        for (qsizetype cut = 0; cut <= c.received.size(); ++cut) {
+            RadioText pieces(c.received.first(cut));
+            pieces.append(c.received.sliced(cut));
+            EXPECT_EQ(pieces.bytes(), c.judged) << c.received.toPercentEncoding().constData() << " cut at " << cut;
+        }
     }
+
+    // A cleared text starts afresh: no sequence runs on from before.
+    RadioText text("Channel\x1b[");
+    text.clear();
+    text.append("K1");
+    EXPECT_EQ(text.bytes(), QByteArray("K1"));
 }
 
 TEST(RadioText, MarkersCompareOnTheTextTrimmedOfBlanks) {
