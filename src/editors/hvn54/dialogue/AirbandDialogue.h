@@ -116,6 +116,7 @@ private:
     void addStatusText(const QString& text);
     void addTransferStart();
     void addOpenPort();
+    void addOpening(int listingCount);
     void addDiscardInput();
     void addClearBuffer();
     void clearBuffer();

@@ -115,25 +115,31 @@ void AirbandDialogue::addEchoCheck(const QByteArray& nextMarker, NextText next) 
     });
 }
 
-void AirbandDialogue::buildDownload() {
-    const int channels = singleChannel_ ? 1 : kRadioChannels;
-
+// How both transfers begin: the commands disabled, the port opened, the
+// radio's main menu woken with a CR and its channel listing asked for with
+// "6"; then wait 1, for at least `listingCount` characters from the
+// listing's first "C" (a time-out at its limit), and the dots.
+void AirbandDialogue::addOpening(int listingCount) {
     addTransferStart();
     addOpenPort();
     addSend(kCarriageReturn, /*ignoreFailure=*/true);
     addSend(kMenuChoice);
 
-    // Wait 1: the radio's channel listing.
     addClearBuffer();
     addWait(Wait{.marker = kListingMarker,
                  .rule = Rule::CountFromMarker,
-                 .minCount = channels == 1 ? kListingCountSingle : kListingCountAll,
+                 .minCount = listingCount,
                  .failAtLimit = true,
                  .after = [this] {
                      host_.setLogText(fromRadio(buffer_));
                      host_.scrollLog(kScrollToEnd);
                  }});
     addDo([this] { status_.startDots(); });
+}
+
+void AirbandDialogue::buildDownload() {
+    // Wait 1: the listing, of one channel or of six.
+    addOpening(singleChannel_ ? kListingCountSingle : kListingCountAll);
 
     // Wait 2: the question whether to edit the channels.
     addWait(Wait{.marker = kEditQuestionMarker, .rule = Rule::CountFromMarker, .minCount = kEditQuestionCount});
@@ -207,22 +213,8 @@ void AirbandDialogue::buildDownload() {
 }
 
 void AirbandDialogue::buildUpload() {
-    addTransferStart();
-    addOpenPort();
-    addSend(kCarriageReturn, /*ignoreFailure=*/true);
-    addSend(kMenuChoice);
-
     // Wait 1: the listing of the six channels, in both modes.
-    addClearBuffer();
-    addWait(Wait{.marker = kListingMarker,
-                 .rule = Rule::CountFromMarker,
-                 .minCount = kListingCountAll,
-                 .failAtLimit = true,
-                 .after = [this] {
-                     host_.setLogText(fromRadio(buffer_));
-                     host_.scrollLog(kScrollToEnd);
-                 }});
-    addDo([this] { status_.startDots(); });
+    addOpening(kListingCountAll);
     addSend(QByteArrayLiteral("N"));
     addDo([this] { host_.setLogText(QStringLiteral("'")); });
 
