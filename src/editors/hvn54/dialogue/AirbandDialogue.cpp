@@ -1,4 +1,4 @@
-#include "AirbandDialogue.h"
+#include "editors/hvn54/dialogue/AirbandDialogue.h"
 
 #include "platform/Services.h"
 

@@ -10,10 +10,10 @@
 // In the window poll() is driven by a short timer; tests with a virtual clock
 // switch that off (setAutoPoll(false)) and call poll() themselves.
 
-#include "ChannelListing.h"
-#include "DialogueHost.h"
-#include "DialogueStatus.h"
-#include "DialogueTexts.h"
+#include "editors/hvn54/dialogue/ChannelListing.h"
+#include "editors/hvn54/dialogue/DialogueHost.h"
+#include "editors/hvn54/dialogue/DialogueStatus.h"
+#include "editors/hvn54/dialogue/DialogueTexts.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -2,7 +2,7 @@
 // radio's text menu, which markers in its answer are waited for, and what the
 // window shows between them.
 
-#include "AirbandDialogue.h"
+#include "editors/hvn54/dialogue/AirbandDialogue.h"
 
 namespace hvn54 {
 namespace {

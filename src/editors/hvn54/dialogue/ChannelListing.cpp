@@ -1,4 +1,4 @@
-#include "ChannelListing.h"
+#include "editors/hvn54/dialogue/ChannelListing.h"
 
 #include <QRegularExpression>
 
