@@ -4,7 +4,9 @@
 // and its serial number reads as serial-number characters, a channel file's
 // rows pass the airband check in their row form and read back the same once
 // saved, and the listing writes only rows it may with frequencies that pass,
-// counting every other channel the rows need as not taken.
+// counting every other channel the rows need as not taken; the radio's text
+// is judged with its fill bytes and escape sequences as blanks, once, and
+// alike however it arrives.
 
 #include "FuzzSupport.h"
 #include "editors/hvn54/AirbandFrequency.h"
@@ -84,10 +86,19 @@ void checkChannelFile(const QByteArray& bytes) {
 
 void checkListing(const QByteArray& bytes) {
     const hvn54::FrequencyCheck check = hvn54::checkAirbandFrequency;
-    const QByteArray trimmed = hvn54::trimBlanks(bytes);
-    const QString listing = QString::fromLatin1(trimmed);
+    // The radio's text as the dialogue judges it: as long as what came, no
+    // control byte left but CR and LF, and the same when judged again.
+    const hvn54::RadioText text(bytes);
+    FUZZ_CHECK(text.bytes().size() == bytes.size(), text.bytes());
+    for (const char c : text.bytes())
+        FUZZ_CHECK(c == '\r' || c == '\n' || !((c >= '\0' && c < ' ') || c == '\x7f'), text.bytes());
+    FUZZ_CHECK(hvn54::RadioText(text.bytes()).bytes() == text.bytes(), text.bytes());
+    hvn54::RadioText inTwoReads(bytes.first(bytes.size() / 2));
+    inTwoReads.append(bytes.sliced(bytes.size() / 2));
+    FUZZ_CHECK(inTwoReads.bytes() == text.bytes(), text.bytes());
+
     for (const bool single : {true, false}) {
-        const std::optional<hvn54::ListingRead> read = hvn54::parseChannelListing(listing, single, check);
+        const std::optional<hvn54::ListingRead> read = hvn54::parseChannelListing(text, single, check);
         if (!read) continue;
         // Every channel the rows need is either written or counted as not taken.
         FUZZ_CHECK(read->writes.size() + read->notTaken == (single ? 1 : hvn54::kRadioChannels),
@@ -101,8 +112,12 @@ void checkListing(const QByteArray& bytes) {
             FUZZ_CHECK(verdict.passes && verdict.wide == write.wide, write.text.toLatin1());
         }
     }
+    const hvn54::RadioText trimmed = text.trimmed();
     (void)hvn54::countFromMarker(trimmed, QByteArrayLiteral("Channel"));
     (void)hvn54::markerPosition(trimmed, QByteArrayLiteral("S or R"));
+    (void)hvn54::endsWithLeadingOne(trimmed);
+    (void)hvn54::echoesDigits(text, hvn54::RadioDigits{"18", "025"}, QByteArrayLiteral("S or R"),
+                              hvn54::NextText::QuestionLine);
 
     const QString row = QString::fromLatin1(bytes.left(12));
     if (const auto digits = hvn54::digitsForRadio(row, check)) {

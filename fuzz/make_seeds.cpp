@@ -124,6 +124,10 @@ void hvn54Seeds() {
     radio.channels = rows;
     seed("fuzz_hvn54_files", QStringLiteral("listing"),
          QByteArray("\r\n") + radio.listing() + radiomenu::RadioMenuModel::kEditQuestion);
+    // The same from a radio that fills and erases its lines.
+    seed("fuzz_hvn54_files", QStringLiteral("listing-with-fill"),
+         QByteArray("\r\n") + radio.listing().replace("\n", QByteArray("\n\0\0\x1b[K", 6)) +
+             radiomenu::RadioMenuModel::kEditQuestion);
 
     // Options: upload of six channels, one channel, download; then a garbled
     // listing (its first piece replaced by a few bytes).
@@ -135,6 +139,12 @@ void hvn54Seeds() {
          QByteArray("\x00\x00\x12"
                     "C1 118",
                     7));
+    // A download and an upload whose radio puts an erase-line sequence, or
+    // two NULs, before each of its answers.
+    seed("fuzz_hvn54_dialogue", QStringLiteral("download-erase-line-before-each-answer"),
+         QByteArray(1, '\x02') + QByteArray("\x0f\x1b[K", 4).repeated(60));
+    seed("fuzz_hvn54_dialogue", QStringLiteral("upload-nuls-before-each-answer"),
+         QByteArray(1, '\x00') + QByteArray("\x0b\0\0", 3).repeated(10));
 }
 
 void satcomSeeds() {

@@ -53,11 +53,16 @@ chanmira_install_packages() {
 CHANMIRA_UNITY_OPTIONS=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8)
 CHANMIRA_PLAIN_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
   "${CHANMIRA_UNITY_OPTIONS[@]}")
-CHANMIRA_SANITIZE_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -g1 -DNDEBUG"
+# The sanitizer and fuzz trees keep Qt's own precondition checks (the
+# Q_ASSERTs of Qt's inline code: an index past a string's end, a slice
+# outside its text), which an optimised build leaves out: a call that breaks
+# one stops the test or the fuzzer where it happens.
+CHANMIRA_CHECKED_FLAGS="-O1 -g1 -DNDEBUG -DQT_FORCE_ASSERTS"
+CHANMIRA_SANITIZE_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=$CHANMIRA_CHECKED_FLAGS"
   -DCHANMIRA_SANITIZE=ON -DCHANMIRA_BENCHMARKS=OFF "${CHANMIRA_UNITY_OPTIONS[@]}")
 # The fuzz tree: clang, libFuzzer, ASan and UBSan; only the fuzz targets and
 # what they link are built in it.
-CHANMIRA_FUZZ_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -g1 -DNDEBUG"
+CHANMIRA_FUZZ_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=$CHANMIRA_CHECKED_FLAGS"
   -DCMAKE_CXX_COMPILER=clang++ -DCHANMIRA_FUZZ=ON -DCHANMIRA_BENCHMARKS=OFF "${CHANMIRA_UNITY_OPTIONS[@]}")
 
 # chanmira_build <build dir> [cmake options...]

@@ -1,6 +1,6 @@
-#include "CommonDialog.h"
+#include "platform/CommonDialog.h"
 
-#include "Services.h"
+#include "platform/Services.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "DropDown.h"
+#include "platform/DropDown.h"
 
 #include "platform/ProductStyle.h"
 

@@ -1,4 +1,4 @@
-#include "ProductStyle.h"
+#include "platform/ProductStyle.h"
 
 #include <QApplication>
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "CellGrid.h"
+#include "platform/grid/CellGrid.h"
 
 #include "platform/DropDown.h"
 #include "platform/ProductStyle.h"

@@ -1,7 +1,7 @@
-#include "ColumnTitles.h"
+#include "platform/grid/ColumnTitles.h"
 
-#include "CellGrid.h"
 #include "platform/LabelTitles.h"
+#include "platform/grid/CellGrid.h"
 
 #include <QHeaderView>
 #include <QLabel>

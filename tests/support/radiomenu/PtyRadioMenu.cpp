@@ -45,6 +45,7 @@ PtyRadioMenu::PtyRadioMenu(std::function<qint64()> clockMs) : clockMs_(std::move
     master_ = master;
     slaveKeep_ = slave;
     slavePath_ = QString::fromLocal8Bit(name);
+    if (::pipe2(wake_, O_NONBLOCK | O_CLOEXEC) != 0) wake_[0] = wake_[1] = -1;
     thread_ = std::thread([this] { run(); });
 }
 
@@ -52,6 +53,8 @@ PtyRadioMenu::~PtyRadioMenu() {
     stop();
     if (master_ >= 0) ::close(master_);
     if (slaveKeep_ >= 0) ::close(slaveKeep_);
+    for (const int end : wake_)
+        if (end >= 0) ::close(end);
 }
 
 void PtyRadioMenu::stop() {
@@ -67,9 +70,15 @@ bool PtyRadioMenu::idle() {
     std::lock_guard<std::mutex> lock(mutex_);
     const qint64 now = clockMs_();
     const std::optional<qint64> onTheLine = line_.nextAtMs();
-    if (onTheLine && *onTheLine <= now) return false;
     const std::optional<qint64> due = model_.nextDueMs();
-    return !due || *due > now;
+    if ((onTheLine && *onTheLine <= now) || (due && *due <= now)) {
+        if (wake_[1] >= 0) {
+            // A full pipe has woken the thread already.
+            [[maybe_unused]] const ssize_t written = ::write(wake_[1], "w", 1);
+        }
+        return false;
+    }
+    return true;
 }
 
 void PtyRadioMenu::writeAll(const QByteArray& bytes) {
@@ -91,8 +100,13 @@ void PtyRadioMenu::writeAll(const QByteArray& bytes) {
 void PtyRadioMenu::run() {
     char chunk[256];
     while (!stop_) {
-        pollfd p{master_, POLLIN, 0};
-        ::poll(&p, 1, 2);
+        pollfd p[2] = {{master_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+        ::poll(p, wake_[0] >= 0 ? 2 : 1, 2);
+        if (p[1].revents & POLLIN) {
+            char drained[64];
+            while (::read(wake_[0], drained, sizeof drained) > 0) {
+            }
+        }
         working_ = true;
         QByteArray answer;
         const ssize_t n = ::read(master_, chunk, sizeof chunk);

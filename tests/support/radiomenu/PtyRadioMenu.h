@@ -66,7 +66,9 @@ public:
     }
 
     // True when the radio has read and answered everything sent to it so far
-    // and has nothing due before the current time (nor on the line).
+    // and has nothing due before the current time (nor on the line).  Output
+    // that has fallen due wakes the radio's thread at once, so that a slow
+    // radio keeps pace with a test's clock instead of its thread's pauses.
     bool idle();
     // Bytes read from the line and written to it so far.
     qint64 receivedCount() const { return receivedCount_.load(); }
@@ -80,7 +82,8 @@ private:
 
     std::function<qint64()> clockMs_;
     int master_ = -1;
-    int slaveKeep_ = -1; // keeps the line up between the editor's opens
+    int slaveKeep_ = -1;     // keeps the line up between the editor's opens
+    int wake_[2] = {-1, -1}; // a pipe that ends the radio thread's pause
     QString slavePath_;
     std::mutex mutex_;
     RadioMenuModel model_;

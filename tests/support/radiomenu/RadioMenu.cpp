@@ -42,7 +42,23 @@ QByteArray RadioMenuModel::channelPrompt(int channel) const {
 QByteArray RadioMenuModel::receive(char byte, qint64 nowMs) {
     received.append(ReceivedByte{byte, nowMs});
     if (behaviour == Behaviour::Silent) return {};
+    return dressed(answer(byte, nowMs));
+}
 
+QByteArray RadioMenuModel::due(qint64 nowMs) { return dressed(dueText(nowMs)); }
+
+QByteArray RadioMenuModel::dressed(const QByteArray& text) const {
+    if (afterLineFeed.isEmpty() && afterColon.isEmpty()) return text;
+    QByteArray out;
+    for (const char c : text) {
+        out += c;
+        if (c == '\n') out += afterLineFeed;
+        if (c == ':') out += afterColon;
+    }
+    return out;
+}
+
+QByteArray RadioMenuModel::answer(char byte, qint64 nowMs) {
     switch (state_) {
     case State::Main:
     case State::Done:
@@ -129,7 +145,7 @@ QByteArray RadioMenuModel::receive(char byte, qint64 nowMs) {
     return {};
 }
 
-QByteArray RadioMenuModel::due(qint64 nowMs) {
+QByteArray RadioMenuModel::dueText(qint64 nowMs) {
     if (endlessAtMs_) {
         QByteArray out;
         for (; *endlessAtMs_ <= nowMs; *endlessAtMs_ += endlessEveryMs) out += endlessLine;

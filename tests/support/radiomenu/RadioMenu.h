@@ -64,6 +64,11 @@ public:
     QByteArray promptWording = kPromptWording;
     QByteArray saveQuestion = kSaveQuestion;
     QByteArray backToMenu = kBackToMenu;
+    // What the radio puts after every line feed and after every colon it
+    // sends, besides its text: fill bytes, flow control, a terminal's escape
+    // sequence (none of which a terminal shows).
+    QByteArray afterLineFeed;
+    QByteArray afterColon;
     // What an endless listing repeats, once every `endlessEveryMs`.
     QByteArray endlessLine = QByteArrayLiteral("Channel 1    131.005 MHz\r\n");
     qint64 endlessEveryMs = 10;
@@ -97,6 +102,10 @@ public:
     static const QByteArray kRefused;
 
 private:
+    QByteArray answer(char byte, qint64 nowMs);
+    QByteArray dueText(qint64 nowMs);
+    QByteArray dressed(const QByteArray& text) const;
+
     enum class State { Main, EditQuestion, Digits, Decimals, SaveQuestion, Writing, Done };
     State state_ = State::Main;
     int channel_ = 0;

@@ -1,4 +1,4 @@
-#include "AirbandDialogue.h"
+#include "editors/hvn54/dialogue/AirbandDialogue.h"
 
 #include "platform/Services.h"
 
@@ -28,7 +28,7 @@ void AirbandDialogue::begin(TransferKind kind) {
     steps_.clear();
     index_ = 0;
     stepStarted_ = false;
-    buffer_.clear();
+    clearBuffer();
     outcome_ = TransferOutcome::None;
     singleChannel_ = host_.singleChannel();
     if (kind == TransferKind::Download)
@@ -150,6 +150,7 @@ AirbandDialogue::WaitPass AirbandDialogue::runWaitPass(const Wait& wait) {
     const qint64 now = platform::services().clock->nowSeconds();
     if (!received.isEmpty()) lastReceivedSeconds_ = now;
     buffer_.append(received);
+    text_.append(received);
     // The log shows the buffer: set once when the wait begins, then only
     // what arrives is added.
     if (wait.passLog != PassLog::None && (!logShowsBuffer_ || !received.isEmpty())) {
@@ -164,14 +165,15 @@ AirbandDialogue::WaitPass AirbandDialogue::runWaitPass(const Wait& wait) {
     bool reached = false;
     bool textWithoutMarker = false;
     bool promptWithoutOne = false;
-    const QByteArray trimmed = trimBlanks(buffer_);
+    const RadioText trimmed = text_.trimmed();
     if (!trimmed.isEmpty()) {
         if (wait.rule == Rule::CountFromMarker) {
             const int count = countFromMarker(trimmed, wait.marker);
             textWithoutMarker = count == 0;
             reached = count >= wait.minCount;
             if (reached && wait.endsWithLeadingOne) {
-                reached = endsWithLeadingOne(trimmed.right(count));
+                // The text from the marker on ends where the whole text does.
+                reached = endsWithLeadingOne(trimmed);
                 promptWithoutOne = !reached;
             }
         } else {

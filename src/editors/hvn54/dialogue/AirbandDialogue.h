@@ -10,10 +10,10 @@
 // In the window poll() is driven by a short timer; tests with a virtual clock
 // switch that off (setAutoPoll(false)) and call poll() themselves.
 
-#include "ChannelListing.h"
-#include "DialogueHost.h"
-#include "DialogueStatus.h"
-#include "DialogueTexts.h"
+#include "editors/hvn54/dialogue/ChannelListing.h"
+#include "editors/hvn54/dialogue/DialogueHost.h"
+#include "editors/hvn54/dialogue/DialogueStatus.h"
+#include "editors/hvn54/dialogue/DialogueTexts.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -116,8 +116,10 @@ private:
     void addStatusText(const QString& text);
     void addTransferStart();
     void addOpenPort();
+    void addOpening(int listingCount);
     void addDiscardInput();
     void addClearBuffer();
+    void clearBuffer();
     void addEchoCheck(const QByteArray& nextMarker, NextText next);
 
     void begin(TransferKind kind);
@@ -154,7 +156,8 @@ private:
     // the current status text
     qint64 statusUntilMs_ = 0;
 
-    QByteArray buffer_;  // receive buffer of the transfer
+    QByteArray buffer_;  // receive buffer of the transfer, as received (for the log)
+    RadioText text_;     // the same, as the readers judge it
     RadioDigits typing_; // digits of the channel being typed
     int notTaken_ = 0;   // listed channels an upload left alone
     qint64 charactersSent_ = 0;

@@ -2,7 +2,7 @@
 // radio's text menu, which markers in its answer are waited for, and what the
 // window shows between them.
 
-#include "AirbandDialogue.h"
+#include "editors/hvn54/dialogue/AirbandDialogue.h"
 
 namespace hvn54 {
 namespace {
@@ -96,8 +96,13 @@ void AirbandDialogue::addDiscardInput() {
     addAction([this] { return host_.serialPort().setInBufferCount(0) ? Result::Ok : Result::CommunicationError; });
 }
 
+void AirbandDialogue::clearBuffer() {
+    buffer_.clear();
+    text_.clear();
+}
+
 void AirbandDialogue::addClearBuffer() {
-    addDo([this] { buffer_.clear(); });
+    addDo([this] { clearBuffer(); });
 }
 
 // Checks the radio's answer to the channel typed last: everything it sent
@@ -106,29 +111,35 @@ void AirbandDialogue::addClearBuffer() {
 // another key reaches the radio.
 void AirbandDialogue::addEchoCheck(const QByteArray& nextMarker, NextText next) {
     addAction([this, nextMarker, next] {
-        return echoesDigits(buffer_, typing_, nextMarker, next) ? Result::Ok : Result::CommunicationError;
+        return echoesDigits(text_, typing_, nextMarker, next) ? Result::Ok : Result::CommunicationError;
     });
 }
 
-void AirbandDialogue::buildDownload() {
-    const int channels = singleChannel_ ? 1 : kRadioChannels;
-
+// How both transfers begin: the commands disabled, the port opened, the
+// radio's main menu woken with a CR and its channel listing asked for with
+// "6"; then wait 1, for at least `listingCount` characters from the
+// listing's first "C" (a time-out at its limit), and the dots.
+void AirbandDialogue::addOpening(int listingCount) {
     addTransferStart();
     addOpenPort();
     addSend(kCarriageReturn, /*ignoreFailure=*/true);
     addSend(kMenuChoice);
 
-    // Wait 1: the radio's channel listing.
     addClearBuffer();
     addWait(Wait{.marker = kListingMarker,
                  .rule = Rule::CountFromMarker,
-                 .minCount = channels == 1 ? kListingCountSingle : kListingCountAll,
+                 .minCount = listingCount,
                  .failAtLimit = true,
                  .after = [this] {
                      host_.setLogText(fromRadio(buffer_));
                      host_.scrollLog(kScrollToEnd);
                  }});
     addDo([this] { status_.startDots(); });
+}
+
+void AirbandDialogue::buildDownload() {
+    // Wait 1: the listing, of one channel or of six.
+    addOpening(singleChannel_ ? kListingCountSingle : kListingCountAll);
 
     // Wait 2: the question whether to edit the channels.
     addWait(Wait{.marker = kEditQuestionMarker, .rule = Rule::CountFromMarker, .minCount = kEditQuestionCount});
@@ -136,7 +147,7 @@ void AirbandDialogue::buildDownload() {
     addSend(QByteArrayLiteral("Y"));
     addDo([this] {
         host_.setLogText(QString());
-        buffer_.clear();
+        clearBuffer();
     });
 
     for (int k = 1; k <= kRadioChannels; ++k) {
@@ -176,7 +187,7 @@ void AirbandDialogue::buildDownload() {
     addDiscardInput();
     addSend(QByteArrayLiteral("S"));
     addDo([this] {
-        buffer_.clear();
+        clearBuffer();
         host_.setLogText(QString());
         status_.startEepromCount();
     });
@@ -202,22 +213,8 @@ void AirbandDialogue::buildDownload() {
 }
 
 void AirbandDialogue::buildUpload() {
-    addTransferStart();
-    addOpenPort();
-    addSend(kCarriageReturn, /*ignoreFailure=*/true);
-    addSend(kMenuChoice);
-
     // Wait 1: the listing of the six channels, in both modes.
-    addClearBuffer();
-    addWait(Wait{.marker = kListingMarker,
-                 .rule = Rule::CountFromMarker,
-                 .minCount = kListingCountAll,
-                 .failAtLimit = true,
-                 .after = [this] {
-                     host_.setLogText(fromRadio(buffer_));
-                     host_.scrollLog(kScrollToEnd);
-                 }});
-    addDo([this] { status_.startDots(); });
+    addOpening(kListingCountAll);
     addSend(QByteArrayLiteral("N"));
     addDo([this] { host_.setLogText(QStringLiteral("'")); });
 
@@ -230,7 +227,7 @@ void AirbandDialogue::buildUpload() {
     // change only when it gives every channel they need.
     addAction([this] {
         const FrequencyCheck check = [this](const QString& text) { return host_.checkFrequency(text); };
-        const std::optional<ListingRead> read = parseChannelListing(fromRadio(buffer_), singleChannel_, check);
+        const std::optional<ListingRead> read = parseChannelListing(text_, singleChannel_, check);
         if (!read) return Result::CommunicationError;
         for (const RowWrite& write : read->writes) host_.setRow(write.row, write.text, write.wide);
         notTaken_ = read->notTaken;

@@ -1,4 +1,4 @@
-#include "ChannelListing.h"
+#include "editors/hvn54/dialogue/ChannelListing.h"
 
 #include <QRegularExpression>
 
@@ -7,37 +7,20 @@
 #include <cmath>
 
 namespace hvn54 {
-
-QByteArray trimBlanks(const QByteArray& buffer) {
-    qsizetype first = 0;
-    qsizetype last = buffer.size();
-    while (first < last && buffer[first] == ' ') ++first;
-    while (last > first && buffer[last - 1] == ' ') --last;
-    return buffer.mid(first, last - first);
-}
-
-int countFromMarker(const QByteArray& trimmed, const QByteArray& marker) {
-    const qsizetype at = trimmed.indexOf(marker);
-    return at < 0 ? 0 : int(trimmed.size() - at);
-}
-
-int markerPosition(const QByteArray& trimmed, const QByteArray& marker) { return int(trimmed.indexOf(marker) + 1); }
-
 namespace {
 
 // By channel number, 1 to 6.
 using ListedChannels = std::array<std::optional<QString>, kRadioChannels + 1>;
 
 // "Channel", its number (a colon after it allowed), the frequency and "MHz"
-// on one line.
+// on one line, with blanks between them.
 const QRegularExpression& listingLine() {
-    static const QRegularExpression line(
-        QStringLiteral("channel[ \\t]+([0-9]+)(?:[ \\t]*:[ \\t]*|[ \\t]+)([^ \\t\\r\\n]+)[ \\t]*mhz"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression line(QStringLiteral("channel +([0-9]+)(?: *: *| +)([^ \\r\\n]+) *mhz"),
+                                         QRegularExpression::CaseInsensitiveOption);
     return line;
 }
 
-bool isBlankOrLineEnd(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isBlankOrLineEnd(char c) { return RadioText::isBlank(c) || RadioText::isLineEnd(c); }
 bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
 bool isNumberCharacter(QChar c) { return (c >= u'0' && c <= u'9') || c == u'.'; }
 
@@ -90,10 +73,12 @@ std::optional<ListedChannels> readByPosition(const QString& listing, qsizetype s
     ListedChannels given;
     for (int k = 1; k <= kRadioChannels; ++k) {
         const qsizetype at = start + (k - 1) * kListingLineLength;
-        if (at + kListingLineText > listing.size()) return std::nullopt;
+        // The last line may end the text or run into the radio's question;
+        // every other one needs its line end before the next.
+        const qsizetype needed = k < kRadioChannels ? kListingLineLength : kListingLineText;
+        if (at + needed > listing.size()) return std::nullopt;
         const QStringView line = QStringView(listing).sliced(at, kListingLineText);
         if (std::any_of(line.begin(), line.end(), isLineEnd)) return std::nullopt;
-        // The last line may end the text or run into the radio's question.
         if (k < kRadioChannels &&
             !(isLineEnd(listing[at + kListingLineText]) && isLineEnd(listing[at + kListingLineText + 1])))
             return std::nullopt;
@@ -116,8 +101,9 @@ std::optional<ListedChannels> readByPosition(const QString& listing) {
 
 } // namespace
 
-std::optional<ListingRead> parseChannelListing(const QString& listing, bool singleChannel,
+std::optional<ListingRead> parseChannelListing(const RadioText& radioListing, bool singleChannel,
                                                const FrequencyCheck& check) {
+    const QString listing = QString::fromLatin1(radioListing.bytes());
     const std::optional<ListedChannels> labelled = readByLabels(listing);
     if (!labelled) return std::nullopt;
     ListedChannels given = *labelled;
@@ -155,7 +141,9 @@ std::optional<RadioDigits> digitsForRadio(const QString& rowText, const Frequenc
     return RadioDigits{text.mid(1, 2), text.mid(3, 3)};
 }
 
-bool echoesDigits(const QByteArray& answer, const RadioDigits& digits, const QByteArray& nextMarker, NextText next) {
+bool echoesDigits(const RadioText& radioAnswer, const RadioDigits& digits, const QByteArray& nextMarker,
+                  NextText next) {
+    const QByteArray& answer = radioAnswer.bytes();
     qsizetype at = 0;
     for (const QByteArray& piece : {digits.megahertz, QByteArrayLiteral("."), digits.decimals}) {
         at = skipBlanksAndLineEnds(answer, at);
@@ -170,10 +158,11 @@ bool echoesDigits(const QByteArray& answer, const RadioDigits& digits, const QBy
     return skipBlanksAndLineEnds(rest, 0) >= end;
 }
 
-bool endsWithLeadingOne(const QByteArray& prompt) {
-    qsizetype end = prompt.size();
-    while (end > 0 && isBlankOrLineEnd(prompt[end - 1])) --end;
-    return end > 0 && prompt[end - 1] == '1';
+bool endsWithLeadingOne(const RadioText& prompt) {
+    const QByteArray& text = prompt.bytes();
+    qsizetype end = text.size();
+    while (end > 0 && isBlankOrLineEnd(text[end - 1])) --end;
+    return end > 0 && text[end - 1] == '1';
 }
 
 } // namespace hvn54

@@ -1,8 +1,10 @@
 #pragma once
-// Plain text rules of the radio dialogue: the receive buffer's trimming and
-// markers, the radio's channel listing, and the digits typed for a frequency.
+// Plain text rules of the radio dialogue: the radio's channel listing, the
+// digits typed for a frequency and the radio's answer to them.  Each reads
+// the radio's text with its blanks as RadioText says.
 
 #include "editors/hvn54/AirbandCheck.h"
+#include "editors/hvn54/dialogue/RadioText.h"
 
 #include <QByteArray>
 #include <QList>
@@ -12,17 +14,6 @@
 #include <optional>
 
 namespace hvn54 {
-
-// The buffer without leading and trailing blanks (spaces only: CR, LF and
-// other control characters stay).
-QByteArray trimBlanks(const QByteArray& buffer);
-
-// Characters of `trimmed` from the first character of the marker's first
-// occurrence to the end, the marker included; 0 when the marker is absent.
-int countFromMarker(const QByteArray& trimmed, const QByteArray& marker);
-
-// 1-based position of the marker's first occurrence in `trimmed`; 0 when absent.
-int markerPosition(const QByteArray& trimmed, const QByteArray& marker);
 
 constexpr int kRadioChannels = 6;
 
@@ -55,7 +46,9 @@ struct ListingRead {
 // In 6-channel mode channel k writes row k; in 1-channel mode channel 6 alone
 // is read, for row 1.  Nothing when the listing lacks a channel the rows need,
 // or gives one twice with different frequencies (also by labels elsewhere).
-std::optional<ListingRead> parseChannelListing(const QString& listing, bool singleChannel, const FrequencyCheck& check);
+// Nothing past the listing's end is read, wherever it stops.
+std::optional<ListingRead> parseChannelListing(const RadioText& listing, bool singleChannel,
+                                               const FrequencyCheck& check);
 
 // The five digits the radio is typed for a row: the checked value written as
 // three digits, a point and three decimals, without the leading digit and the
@@ -79,10 +72,10 @@ enum class NextText { Prompt, QuestionLine };
 // line holding the question's marker, or, when the marker has not come, up to
 // the end.  A refusal, a prompt for the same channel again or another
 // channel's number fails, on a line of its own or on the prompt's.
-bool echoesDigits(const QByteArray& answer, const RadioDigits& digits, const QByteArray& nextMarker, NextText next);
+bool echoesDigits(const RadioText& answer, const RadioDigits& digits, const QByteArray& nextMarker, NextText next);
 
-// True when the text after a channel prompt's marker ends with the "1" the
-// radio types itself (blanks, CR and LF after it allowed).
-bool endsWithLeadingOne(const QByteArray& prompt);
+// True when a channel prompt ends with the "1" the radio types itself
+// (blanks, CR and LF after it allowed).
+bool endsWithLeadingOne(const RadioText& prompt);
 
 } // namespace hvn54

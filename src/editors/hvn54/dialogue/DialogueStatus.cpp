@@ -1,6 +1,6 @@
-#include "DialogueStatus.h"
+#include "editors/hvn54/dialogue/DialogueStatus.h"
 
-#include "DialogueTexts.h"
+#include "editors/hvn54/dialogue/DialogueTexts.h"
 #include "platform/Services.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // Both run on the clock of platform::services(); the dialogue's poll fires
 // them when they are due.
 
-#include "DialogueHost.h"
+#include "editors/hvn54/dialogue/DialogueHost.h"
 
 #include <QtGlobal>
 

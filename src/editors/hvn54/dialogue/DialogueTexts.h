@@ -14,16 +14,15 @@ struct DialogueTexts {
     static inline const QString wrongFrequency = QStringLiteral("Wrong Frequency!");
 
     // After an upload that left rows alone: how many channels the radio
-    // listed with a frequency the list cannot take.
+    // listed with a frequency the list cannot take.  The singular and the
+    // plural are each written whole, never put together from pieces.
     static QString channelsNotTaken(int count) {
-        const bool one = count == 1;
-        return QStringLiteral("%1 %2 from the radio %3 not taken: %4 not %5. %6 left as %7.")
-            .arg(QString::number(count), one ? QStringLiteral("channel") : QStringLiteral("channels"),
-                 one ? QStringLiteral("was") : QStringLiteral("were"),
-                 one ? QStringLiteral("its frequency is") : QStringLiteral("their frequencies are"),
-                 one ? QStringLiteral("a valid airband frequency") : QStringLiteral("valid airband frequencies"),
-                 one ? QStringLiteral("That row is") : QStringLiteral("Those rows are"),
-                 one ? QStringLiteral("it was") : QStringLiteral("they were"));
+        if (count == 1)
+            return QStringLiteral("1 channel from the radio was not taken: its frequency is not a valid airband "
+                                  "frequency. That row is left as it was.");
+        return QStringLiteral("%1 channels from the radio were not taken: their frequencies are not valid airband "
+                              "frequencies. Those rows are left as they were.")
+            .arg(count);
     }
 };
 

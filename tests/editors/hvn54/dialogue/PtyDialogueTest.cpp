@@ -202,6 +202,26 @@ INSTANTIATE_TEST_SUITE_P(Radios, PtyDownloads,
                                                                l.pauseBefore = ": 1";
                                                                l.pauseMs = 2500;
                                                            },
+                                                           true},
+                                           // Fill, flow control and escape sequences: blanks to the dialogue.
+                                           PtyDownloadCase{"two_nuls_after_each_line_feed_15ms_per_character",
+                                                           [](RadioMenuModel& m, radiomenu::RadioLine& l) {
+                                                               m.afterLineFeed = QByteArray(2, '\0');
+                                                               l.msPerChar = 15;
+                                                           },
+                                                           true},
+                                           PtyDownloadCase{"xon_xoff_15ms_per_character",
+                                                           [](RadioMenuModel& m, radiomenu::RadioLine& l) {
+                                                               m.afterLineFeed = "\x11";
+                                                               m.afterColon = "\x13\x11";
+                                                               l.msPerChar = 15;
+                                                           },
+                                                           true},
+                                           PtyDownloadCase{"erase_line_at_each_line_start_15ms_per_character",
+                                                           [](RadioMenuModel& m, radiomenu::RadioLine& l) {
+                                                               m.afterLineFeed = "\x1b[K";
+                                                               l.msPerChar = 15;
+                                                           },
                                                            true}),
                          [](const ::testing::TestParamInfo<PtyDownloadCase>& info) {
                              return std::string(info.param.name);

@@ -286,6 +286,90 @@ INSTANTIATE_TEST_SUITE_P(
                  {}}),
     [](const ::testing::TestParamInfo<EchoCase>& info) { return std::string(info.param.name); });
 
+// ---- fill bytes, flow control and escape sequences are blanks --------------------------
+
+// What a radio puts around its text that a terminal does not show.
+struct Dressing {
+    const char* name;
+    QByteArray afterLineFeed;
+    QByteArray afterColon = {};
+};
+
+const Dressing kDressings[] = {
+    {"two_nuls_after_each_line_feed", QByteArray(2, '\0')},
+    {"xon_after_each_line_feed_xoff_xon_after_each_colon", "\x11", "\x13\x11"},
+    {"erase_line_at_each_line_start", "\x1b[K"},
+};
+
+struct DressedCase {
+    const char* name;
+    bool upload;
+    bool single = false;
+    std::function<void(RadioMenuModel&)> setup = [](RadioMenuModel&) {};
+    QByteArray lastKeys = {}; // of a refused download: the digits the radio received last
+};
+
+class DressedRadio : public DialogueTest, public ::testing::WithParamInterface<std::tuple<Dressing, DressedCase>> {};
+
+TEST_P(DressedRadio, IsReadAsItsTextAtFifteenMillisecondsACharacter) {
+    const auto& [dressing, c] = GetParam();
+    radio.afterLineFeed = dressing.afterLineFeed;
+    radio.afterColon = dressing.afterColon;
+    host.port.line.msPerChar = 15;
+    host.single = c.single;
+    host.rows = c.upload ? kUserRows : kRadioChannels;
+    radio.channels = c.upload ? kRadioChannels : kUserRows;
+    c.setup(radio);
+    c.upload ? dialogue.startUpload() : dialogue.startDownload();
+    run();
+
+    if (c.lastKeys.isEmpty()) {
+        EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed) << host.messages.join('|').toStdString();
+        EXPECT_TRUE(host.messages.isEmpty());
+        if (c.upload)
+            EXPECT_EQ(host.rows, c.single ? withRowOne("137.990") : kRadioChannels);
+        else
+            EXPECT_EQ(radio.channels, c.single ? QStringList(6, kRadioChannels[0]) : kRadioChannels);
+    } else {
+        EXPECT_EQ(host.messages, QStringList{kCommError});
+        EXPECT_FALSE(host.port.written.contains('S'));
+        EXPECT_EQ(radio.memoryWrites, 0);
+        EXPECT_TRUE(host.port.written.endsWith(c.lastKeys)) << host.port.written.toStdString();
+    }
+    expectIdleAfterTransfer();
+}
+
+std::function<void(RadioMenuModel&)> refusing(int channel, radiomenu::Refusal refusal) {
+    return [=](RadioMenuModel& r) {
+        r.refusedChannels = {channel};
+        r.refusal = refusal;
+    };
+}
+
+const DressedCase kDressedCases[] = {
+    {"download", false},
+    {"download_one_channel", false, true},
+    {"upload", true},
+    {"upload_one_channel", true, true},
+    {"channel_three_refused", false, false, refusing(3, radiomenu::Refusal::OwnLine), "21505"},
+    {"channel_three_refused_on_the_next_prompts_line", false, false, refusing(3, radiomenu::Refusal::PromptLine),
+     "21505"},
+    {"channel_three_prompted_again", false, false, refusing(3, radiomenu::Refusal::Reprompt), "21505"},
+    {"channel_six_refused_with_another_save_question", false, false,
+     [](RadioMenuModel& r) {
+         r.refusedChannels = {6};
+         r.saveQuestion = kOtherSaveQuestion;
+     },
+     "37990"},
+    {"another_save_question", false, false, [](RadioMenuModel& r) { r.saveQuestion = kOtherSaveQuestion; }, "37990"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Radios, DressedRadio,
+                         ::testing::Combine(::testing::ValuesIn(kDressings), ::testing::ValuesIn(kDressedCases)),
+                         [](const ::testing::TestParamInfo<std::tuple<Dressing, DressedCase>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
 // ---- waits: from the last character, within an overall bound ---------------------------
 
 struct PaceCase {
