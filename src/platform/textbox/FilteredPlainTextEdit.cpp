@@ -1,5 +1,7 @@
 #include "platform/textbox/FilteredPlainTextEdit.h"
 
+#include "platform/ControlCodes.h"
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -18,35 +20,41 @@ QString withLineFeeds(QString text) {
     return text;
 }
 
+// Whether a key's text holds what a box would type (a tab, a character that
+// is no control code), rather than the code of a command such as Escape.
+bool holdsTypedText(const QString& text) {
+    for (QChar c : text)
+        if (c == QLatin1Char('\t') || !isControlCode(c.unicode())) return true;
+    return false;
+}
+
 } // namespace
 
 QString plainTextEditText(const QPlainTextEdit& edit) { return withLineFeeds(edit.document()->toRawText()); }
 
-bool keyTypesText(const QKeyEvent& event) {
-    const QString text = event.text();
-    if (text.isEmpty()) return false;
-    const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
-    if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
-    const QChar c = text.front();
-    return c == QLatin1Char('\t') || c.isPrint() || c.category() == QChar::Other_Format ||
-           c.category() == QChar::Other_PrivateUse || c.isSurrogate();
-}
-
 FilteredPlainTextEdit::FilteredPlainTextEdit(InsertRule rule, QWidget* parent)
     : QPlainTextEdit(parent), rule_(std::move(rule)) {}
 
+// Whether a key types, and what, is what the rule leaves of its text, held
+// with whatever modifiers: Qt's box only ever sees that text, so the key's
+// command (a line break, a selection, Undo) stands and nothing past the rule
+// goes in, however Qt itself would judge the modifiers.
 void FilteredPlainTextEdit::keyPressEvent(QKeyEvent* event) {
-    if (isReadOnly() || !keyTypesText(*event)) {
+    const QString text = event->text();
+    const QString kept = text.isEmpty() || isReadOnly() ? text : rule_(text);
+    if (kept == text) {
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    const QString kept = rule_(event->text());
-    if (kept == event->text()) {
-        QPlainTextEdit::keyPressEvent(event);
-        return;
-    }
-    event->accept(); // what the rule does not take types nothing
-    if (!kept.isEmpty()) insertPlainText(kept);
+    QKeyEvent filtered(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                       event->nativeVirtualKey(), event->nativeModifiers(), kept, event->isAutoRepeat(), event->count(),
+                       event->device());
+    filtered.setAccepted(event->isAccepted());
+    QPlainTextEdit::keyPressEvent(&filtered);
+    // Text the rule refused types nothing, and goes no further (a Tab would
+    // move the focus on); the code of a command no one used (Escape) goes on
+    // to the window.
+    event->setAccepted(filtered.isAccepted() || holdsTypedText(text));
 }
 
 void FilteredPlainTextEdit::inputMethodEvent(QInputMethodEvent* event) {

@@ -1,8 +1,8 @@
 #pragma once
 // A box of several lines that passes every text the user puts in (typed
-// keys, pastes by key or menu, middle clicks, drops, input-method commits)
-// through one rule where it goes in.  The box's text is never rewritten
-// afterwards, so a handler of its textChanged may read it but never needs
+// keys, whatever modifiers they are held with, pastes by key or menu, middle
+// clicks, drops, input-method commits) through one rule where it goes in.
+// The box's text is never rewritten afterwards, so a handler of its textChanged may read it but never needs
 // to set it (setting it there would replace the document while Qt is still
 // inserting into it).  Keys that type no text (caret movement, Backspace,
 // Delete, Enter, the clipboard keys) work as in any box.  Text the box's
@@ -23,11 +23,6 @@ namespace platform {
 // "\n", every other character as it stands (unlike toPlainText, a no-break
 // space stays one).
 QString plainTextEditText(const QPlainTextEdit& edit);
-
-// Whether Qt's text boxes would put the key's text into their document:
-// a tab and printable text, and nothing while Ctrl (or Ctrl and Shift)
-// alone is held.
-bool keyTypesText(const QKeyEvent& event);
 
 class FilteredPlainTextEdit : public QPlainTextEdit {
 public:
