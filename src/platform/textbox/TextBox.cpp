@@ -86,9 +86,9 @@ ClickSwallower* clickSwallower() {
     return filter;
 }
 
-bool isSingleByte(QChar c) { return c.unicode() <= 255 && !isControlCode(c.unicode()); }
-
 } // namespace
+
+bool TextBox::isSingleByte(QChar c) { return c.unicode() <= 255 && !isControlCode(c.unicode()); }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     // Our own maxLength governs typing; program sets are never cut.
@@ -220,62 +220,6 @@ void TextBox::feedCharacter(QChar c) {
         backspace();
     else if (key > 0 && key <= 255)
         typeCharacter(QChar(key));
-}
-
-void TextBox::setFilterInsertedText(bool on) {
-    filterInsertedText_ = nullptr;
-    if (on) filterInsertedText_ = [] { return true; };
-}
-
-void TextBox::insertFromOutside(const QString& text) {
-    if (isReadOnly()) return;
-    QPointer<TextBox> self(this);
-    if (onPaste) {
-        onPaste();
-        if (!self) return;
-    }
-    if (filterInsertedText()) {
-        for (QChar c : text) {
-            feedCharacter(c);
-            if (!self) return;
-        }
-        return;
-    }
-    if (!insertForm_.pattern().isEmpty()) {
-        insertWhole(text);
-        return;
-    }
-    QString kept;
-    for (QChar c : text)
-        if (isSingleByte(c)) kept += c;
-    if (maxLength_ > 0) {
-        const int room = maxLength_ - (int(this->text().size()) - selLength());
-        kept.truncate(qMax(0, room));
-    }
-    if (!kept.isEmpty() || hasSelectedText()) insert(kept);
-}
-
-void TextBox::setInsertForm(const QString& pattern) {
-    insertForm_ = QRegularExpression(pattern.isEmpty() ? QString() : QRegularExpression::anchoredPattern(pattern));
-}
-
-void TextBox::insertWhole(const QString& text) {
-    // What a line copied from a terminal or a table carries at its ends.
-    auto isEdge = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && isEdge(text[first])) ++first;
-    while (last > first && isEdge(text[last - 1])) --last;
-    const QString kept = text.mid(first, last - first);
-    if (kept.isEmpty() || !roomFor(int(kept.size()))) return;
-    const int at = selStart();
-    const QString after = this->text().left(at) + kept + this->text().mid(at + selLength());
-    if (!insertForm_.match(after).hasMatch()) return;
-    insert(kept);
-}
-
-void TextBox::pasteText() {
-    if (const QClipboard* clipboard = QGuiApplication::clipboard()) insertFromOutside(clipboard->text());
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {

@@ -129,6 +129,7 @@ private:
     // Feeds one character through KeyPress and types what it leaves.
     void feedCharacter(QChar c);
     bool roomFor(int characters) const;
+    static bool isSingleByte(QChar c);
     // Gives the box the focus for a drop, as a click would; false when the box
     // that held it cancelled in its Validate.
     bool takeFocusForDrop();
