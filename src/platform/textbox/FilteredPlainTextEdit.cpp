@@ -69,13 +69,14 @@ void FilteredPlainTextEdit::inputMethodEvent(QInputMethodEvent* event) {
     event->setAccepted(kept.isAccepted());
 }
 
+QString FilteredPlainTextEdit::textToInsert(const QMimeData* source) const {
+    if (!source || !source->hasText()) return QString();
+    return ownCopies_.marks(source) ? source->text() : rule_(source->text());
+}
+
 void FilteredPlainTextEdit::insertFromMimeData(const QMimeData* source) {
-    if (!source || !source->hasText()) return;
-    if (source == ownSelection_) {
-        QPlainTextEdit::insertFromMimeData(source);
-        return;
-    }
-    const QString text = rule_(source->text());
+    // Only the text goes in, never a source's rich or marked-up form.
+    const QString text = textToInsert(source);
     if (text.isEmpty()) return; // nothing of it can go in: the text stays as it is
     QMimeData kept;
     kept.setText(text);
@@ -83,10 +84,7 @@ void FilteredPlainTextEdit::insertFromMimeData(const QMimeData* source) {
 }
 
 QMimeData* FilteredPlainTextEdit::createMimeDataFromSelection() const {
-    auto* data = new QMimeData;
-    data->setText(withLineFeeds(textCursor().selection().toRawText()));
-    ownSelection_ = data;
-    return data;
+    return ownCopies_.copyOf(withLineFeeds(textCursor().selection().toRawText()));
 }
 
 } // namespace platform

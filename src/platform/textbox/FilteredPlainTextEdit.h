@@ -2,15 +2,17 @@
 // A box of several lines that passes every text the user puts in (typed
 // keys, whatever modifiers they are held with, pastes by key or menu, middle
 // clicks, drops, input-method commits) through one rule where it goes in.
-// The box's text is never rewritten afterwards, so a handler of its textChanged may read it but never needs
-// to set it (setting it there would replace the document while Qt is still
-// inserting into it).  Keys that type no text (caret movement, Backspace,
-// Delete, Enter, the clipboard keys) work as in any box.  Text the box's
-// own selection gave (a copy pasted back, a drag moved inside the box) goes
-// in as it was, since it is the box's text already.
+// The box's text is never rewritten afterwards, so a handler of its
+// textChanged may read it but never needs to set it (setting it there would
+// replace the document while Qt is still inserting into it).  Keys that type
+// no text (caret movement, Backspace, Delete, Enter, the clipboard keys)
+// work as in any box.  The box's own copies (a copy or cut pasted back, the
+// selection middle-clicked, a drag moved inside the box) go in as they were,
+// since they are the box's text already (OwnCopies.h).
+
+#include "platform/textbox/OwnCopies.h"
 
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -38,12 +40,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
-    // The selection as it stands in the box (no-break spaces kept).
+    // The selection as it stands in the box (no-break spaces kept), marked
+    // as the box's own.
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
+    // What of `source` goes in: the box's own copy as it is, other text as
+    // the rule leaves it.
+    QString textToInsert(const QMimeData* source) const;
+
     InsertRule rule_;
-    mutable QPointer<const QMimeData> ownSelection_;
+    OwnCopyMark ownCopies_;
 };
 
 } // namespace platform

@@ -248,12 +248,21 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         }
+        if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) {
+            if (event->matches(QKeySequence::Copy))
+                copyOwn();
+            else
+                cutOwn();
+            event->accept();
+            return;
+        }
         QKeyEvent textless(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
                            event->nativeVirtualKey(), event->nativeModifiers(), QString(), event->isAutoRepeat(),
                            event->count(), event->device());
         textless.setAccepted(event->isAccepted());
         QLineEdit::keyPressEvent(&textless);
         event->setAccepted(textless.isAccepted());
+        if (self) markOwnSelection();
         return;
     }
     if (ascii > 255) { // only single-byte characters are typed
@@ -274,13 +283,11 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         if (key == ascii) QLineEdit::keyPressEvent(event); // returnPressed, or up to the window
         return;
     case 1: selectAll(); return;
-    case 3: copy(); return;
+    case 3: copyOwn(); return;
     case 22:
         if (!isReadOnly()) pasteText();
         return;
-    case 24:
-        if (!isReadOnly()) cut();
-        return;
+    case 24: cutOwn(); return;
     case 26:
         if (!isReadOnly()) undo();
         return;
@@ -353,7 +360,7 @@ void TextBox::dropEvent(QDropEvent* event) {
     }
     setSelStart(cursorPositionAt(event->position().toPoint()));
     event->acceptProposedAction();
-    insertFromOutside(event->mimeData()->text());
+    insertMimeData(event->mimeData());
 }
 
 bool TextBox::takeFocusForDrop() {
@@ -379,13 +386,20 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event) {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     if (event->button() != Qt::MiddleButton || !clipboard || !clipboard->supportsSelection()) {
         QLineEdit::mouseReleaseEvent(event);
+        markOwnSelection();
         return;
     }
     event->accept();
     if (isReadOnly()) return;
     // As the line edit does: a selection (a shift-press extends one) stays, the paste goes in at the click.
     deselect();
-    insertFromOutside(clipboard->text(QClipboard::Selection));
+    insertMimeData(clipboard->mimeData(QClipboard::Selection));
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QPointer<TextBox> self(this);
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (self) markOwnSelection();
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
@@ -393,8 +407,8 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
     const bool editable = !isReadOnly();
     menu.addAction(tr("&Undo"), this, [this] { undo(); })->setEnabled(editable && isUndoAvailable());
     menu.addSeparator();
-    menu.addAction(tr("Cu&t"), this, [this] { cut(); })->setEnabled(editable && hasSelectedText());
-    menu.addAction(tr("&Copy"), this, [this] { copy(); })->setEnabled(hasSelectedText());
+    menu.addAction(tr("Cu&t"), this, [this] { cutOwn(); })->setEnabled(editable && hasSelectedText());
+    menu.addAction(tr("&Copy"), this, [this] { copyOwn(); })->setEnabled(hasSelectedText());
     menu.addAction(tr("&Paste"), this, [this] { pasteText(); })->setEnabled(editable);
     menu.addAction(tr("&Delete"), this, [this] { del(); })->setEnabled(editable && hasSelectedText());
     menu.addSeparator();

@@ -1,23 +1,68 @@
-// TextBox: text from outside (pastes, drops, middle clicks).
+// TextBox: text from outside (pastes, drops, middle clicks) and the box's
+// own copies.
 #include "platform/textbox/TextBox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPointer>
 
 namespace platform {
+namespace {
+
+// The text without what a line copied from a terminal or a table carries at
+// its ends.
+QString withoutEdgeBlanks(const QString& text) {
+    auto isEdge = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && isEdge(text[first])) ++first;
+    while (last > first && isEdge(text[last - 1])) --last;
+    return text.mid(first, last - first);
+}
+
+} // namespace
 
 void TextBox::setFilterInsertedText(bool on) {
     filterInsertedText_ = nullptr;
     if (on) filterInsertedText_ = [] { return true; };
+    ownCopies_.renew();
 }
 
-void TextBox::insertFromOutside(const QString& text) {
+void TextBox::setFilterInsertedTextWhen(std::function<bool()> when) {
+    filterInsertedText_ = std::move(when);
+    ownCopies_.renew();
+}
+
+void TextBox::setInsertForm(const QString& pattern) {
+    insertForm_ = QRegularExpression(pattern.isEmpty() ? QString() : QRegularExpression::anchoredPattern(pattern));
+    ownCopies_.renew();
+}
+
+bool TextBox::takesWhole(const QString& inserted, int at, int replaced) const {
+    if (inserted.isEmpty()) return false;
+    const QString shown = text();
+    if (maxLength_ > 0 && int(shown.size()) - replaced + int(inserted.size()) > maxLength_) return false;
+    return insertForm_.pattern().isEmpty() ||
+           insertForm_.match(shown.left(at) + inserted + shown.mid(at + replaced)).hasMatch();
+}
+
+void TextBox::insertFromOutside(const QString& text) { insertPasted(text, false); }
+
+void TextBox::insertMimeData(const QMimeData* data) {
+    if (data) insertPasted(data->text(), ownCopies_.marks(data));
+}
+
+void TextBox::insertPasted(const QString& text, bool ownCopy) {
     if (isReadOnly()) return;
     QPointer<TextBox> self(this);
     if (onPaste) {
         onPaste();
         if (!self) return;
+    }
+    if (ownCopy) {
+        if (takesWhole(text, selStart(), selLength())) insert(text);
+        return;
     }
     if (filterInsertedText()) {
         for (QChar c : text) {
@@ -27,7 +72,8 @@ void TextBox::insertFromOutside(const QString& text) {
         return;
     }
     if (!insertForm_.pattern().isEmpty()) {
-        insertWhole(text);
+        const QString kept = withoutEdgeBlanks(text);
+        if (takesWhole(kept, selStart(), selLength())) insert(kept);
         return;
     }
     QString kept;
@@ -40,27 +86,28 @@ void TextBox::insertFromOutside(const QString& text) {
     if (!kept.isEmpty() || hasSelectedText()) insert(kept);
 }
 
-void TextBox::setInsertForm(const QString& pattern) {
-    insertForm_ = QRegularExpression(pattern.isEmpty() ? QString() : QRegularExpression::anchoredPattern(pattern));
-}
-
-void TextBox::insertWhole(const QString& text) {
-    // What a line copied from a terminal or a table carries at its ends.
-    auto isEdge = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && isEdge(text[first])) ++first;
-    while (last > first && isEdge(text[last - 1])) --last;
-    const QString kept = text.mid(first, last - first);
-    if (kept.isEmpty() || !roomFor(int(kept.size()))) return;
-    const int at = selStart();
-    const QString after = this->text().left(at) + kept + this->text().mid(at + selLength());
-    if (!insertForm_.match(after).hasMatch()) return;
-    insert(kept);
-}
-
 void TextBox::pasteText() {
-    if (const QClipboard* clipboard = QGuiApplication::clipboard()) insertFromOutside(clipboard->text());
+    if (const QClipboard* clipboard = QGuiApplication::clipboard()) insertMimeData(clipboard->mimeData());
+}
+
+void TextBox::copyOwn() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard || !hasSelectedText() || echoMode() != Normal) return;
+    clipboard->setMimeData(ownCopies_.copyOf(selectedText()));
+}
+
+void TextBox::cutOwn() {
+    if (isReadOnly() || !hasSelectedText()) return;
+    copyOwn();
+    del();
+}
+
+void TextBox::markOwnSelection() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard || !clipboard->supportsSelection() || !clipboard->ownsSelection() || !hasSelectedText()) return;
+    const QMimeData* selection = clipboard->mimeData(QClipboard::Selection);
+    if (!selection || ownCopies_.marks(selection) || selection->text() != selectedText()) return;
+    clipboard->setMimeData(ownCopies_.copyOf(selectedText()), QClipboard::Selection);
 }
 
 } // namespace platform
