@@ -1,7 +1,9 @@
 #include "platform/textbox/FilteredPlainTextEdit.h"
 
 #include "platform/ControlCodes.h"
+#include "platform/textbox/DropActions.h"
 
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -69,6 +71,34 @@ void FilteredPlainTextEdit::inputMethodEvent(QInputMethodEvent* event) {
     event->setAccepted(kept.isAccepted());
 }
 
+// A drag of the box's own selection moves it inside the box, as Qt's box
+// does: the text stays in the box either way.
+bool FilteredPlainTextEdit::draggedFromItself(const QDropEvent* event) const { return event->source() == viewport(); }
+
+void FilteredPlainTextEdit::dragEnterEvent(QDragEnterEvent* event) {
+    QPlainTextEdit::dragEnterEvent(event);
+    if (!draggedFromItself(event)) answerDrag(event, !isReadOnly() && !textToInsert(event->mimeData()).isEmpty());
+}
+
+void FilteredPlainTextEdit::dragMoveEvent(QDragMoveEvent* event) {
+    QPlainTextEdit::dragMoveEvent(event);
+    if (!draggedFromItself(event)) answerDrag(event, !isReadOnly() && !textToInsert(event->mimeData()).isEmpty());
+}
+
+void FilteredPlainTextEdit::dropEvent(QDropEvent* event) {
+    if (draggedFromItself(event)) {
+        QPlainTextEdit::dropEvent(event);
+        return;
+    }
+    if (!dropMayCopy(event)) {
+        reportDrop(event, false);
+        return;
+    }
+    inserted_ = false;
+    QPlainTextEdit::dropEvent(event);
+    reportDrop(event, inserted_);
+}
+
 QString FilteredPlainTextEdit::textToInsert(const QMimeData* source) const {
     if (!source || !source->hasText()) return QString();
     return ownCopies_.marks(source) ? source->text() : rule_(source->text());
@@ -81,6 +111,7 @@ void FilteredPlainTextEdit::insertFromMimeData(const QMimeData* source) {
     QMimeData kept;
     kept.setText(text);
     QPlainTextEdit::insertFromMimeData(&kept);
+    inserted_ = true;
 }
 
 QMimeData* FilteredPlainTextEdit::createMimeDataFromSelection() const {

@@ -8,7 +8,9 @@
 // no text (caret movement, Backspace, Delete, Enter, the clipboard keys)
 // work as in any box.  The box's own copies (a copy or cut pasted back, the
 // selection middle-clicked, a drag moved inside the box) go in as they were,
-// since they are the box's text already (OwnCopies.h).
+// since they are the box's text already (OwnCopies.h).  A drop from elsewhere
+// is a Copy when the box took text from it, and refused when it took none
+// (DropActions.h).
 
 #include "platform/textbox/OwnCopies.h"
 
@@ -39,6 +41,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     // The selection as it stands in the box (no-break spaces kept), marked
     // as the box's own.
@@ -48,9 +53,11 @@ private:
     // What of `source` goes in: the box's own copy as it is, other text as
     // the rule leaves it.
     QString textToInsert(const QMimeData* source) const;
+    bool draggedFromItself(const QDropEvent* event) const;
 
     InsertRule rule_;
     OwnCopyMark ownCopies_;
+    bool inserted_ = false; // set where text from outside went in
 };
 
 } // namespace platform

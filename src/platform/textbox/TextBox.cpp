@@ -1,6 +1,7 @@
 #include "platform/textbox/TextBox.h"
 
 #include "platform/ControlCodes.h"
+#include "platform/textbox/DropActions.h"
 #include "platform/textbox/WindowKeys.h"
 
 #include <QAction>
@@ -345,7 +346,7 @@ void TextBox::dropEvent(QDropEvent* event) {
     QDragLeaveEvent leave;
     QLineEdit::dragLeaveEvent(&leave); // ends the drop-caret display
     if (isReadOnly() || !event->mimeData()->hasText()) {
-        event->ignore();
+        reportDrop(event, false);
         return;
     }
     // Text dropped on a box that is not the focused one would go in without
@@ -353,14 +354,15 @@ void TextBox::dropEvent(QDropEvent* event) {
     // focus as a click does: the box that held it is left through its
     // Validate (a Cancel there refuses the drop), and this box, focused,
     // judges the dropped text when it is left in turn.
-    if (!takeFocusForDrop()) {
-        event->setDropAction(Qt::IgnoreAction);
-        event->ignore();
+    QPointer<TextBox> self(this);
+    if (!dropMayCopy(event) || !takeFocusForDrop()) {
+        reportDrop(event, false);
         return;
     }
     setSelStart(cursorPositionAt(event->position().toPoint()));
-    event->acceptProposedAction();
+    const QString before = text();
     insertMimeData(event->mimeData());
+    reportDrop(event, self && text() != before);
 }
 
 bool TextBox::takeFocusForDrop() {

@@ -41,7 +41,8 @@
 // they are, past the KeyPress filter and the trimming, whole or not at all
 // (maxLength and the form still apply), after Paste.  A new form or filter
 // starts another field: the copies made before are outside text from then on
-// (OwnCopies.h).
+// (OwnCopies.h).  A drop is a Copy when the box took text from it and refused
+// when it took none (DropActions.h).
 
 #include "platform/textbox/OwnCopies.h"
 
@@ -128,6 +129,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -147,6 +150,7 @@ private:
     // Gives the box the focus for a drop, as a click would; false when the box
     // that held it cancelled in its Validate.
     bool takeFocusForDrop();
+    bool dropWouldInsert(const QDropEvent* event);
     // What a paste, a drop or a middle click brings: the box's own copy, or
     // outside text.
     void insertMimeData(const QMimeData* data);

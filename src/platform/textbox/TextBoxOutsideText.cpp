@@ -1,8 +1,10 @@
-// TextBox: text from outside (pastes, drops, middle clicks) and the box's
-// own copies.
+// TextBox: text from outside (pastes, drops, middle clicks), the box's own
+// copies, and the answers to a drag.
+#include "platform/textbox/DropActions.h"
 #include "platform/textbox/TextBox.h"
 
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPointer>
@@ -108,6 +110,32 @@ void TextBox::markOwnSelection() {
     const QMimeData* selection = clipboard->mimeData(QClipboard::Selection);
     if (!selection || ownCopies_.marks(selection) || selection->text() != selectedText()) return;
     clipboard->setMimeData(ownCopies_.copyOf(selectedText()), QClipboard::Selection);
+}
+
+// What a drop there would put in, as far as the box can tell before it
+// goes in: a box whose KeyPress filter judges pasted text learns it only
+// character by character, as the text goes in.
+bool TextBox::dropWouldInsert(const QDropEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (isReadOnly() || !data || !data->hasText()) return false;
+    const QString text = data->text();
+    const int at = cursorPositionAt(event->position().toPoint());
+    if (ownCopies_.marks(data)) return takesWhole(text, at, 0);
+    if (filterInsertedText()) return true;
+    if (!insertForm_.pattern().isEmpty()) return takesWhole(withoutEdgeBlanks(text), at, 0);
+    for (QChar c : text)
+        if (isSingleByte(c)) return takesWhole(QString(c), at, 0);
+    return false;
+}
+
+void TextBox::dragEnterEvent(QDragEnterEvent* event) {
+    QLineEdit::dragEnterEvent(event);
+    answerDrag(event, event->isAccepted() && dropWouldInsert(event));
+}
+
+void TextBox::dragMoveEvent(QDragMoveEvent* event) {
+    QLineEdit::dragMoveEvent(event);
+    answerDrag(event, event->isAccepted() && dropWouldInsert(event));
 }
 
 } // namespace platform

@@ -358,6 +358,43 @@ TEST(TextBox, TheBoxsOwnCopiesGoBackWhole) {
     EXPECT_EQ(freq->text(), QStringLiteral(" 50.0125"));
 }
 
+// A drop that puts text in is a Copy, and one that puts nothing in (a text
+// the filter or the form refuses, a read-only box, a source that lets its
+// text be moved only) is refused, so that a source that honours a Move
+// never deletes text that went nowhere.
+TEST(TextBox, ADropIsACopyWhereTextGoesInAndRefusedWhereNone) {
+    enum class Rule { Filter, Form, ReadOnly };
+    struct Case {
+        Rule rule;
+        Qt::DropActions offered;
+        const char* dropped;
+        const char* answers;
+        const char* after;
+    };
+    const Qt::DropActions either = Qt::CopyAction | Qt::MoveAction;
+    const Case cases[] = {
+        {Rule::Filter, either, "#9", "over: Copy, dropped: refused", "17"},
+        {Rule::Filter, either, "23", "over: Copy, dropped: Copy", "1723"},
+        {Rule::Form, either, "8", "over: refused, dropped: refused", "17"},
+        {Rule::Form, either, "\n23 ", "over: Copy, dropped: Copy", "1723"},
+        {Rule::ReadOnly, either, "23", "over: refused, dropped: refused", "17"},
+        {Rule::Filter, Qt::MoveAction, "23", "over: refused, dropped: refused", "17"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.rule) << ", " << int(c.offered) << ", " << c.dropped);
+        Form f;
+        f.box->setAcceptDrops(true);
+        f.box->setText(QStringLiteral("17"));
+        f.box->setReadOnly(c.rule == Rule::ReadOnly);
+        f.box->setFilterInsertedText(c.rule == Rule::Filter);
+        f.box->onKeyPress = [](int key) { return key >= '0' && key <= '7' ? key : 0; };
+        if (c.rule == Rule::Form) f.box->setInsertForm(QStringLiteral("[0-7]*"));
+        EXPECT_EQ(testsupport::dropAnswers(f.box, testsupport::endOf(f.box), QString::fromLatin1(c.dropped), c.offered),
+                  QString::fromLatin1(c.answers));
+        EXPECT_EQ(f.box->text(), QString::fromLatin1(c.after));
+    }
+}
+
 // On X11 a middle click pastes the selection where it clicks: the paste Ctrl+V
 // of that text makes at that caret (Paste first, then the filter and the
 // limit), or none in a box that takes no paste.  The left button still hands
