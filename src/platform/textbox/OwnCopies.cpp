@@ -23,7 +23,9 @@ QMimeData* OwnCopyMark::copyOf(const QString& text) const {
 }
 
 bool OwnCopyMark::marks(const QMimeData* data) const {
-    return data && data->hasText() && data->data(kOwnCopyFormat) == token_;
+    // The formats first: another program's data is fetched only where it
+    // offers the format at all.
+    return data && data->hasText() && data->hasFormat(kOwnCopyFormat) && data->data(kOwnCopyFormat) == token_;
 }
 
 } // namespace platform
