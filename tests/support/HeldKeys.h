@@ -1,7 +1,8 @@
 #pragma once
-// Keys pressed with Alt, Meta or AltGr held, as the platform delivers them to
-// the focused box (the key, the modifiers and the text the layout gives), and
-// a watcher that sees which of them reached the window.
+// Keys pressed with modifiers held (Alt, Meta, AltGr, Ctrl, Shift, the
+// keypad's), as the platform delivers them to the focused box (the key, the
+// modifiers and the text the layout gives), and a watcher that sees which of
+// them reached the window.
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -28,7 +29,11 @@ inline std::ostream& operator<<(std::ostream& os, const HeldKey& k) {
     if (k.modifiers & Qt::MetaModifier) os << "Meta+";
     if (k.modifiers & Qt::GroupSwitchModifier) os << "AltGr+";
     if (k.modifiers & Qt::ShiftModifier) os << "Shift+";
-    return os << '"' << k.text.toStdString() << '"';
+    if (k.modifiers & Qt::KeypadModifier) os << "keypad ";
+    QString shown;
+    for (QChar c : k.text)
+        shown += c.unicode() < 0x20 ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0')) : QString(c);
+    return os << '"' << shown.toStdString() << '"';
 }
 
 // Keys that belong to the window: Alt or Meta held, with the text the
@@ -54,6 +59,40 @@ inline HeldKey altGrWindows(Qt::Key key, const QString& text) {
     return {key, Qt::ControlModifier | Qt::AltModifier, text};
 }
 inline HeldKey altGrX11(Qt::Key key, const QString& text) { return {key, Qt::GroupSwitchModifier, text}; }
+
+// A key and what a box types for it.
+struct TypedKey {
+    HeldKey key;
+    QString typed;
+};
+
+// Keys held with Ctrl, Shift or the keypad's modifier (and AltGr as Windows
+// reports it), with the text the keyboard gives them, and what a box that
+// takes the printable Latin-1 characters types for each: a TAB or a control
+// code types nothing, whatever the modifiers, and Qt's boxes type nothing for
+// a key held with Ctrl.
+inline std::vector<TypedKey> keysWithCtrlShiftOrKeypad() {
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    const QString tab = QStringLiteral("\t");
+    return {
+        {{Qt::Key_Tab, ctrl | keypad, tab}, QString()},
+        {{Qt::Key_Backtab, ctrl | shift | keypad, tab}, QString()},
+        {{Qt::Key_Tab, keypad, tab}, QString()},
+        {{Qt::Key_Tab, {}, tab}, QString()},
+        {{Qt::Key_Tab, ctrl, tab}, QString()},
+        {{Qt::Key_5, keypad, QStringLiteral("5")}, QStringLiteral("5")},
+        {{Qt::Key_Minus, keypad, QStringLiteral("-")}, QStringLiteral("-")},
+        {{Qt::Key_Escape, {}, QStringLiteral("\x1b")}, QString()},
+        {{Qt::Key_E, ctrl, QStringLiteral("\x05")}, QString()},
+        {{Qt::Key_E, ctrl | shift, QStringLiteral("\x05")}, QString()},
+        {{Qt::Key_Space, ctrl, QStringLiteral(" ")}, QString()},
+        {{Qt::Key_A, shift, QStringLiteral("A")}, QStringLiteral("A")},
+        {{Qt::Key_unknown, {}, QString(QChar(0xE9))}, QString(QChar(0xE9))},
+        {altGrWindows(Qt::Key_Q, QStringLiteral("@")), QStringLiteral("@")},
+    };
+}
 
 // Presses and releases `k` in `box`, as the focused widget.
 inline void pressHeld(QWidget* box, const HeldKey& k) {

@@ -2,7 +2,8 @@
 // The ways a user puts text from outside into a line box (a TextBox, or Qt's
 // own line edit where a view edits in place): Ctrl+V, Shift+Insert, the box's
 // context menu, a drop from another program, and on X11 a middle click, which
-// pastes the selection (text merely selected anywhere).
+// pastes the selection (text merely selected anywhere); and how a box answers
+// a drop.
 
 #include <QAction>
 #include <QApplication>
@@ -71,6 +72,35 @@ inline void dropAtEnd(QLineEdit* box, const QString& text) {
     QApplication::sendEvent(box, &enter);
     QDropEvent drop(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(box, &drop);
+}
+
+// How `target` answers `text` dragged over it and dropped at `at` from a
+// program that lets it be copied or moved (or, with `offered`, only what
+// that says) and proposes a Move, as most do: the action it offers while the
+// text is over it, and the one it ends the drop with, each "refused" (which
+// the program that dragged the text learns as IgnoreAction) or the action
+// ("Copy", "Move").
+inline QString dropAnswers(QWidget* target, QPoint at, const QString& text,
+                           Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction) {
+    QMimeData mime;
+    mime.setText(text);
+    // Shift held: the proposed action is a Move.
+    QDragEnterEvent enter(at, offered, &mime, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, offered, &mime, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(at, offered, &mime, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(drop.proposedAction(), Qt::MoveAction);
+    QApplication::sendEvent(target, &drop);
+    auto answer = [](const QDropEvent& event) {
+        if (!event.isAccepted()) return QStringLiteral("refused");
+        switch (event.dropAction()) {
+        case Qt::CopyAction: return QStringLiteral("Copy");
+        case Qt::MoveAction: return QStringLiteral("Move");
+        default: return QStringLiteral("another action");
+        }
+    };
+    return QStringLiteral("over: ") + answer(move) + QStringLiteral(", dropped: ") + answer(drop);
 }
 
 // Makes `text` the X selection, as selecting it in another program does, and

@@ -2,6 +2,7 @@
 
 #include "AirbandFrequency.h"
 #include "ChannelFile54.h"
+#include "platform/textbox/DropActions.h"
 #include "platform/textbox/WindowKeys.h"
 #include "shell/ScreenMetrics.h"
 
@@ -41,6 +42,7 @@ public:
             list_->beginRowEdit();
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (editor) platform::leaveWindowKeysToWindow(editor);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) platform::reportDropsByWhatTheyChange(line);
         return editor;
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {

@@ -2,6 +2,7 @@
 
 #include "editors/satcom/SatcomRecord.h"
 #include "editors/satcom/SatcomText.h"
+#include "platform/textbox/DropActions.h"
 #include "platform/textbox/FilteredPlainTextEdit.h"
 #include "platform/textbox/WindowKeys.h"
 
@@ -50,7 +51,10 @@ public:
                           const QModelIndex& index) const override {
         if (rows_->editingLocked_() || index.column() != SatcomWidgets::kMainColumn) return nullptr;
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor)) keepRowCharactersOnly(line);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            keepRowCharactersOnly(line);
+            platform::reportDropsByWhatTheyChange(line);
+        }
         if (editor) platform::leaveWindowKeysToWindow(editor);
         return editor;
     }

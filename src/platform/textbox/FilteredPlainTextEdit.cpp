@@ -1,5 +1,9 @@
 #include "platform/textbox/FilteredPlainTextEdit.h"
 
+#include "platform/ControlCodes.h"
+#include "platform/textbox/DropActions.h"
+
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -18,35 +22,41 @@ QString withLineFeeds(QString text) {
     return text;
 }
 
+// Whether a key's text holds what a box would type (a tab, a character that
+// is no control code), rather than the code of a command such as Escape.
+bool holdsTypedText(const QString& text) {
+    for (QChar c : text)
+        if (c == QLatin1Char('\t') || !isControlCode(c.unicode())) return true;
+    return false;
+}
+
 } // namespace
 
 QString plainTextEditText(const QPlainTextEdit& edit) { return withLineFeeds(edit.document()->toRawText()); }
 
-bool keyTypesText(const QKeyEvent& event) {
-    const QString text = event.text();
-    if (text.isEmpty()) return false;
-    const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
-    if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
-    const QChar c = text.front();
-    return c == QLatin1Char('\t') || c.isPrint() || c.category() == QChar::Other_Format ||
-           c.category() == QChar::Other_PrivateUse || c.isSurrogate();
-}
-
 FilteredPlainTextEdit::FilteredPlainTextEdit(InsertRule rule, QWidget* parent)
     : QPlainTextEdit(parent), rule_(std::move(rule)) {}
 
+// Whether a key types, and what, is what the rule leaves of its text, held
+// with whatever modifiers: Qt's box only ever sees that text, so the key's
+// command (a line break, a selection, Undo) stands and nothing past the rule
+// goes in, however Qt itself would judge the modifiers.
 void FilteredPlainTextEdit::keyPressEvent(QKeyEvent* event) {
-    if (isReadOnly() || !keyTypesText(*event)) {
+    const QString text = event->text();
+    const QString kept = text.isEmpty() || isReadOnly() ? text : rule_(text);
+    if (kept == text) {
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    const QString kept = rule_(event->text());
-    if (kept == event->text()) {
-        QPlainTextEdit::keyPressEvent(event);
-        return;
-    }
-    event->accept(); // what the rule does not take types nothing
-    if (!kept.isEmpty()) insertPlainText(kept);
+    QKeyEvent filtered(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                       event->nativeVirtualKey(), event->nativeModifiers(), kept, event->isAutoRepeat(), event->count(),
+                       event->device());
+    filtered.setAccepted(event->isAccepted());
+    QPlainTextEdit::keyPressEvent(&filtered);
+    // Text the rule refused types nothing, and goes no further (a Tab would
+    // move the focus on); the code of a command no one used (Escape) goes on
+    // to the window.
+    event->setAccepted(filtered.isAccepted() || holdsTypedText(text));
 }
 
 void FilteredPlainTextEdit::inputMethodEvent(QInputMethodEvent* event) {
@@ -61,24 +71,51 @@ void FilteredPlainTextEdit::inputMethodEvent(QInputMethodEvent* event) {
     event->setAccepted(kept.isAccepted());
 }
 
-void FilteredPlainTextEdit::insertFromMimeData(const QMimeData* source) {
-    if (!source || !source->hasText()) return;
-    if (source == ownSelection_) {
-        QPlainTextEdit::insertFromMimeData(source);
+// A drag of the box's own selection moves it inside the box, as Qt's box
+// does: the text stays in the box either way.
+bool FilteredPlainTextEdit::draggedFromItself(const QDropEvent* event) const { return event->source() == viewport(); }
+
+void FilteredPlainTextEdit::dragEnterEvent(QDragEnterEvent* event) {
+    QPlainTextEdit::dragEnterEvent(event);
+    if (!draggedFromItself(event)) answerDrag(event, !isReadOnly() && !textToInsert(event->mimeData()).isEmpty());
+}
+
+void FilteredPlainTextEdit::dragMoveEvent(QDragMoveEvent* event) {
+    QPlainTextEdit::dragMoveEvent(event);
+    if (!draggedFromItself(event)) answerDrag(event, !isReadOnly() && !textToInsert(event->mimeData()).isEmpty());
+}
+
+void FilteredPlainTextEdit::dropEvent(QDropEvent* event) {
+    if (draggedFromItself(event)) {
+        QPlainTextEdit::dropEvent(event);
         return;
     }
-    const QString text = rule_(source->text());
+    if (!dropMayCopy(event)) {
+        reportDrop(event, false);
+        return;
+    }
+    inserted_ = false;
+    QPlainTextEdit::dropEvent(event);
+    reportDrop(event, inserted_);
+}
+
+QString FilteredPlainTextEdit::textToInsert(const QMimeData* source) const {
+    if (!source || !source->hasText()) return QString();
+    return ownCopies_.marks(source) ? source->text() : rule_(source->text());
+}
+
+void FilteredPlainTextEdit::insertFromMimeData(const QMimeData* source) {
+    // Only the text goes in, never a source's rich or marked-up form.
+    const QString text = textToInsert(source);
     if (text.isEmpty()) return; // nothing of it can go in: the text stays as it is
     QMimeData kept;
     kept.setText(text);
     QPlainTextEdit::insertFromMimeData(&kept);
+    inserted_ = true;
 }
 
 QMimeData* FilteredPlainTextEdit::createMimeDataFromSelection() const {
-    auto* data = new QMimeData;
-    data->setText(withLineFeeds(textCursor().selection().toRawText()));
-    ownSelection_ = data;
-    return data;
+    return ownCopies_.copyOf(withLineFeeds(textCursor().selection().toRawText()));
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/textbox/TextBox.h"
 
 #include "platform/ControlCodes.h"
+#include "platform/textbox/DropActions.h"
 #include "platform/textbox/WindowKeys.h"
 
 #include <QAction>
@@ -86,9 +87,9 @@ ClickSwallower* clickSwallower() {
     return filter;
 }
 
-bool isSingleByte(QChar c) { return c.unicode() <= 255 && !isControlCode(c.unicode()); }
-
 } // namespace
+
+bool TextBox::isSingleByte(QChar c) { return c.unicode() <= 255 && !isControlCode(c.unicode()); }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     // Our own maxLength governs typing; program sets are never cut.
@@ -222,62 +223,6 @@ void TextBox::feedCharacter(QChar c) {
         typeCharacter(QChar(key));
 }
 
-void TextBox::setFilterInsertedText(bool on) {
-    filterInsertedText_ = nullptr;
-    if (on) filterInsertedText_ = [] { return true; };
-}
-
-void TextBox::insertFromOutside(const QString& text) {
-    if (isReadOnly()) return;
-    QPointer<TextBox> self(this);
-    if (onPaste) {
-        onPaste();
-        if (!self) return;
-    }
-    if (filterInsertedText()) {
-        for (QChar c : text) {
-            feedCharacter(c);
-            if (!self) return;
-        }
-        return;
-    }
-    if (!insertForm_.pattern().isEmpty()) {
-        insertWhole(text);
-        return;
-    }
-    QString kept;
-    for (QChar c : text)
-        if (isSingleByte(c)) kept += c;
-    if (maxLength_ > 0) {
-        const int room = maxLength_ - (int(this->text().size()) - selLength());
-        kept.truncate(qMax(0, room));
-    }
-    if (!kept.isEmpty() || hasSelectedText()) insert(kept);
-}
-
-void TextBox::setInsertForm(const QString& pattern) {
-    insertForm_ = QRegularExpression(pattern.isEmpty() ? QString() : QRegularExpression::anchoredPattern(pattern));
-}
-
-void TextBox::insertWhole(const QString& text) {
-    // What a line copied from a terminal or a table carries at its ends.
-    auto isEdge = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && isEdge(text[first])) ++first;
-    while (last > first && isEdge(text[last - 1])) --last;
-    const QString kept = text.mid(first, last - first);
-    if (kept.isEmpty() || !roomFor(int(kept.size()))) return;
-    const int at = selStart();
-    const QString after = this->text().left(at) + kept + this->text().mid(at + selLength());
-    if (!insertForm_.match(after).hasMatch()) return;
-    insert(kept);
-}
-
-void TextBox::pasteText() {
-    if (const QClipboard* clipboard = QGuiApplication::clipboard()) insertFromOutside(clipboard->text());
-}
-
 void TextBox::keyPressEvent(QKeyEvent* event) {
     QPointer<TextBox> self(this);
     int keyCode = keyCodeOf(event);
@@ -304,12 +249,21 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         }
+        if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) {
+            if (event->matches(QKeySequence::Copy))
+                copyOwn();
+            else
+                cutOwn();
+            event->accept();
+            return;
+        }
         QKeyEvent textless(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
                            event->nativeVirtualKey(), event->nativeModifiers(), QString(), event->isAutoRepeat(),
                            event->count(), event->device());
         textless.setAccepted(event->isAccepted());
         QLineEdit::keyPressEvent(&textless);
         event->setAccepted(textless.isAccepted());
+        if (self) markOwnSelection();
         return;
     }
     if (ascii > 255) { // only single-byte characters are typed
@@ -330,13 +284,11 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         if (key == ascii) QLineEdit::keyPressEvent(event); // returnPressed, or up to the window
         return;
     case 1: selectAll(); return;
-    case 3: copy(); return;
+    case 3: copyOwn(); return;
     case 22:
         if (!isReadOnly()) pasteText();
         return;
-    case 24:
-        if (!isReadOnly()) cut();
-        return;
+    case 24: cutOwn(); return;
     case 26:
         if (!isReadOnly()) undo();
         return;
@@ -394,7 +346,7 @@ void TextBox::dropEvent(QDropEvent* event) {
     QDragLeaveEvent leave;
     QLineEdit::dragLeaveEvent(&leave); // ends the drop-caret display
     if (isReadOnly() || !event->mimeData()->hasText()) {
-        event->ignore();
+        reportDrop(event, false);
         return;
     }
     // Text dropped on a box that is not the focused one would go in without
@@ -402,14 +354,15 @@ void TextBox::dropEvent(QDropEvent* event) {
     // focus as a click does: the box that held it is left through its
     // Validate (a Cancel there refuses the drop), and this box, focused,
     // judges the dropped text when it is left in turn.
-    if (!takeFocusForDrop()) {
-        event->setDropAction(Qt::IgnoreAction);
-        event->ignore();
+    QPointer<TextBox> self(this);
+    if (!dropMayCopy(event) || !takeFocusForDrop()) {
+        reportDrop(event, false);
         return;
     }
     setSelStart(cursorPositionAt(event->position().toPoint()));
-    event->acceptProposedAction();
-    insertFromOutside(event->mimeData()->text());
+    const QString before = text();
+    insertMimeData(event->mimeData());
+    reportDrop(event, self && text() != before);
 }
 
 bool TextBox::takeFocusForDrop() {
@@ -435,13 +388,20 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event) {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     if (event->button() != Qt::MiddleButton || !clipboard || !clipboard->supportsSelection()) {
         QLineEdit::mouseReleaseEvent(event);
+        markOwnSelection();
         return;
     }
     event->accept();
     if (isReadOnly()) return;
     // As the line edit does: a selection (a shift-press extends one) stays, the paste goes in at the click.
     deselect();
-    insertFromOutside(clipboard->text(QClipboard::Selection));
+    insertMimeData(clipboard->mimeData(QClipboard::Selection));
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QPointer<TextBox> self(this);
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (self) markOwnSelection();
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
@@ -449,8 +409,8 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
     const bool editable = !isReadOnly();
     menu.addAction(tr("&Undo"), this, [this] { undo(); })->setEnabled(editable && isUndoAvailable());
     menu.addSeparator();
-    menu.addAction(tr("Cu&t"), this, [this] { cut(); })->setEnabled(editable && hasSelectedText());
-    menu.addAction(tr("&Copy"), this, [this] { copy(); })->setEnabled(hasSelectedText());
+    menu.addAction(tr("Cu&t"), this, [this] { cutOwn(); })->setEnabled(editable && hasSelectedText());
+    menu.addAction(tr("&Copy"), this, [this] { copyOwn(); })->setEnabled(hasSelectedText());
     menu.addAction(tr("&Paste"), this, [this] { pasteText(); })->setEnabled(editable);
     menu.addAction(tr("&Delete"), this, [this] { del(); })->setEnabled(editable && hasSelectedText());
     menu.addSeparator();

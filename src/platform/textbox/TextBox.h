@@ -34,6 +34,17 @@
 // editor, by the column it stands over) gives a function that is asked at each
 // paste or drop instead.  A box whose whole text a check judges gives its form
 // instead (setInsertForm): outside text then goes in whole or not at all.
+//
+// The box's own copies (Ctrl+C, Ctrl+X, Ctrl+Insert, Shift+Delete, the context
+// menu, the X selection it made) are its text already, what a file put there
+// included: pasted, dropped or middle-clicked back into the box they go in as
+// they are, past the KeyPress filter and the trimming, whole or not at all
+// (maxLength and the form still apply), after Paste.  A new form or filter
+// starts another field: the copies made before are outside text from then on
+// (OwnCopies.h).  A drop is a Copy when the box took text from it and refused
+// when it took none (DropActions.h).
+
+#include "platform/textbox/OwnCopies.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -92,7 +103,7 @@ public:
 
     bool filterInsertedText() const { return filterInsertedText_ && filterInsertedText_(); }
     void setFilterInsertedText(bool on);
-    void setFilterInsertedTextWhen(std::function<bool()> when) { filterInsertedText_ = std::move(when); }
+    void setFilterInsertedTextWhen(std::function<bool()> when);
 
     // Runs Validate as the focus would; true when it cancelled.
     bool runValidate();
@@ -118,8 +129,11 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -129,15 +143,33 @@ private:
     // Feeds one character through KeyPress and types what it leaves.
     void feedCharacter(QChar c);
     bool roomFor(int characters) const;
+    static bool isSingleByte(QChar c);
+    // Whether `inserted` goes in whole at `at` over `replaced` characters:
+    // not empty, within the room maxLength leaves, and keeping the form.
+    bool takesWhole(const QString& inserted, int at, int replaced) const;
     // Gives the box the focus for a drop, as a click would; false when the box
     // that held it cancelled in its Validate.
     bool takeFocusForDrop();
-    // Outside text into a box with a form: all of it, or nothing.
-    void insertWhole(const QString& text);
+    bool dropWouldInsert(const QDropEvent* event);
+    // What a paste, a drop or a middle click brings: the box's own copy, or
+    // outside text.
+    void insertMimeData(const QMimeData* data);
+    // Text pasted, dropped or middle-clicked, after Paste: the box's own copy
+    // whole or not at all; outside text through the filter, whole or not at
+    // all into a box with a form (its blanks at the ends left out), and
+    // otherwise cut to the room the limit leaves.
+    void insertPasted(const QString& text, bool ownCopy);
+    // The selection onto the clipboard, marked as the box's own.
+    void copyOwn();
+    void cutOwn();
+    // The X selection the line edit has just made of the box's selected text,
+    // marked as the box's own.
+    void markOwnSelection();
 
     int maxLength_ = 0;
     QRegularExpression insertForm_;
     std::function<bool()> filterInsertedText_;
+    OwnCopyMark ownCopies_;
     bool takingFocusBack_ = false;
     bool hiding_ = false;
 };

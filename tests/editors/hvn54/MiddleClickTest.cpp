@@ -45,10 +45,7 @@ protected:
     // edit box opened again.
     QStringList pasteIntoRow(PasteRoute route, const QString& text) {
         start();
-        QTreeWidget* list = window->widgets().frequencyList;
-        list->scrollToItem(list->topLevelItem(1));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
-        QLineEdit* editor = rowEditor();
+        QLineEdit* editor = editRow2();
         if (!editor) return {QStringLiteral("no edit box")};
         testsupport::pasteOver(editor, route, text);
         const QString shown = editor->text();
@@ -61,13 +58,26 @@ protected:
                 QStringLiteral("editing again: %1").arg(rowEditor() != nullptr)};
     }
 
+    // Channel 2's edit box, opened by a click on the row.
+    QLineEdit* editRow2() {
+        QTreeWidget* list = window->widgets().frequencyList;
+        list->scrollToItem(list->topLevelItem(1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
+        return rowEditor();
+    }
+
+    // The prompt of Print, shown.
+    QPlainTextEdit* showPrompt() {
+        fakes.fileDialogs.printerAnswers = {true};
+        window->menuItem(QStringLiteral("mprint"))->trigger();
+        return window->widgets().serialEntry;
+    }
+
     // What `text` pasted into the prompt of Print leaves: the prompt, the echo
     // of its last character, the serial number and the printout.
     QStringList pasteIntoPrompt(PasteRoute route, const QString& text) {
         start();
-        fakes.fileDialogs.printerAnswers = {true};
-        window->menuItem(QStringLiteral("mprint"))->trigger();
-        QPlainTextEdit* entry = window->widgets().serialEntry;
+        QPlainTextEdit* entry = showPrompt();
         if (route == PasteRoute::MiddleClick) {
             testsupport::middleClick(entry->viewport(), text, testsupport::endOf(entry->viewport()));
         } else if (route == PasteRoute::Drop) {
@@ -145,6 +155,32 @@ TEST_F(Hvn54MiddleClick, PromptTakesOnlyTheSerialNumbersCharacters) {
         EXPECT_EQ(pasteIntoPrompt(route, QStringLiteral("\r\n")),
                   QStringList({"shown: ", "echo: ", "serial: ", "printed: "}));
     }
+}
+
+// A drop that puts text in is a Copy, and one that puts nothing in is
+// refused, so that a source that honours a Move never deletes text that
+// went nowhere.
+TEST_F(Hvn54MiddleClick, ADropIsACopyWhereTextGoesInAndRefusedWhereNone) {
+    start();
+    QPlainTextEdit* entry = showPrompt();
+    const QPoint end = testsupport::endOf(entry->viewport());
+    EXPECT_EQ(testsupport::dropAnswers(entry->viewport(), end, QStringLiteral("\r\n\t")),
+              "over: refused, dropped: refused");
+    EXPECT_EQ(testsupport::dropAnswers(entry->viewport(), end, QStringLiteral("12")), "over: Copy, dropped: Copy");
+    EXPECT_EQ(testsupport::dropAnswers(entry->viewport(), end, QStringLiteral("1"), Qt::MoveAction),
+              "over: refused, dropped: refused");
+    EXPECT_EQ(entry->toPlainText(), "12");
+
+    // The frequency is judged when the edit ends.
+    QLineEdit* editor = editRow2();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    EXPECT_EQ(testsupport::dropAnswers(editor, testsupport::endOf(editor), QStringLiteral("121.500")),
+              "over: Copy, dropped: Copy");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->channels().rowText(2), "121.500");
 }
 
 TEST(Hvn54MiddleClickOnX, PromptTakesOnlyTheSerialNumbersCharacters) {

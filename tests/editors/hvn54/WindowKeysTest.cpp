@@ -1,6 +1,9 @@
 // Keys held with Alt or Meta are the window's: in the HVN-54 editor's text
 // entries (a row's edit box, the serial number prompt, the printout text)
 // they type nothing and reach the window.  AltGr types as a plain key.
+// Whatever other modifiers a key is held with, what it types into the serial
+// number is what the number takes of its text, and Enter ends the entry
+// wherever the caret stands.
 #include "editors/hvn54/AirbandEditor.h"
 #include "support/FakeServices.h"
 #include "support/HeldKeys.h"
@@ -13,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -83,6 +87,68 @@ TEST_F(Hvn54WindowKeys, AltAndMetaKeysTypeNothingInAnyEntry) {
     QPlainTextEdit* printout = window->widgets().printoutText;
     printout->setFocus();
     expectWindowKeysTypeNothing(printout, [printout] { return printout->toPlainText(); });
+}
+
+// A key held with Ctrl, Shift or the keypad's modifier types what the serial
+// number takes of its text, and nothing where it takes none: no TAB, control
+// code or character past Latin-1 reaches the number, its settings record or
+// the printout's header.
+TEST_F(Hvn54WindowKeys, AKeyTypesWhatTheSerialNumberTakesOfItsTextWhateverItsModifiers) {
+    using testsupport::TypedKey;
+    std::vector<TypedKey> cases = testsupport::keysWithCtrlShiftOrKeypad();
+    cases.push_back({{Qt::Key_unknown, {}, QString(QChar(0x20AC))}, QString()}); // past Latin-1
+    QPlainTextEdit* entry = window->widgets().serialEntry;
+    for (const TypedKey& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key);
+        fakes.printer.output.clear();
+        fakes.fileDialogs.printerAnswers = {true};
+        window->menuItem(QStringLiteral("mprint"))->trigger();
+        ASSERT_TRUE(entry->isVisible());
+        entry->clear();
+        QTest::keyClicks(entry, QStringLiteral("A"));
+        testsupport::pressHeld(entry, c.key);
+        QTest::keyClicks(entry, QStringLiteral("B"));
+        QTest::keyClick(entry, Qt::Key_Return);
+        const QString serial = "A" + c.typed + "B";
+        EXPECT_EQ(window->printing().serialText(), serial);
+        EXPECT_EQ(window->settings().serialNumber, serial.toLatin1().leftJustified(8, ' '));
+        EXPECT_TRUE(fakes.printer.output.value(4).startsWith("\tSerial No:  \t" + serial + "\t\t\t\t"))
+            << fakes.printer.output.value(4).toStdString();
+    }
+}
+
+// Enter (Return, the keypad's Enter, Shift+Return) ends the entry wherever
+// the caret stands, with the whole text as the serial number.
+TEST_F(Hvn54WindowKeys, EnterEndsTheSerialNumberWhereverTheCaretStands) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int caret;
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, {}, 2},
+        {Qt::Key_Enter, Qt::KeypadModifier, 0},
+        {Qt::Key_Return, Qt::ShiftModifier, 1},
+        {Qt::Key_Return, {}, 4},
+    };
+    QPlainTextEdit* entry = window->widgets().serialEntry;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "caret at " << c.caret);
+        fakes.printer.output.clear();
+        fakes.fileDialogs.printerAnswers = {true};
+        window->menuItem(QStringLiteral("mprint"))->trigger();
+        entry->clear();
+        QTest::keyClicks(entry, QStringLiteral("ABCD"));
+        QTextCursor caret = entry->textCursor();
+        caret.setPosition(c.caret);
+        entry->setTextCursor(caret);
+        QTest::keyClick(entry, c.key, c.modifiers);
+        EXPECT_TRUE(window->printing().idle());
+        EXPECT_FALSE(window->widgets().serialPrompt->isVisible());
+        EXPECT_EQ(window->printing().serialText(), QStringLiteral("ABCD"));
+        EXPECT_EQ(window->settings().serialNumber, QByteArray("ABCD    "));
+        EXPECT_TRUE(fakes.printer.output.value(4).startsWith("\tSerial No:  \tABCD\t"));
+    }
 }
 
 } // namespace

@@ -35,10 +35,8 @@ protected:
     }
     QTreeWidget* list(ListKind kind) { return window->widgets().list(kind); }
 
-    // What `text` pasted over row 2 of a list in its in-place edit, and
-    // Enter, leave: the edit's text before Enter and the row.
-    QStringList pasteIntoRow(ListKind kind, PasteRoute route, const QString& text) {
-        open();
+    // The in-place edit of row 2 of a list, opened by F2.
+    QLineEdit* editRow2(ListKind kind) {
         list(kind)->setFocus();
         list(kind)->setCurrentItem(list(kind)->topLevelItem(1));
         QTest::keyClick(list(kind), Qt::Key_F2);
@@ -46,6 +44,14 @@ protected:
         QLineEdit* editor = nullptr;
         for (QLineEdit* e : list(kind)->findChildren<QLineEdit*>())
             if (e->isVisible()) editor = e;
+        return editor;
+    }
+
+    // What `text` pasted over row 2 of a list in its in-place edit, and
+    // Enter, leave: the edit's text before Enter and the row.
+    QStringList pasteIntoRow(ListKind kind, PasteRoute route, const QString& text) {
+        open();
+        QLineEdit* editor = editRow2(kind);
         if (!editor) return {QStringLiteral("no edit")};
         testsupport::pasteOver(editor, route, text);
         const QString shown = editor->text();
@@ -55,9 +61,8 @@ protected:
                 QStringLiteral("row: ") + list(kind)->topLevelItem(1)->text(SatcomWidgets::kMainColumn)};
     }
 
-    // What `text` pasted after "ab" in the message editor on message 3
-    // leaves: the editor, the stored message, its row and its length.
-    QStringList pasteIntoMessage(PasteRoute route, const QString& text, bool readOnly = false) {
+    // A fresh window with message 3 chosen and "ab" typed into it.
+    QPlainTextEdit* typeAbIntoMessage3() {
         open();
         QTreeWidget* messages = list(ListKind::Messages);
         QTreeWidgetItem* third = messages->topLevelItem(2);
@@ -65,6 +70,14 @@ protected:
         QTest::mouseClick(messages->viewport(), Qt::LeftButton, {}, messages->visualItemRect(third).center());
         QPlainTextEdit* editor = window->widgets().messageEditor;
         QTest::keyClicks(editor, QStringLiteral("ab"));
+        return editor;
+    }
+
+    // What `text` pasted after "ab" in the message editor on message 3
+    // leaves: the editor, the stored message, its row and its length.
+    QStringList pasteIntoMessage(PasteRoute route, const QString& text, bool readOnly = false) {
+        QPlainTextEdit* editor = typeAbIntoMessage3();
+        QTreeWidgetItem* third = list(ListKind::Messages)->topLevelItem(2);
         window->rows().setMessageReadOnly(readOnly);
         if (route == PasteRoute::MiddleClick) {
             testsupport::middleClick(editor->viewport(), text, testsupport::endOf(editor->viewport()));
@@ -155,6 +168,61 @@ TEST_F(SatcomMiddleClick, ControlBytesAreLeftOutWhateverWayTheyComeIn) {
         EXPECT_EQ(
             pasteIntoMessage(route, message),
             (QStringList{"shown: abCD\nEF\nG\nH", "stored: abCD\r\nEF\r\nG\r\nH", "row: abCD EF G H", "length: 14"}));
+    }
+}
+
+// A drop that puts text in is a Copy, and one that puts nothing in (a text
+// of control bytes, a read-only message) is refused, so that a source that
+// honours a Move never deletes text that went nowhere.
+TEST_F(SatcomMiddleClick, ADropIsACopyWhereTextGoesInAndRefusedWhereNone) {
+    const QString copied = QStringLiteral("over: Copy, dropped: Copy");
+    const QString refused = QStringLiteral("over: refused, dropped: refused");
+    // In the in-place edits the rule runs as the text goes in: the drag is
+    // offered a Copy all the same.
+    const QString refusedInRow = QStringLiteral("over: Copy, dropped: refused");
+    struct RowCase {
+        ListKind kind;
+        const char* text;
+        QString answers;
+        const char* stored;
+    };
+    const RowCase rowCases[] = {
+        {ListKind::Addresses, "\x01\t", refusedInRow, ""},
+        {ListKind::Addresses, "ab", copied, "ab"},
+        {ListKind::PhoneNumbers, "12", copied, "12"},
+        {ListKind::Descriptions, "\x1b", refusedInRow, ""},
+    };
+    for (const RowCase& c : rowCases) {
+        SCOPED_TRACE(c.text);
+        open();
+        QLineEdit* editor = editRow2(c.kind);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(testsupport::dropAnswers(editor, testsupport::endOf(editor), QString::fromLatin1(c.text)), c.answers);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->rows().data().rowText(c.kind, 2), QString::fromLatin1(c.stored));
+    }
+
+    struct MessageCase {
+        const char* text;
+        bool readOnly;
+        QString answers;
+        const char* stored;
+    };
+    const MessageCase messageCases[] = {
+        {"\x01\x02\t", false, refused, "ab"},
+        {"xy", false, copied, "abxy"},
+        {"xy", true, refused, "ab"},
+    };
+    for (const MessageCase& c : messageCases) {
+        SCOPED_TRACE(testing::Message() << c.text << (c.readOnly ? ", read-only" : ""));
+        QPlainTextEdit* editor = typeAbIntoMessage3();
+        window->rows().setMessageReadOnly(c.readOnly);
+        editor->moveCursor(QTextCursor::End);
+        EXPECT_EQ(
+            testsupport::dropAnswers(editor->viewport(), editor->cursorRect().center(), QString::fromLatin1(c.text)),
+            c.answers);
+        EXPECT_EQ(window->rows().data().messages[2].fullText, QString::fromLatin1(c.stored));
     }
 }
 

@@ -1,6 +1,8 @@
 // Keys held with Alt or Meta are the window's: in the satcom editor's text
 // entries (a list's in-place edit, the message editor) they type nothing and
-// reach the window.  AltGr types as a plain key.
+// reach the window.  AltGr types as a plain key.  Whatever other modifiers a
+// key is held with, what it types into a message is what the message takes
+// of its text.
 #include "ShownSatcomEditor.h"
 #include "editors/satcom/SatcomEditor.h"
 #include "support/FakeServices.h"
@@ -83,6 +85,40 @@ TEST_F(SatcomWindowKeys, AltAndMetaKeysTypeNothingInAnyEntry) {
     expectWindowKeysTypeNothing(message, [message] { return message->toPlainText(); });
     testsupport::pressHeld(message, testsupport::altGrWindows(Qt::Key_Q, QStringLiteral("@")));
     EXPECT_EQ(window->rows().data().messages[2].fullText, QStringLiteral("hi@"));
+}
+
+// A key held with Ctrl, Shift or the keypad's modifier types what the
+// message takes of its text, and nothing where it takes none: a TAB, a
+// control code or a character the unit has not never goes in, and the
+// command of the key (a line break) stands.
+TEST_F(SatcomWindowKeys, AKeyTypesWhatTheMessageTakesOfItsTextWhateverItsModifiers) {
+    using testsupport::TypedKey;
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    std::vector<TypedKey> cases = testsupport::keysWithCtrlShiftOrKeypad();
+    const QString lineBreak = QStringLiteral("\r\n");
+    const std::vector<TypedKey> messageCases = {
+        {{Qt::Key_Backtab, Qt::ShiftModifier, QStringLiteral("\t")}, QString()},
+        {{Qt::Key_Plus, keypad, QStringLiteral("+")}, QStringLiteral("+")},
+        {{Qt::Key_Enter, keypad, QStringLiteral("\r")}, lineBreak},
+        {{Qt::Key_Enter, Qt::ControlModifier | keypad, QStringLiteral("\r")}, QString()},
+        {{Qt::Key_Return, Qt::ShiftModifier, QStringLiteral("\r")}, lineBreak},
+        {{Qt::Key_unknown, {}, QString(QChar(0x20AC))}, QString(QChar(0x20AC))}, // a byte of the unit's own
+        {{Qt::Key_unknown, {}, QString(QChar(0x0416))}, QString()},
+        {testsupport::altGrX11(Qt::Key_Q, QStringLiteral("@")), QStringLiteral("@")},
+    };
+    cases.insert(cases.end(), messageCases.begin(), messageCases.end());
+    QTreeWidget* messages = list(ListKind::Messages);
+    QTest::mouseClick(messages->viewport(), Qt::LeftButton, {},
+                      messages->visualItemRect(messages->topLevelItem(0)).center());
+    QPlainTextEdit* message = window->widgets().messageEditor;
+    for (const TypedKey& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key);
+        message->clear();
+        QTest::keyClicks(message, QStringLiteral("A"));
+        testsupport::pressHeld(message, c.key);
+        QTest::keyClicks(message, QStringLiteral("B"));
+        EXPECT_EQ(window->rows().data().messages[0].fullText, "A" + c.typed + "B");
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "support/SideFileNodes.h"
 #include "support/TempDir.h"
 #include "support/WidgetChecks.h"
+#include "support/XServerRun.h"
 #include "support/radio/FakeSerialControl.h"
 #include "support/radio/SimulatedSatcomUnit.h"
 
@@ -292,6 +293,35 @@ TEST_F(SatcomWindow, TheMessagesOwnTextPastesBackAsItWas) {
     QGuiApplication::clipboard()->setText(messageShown(message));
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(window->rows().data().messages[0].fullText, message + message + QStringLiteral("ab\u00A0"));
+}
+
+// The message's own copy pastes back whole whatever was selected since:
+// where the platform has a selection, every selection makes a copy of its
+// own for it.  A message from a file keeps its lone CR and LF and its
+// control bytes through select all, copy, select all, paste, and through a
+// paste after another selection.  SatcomWindowOnX runs it on a real X server.
+TEST_F(SatcomWindow, TheMessagesOwnCopyPastesBackWholeWhateverWasSelectedSince) {
+    open();
+    const QString message = textFromBytes(QByteArray("a\rb\nc\x01\td\x7F\xC8"
+                                                     "e"));
+    window->rows().lists().messages[0].fullText = message;
+    window->rows().showAllRows();
+    QPlainTextEdit* editor = window->widgets().messageEditor;
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window->rows().data().messages[0].fullText, message);
+    QTest::keyClick(editor, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window->rows().data().messages[0].fullText, message + message);
+}
+
+TEST(SatcomWindowOnX, TheMessagesOwnCopyPastesBackWholeWhateverWasSelectedSince) {
+    testsupport::expectPassOnXServer(
+        QStringLiteral("SatcomWindow.TheMessagesOwnCopyPastesBackWholeWhateverWasSelectedSince"));
 }
 
 TEST_F(SatcomWindow, ADoubleClickEmptiesTheEditorAndItsRow) {

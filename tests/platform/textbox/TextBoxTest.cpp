@@ -291,6 +291,110 @@ TEST(TextBox, PasteRunsBeforeOutsideTextGoesInByEveryRoute) {
     }
 }
 
+// The box's own copies are its text already, what the program put there
+// included: pasted or dropped back they go in as they are, past the KeyPress
+// filter and the trimming, whatever was selected since, whole or not at all.
+// Another box's copy, or the box's own once it took another field, passes
+// the rules as any text from outside.
+TEST(TextBox, TheBoxsOwnCopiesGoBackWhole) {
+    Form f;
+    // Select all, copy, paste and cut pass; letters are raised, the rest dropped.
+    auto raisedLetters = [](int key) {
+        if (key == 1 || key == 3 || key == 22 || key == 24 || (key >= 'A' && key <= 'Z')) return key;
+        return key >= 'a' && key <= 'z' ? key - 32 : 0;
+    };
+    for (TextBox* box : {f.box, f.other}) {
+        box->setFilterInsertedText(true);
+        box->onKeyPress = raisedLetters;
+        box->setAcceptDrops(true);
+    }
+    f.box->setText(QStringLiteral("ab#")); // as a file brought it
+    QTest::keyClick(f.box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.box, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(f.box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.box->text(), QStringLiteral("ab#"));
+    f.box->selectAll();
+    QTest::keyClick(f.box, Qt::Key_Delete, Qt::ShiftModifier); // cut
+    EXPECT_EQ(f.box->text(), QString());
+    QTest::keyClick(f.box, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(f.box->text(), QStringLiteral("ab#"));
+    // Dropped back, as a drag of its own selection brings it.
+    f.box->selectAll();
+    QTest::keyClick(f.box, Qt::Key_Insert, Qt::ControlModifier); // copy
+    const QMimeData* own = QGuiApplication::clipboard()->mimeData();
+    QDragEnterEvent enter(testsupport::endOf(f.box), Qt::CopyAction, own, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.box, &enter);
+    QDropEvent drop(testsupport::endOf(f.box), Qt::CopyAction, own, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.box, &drop);
+    EXPECT_EQ(f.box->text(), QStringLiteral("ab#ab#"));
+
+    // In another box the copy is outside text.
+    f.other->setFocus();
+    QTest::keyClick(f.other, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.other->text(), QStringLiteral("AB"));
+    // So it is in the box once it took another field.
+    f.box->setFilterInsertedText(true);
+    f.box->setFocus();
+    f.box->selectAll();
+    QTest::keyClick(f.box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.box->text(), QStringLiteral("AB"));
+
+    // A box with a form: its own text goes back untrimmed, and only where the
+    // limit leaves room for all of it.
+    TextBox* freq = f.other;
+    freq->setFilterInsertedText(false);
+    freq->onKeyPress = nullptr;
+    freq->setMaxLength(8);
+    freq->setInsertForm(QStringLiteral(" ?[0-9]*\\.?[0-9]*"));
+    freq->setText(QStringLiteral(" 50.0125"));
+    freq->setFocus();
+    QTest::keyClick(freq, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(freq, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(freq, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(freq->text(), QStringLiteral(" 50.0125"));
+    freq->setSelection(0, 3);
+    QTest::keyClick(freq, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(freq->text(), QStringLiteral(" 50.0125"));
+}
+
+// A drop that puts text in is a Copy, and one that puts nothing in (a text
+// the filter or the form refuses, a read-only box, a source that lets its
+// text be moved only) is refused, so that a source that honours a Move
+// never deletes text that went nowhere.
+TEST(TextBox, ADropIsACopyWhereTextGoesInAndRefusedWhereNone) {
+    enum class Rule { Filter, Form, ReadOnly };
+    struct Case {
+        Rule rule;
+        Qt::DropActions offered;
+        const char* dropped;
+        const char* answers;
+        const char* after;
+    };
+    const Qt::DropActions either = Qt::CopyAction | Qt::MoveAction;
+    const Case cases[] = {
+        {Rule::Filter, either, "#9", "over: Copy, dropped: refused", "17"},
+        {Rule::Filter, either, "23", "over: Copy, dropped: Copy", "1723"},
+        {Rule::Form, either, "8", "over: refused, dropped: refused", "17"},
+        {Rule::Form, either, "\n23 ", "over: Copy, dropped: Copy", "1723"},
+        {Rule::ReadOnly, either, "23", "over: refused, dropped: refused", "17"},
+        {Rule::Filter, Qt::MoveAction, "23", "over: refused, dropped: refused", "17"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.rule) << ", " << int(c.offered) << ", " << c.dropped);
+        Form f;
+        f.box->setAcceptDrops(true);
+        f.box->setText(QStringLiteral("17"));
+        f.box->setReadOnly(c.rule == Rule::ReadOnly);
+        f.box->setFilterInsertedText(c.rule == Rule::Filter);
+        f.box->onKeyPress = [](int key) { return key >= '0' && key <= '7' ? key : 0; };
+        if (c.rule == Rule::Form) f.box->setInsertForm(QStringLiteral("[0-7]*"));
+        EXPECT_EQ(testsupport::dropAnswers(f.box, testsupport::endOf(f.box), QString::fromLatin1(c.dropped), c.offered),
+                  QString::fromLatin1(c.answers));
+        EXPECT_EQ(f.box->text(), QString::fromLatin1(c.after));
+    }
+}
+
 // On X11 a middle click pastes the selection where it clicks: the paste Ctrl+V
 // of that text makes at that caret (Paste first, then the filter and the
 // limit), or none in a box that takes no paste.  The left button still hands

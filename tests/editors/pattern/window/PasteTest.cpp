@@ -263,6 +263,41 @@ TEST_F(PasteTest, APasteThatCannotGoInWholeLeavesTheBoxAsItWas) {
     }
 }
 
+// A drop on a box of the side panel that puts text in is a Copy, and one
+// that puts nothing in (what the description's keys drop, a frequency that
+// cannot go in whole) is refused, so that a source that honours a Move never
+// deletes text that went nowhere.
+TEST_F(PasteTest, ADropOnAPanelBoxIsACopyWhereTextGoesInAndRefusedWhereNone) {
+    const QString copied = QStringLiteral("over: Copy, dropped: Copy");
+    struct Case {
+        bool description; // else RFrq
+        const char* dropped;
+        QString answers;
+        const char* shown;
+    };
+    const Case cases[] = {
+        // The description's keys judge the text as it goes in: the drag over
+        // it is offered a Copy all the same.
+        {true, "#@", QStringLiteral("over: Copy, dropped: refused"), ""},
+        {true, "ch 9", copied, "CH 9"},
+        {false, "146.5x", QStringLiteral("over: refused, dropped: refused"), ""},
+        {false, "146.5250", copied, "146.5250"},
+    };
+    int row = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dropped);
+        goTo(++row, 2);
+        platform::TextBox* box = c.description ? panel().boxes().descriptionBox : panel().boxes().rxFreqBox;
+        enter(box);
+        key(box, Qt::Key_Delete);
+        EXPECT_EQ(testsupport::dropAnswers(box, testsupport::endOf(box), QString::fromLatin1(c.dropped)), c.answers);
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+        if (!c.description) box->setText(QStringLiteral("146.5250")); // a frequency to leave with
+        leave(box);
+        ASSERT_FALSE(focused(box));
+    }
+}
+
 // ---- every pattern editor ------------------------------------------------------------
 
 template <class Editor>

@@ -1,7 +1,9 @@
 // Keys held with Alt or Meta are the window's (its menus' mnemonics, its
 // shortcuts): in every pattern editor they type nothing into the in-place
 // editor or a box of the side panel, whatever the column, and reach the
-// window.  AltGr types as a plain key, through the box's key rules.
+// window.  AltGr types as a plain key, through the box's key rules, and so
+// does every key held with Shift or the keypad's modifier; with Ctrl a key
+// types nothing but the clipboard keys' commands.
 
 #include "editors/pattern/data/GridRules.h"
 #include "editors/pattern/window/EveryPatternEditor.h"
@@ -93,6 +95,49 @@ TYPED_TEST(EveryEditorWindowKeys, AltAndMetaKeysTypeNothingInAnyBox) {
         EXPECT_TRUE(line.contains(row == 5 ? "007 +_" : "008 +_")) << line.toStdString();
         for (const char c : QByteArray("qzQZ#,;\xE9")) EXPECT_FALSE(line.contains(c)) << line.toStdString();
     }
+    EXPECT_EQ(this->beeps(), 0);
+}
+
+// Keys of the keypad and keys held with Ctrl or Shift, typed into a
+// Description cell and the Description box between "A" and "B": what they
+// type is what the description's key rules make of their character, and a
+// key held with Ctrl types nothing.
+TYPED_TEST(EveryEditorWindowKeys, KeysWithCtrlShiftOrTheKeypadTypeThroughTheBoxsRules) {
+    this->openEditor();
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    struct Case {
+        HeldKey key;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {{Qt::Key_Tab, ctrl | keypad, QStringLiteral("\t")}, ""},
+        {{Qt::Key_Backtab, ctrl | shift | keypad, QStringLiteral("\t")}, ""},
+        {{Qt::Key_5, keypad, QStringLiteral("5")}, "5"},
+        {{Qt::Key_5, ctrl | keypad, QStringLiteral("5")}, ""},
+        {{Qt::Key_Minus, keypad, QStringLiteral("-")}, "-"},
+        {{Qt::Key_Slash, keypad, QStringLiteral("/")}, "/"},
+        {{Qt::Key_Space, ctrl, QStringLiteral(" ")}, ""},
+        {{Qt::Key_E, ctrl | shift, QStringLiteral("\x05")}, ""},
+        {{Qt::Key_Q, shift, QStringLiteral("Q")}, "Q"},
+    };
+    auto expectCases = [&](platform::TextBox* box) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << box->objectName().toStdString() << ", " << c.key);
+            ASSERT_TRUE(this->focused(box));
+            box->selectAll();
+            this->type(box, QStringLiteral("A"));
+            testsupport::pressHeld(box, c.key);
+            this->type(box, QStringLiteral("B"));
+            EXPECT_EQ(box->text(), "A" + QString::fromLatin1(c.typed) + "B");
+        }
+    };
+    this->goTo(5, pattern::kColDescription);
+    expectCases(&this->marker());
+    this->goTo(6, pattern::kColChannel);
+    this->enter(this->panel().boxes().descriptionBox);
+    expectCases(this->panel().boxes().descriptionBox);
     EXPECT_EQ(this->beeps(), 0);
 }
 
