@@ -6,6 +6,7 @@
 #include "editors/mqb744/Mqb744Profile.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/ChannelLineGate.h"
 #include "editors/pattern/data/DefaultsFile.h"
 
 #include <gtest/gtest.h>
