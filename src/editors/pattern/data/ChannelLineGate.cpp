@@ -232,21 +232,23 @@ bool lineInAnEditorForm(const EditorProfile& profile, const ReadableLine& line) 
     return false;
 }
 
-bool lineFieldsPass(const EditorProfile& profile, const ReadableLine& line, int band, int row) {
+FieldsVerdict lineFieldsPass(const EditorProfile& profile, const ReadableLine& line, int band, int row) {
     const BandProfile* b = bandOf(profile, band);
-    if (!b) return false;
+    if (!b) return {LineRule::Band};
     if (!frequencyPasses(*b, readFrequency(profile, b, line.columns(15, 8))) ||
         !frequencyPasses(*b, readFrequency(profile, b, line.columns(26, 8))))
-        return false;
+        return {LineRule::FrequencyForm};
     const FieldColumns at = fieldColumns(profile, band, row);
     if (!b->carriesTones) {
-        if (!toneFreeFieldsPass(line, at)) return false;
+        if (!toneFreeFieldsPass(line, at)) return {LineRule::ToneFreeBand};
     } else {
-        if (at.rxTone && !toneFieldPasses(line.columns(at.rxTone, 2))) return false;
-        if (at.rxCode && !codeFieldPasses(line.columns(at.rxCode, 3))) return false;
-        if (!toneFieldPasses(line.columns(at.txTone, 2)) || !codeFieldPasses(line.columns(at.txCode, 3))) return false;
+        if ((at.rxTone && !toneFieldPasses(line.columns(at.rxTone, 2))) || !toneFieldPasses(line.columns(at.txTone, 2)))
+            return {LineRule::ToneEntry};
+        if ((at.rxCode && !codeFieldPasses(line.columns(at.rxCode, 3))) || !codeFieldPasses(line.columns(at.txCode, 3)))
+            return {LineRule::OctalCode};
     }
-    return writtenBackAsRead(profile, line, band, row);
+    if (!writtenBackAsRead(profile, line, band, row)) return {LineRule::OwnForm};
+    return {};
 }
 
 void readLineFields(const EditorProfile& profile, const ReadableLine& line, int band, int row, ChannelRecord& record) {

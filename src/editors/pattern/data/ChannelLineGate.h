@@ -78,25 +78,48 @@ bool lineBelongsToBand(const EditorProfile& profile, const ReadableLine& line, i
 // blank line or the "300" line that closes a download.
 bool lineInAnEditorForm(const EditorProfile& profile, const ReadableLine& line);
 
+// The rules of the one check of a channel line from outside (lineFieldsPass),
+// in the order it applies them.  The verdict names the first that refuses a
+// line, also where a later one would refuse it too (a code with an 8 is never
+// written back as read either), so that each rule answers for itself.
+enum class LineRule {
+    None, // no rule refuses the line: it passes
+    // The band is one of the profile's.
+    Band,
+    // Each frequency, as the band's reader forms it, is a number in the band's
+    // form ("000.0000", or "00.0000" on a seven-character band), inside or
+    // outside the entry limits and the raster, since a radio may hold such
+    // channels and a file keeps what the radio gave.
+    FrequencyForm,
+    // On a band without tones and codes, each tone field is "64" and each code
+    // field "000", as that band's own lines carry them.
+    ToneFreeBand,
+    // On a band with tones and codes, each tone field is "01" to "64": an entry
+    // of the tone list, or Off.
+    ToneEntry,
+    // On a band with tones and codes, each code field is three octal digits.
+    OctalCode,
+    // The rest of the line is in the band's own line form: "L " where a VLO
+    // form carries it, else a scan field ("LOCK " or five digits and "_"), the
+    // blank after a scan field that names lists, and a mode flag "N", a blank
+    // or nothing; a guard line carries no receive tone and code (and no scan
+    // field unless the editor's guard lines keep it).  The line, its fields
+    // read and written again, gives itself back but for the row number and
+    // the blanks after its last field.
+    OwnForm,
+};
+
+// The verdict of lineFieldsPass: the first rule that refuses the line.
+struct FieldsVerdict {
+    LineRule refusedBy = LineRule::None;
+    explicit operator bool() const { return refusedBy == LineRule::None; }
+};
+
 // The one check of a channel line from outside, read as row `row` of `band`:
-// it passes when
-//  - each frequency, as the band's reader forms it, is a number in the band's
-//    form ("000.0000", or "00.0000" on a seven-character band), inside or
-//    outside the entry limits and the raster, since a radio may hold such
-//    channels and a file keeps what the radio gave;
-//  - on a band with tones and codes, each tone field is "01" to "64" (an entry
-//    of the tone list, or Off) and each code field three octal digits;
-//  - on a band without them, each tone field is "64" and each code field
-//    "000", as that band's own lines carry them;
-//  - the rest of the line is in the band's own line form: "L " where a VLO
-//    form carries it, else a scan field ("LOCK " or five digits and "_"),
-//    the blank after a scan field that names lists, and a mode flag "N", a
-//    blank or nothing.
-// A guard line carries no receive tone and code (and no scan field unless
-// the editor's guard lines keep it).  Every line buildChannelLine writes for
-// a record whose values passed passes, so a file the program writes reads
-// back whole.
-bool lineFieldsPass(const EditorProfile& profile, const ReadableLine& line, int band, int row);
+// it passes when no rule of LineRule refuses it.  Every line
+// buildChannelLine writes for a record whose values passed passes, so a file
+// the program writes reads back whole.
+FieldsVerdict lineFieldsPass(const EditorProfile& profile, const ReadableLine& line, int band, int row);
 
 // Stores the fields the line carries into `record`, read as row `row` of
 // `band` (guard rows in the guard layout).  portMenuIndex and flags are never

@@ -1,5 +1,5 @@
-// The gate of one channel line: the row a line names, and the reading of
-// one line into a band of the table.
+// The gate of one channel line: each rule it judges a line by, the row a
+// line names, and the reading of one line into a band of the table.
 
 #include "editors/pattern/data/ChannelLineGate.h"
 
@@ -17,6 +17,118 @@ using namespace pattern;
 using patterntest::channel;
 using patterntest::cols;
 using patterntest::k644;
+
+namespace {
+
+// The line the writer makes of row `row` (0-based) of `band`: the band's
+// default frequency on both sides, tones "12" and "13" and codes "023" and
+// "154" on a band with tones (Off and "000" on one without), narrow and in
+// lists 1 and 3 on an even row, wide and in no list on an odd one.  On the
+// KLX-644's VHF band, rows 4 and 5:
+// "005 CHAN 5    157.0000RX 157.0000TX CTCSS: 12RX 13TX DPL: 023RX 154TX 1_3__ N"
+// "006 CHAN 6    157.0000RX 157.0000TX CTCSS: 12RX 13TX DPL: 023RX 154TX LOCK  "
+QByteArray writtenLine(const EditorProfile& profile, int band, int row) {
+    const BandProfile& b = profile.band(band);
+    const QByteArray description = "CHAN " + QByteArray::number(row + 1);
+    const QByteArray freq = b.defaultFreqText;
+    const bool even = row % 2 == 0;
+    ChannelRecord r = channel(description, freq, freq, even ? 0b101 : 0, even ? 0 : 1);
+    if (b.carriesTones) {
+        r.rxTone = 11;
+        r.txTone = 12;
+        r.rxCode = 023;
+        r.txCode = 0154;
+    }
+    return buildChannelLine(profile, r, band, row, LineTarget::File);
+}
+
+} // namespace
+
+// Each rule of the gate, pinned by a line the writer made with one edit: the
+// text `from` at `column` replaced by `to` (column 0: the line as written).
+// The verdict is lineFieldsPass's, which names the rule that refuses a line,
+// and the reader's: a line that passes is stored, one that does not is
+// refused and its row stays as it was.
+TEST(LineGate, EachRuleJudgesALineTheWriterMadeWithOneEdit) {
+    const EditorProfile k684 = patterntest::klx684();
+    const EditorProfile k611 = patterntest::klx611();
+    const EditorProfile k664 = patterntest::klx664();
+    const EditorProfile worv = patterntest::worv3844();
+    struct Case {
+        const char* rule;
+        const EditorProfile* profile;
+        int band;
+        int row;
+        int column;
+        const char* from;
+        const char* to;
+        LineRule refusedBy; // None: the line passes
+    };
+    const EditorProfile* vhf644 = &k644();
+    const Case cases[] = {
+        {"a line as the writer made it passes", vhf644, 0, 4, 0, "", "", LineRule::None},
+        // Tone fields: an entry of the tone list ("01" to "63") or Off ("64").
+        {"tone range: no entry below 01", vhf644, 0, 4, 44, "12", "00", LineRule::ToneEntry},
+        {"tone range: 01 is the first entry", vhf644, 0, 4, 44, "12", "01", LineRule::None},
+        {"tone range: 64 is Off", vhf644, 0, 4, 44, "12", "64", LineRule::None},
+        {"tone range: nothing past Off", vhf644, 0, 4, 44, "12", "65", LineRule::ToneEntry},
+        {"tone range: nothing past Off, 99", vhf644, 0, 4, 44, "12", "99", LineRule::ToneEntry},
+        {"tone range: the transmit tone alike", vhf644, 0, 4, 49, "13", "99", LineRule::ToneEntry},
+        {"tone range: a guard line's one tone alike", vhf644, 0, 200, 44, "13", "00", LineRule::ToneEntry},
+        // Code fields: three octal digits.
+        {"octal code: an 8", vhf644, 0, 4, 59, "023", "028", LineRule::OctalCode},
+        {"octal code: a 9 in the transmit code", vhf644, 0, 4, 65, "154", "194", LineRule::OctalCode},
+        {"octal code: 777 is the largest", vhf644, 0, 4, 65, "154", "777", LineRule::None},
+        // A band without tones and codes: its lines carry Off and "000".
+        {"AM band: a line as the writer made it", &worv, 3, 4, 0, "", "", LineRule::None},
+        {"AM band: a receive tone", &worv, 3, 4, 44, "64", "01", LineRule::ToneFreeBand},
+        {"AM band: a transmit tone", &worv, 3, 4, 49, "64", "12", LineRule::ToneFreeBand},
+        {"AM band: a receive code", &worv, 3, 4, 59, "000", "001", LineRule::ToneFreeBand},
+        {"AM band: a transmit code", &worv, 3, 4, 65, "000", "023", LineRule::ToneFreeBand},
+        // The band's own form: "L " on one VLO form, a scan field on the other.
+        {"own form: a scan field on a letter-L band", &k664, 2, 4, 71, "L ", "1_3__ ", LineRule::OwnForm},
+        {"own form: \"L \" on a scan-field band", &k684, 1, 4, 71, "1_3__ ", "L ", LineRule::OwnForm},
+        {"own form: the mode flag a column later", vhf644, 0, 4, 77, "N", " N", LineRule::OwnForm},
+        {"own form: a label in another case", vhf644, 0, 4, 23, "RX ", "Rx ", LineRule::OwnForm},
+        {"own form: blanks after the last field", vhf644, 0, 4, 78, "", "   ", LineRule::None},
+        {"own form: a wide line without its last blank", vhf644, 0, 5, 76, " ", "", LineRule::None},
+        // Frequencies: a number in the band's form, whatever its value.
+        {"frequency form: seven characters on an eight-character band", vhf644, 0, 4, 15, "157.0000", " 57.0000",
+         LineRule::FrequencyForm},
+        {"frequency form: not a number", vhf644, 0, 4, 15, "157.0000", "15A.0000", LineRule::FrequencyForm},
+        {"frequency form: a transmit frequency of three decimals", vhf644, 0, 4, 26, "157.0000", "1570.000",
+         LineRule::FrequencyForm},
+        {"frequency form: off the raster", vhf644, 0, 4, 15, "157.0000", "157.0001", LineRule::None},
+        {"frequency form: outside the band's limits", vhf644, 0, 4, 15, "157.0000", "100.0000", LineRule::None},
+        // The editors that drop a VLO frequency's leading "?" or "0".
+        {"dropped VLO character: a question mark", &k684, 1, 4, 15, " 41.0000", "?41.0000", LineRule::None},
+        {"dropped VLO character: a zero", &k684, 1, 4, 26, " 41.0000", "041.0000", LineRule::None},
+        {"dropped VLO character: not on an eight-character band", &k684, 0, 4, 15, "157.0000", "?57.0000",
+         LineRule::FrequencyForm},
+        {"dropped VLO character: not in an editor that keeps it", &k611, 1, 4, 15, " 75.0000", "075.0000",
+         LineRule::FrequencyForm},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const EditorProfile& profile = *c.profile;
+        QByteArray line = writtenLine(profile, c.band, c.row);
+        if (c.column > 0) {
+            ASSERT_EQ(line.mid(c.column - 1, qstrlen(c.from)), c.from) << line.constData();
+            line.replace(c.column - 1, qstrlen(c.from), c.to);
+        }
+        EXPECT_EQ(lineFieldsPass(profile, line, c.band, c.row).refusedBy, c.refusedBy) << line.constData();
+        const bool passes = c.refusedBy == LineRule::None;
+
+        ChannelTable table(profile.bandCount(), profile.recordsPerBand);
+        const ChannelRecord before = table.at(c.band, c.row);
+        const LineRead read = parseChannelLine(profile, line + "\r\n", table, c.band, 0);
+        EXPECT_EQ(read.result, passes ? LineReadResult::Stored : LineReadResult::Refused);
+        EXPECT_EQ(read.row, c.row);
+        if (!passes) {
+            EXPECT_EQ(table.at(c.band, c.row), before);
+        }
+    }
+}
 
 // A line naming a row the band lacks, in any form of the editor, is counted
 // as such; the "300" line that closes a download and lines of no row are
