@@ -2,6 +2,7 @@
 
 #include "FuzzSupport.h"
 #include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/ChannelLineGate.h"
 #include "editors/pattern/data/ValueCodes.h"
 
 #include <algorithm>
@@ -80,7 +81,7 @@ void checkLineRoundTrip(const pattern::EditorProfile& profile, int band, int row
         return describe(profile, band, row, line) + " from rx [" + record.rxFreq.bytes() + "] tx [" +
                record.txFreq.bytes() + "]";
     };
-    // The reader of one line into one record, as a read into the band shown does it.
+    // The reader of one line into one record, as the reading of a band does it.
     const std::optional<int> named = pattern::lineRow(profile, line + "\r\n", band, 0);
     FUZZ_CHECK(named && *named == row, where());
     pattern::ChannelRecord back;

@@ -12,6 +12,7 @@
 #include "PatternChecks.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/ChannelLineGate.h"
 #include "editors/pattern/data/ChannelLineReader.h"
 
 #include <set>
@@ -40,7 +41,8 @@ void openAndCheck(const pattern::EditorProfile& profile, const QList<QByteArray>
     reader.finish();
     FUZZ_CHECK(switches <= 1, QByteArray::number(switches));
     FUZZ_CHECK(switches == (reader.band() >= 0 ? 1 : 0), QByteArray::number(reader.band()));
-    FUZZ_CHECK(reader.band() == pattern::bandOfLines(profile, lines).value_or(-1), QByteArray::number(reader.band()));
+    FUZZ_CHECK(reader.band() == pattern::bandOfLines(profile, {lines.begin(), lines.end()}).value_or(-1),
+               QByteArray::number(reader.band()));
     for (const auto& [band, row] : changed) table.at(band, row) = pattern::ChannelRecord{};
 }
 
@@ -66,7 +68,7 @@ void readAndCheck(const pattern::EditorProfile& profile, const QList<QByteArray>
             FUZZ_CHECK(pattern::lineFieldsPass(profile, saved, band, row), saved);
             changed.insert(row);
         } else if (read.result == pattern::LineReadResult::Refused) {
-            // A refused line stays on the row it names, of the band in force.
+            // A refused line stays on the row it names, of the band read into.
             FUZZ_CHECK(row >= 0 && row < profile.band(band).rows, line);
         } else if (read.result == pattern::LineReadResult::NoSuchRow && row != 0) {
             // Kept in a spare record beyond the grid, which no file holds.

@@ -6,6 +6,7 @@
 #include "editors/klx611/Klx611Profile.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/ChannelLineGate.h"
 
 using klx611test::kVhf;
 using klx611test::kVlo;

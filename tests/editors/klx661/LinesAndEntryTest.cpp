@@ -5,6 +5,7 @@
 #include "Klx661Fixture.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/ChannelLineGate.h"
 #include "editors/pattern/data/FreqCheck.h"
 #include "editors/pattern/data/FreqTextCases.h"
 

@@ -5,6 +5,7 @@
 #include "Klx664Fixture.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/ChannelLineGate.h"
 #include "editors/pattern/data/DefaultsFile.h"
 
 using namespace klx664test;

@@ -6,6 +6,7 @@
 #include "editors/klx684/Klx684Editor.h"
 #include "editors/klx684/Klx684Profile.h"
 #include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/ChannelLineGate.h"
 #include "platform/grid/CellGrid.h"
 #include "support/FakeServices.h"
 #include "support/TempDir.h"

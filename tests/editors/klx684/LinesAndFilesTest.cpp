@@ -8,6 +8,7 @@
 #include "editors/klx684/Klx684Profile.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/ChannelLineGate.h"
 
 using klx684test::kVhf;
 using klx684test::kVlo;

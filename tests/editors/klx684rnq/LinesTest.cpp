@@ -5,6 +5,7 @@
 #include "editors/klx684rnq/Klx684RnqProfile.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/ChannelLineGate.h"
 #include "editors/pattern/data/GridRules.h"
 
 #include <QList>

@@ -6,9 +6,12 @@
 #include "editors/mqb744/Mqb744Profile.h"
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/ChannelLineGate.h"
 #include "editors/pattern/data/DefaultsFile.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace mqb744;
 
@@ -182,22 +185,39 @@ TEST(Mqb744Lines, TheModelOfAFileOfOneLine) {
     }
 }
 
-// "64" is Off; the tone list has no entry beyond it, and such a line,
-// whichever its source, leaves its row as it was.
-TEST(Mqb744Lines, ToneNumbersBeyondTheListAreNotRead) {
-    for (const char* tone : {"64", "70"}) {
-        const QByteArray l = "001 CHAN 1    157.0000RX 157.0000TX CTCSS: " + QByteArray(tone) + "RX " +
-                             QByteArray(tone) + "TX DPL: 000RX 000TX LOCK  ";
+// A tone field reads an entry of the tone list or Off: "01" is the list's
+// first entry and "64" is Off; the list has no "00" and nothing past Off,
+// and such a line, whichever its source, leaves its row as it was.
+TEST(Mqb744Lines, ToneNumbersOutsideTheListAreNotRead) {
+    struct Case {
+        const char* tone;
+        const char* rule;
+        pattern::LineRule refusedBy; // None: the line is stored
+        qint16 index;                // the tone stored
+    };
+    using pattern::LineRule;
+    const Case cases[] = {
+        {"00", "no entry below the first", LineRule::ToneEntry, 0},
+        {"01", "the first entry", LineRule::None, 0},
+        {"64", "Off, the last value", LineRule::None, 63},
+        {"65", "nothing past Off", LineRule::ToneEntry, 0},
+        {"99", "nothing past Off, however far", LineRule::ToneEntry, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tone) + ": " + c.rule);
+        const QByteArray l = "001 CHAN 1    157.0000RX 157.0000TX CTCSS: " + QByteArray(c.tone) + "RX " +
+                             QByteArray(c.tone) + "TX DPL: 000RX 000TX LOCK  ";
+        EXPECT_EQ(pattern::lineFieldsPass(mqb744Profile(), l, kKlx780, 0).refusedBy, c.refusedBy);
         pattern::ChannelTable table(5, 123);
         const pattern::LineRead read = pattern::parseChannelLine(mqb744Profile(), l, table, kKlx780, 0);
-        if (tone[0] == '7') {
+        if (c.refusedBy != LineRule::None) {
             EXPECT_EQ(read.result, pattern::LineReadResult::Refused);
             EXPECT_EQ(table.at(kKlx780, 0), pattern::ChannelRecord{});
             continue;
         }
         EXPECT_EQ(read.result, pattern::LineReadResult::Stored);
-        EXPECT_EQ(table.at(kKlx780, 0).rxTone, 63) << tone;
-        EXPECT_EQ(table.at(kKlx780, 0).txTone, 63) << tone;
+        EXPECT_EQ(table.at(kKlx780, 0).rxTone, c.index);
+        EXPECT_EQ(table.at(kKlx780, 0).txTone, c.index);
     }
 }
 

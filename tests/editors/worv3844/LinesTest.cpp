@@ -5,6 +5,7 @@
 
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/ChannelLineGate.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/data/ToneList.h"
 #include "editors/worv3844/Worv3844Profile.h"

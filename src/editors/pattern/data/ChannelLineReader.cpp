@@ -5,7 +5,7 @@
 
 namespace pattern {
 
-std::optional<int> bandOfLines(const EditorProfile& profile, const QList<QByteArray>& lines,
+std::optional<int> bandOfLines(const EditorProfile& profile, const QList<ReadableLine>& lines,
                                const std::any& editorState) {
     struct Tally {
         qsizetype lines = 0;
@@ -33,28 +33,28 @@ ChannelLineReader::ChannelLineReader(const EditorProfile& profile, ChannelTable&
                                      std::any editorState)
     : profile_(profile), table_(table), hooks_(std::move(hooks)), editorState_(std::move(editorState)) {}
 
-void ChannelLineReader::read(QByteArrayView line) { held_.append(line.toByteArray()); }
+void ChannelLineReader::read(const ReadableLine& line) { held_.append(line); }
 
 void ChannelLineReader::finish() {
-    const QList<QByteArray> held = std::exchange(held_, {});
+    const QList<ReadableLine> held = std::exchange(held_, {});
     if (held.isEmpty()) return;
     const std::optional<int> band = bandOfLines(profile_, held, editorState_);
     if (!band) {
         // A file or radio of no band this editor has changes no row; its
         // channel lines are the ones not read.
-        for (const QByteArray& line : held)
+        for (const ReadableLine& line : held)
             if (lineInAnEditorForm(profile_, line) ||
-                lineNamesRow(profile_, line, lineBand(profile_, line, editorState_)))
+                lineOwnRow(profile_, line, lineBand(profile_, line, editorState_)))
                 ++notRead_.refused;
         return;
     }
     band_ = *band;
     row_ = 0;
     if (hooks_.switchBand) hooks_.switchBand(band_);
-    for (const QByteArray& line : held) readInBand(line);
+    for (const ReadableLine& line : held) readInBand(line);
 }
 
-void ChannelLineReader::readInBand(QByteArrayView line) {
+void ChannelLineReader::readInBand(const ReadableLine& line) {
     const LineRead read = parseChannelLine(profile_, line, table_, band_, row_);
     row_ = read.row;
     if (read.result == LineReadResult::Refused) ++notRead_.refused;

@@ -6,11 +6,9 @@
 // whole file or upload into another band nor are lost.  It counts the lines
 // it could not read for the one message that follows.
 
-#include "editors/pattern/data/ChannelLine.h"
+#include "editors/pattern/data/ChannelLineGate.h"
 #include "editors/pattern/data/LinesNotRead.h"
 
-#include <QByteArray>
-#include <QByteArrayView>
 #include <QList>
 
 #include <any>
@@ -22,7 +20,7 @@ namespace pattern {
 // The band most of `lines` belong to (lineBelongsToBand, given the window's
 // `editorState`); of bands with as many lines, the band of the first line
 // that belongs to one of them.  Nothing when no line belongs to any band.
-std::optional<int> bandOfLines(const EditorProfile& profile, const QList<QByteArray>& lines,
+std::optional<int> bandOfLines(const EditorProfile& profile, const QList<ReadableLine>& lines,
                                const std::any& editorState = {});
 
 // What the window does while lines are read: switch to the band chosen (as
@@ -40,13 +38,13 @@ public:
                       std::any editorState = {});
 
     // One line, with or without its CR and LF: held until the lines end.
-    void read(QByteArrayView line);
+    void read(const ReadableLine& line);
     // The lines have ended: the band of the lines held is chosen (switchBand)
     // and every line is read into it, in the order they came.  When no line
     // belongs to any band nothing is stored, and the lines of the editor's
-    // channel forms, or naming a row of the band their frequency goes to,
-    // count as refused.  Running it again, with no line read since, does
-    // nothing.
+    // channel forms, or naming a row of the band their frequency goes to
+    // (lineOwnRow of lineBand), count as refused.  Running it again, with no
+    // line read since, does nothing.
     void finish();
 
     // The band chosen; -1 until then, and when no line belongs to any band.
@@ -56,7 +54,7 @@ public:
     const LinesNotRead& notRead() const { return notRead_; }
 
 private:
-    void readInBand(QByteArrayView line);
+    void readInBand(const ReadableLine& line);
 
     const EditorProfile& profile_;
     ChannelTable& table_;
@@ -64,7 +62,7 @@ private:
     int row_ = 0;
     LineReaderHooks hooks_;
     std::any editorState_;
-    QList<QByteArray> held_;
+    QList<ReadableLine> held_;
     LinesNotRead notRead_;
 };
 

@@ -154,7 +154,7 @@ struct EditorProfile {
     TransferStyle transfer; // the upload prompt, texts and rules of the transfers
     WindowDesign design;
     // The band rule: the band a channel line's receive frequency (columns
-    // 15-22, trimmed, by its numeric value) goes to, which decides between
+    // 15-22, in MHz as lineBand gives it) goes to, which decides between
     // bands whose checks both accept it (lineBelongsToBand).  Always gives a
     // band, also for a value in no band.  `editorState` is the
     // window's own state of the editor (ChannelSheet::editorState; empty

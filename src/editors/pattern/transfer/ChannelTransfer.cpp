@@ -163,8 +163,8 @@ void uploadFromRadio(platform::SerialControl& comm, TransferHost& host, int port
 
     int savedBand = host.currentBand();
     // Every way out from here on: the lines held are read, then the message,
-    // the port closed, and a band that no line chose goes back to what it was
-    // (or to band 0).
+    // the port closed, and when no line belonged to any band the band goes
+    // back to what it was (or to band 0).
     auto finish = [&](const QString& message) {
         host.endOfLines();
         host.hideProgress();
@@ -181,7 +181,7 @@ void uploadFromRadio(platform::SerialControl& comm, TransferHost& host, int port
         host.showMessage(style.uploadPrompt);
     }
     if (!sendToRadio(comm, style.uploadCommand, true)) return communicationError();
-    // The lines choose their band, whichever band is shown.
+    // The lines go into the band most of them belong to, whichever is shown.
     savedBand = host.currentBand();
     host.setCurrentBand(-1);
     host.setCurrentRow(0);

@@ -33,7 +33,8 @@ public:
     // The shown band (BandNumber), -1 while no band is chosen.
     virtual int currentBand() const = 0;
     // Sets the editor variable only (no grid switch): the upload sets -1 while
-    // its lines choose the band, and restores the band it saved when none did.
+    // its lines are held, and restores the band it saved when no line belongs
+    // to any band.
     virtual void setCurrentBand(int band) = 0;
     // Number of grid rows of `band`, guard rows included.
     virtual int bandRows(int band) const = 0;
@@ -61,10 +62,11 @@ public:
     // line reader (ChannelLineReader), which holds it until the lines end.
     virtual void storeReceivedLine(const QByteArray& line) = 0;
     // The upload's lines have ended (by the time limit, or by a failure): the
-    // lines held are read now into the band most of them belong to, which
-    // sets currentBand and currentRow and shows each row stored with download
-    // mark 0, before the end is judged by currentBand and currentRow.  Runs
-    // once or more per upload.
+    // lines held are read into the band most of them belong to, which sets
+    // currentBand and currentRow and shows each row stored with download mark
+    // 0, before the end is judged by currentBand and currentRow.  When no line
+    // belongs to any band nothing is read and currentBand stays -1.  Runs once
+    // or more per upload; the lines are read at the first.
     virtual void endOfLines() {}
 
     // ---- window ---------------------------------------------------------------

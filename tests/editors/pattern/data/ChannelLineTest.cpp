@@ -4,6 +4,7 @@
 #include "TestProfiles.h"
 #include "editors/klx644/Klx644Profile.h"
 #include "editors/pattern/data/ChannelFile.h"
+#include "editors/pattern/data/ChannelLineGate.h"
 #include "editors/pattern/data/ToneList.h"
 
 #include <gtest/gtest.h>

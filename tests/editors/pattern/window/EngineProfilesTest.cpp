@@ -154,7 +154,7 @@ TEST_F(ThreeBands, EditSaveReopenAndDownloadOnTheSevenCharacterBand) {
     // The transmit side followed the receive side it matched.
     EXPECT_TRUE(saved.contains("003 LOW        33.5000RX  33.5000TX CTCSS: 01RX 01TX")) << saved.left(240).data();
     EXPECT_EQ(saved.count("\r\n"), 200);
-    EXPECT_EQ(editor->currentBand(), 2) << "the VLO line chose its band";
+    EXPECT_EQ(editor->currentBand(), 2) << "the VLO lines chose their band";
     EXPECT_EQ(record(2, 3).description.trimmed(), QByteArray("LOW"));
     EXPECT_EQ(record(2, 7).description.trimmed(), QByteArray("CHAN 7"));
 
