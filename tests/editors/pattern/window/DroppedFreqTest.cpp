@@ -47,14 +47,11 @@ TYPED_TEST(DroppedFreq, AValueTheBandRefusesDroppedOnAnUnfocusedBoxIsHeldThere) 
             std::vector<pattern::ChannelRecord> fourteenth;
             for (int b = 0; b < bands; ++b) fourteenth.push_back(this->record(b, 14));
             const pattern::ChannelRecord before = this->record(band, 14);
+            // The focus on the row's description, and the box emptied by the
+            // program, so that the drop has room.
             this->goTo(14, pattern::kColDescription);
             platform::TextBox* box = this->panel().boxes().txFreqBox;
-            // The box emptied, then the focus moved to the grid from code
-            // (which checks nothing), so that the drop has room.
-            this->enter(box);
-            QTest::keyClick(box, Qt::Key_Delete);
-            ASSERT_EQ(box->text(), QString());
-            this->grid(band).setFocus();
+            box->clear();
             ASSERT_NE(this->editor->window()->focusWidget(), box);
             testsupport::dropAtEnd(box, *foreign);
             ASSERT_EQ(box->text(), *foreign);
