@@ -4,12 +4,14 @@
 // in-place editor and in the side panel's boxes alike.  A command that reads
 // the boxes (Save) then runs at once.
 
+#include "editors/pattern/window/CheckedEditFixture.h"
 #include "editors/pattern/window/EveryPatternEditor.h"
-#include "editors/pattern/window/PatternEditorFixture.h"
 
 #include <vector>
 
 namespace {
+
+using testsupport::FreqBox;
 
 template <class Editor>
 class SevenCharacterBand : public Editor {
@@ -31,7 +33,7 @@ protected:
 };
 
 template <const pattern::EditorDefinition& (*Editor)()>
-using SevenCharacterBandOn = testsupport::PatternEditorFixture<Editor>;
+using SevenCharacterBandOn = testsupport::CheckedEditFixture<Editor>;
 using SevenCharacterBandTypes = testsupport::EveryPatternEditor<SevenCharacterBandOn>;
 TYPED_TEST_SUITE(SevenCharacterBand, SevenCharacterBandTypes);
 
@@ -39,40 +41,24 @@ TYPED_TEST(SevenCharacterBand, AnEighthCharacterIsDroppedAndSaveRuns) {
     this->openEditor();
     const std::vector<int> bands = this->sevenCharacterBands();
     if (bands.empty()) GTEST_SKIP() << "no band of seven characters";
-    enum class Into { RxCell, TxCell, RxBox, TxBox };
-    const char* names[] = {"Rx Freq cell", "Tx Freq cell", "RFrq", "TFrq"};
-    int saves = 0;
     for (int band : bands) {
-        this->switchBand(band);
-        ASSERT_EQ(this->editor->currentBand(), band);
+        this->showBand(band);
         const QString freq = this->freqOf(band);
-        for (Into into : {Into::RxCell, Into::TxCell, Into::RxBox, Into::TxBox}) {
-            SCOPED_TRACE(QStringLiteral("band %1, %2").arg(band).arg(QLatin1String(names[int(into)])).toStdString());
+        for (FreqBox into : {FreqBox::RxCell, FreqBox::TxCell, FreqBox::RxBox, FreqBox::TxBox}) {
+            SCOPED_TRACE(testing::Message() << "band " << band << ", " << testsupport::nameOf(into));
             const int row = 3 + int(into);
-            const bool rx = into == Into::RxCell || into == Into::RxBox;
-            const int col = rx ? pattern::kColRxFreq : pattern::kColTxFreq;
+            const int col = this->columnOf(into);
             ASSERT_NE(this->cell(band, row, col).trimmed(), freq);
-            platform::TextBox* box = nullptr;
-            if (into == Into::RxCell || into == Into::TxCell) {
-                this->goTo(row, col);
-                box = &this->marker();
-            } else {
-                this->goTo(row, pattern::kColChannel);
-                box = rx ? this->panel().boxes().rxFreqBox : this->panel().boxes().txFreqBox;
-            }
-            this->enter(box);
+            platform::TextBox* box = this->focusBox(row, into);
             this->type(box, freq + QStringLiteral("b"));
             const int beeps = this->beeps();
 
-            const QString name = QStringLiteral("seven%1.chn").arg(++saves);
-            this->services.fileDialogs.saveAnswers = {this->dir.file(name)};
-            this->trigger("mnuSave");
+            EXPECT_FALSE(this->save().isEmpty()) << "Save did not run";
             EXPECT_EQ(this->beeps(), beeps);
-            EXPECT_FALSE(this->readFile(name).isEmpty()) << "Save did not run";
             EXPECT_EQ(box->text(), freq);
             EXPECT_EQ(this->cell(band, row, col).trimmed(), freq);
             const pattern::ChannelRecord& stored = this->record(band, row);
-            EXPECT_EQ((rx ? stored.rxFreq : stored.txFreq).trimmed(), freq.toLatin1());
+            EXPECT_EQ((this->receives(into) ? stored.rxFreq : stored.txFreq).trimmed(), freq.toLatin1());
             // The box is left as any other way out leaves it.
             this->leave(box);
             EXPECT_FALSE(this->focused(box));
