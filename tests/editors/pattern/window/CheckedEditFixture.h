@@ -9,6 +9,7 @@
 #include "editors/pattern/window/PatternEditorFixture.h"
 #include "support/WindowEvents.h"
 
+#include <QMenu>
 #include <QToolBar>
 
 #include <optional>
@@ -76,20 +77,44 @@ protected:
         return this->editor->toolbar()->widgetForAction(this->editor->action(QLatin1String(name)));
     }
 
-    // Saves into a file of its own by the menu item or, for a toolbar
-    // button's name ("tb_save"), by a click on the button as the platform
-    // delivers it: what the Save wrote, nothing when it did not run.
-    QByteArray save(const char* command = "mnuSave") {
+    // The ways to Save: the menu item, the toolbar's button clicked as the
+    // platform delivers the click, or the keys that open the File menu and
+    // choose its item.
+    enum class SaveBy { MenuItem, ToolbarButton, MenuKeys };
+
+    // Saves into a file of its own: what the Save wrote, nothing when it did
+    // not run.
+    QByteArray save(SaveBy way = SaveBy::MenuItem) {
         const QString name = QStringLiteral("saved%1.chn").arg(++saves_);
         this->services.fileDialogs.saveAnswers = {this->dir.file(name)};
-        if (QByteArray(command).startsWith("tb_")) {
-            QWidget* button = toolbarButton(command);
+        switch (way) {
+        case SaveBy::MenuItem: this->trigger("mnuSave"); break;
+        case SaveBy::ToolbarButton: {
+            QWidget* button = toolbarButton("tb_save");
             clickThroughWindow(button, button->rect().center());
-        } else {
-            this->trigger(command);
+            break;
+        }
+        case SaveBy::MenuKeys: {
+            QMenu* file = openFileMenuByKeys();
+            if (file) QTest::keyClick(file, Qt::Key_S);
+            break;
+        }
         }
         this->services.fileDialogs.saveAnswers.clear();
         return this->readFile(name);
+    }
+
+    // Alt+F, where the focus is: the File menu, open.
+    QMenu* openFileMenuByKeys() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_NE(menu, nullptr) << "the File menu did not open";
+        return menu;
+    }
+    // The File menu opened and closed with the keys: the menu bar holds the
+    // focus afterwards.
+    void openAndCloseFileMenu() {
+        if (QMenu* file = openFileMenuByKeys()) QTest::keyClick(file, Qt::Key_Escape);
     }
 
     // The value in `box` is put right (the window active again) and the box

@@ -9,8 +9,6 @@
 #include "editors/pattern/window/EveryPatternEditor.h"
 #include "support/Pasting.h"
 
-#include <QMenu>
-
 #include <optional>
 #include <vector>
 
@@ -127,12 +125,7 @@ TYPED_TEST(InactiveWindow, NoWayOutOfTheBoxCarriesARefusedValueOn) {
                 const int tone = this->panel().boxes().rxToneList->currentIndex();
                 const int beeps = this->beeps();
 
-                if (way == Way::MenuKeys) {
-                    QTest::keyClick(box, Qt::Key_F, Qt::AltModifier);
-                    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                    ASSERT_NE(menu, nullptr) << "the File menu did not open";
-                    QTest::keyClick(menu, Qt::Key_Escape);
-                }
+                if (way == Way::MenuKeys) this->openAndCloseFileMenu();
                 this->elsewhere.takeActivation();
                 if (way == Way::Drop) {
                     testsupport::dropAtEnd(this->panel().boxes().descriptionBox, QStringLiteral("X"));
@@ -146,7 +139,7 @@ TYPED_TEST(InactiveWindow, NoWayOutOfTheBoxCarriesARefusedValueOn) {
                     testsupport::turnWheelThroughWindow(widget, at);
                 else
                     testsupport::clickThroughWindow(widget, at);
-                EXPECT_TRUE(this->save("tb_save").isEmpty()) << "Save ran";
+                EXPECT_TRUE(this->save(TestFixture::SaveBy::ToolbarButton).isEmpty()) << "Save ran";
 
                 EXPECT_GT(this->beeps(), beeps);
                 EXPECT_EQ(this->editor->focusWidget(), box);

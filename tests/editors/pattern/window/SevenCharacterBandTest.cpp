@@ -2,7 +2,8 @@
 // take eight: a character typed after a whole frequency passes the keys and
 // is dropped when the box is left, in every editor with such a band, in the
 // in-place editor and in the side panel's boxes alike.  A command that reads
-// the boxes (Save) then runs at once.
+// the boxes (Save) then runs at once, and a frequency typed short is
+// completed first, wherever the focus went meanwhile.
 
 #include "editors/pattern/window/CheckedEditFixture.h"
 #include "editors/pattern/window/EveryPatternEditor.h"
@@ -63,6 +64,40 @@ TYPED_TEST(SevenCharacterBand, AnEighthCharacterIsDroppedAndSaveRuns) {
             this->leave(box);
             EXPECT_FALSE(this->focused(box));
         }
+    }
+}
+
+// "75.1" typed on a band of "75.0000" is saved as 75.1000: the check on
+// leaving completes it before Save reads it, also after the File menu was
+// opened and closed with the keys (the menu bar then holds the focus) and
+// Save chosen with them.
+TYPED_TEST(SevenCharacterBand, AShortFrequencyIsCompletedBeforeSaveWhereverTheFocusWent) {
+    this->openEditor();
+    const std::vector<int> bands = this->sevenCharacterBands();
+    if (bands.empty()) GTEST_SKIP() << "no band of seven characters";
+    for (int band : bands) {
+        this->showBand(band);
+        const QString freq = this->freqOf(band);
+        QString typed = freq;
+        while (typed.endsWith(QLatin1Char('0'))) typed.chop(1);
+        for (FreqBox into : {FreqBox::TxCell, FreqBox::TxBox})
+            for (bool menuFirst : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << "band " << band << ", " << typed.toStdString() << " in " << testsupport::nameOf(into)
+                             << (menuFirst ? ", the File menu opened and closed" : ""));
+                const int row = 5 + int(into) * 2 + int(menuFirst);
+                platform::TextBox* box = this->focusBox(row, into);
+                this->type(box, typed);
+                ASSERT_EQ(box->text(), typed);
+                if (menuFirst) this->openAndCloseFileMenu();
+
+                const QByteArray saved = this->save(TestFixture::SaveBy::MenuKeys);
+                EXPECT_FALSE(saved.isEmpty()) << "Save did not run";
+                const QByteArray line = saved.split('\n').value(row - 1);
+                EXPECT_TRUE(line.contains((freq + QStringLiteral("TX")).toLatin1())) << line.toStdString();
+                EXPECT_EQ(this->record(band, row).txFreq.trimmed(), freq.toLatin1());
+                EXPECT_EQ(box->text(), freq);
+            }
     }
 }
 
