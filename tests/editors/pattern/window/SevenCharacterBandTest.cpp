@@ -31,6 +31,18 @@ protected:
         freq[freq.indexOf(QLatin1Char('.')) + 1] = QLatin1Char('1');
         return freq;
     }
+    // Opens the editor and runs `check` on each band of seven characters,
+    // shown, with the frequency freqOf gives it.
+    template <class Check>
+    void onEverySevenCharacterBand(Check check) {
+        this->openEditor();
+        const std::vector<int> bands = sevenCharacterBands();
+        if (bands.empty()) GTEST_SKIP() << "no band of seven characters";
+        for (int band : bands) {
+            this->showBand(band);
+            check(band, freqOf(band));
+        }
+    }
 };
 
 template <const pattern::EditorDefinition& (*Editor)()>
@@ -39,12 +51,7 @@ using SevenCharacterBandTypes = testsupport::EveryPatternEditor<SevenCharacterBa
 TYPED_TEST_SUITE(SevenCharacterBand, SevenCharacterBandTypes);
 
 TYPED_TEST(SevenCharacterBand, AnEighthCharacterIsDroppedAndSaveRuns) {
-    this->openEditor();
-    const std::vector<int> bands = this->sevenCharacterBands();
-    if (bands.empty()) GTEST_SKIP() << "no band of seven characters";
-    for (int band : bands) {
-        this->showBand(band);
-        const QString freq = this->freqOf(band);
+    this->onEverySevenCharacterBand([this](int band, const QString& freq) {
         for (FreqBox into : {FreqBox::RxCell, FreqBox::TxCell, FreqBox::RxBox, FreqBox::TxBox}) {
             SCOPED_TRACE(testing::Message() << "band " << band << ", " << testsupport::nameOf(into));
             const int row = 3 + int(into);
@@ -64,7 +71,7 @@ TYPED_TEST(SevenCharacterBand, AnEighthCharacterIsDroppedAndSaveRuns) {
             this->leave(box);
             EXPECT_FALSE(this->focused(box));
         }
-    }
+    });
 }
 
 // "75.1" typed on a band of "75.0000" is saved as 75.1000: the check on
@@ -72,12 +79,7 @@ TYPED_TEST(SevenCharacterBand, AnEighthCharacterIsDroppedAndSaveRuns) {
 // opened and closed with the keys (the menu bar then holds the focus) and
 // Save chosen with them.
 TYPED_TEST(SevenCharacterBand, AShortFrequencyIsCompletedBeforeSaveWhereverTheFocusWent) {
-    this->openEditor();
-    const std::vector<int> bands = this->sevenCharacterBands();
-    if (bands.empty()) GTEST_SKIP() << "no band of seven characters";
-    for (int band : bands) {
-        this->showBand(band);
-        const QString freq = this->freqOf(band);
+    this->onEverySevenCharacterBand([this](int band, const QString& freq) {
         QString typed = freq;
         while (typed.endsWith(QLatin1Char('0'))) typed.chop(1);
         for (FreqBox into : {FreqBox::TxCell, FreqBox::TxBox})
@@ -98,7 +100,7 @@ TYPED_TEST(SevenCharacterBand, AShortFrequencyIsCompletedBeforeSaveWhereverTheFo
                 EXPECT_EQ(this->record(band, row).txFreq.trimmed(), freq.toLatin1());
                 EXPECT_EQ(box->text(), freq);
             }
-    }
+    });
 }
 
 } // namespace
