@@ -20,6 +20,16 @@
 
 namespace platform {
 
+namespace {
+
+// The menus and the popup lists only borrow the focus, and a window that is
+// no longer active keeps its focus widget: none of them leaves the box.
+bool onlyBorrowsFocus(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+}
+
+} // namespace
+
 bool TextBox::isSingleByte(QChar c) { return c.unicode() <= 255 && !isControlCode(c.unicode()); }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
@@ -63,16 +73,6 @@ void TextBox::takeFocusBack() {
     setFocus(Qt::OtherFocusReason);
     takingFocusBack_ = false;
 }
-
-namespace {
-
-// The menus and the popup lists only borrow the focus, and a window that is
-// no longer active keeps its focus widget: none of them leaves the box.
-bool onlyBorrowsFocus(Qt::FocusReason reason) {
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
-}
-
-} // namespace
 
 int TextBox::keyCodeOf(const QKeyEvent* event) {
     const int key = event->key();

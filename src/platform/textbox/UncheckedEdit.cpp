@@ -13,7 +13,7 @@
 namespace platform {
 namespace {
 
-void focusMovedSilently(QWidget* top, QObject* now);
+void focusMovedTo(QWidget* top, QObject* now);
 
 // The box holding a window's unchecked edit, kept by the window itself.
 class UncheckedEditSlot : public QObject {
@@ -28,7 +28,10 @@ public:
         QWindow* handle = window_->windowHandle();
         if (!handle || handle == watched_) return;
         watched_ = handle;
-        connect(handle, &QWindow::focusObjectChanged, this, [this](QObject* now) { focusMovedSilently(window_, now); });
+        connect(handle, &QWindow::focusObjectChanged, this, [this](QObject* now) {
+            // (In the active window the FocusOut that follows checks the box.)
+            if (!window_->isActiveWindow()) focusMovedTo(window_, now);
+        });
     }
 
 private:
@@ -76,12 +79,12 @@ QWidget* focusTakerAt(QWidget* top, QPoint at, Qt::FocusPolicy policy) {
     return nullptr;
 }
 
-// The focus of `top`, not the active window, has moved to `now` past the
-// box holding its unchecked edit: the box's check runs, and a Cancel takes
-// the focus back.  (The active window's moves raise FocusOut.)
-void focusMovedSilently(QWidget* top, QObject* now) {
+// The focus of `top` has moved to `now` past the box holding its unchecked
+// edit, without the box's FocusOut (in a window that is not active, or from
+// the menu bar): the box's check runs, and a Cancel takes the focus back.
+void focusMovedTo(QWidget* top, QObject* now) {
     auto* widget = qobject_cast<QWidget*>(now);
-    if (top->isActiveWindow() || !widget || qobject_cast<QMenuBar*>(widget)) return;
+    if (!widget || widget->window() != top || qobject_cast<QMenuBar*>(widget)) return;
     TextBox* box = uncheckedBox(top);
     if (box && box != widget) checkUncheckedEdit(top);
 }
@@ -93,7 +96,9 @@ void focusMovedSilently(QWidget* top, QObject* now) {
 class FocusMoveWatch : public QObject {
 public:
     explicit FocusMoveWatch(QObject* parent) : QObject(parent) {
-        connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* now) { focusMoved(now); });
+        connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* now) {
+            if (now) focusMovedTo(now->window(), now);
+        });
     }
 
     // The mouse event being delivered to a control is not: the check it
@@ -178,16 +183,6 @@ private:
         if (!top->isActiveWindow() && leaving && dynamic_cast<TextBox*>(focused)) QApplication::setActiveWindow(top);
         const TextBox* box = uncheckedBox(top);
         return taker && box && taker != box && checkUncheckedEdit(top);
-    }
-
-    // The focus has moved to `now` past the box holding the unchecked edit
-    // of its window (which sees no FocusOut when the focus leaves from the
-    // menu bar): the box's check runs, and a Cancel takes the focus back.
-    static void focusMoved(QWidget* now) {
-        if (!now || qobject_cast<QMenuBar*>(now)) return;
-        QWidget* top = now->window();
-        TextBox* box = uncheckedBox(top);
-        if (box && box != now) checkUncheckedEdit(top);
     }
 
     bool swallowingClick_ = false;
