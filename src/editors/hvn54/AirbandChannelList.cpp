@@ -2,15 +2,16 @@
 
 #include "AirbandFrequency.h"
 #include "ChannelFile54.h"
-#include "platform/textbox/DropActions.h"
-#include "platform/textbox/WindowKeys.h"
+#include "platform/textbox/TextBox.h"
+#include "platform/textbox/UncheckedEdit.h"
 #include "shell/ScreenMetrics.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -27,12 +28,15 @@ constexpr int kRowHeightTwips = 255;
 } // namespace
 
 // In-place editing of a row's frequency, like renaming a file in a folder view.
+// The edit box is a text box whose check is the airband check: whatever would
+// take the focus from it, and every command that reads or replaces the rows,
+// waits for that check (UncheckedEdit.h).  Return, Enter and Tab commit the
+// text and Escape gives it up, as the list's own edit does.
 class RowEditDelegate : public QStyledItemDelegate {
 public:
     RowEditDelegate(AirbandChannelList& list, QObject* parent) : QStyledItemDelegate(parent), list_(&list) {}
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
         if (!list_ || list_->busy_.transferRunning()) return nullptr; // the radio is being written or read
         // An edit reopened after a refused text had its start run already,
         // before the warning went up.
@@ -40,16 +44,41 @@ public:
             list_->editReopening_ = false;
         else
             list_->beginRowEdit();
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (editor) platform::leaveWindowKeysToWindow(editor);
-        if (auto* line = qobject_cast<QLineEdit*>(editor)) platform::reportDropsByWhatTheyChange(line);
-        return editor;
+        auto* box = new platform::TextBox(parent);
+        box->setFrame(false);
+        box->setAutoFillBackground(true);
+        box->setAcceptDrops(true); // as the list's own edit box did
+        QPointer<AirbandChannelList> list = list_;
+        box->onValidate = [list, box] { return list && list->refuseRowText(box->text()); };
+        list_->rowEditor_ = box;
+        return box;
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
-        auto* line = qobject_cast<QLineEdit*>(editor);
-        if (!line || !list_ || list_->busy_.transferRunning()) return;
-        const QString form = list_->finishRowEdit(index.row() + 1, line->text());
+        auto* box = dynamic_cast<platform::TextBox*>(editor);
+        if (!box || !list_ || list_->busy_.transferRunning()) return;
+        // The commit judges the text itself; a refused one opens the edit again.
+        platform::releaseUncheckedEdit(box);
+        const QString form = list_->finishRowEdit(index.row() + 1, box->text());
         if (!form.isEmpty()) model->setData(index, form, Qt::EditRole);
+    }
+    // Commits the edit box's text (its check has passed) and closes it.
+    void commitAndClose(QWidget* editor) {
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* box = dynamic_cast<platform::TextBox*>(object);
+        if (box && event->type() == QEvent::FocusOut) {
+            // A menu or the menu bar only borrows the focus: the edit stays
+            // open, and a command chosen there checks it.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) return false;
+        }
+        if (box && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+            platform::releaseUncheckedEdit(box); // Escape gives the edit up
+        return QStyledItemDelegate::eventFilter(object, event);
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
@@ -66,7 +95,8 @@ AirbandChannelList::AirbandChannelList(const AirbandWidgets& widgets, AirbandSet
                                        const AirbandBusy& busy, AirbandStatusLine& statusLine)
     : widgets_(widgets), settings_(settings), busy_(busy), statusLine_(statusLine) {
     QTreeWidget* list = widgets_.frequencyList;
-    list->setItemDelegate(new RowEditDelegate(*this, list));
+    rowEditDelegate_ = new RowEditDelegate(*this, list);
+    list->setItemDelegate(rowEditDelegate_);
     // One click on a row opens its edit box.
     connect(list, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem*, int) { editSelectedRow(); });
     connect(widgets_.channelCountBox, &QComboBox::currentIndexChanged, this, [this](int index) { chooseCount(index); });
@@ -177,6 +207,16 @@ void AirbandChannelList::editSelectedRow() {
 }
 
 void AirbandChannelList::beginRowEdit() { statusLine_.showHeading(); }
+
+bool AirbandChannelList::refuseRowText(const QString& text) {
+    if (checkAirbandFrequency(text)) return false;
+    statusLine_.showWarning(QString::fromLatin1(kWrongFrequency));
+    return true;
+}
+
+void AirbandChannelList::endRowEdit() {
+    if (rowEditor_ && rowEditor_->isVisible() && rowEditDelegate_) rowEditDelegate_->commitAndClose(rowEditor_);
+}
 
 QString AirbandChannelList::finishRowEdit(int row, const QString& text) {
     if (const AirbandCheck check = checkAirbandFrequency(text)) {

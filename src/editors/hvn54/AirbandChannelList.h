@@ -10,10 +10,17 @@
 #include "AirbandWidgets.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
+namespace platform {
+class TextBox;
+}
+
 namespace hvn54 {
+
+class RowEditDelegate;
 
 class AirbandChannelList : public QObject {
 public:
@@ -45,6 +52,9 @@ public:
     // Gives the list the focus and selects `row`; 0 deselects all.
     void selectRow(int row);
     int selectedRow() const;
+    // Before a command reads or replaces the rows, once the edit's check has
+    // passed: the open edit, if any, goes into its row and closes.
+    void endRowEdit();
 
 private:
     friend class RowEditDelegate;
@@ -56,6 +66,9 @@ private:
     // The row form of an accepted text; empty refuses it: the row keeps its
     // own and the edit opens again.
     QString finishRowEdit(int row, const QString& text);
+    // The edit box's check: true (Cancel) for a text the airband check
+    // refuses, with the warning up; the edit box keeps it.
+    bool refuseRowText(const QString& text);
 
     const AirbandWidgets& widgets_;
     AirbandSettingsStore& settings_;
@@ -63,6 +76,8 @@ private:
     AirbandStatusLine& statusLine_;
     bool singleChannel_ = true;
     bool editReopening_ = false;
+    RowEditDelegate* rowEditDelegate_ = nullptr;
+    QPointer<platform::TextBox> rowEditor_;
 };
 
 } // namespace hvn54

@@ -5,6 +5,7 @@
 #include "platform/comport/ComPortMenuView.h"
 #include "platform/comport/ComPorts.h"
 #include "platform/serial/QtSerialControl.h"
+#include "platform/textbox/UncheckedEdit.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -34,13 +35,26 @@ AirbandEditor::AirbandEditor(std::unique_ptr<platform::SerialControl> port, QWid
 
 AirbandEditor::~AirbandEditor() = default;
 
+bool AirbandEditor::mayUseRows() {
+    if (platform::checkUncheckedEdit(this)) return false;
+    channels_.endRowEdit();
+    return true;
+}
+
 void AirbandEditor::wireCommands() {
     const AirbandWidgets& w = widgets_;
-    connect(w.openItem, &QAction::triggered, this, [this] { files_.open(); });
-    connect(w.saveItem, &QAction::triggered, this, [this] { files_.save(); });
-    connect(w.printItem, &QAction::triggered, this, [this] { printing_.toggle(); });
+    // Commands that read or replace the rows.
+    auto rowCommand = [this](auto command) {
+        return [this, command] {
+            if (mayUseRows()) command();
+        };
+    };
+    connect(w.openItem, &QAction::triggered, this, rowCommand([this] { files_.open(); }));
+    connect(w.saveItem, &QAction::triggered, this, rowCommand([this] { files_.save(); }));
+    connect(w.printItem, &QAction::triggered, this, rowCommand([this] { printing_.toggle(); }));
     for (int i = 0; i < 3; ++i)
-        connect(w.recentFileItems[i], &QAction::triggered, this, [this, i] { files_.openRecentFile(i + 1); });
+        connect(w.recentFileItems[i], &QAction::triggered, this,
+                rowCommand([this, i] { files_.openRecentFile(i + 1); }));
     for (QAction* item : w.selectRadioItems) {
         const QString value = item->data().toString();
         connect(item, &QAction::triggered, this, [this, value] {
@@ -48,8 +62,8 @@ void AirbandEditor::wireCommands() {
         });
     }
     connect(w.exitItem, &QAction::triggered, this, [this] { windowCommands_.exit(); });
-    connect(w.downloadItem, &QAction::triggered, this, [this] { transfers_.startDownload(); });
-    connect(w.uploadItem, &QAction::triggered, this, [this] { transfers_.startUpload(); });
+    connect(w.downloadItem, &QAction::triggered, this, rowCommand([this] { transfers_.startDownload(); }));
+    connect(w.uploadItem, &QAction::triggered, this, rowCommand([this] { transfers_.startUpload(); }));
     connect(w.helpItem, &QAction::triggered, this, [this] { windowCommands_.showHelp(); });
     connect(w.aboutItem, &QAction::triggered, this, [this] { windowCommands_.showAbout(); });
     connect(w.toolbar, &QToolBar::actionTriggered, this,
@@ -82,6 +96,8 @@ void AirbandEditor::startUp() {
 }
 
 void AirbandEditor::runToolbarButton(const QString& key) {
+    // Every button reads or replaces the rows; a refused edit keeps its warning showing.
+    if (!mayUseRows()) return;
     if (key == QLatin1String("open")) {
         files_.open();
     } else if (key == QLatin1String("save")) {

@@ -63,6 +63,10 @@ private:
     void wireCommands();
     void startUp();
     void runToolbarButton(const QString& key);
+    // Before a command that reads or replaces the rows: the check of an
+    // edit still open in the list (Cancel: false, the warning up, the edit
+    // kept), then the edit goes into its row.
+    bool mayUseRows();
     void showComPortItems();
 
     std::unique_ptr<platform::SerialControl> port_;

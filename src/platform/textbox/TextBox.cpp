@@ -2,6 +2,7 @@
 
 #include "platform/ControlCodes.h"
 #include "platform/textbox/DropActions.h"
+#include "platform/textbox/UncheckedEdit.h"
 #include "platform/textbox/WindowKeys.h"
 
 #include <QAction>
@@ -16,75 +17,15 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QWindow>
 
 namespace platform {
+
 namespace {
 
-// The top-level widget shown in `window`, if any.
-QWidget* widgetOfWindow(const QWindow* window) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowHandle() == window) return w;
-    return nullptr;
-}
-
-// A click on another control gives that control the focus before the control
-// sees the press; a text box whose Validate then cancels takes the focus back and
-// asks for the press (and its release) to be swallowed, so the click has no
-// effect at all.
-//
-// That focus move only leaves the box (and so validates it) in the active
-// window.  A press in a window that is not active (no window manager, or one
-// that lets windows be clicked without raising them) would move the focus
-// silently, past the box's Validate and LostFocus, and what the box holds
-// would go on unchecked.  Such a press first makes its window the active one,
-// as a window manager does before it passes the click on, whenever a text box
-// holds the window's focus.
-class ClickSwallower : public QObject {
-public:
-    using QObject::QObject;
-    bool swallowNextPress = false;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (auto* window = qobject_cast<QWindow*>(watched)) {
-            if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-                activateForPress(window);
-            return false;
-        }
-        if (!watched->isWidgetType()) return false;
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            if (!swallowNextPress) return false;
-            swallowNextPress = false;
-            swallowRelease_ = true;
-            return true;
-        case QEvent::MouseButtonRelease:
-            if (!swallowRelease_) return false;
-            swallowRelease_ = false;
-            return true;
-        default: return false;
-        }
-    }
-
-private:
-    static void activateForPress(const QWindow* window) {
-        QWidget* top = widgetOfWindow(window);
-        if (!top || !top->isVisible() || top->isActiveWindow()) return;
-        if (!dynamic_cast<TextBox*>(top->focusWidget())) return;
-        QApplication::setActiveWindow(top);
-    }
-
-    bool swallowRelease_ = false;
-};
-
-ClickSwallower* clickSwallower() {
-    static QPointer<ClickSwallower> filter;
-    if (!filter && qApp) {
-        filter = new ClickSwallower(qApp);
-        qApp->installEventFilter(filter);
-    }
-    return filter;
+// The menus and the popup lists only borrow the focus, and a window that is
+// no longer active keeps its focus widget: none of them leaves the box.
+bool onlyBorrowsFocus(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
 }
 
 } // namespace
@@ -98,7 +39,9 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (onChange) onChange();
     });
-    clickSwallower();
+    // What the user put in waits for the check, wherever the focus goes.
+    connect(this, &QLineEdit::textEdited, this, [this] { holdUncheckedEdit(this); });
+    watchFocusMoves();
 }
 
 TextBox::~TextBox() = default;
@@ -112,7 +55,24 @@ void TextBox::setSelStart(int position) {
 
 int TextBox::selLength() const { return int(selectedText().size()); }
 
-bool TextBox::runValidate() { return onValidate && onValidate(); }
+bool TextBox::runValidate() {
+    if (onValidate && onValidate()) return true;
+    releaseUncheckedEdit(this);
+    return false;
+}
+
+bool TextBox::checkEdit() {
+    QPointer<TextBox> self(this);
+    if (!runValidate()) return false;
+    if (self && window()->focusWidget() != this) takeFocusBack();
+    return true;
+}
+
+void TextBox::takeFocusBack() {
+    takingFocusBack_ = true;
+    setFocus(Qt::OtherFocusReason);
+    takingFocusBack_ = false;
+}
 
 int TextBox::keyCodeOf(const QKeyEvent* event) {
     const int key = event->key();
@@ -311,20 +271,25 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
 void TextBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     if (takingFocusBack_) return;
+    // Another box's edit, still unchecked, is checked first; on Cancel it has
+    // taken the focus back.
+    holdUncheckedEdit(this);
+    if (!hasFocus()) return;
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
     if (onGotFocus) onGotFocus();
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    // A click elsewhere has just moved the focus: validate now, and on Cancel take
-    // the focus back before the clicked control ever sees it.  (Tab and Shift+Tab
-    // validate before the focus moves, in focusNextPrevChild.)
-    if (event->reason() == Qt::MouseFocusReason && runValidate()) {
-        if (ClickSwallower* swallower = clickSwallower()) swallower->swallowNextPress = true;
-        takingFocusBack_ = true;
-        setFocus(Qt::OtherFocusReason);
-        takingFocusBack_ = false;
+    // The focus has just moved by a way that did not wait for the check (a
+    // shortcut, the program, a click delivered to the control itself):
+    // check now, and on Cancel take the focus back before the control that
+    // took it acts on the click.  (Tab and Shift+Tab check before the focus
+    // moves, in focusNextPrevChild, and so do the press, the wheel and the
+    // drop, UncheckedEdit.h.)
+    if (!onlyBorrowsFocus(event->reason()) && !hiding_ && uncheckedBox(window()) == this && runValidate()) {
+        if (event->reason() == Qt::MouseFocusReason) swallowMouseEvent();
+        takeFocusBack();
         return;
     }
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
@@ -332,13 +297,15 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
 }
 
 void TextBox::setVisible(bool visible) {
+    // A hidden box holds no edit its window could still check.
+    if (!visible) releaseUncheckedEdit(this);
     hiding_ = !visible;
     QLineEdit::setVisible(visible);
     hiding_ = false;
 }
 
 bool TextBox::focusNextPrevChild(bool next) {
-    if (!hiding_ && runValidate()) return true; // cancelled: the focus stays here
+    if (!hiding_ && uncheckedBox(window()) == this && runValidate()) return true; // cancelled: the focus stays here
     return QLineEdit::focusNextPrevChild(next);
 }
 
@@ -372,13 +339,13 @@ bool TextBox::takeFocusForDrop() {
     // active one first, so that the box holding its focus is really left.
     if (!top->isActiveWindow() && top->isVisible() && dynamic_cast<TextBox*>(top->focusWidget()))
         QApplication::setActiveWindow(top);
+    // The box holding the window's unchecked edit is checked first, wherever
+    // the focus is.
     QPointer<TextBox> self(this);
-    setFocus(Qt::MouseFocusReason);
+    if (uncheckedBox(top) != this && checkUncheckedEdit(top)) return false;
     if (!self) return false;
-    // A Cancel asks for the press that moved the focus to be swallowed; a drop
-    // has none, and the user's next press must go through.
-    if (ClickSwallower* swallower = clickSwallower()) swallower->swallowNextPress = false;
-    return top->focusWidget() == this;
+    setFocus(Qt::OtherFocusReason);
+    return self && top->focusWidget() == this;
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* event) {

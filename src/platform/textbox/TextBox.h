@@ -11,10 +11,13 @@
 //              (8 Backspace, 13 Enter, 1 Ctrl+A, 3 Ctrl+C, 22 Ctrl+V, "a" 97 ...);
 //              setting it to 0 drops the key, setting another code types that
 //              character (1, 3, 22, 24 and 26 select all, copy, paste, cut and undo);
-//   Validate   when the user is about to move the focus elsewhere (Tab, Shift+Tab,
-//              a click on another control that takes the focus, a drop on another
-//              box, which takes the focus as a click does); Cancel keeps the focus
-//              here and the click or the drop is not delivered;
+//   Validate   before the focus leaves the box, whatever moves it (Tab, Shift+Tab,
+//              a click, a double click or a wheel step on another control that
+//              takes the focus, a drop on another box, a shortcut, the program),
+//              also in a window that is not active, and before the window's
+//              commands read the box (UncheckedEdit.h); Cancel keeps the focus
+//              here (or gives it back) and the click, wheel step or drop is not
+//              delivered;
 //   GotFocus / LostFocus;
 //   Paste      when text from outside (Ctrl+V, Shift+Insert, the context menu's
 //              Paste, a drop, a middle click that pastes the X selection) is about
@@ -105,8 +108,12 @@ public:
     void setFilterInsertedText(bool on);
     void setFilterInsertedTextWhen(std::function<bool()> when);
 
-    // Runs Validate as the focus would; true when it cancelled.
+    // Runs Validate as the focus would; true when it cancelled.  Once it has
+    // passed the window no longer holds the box's edit as unchecked.
     bool runValidate();
+    // Runs Validate as the focus leaving would: true when it cancelled, and
+    // the box then has its window's focus (back).
+    bool checkEdit();
 
     // Pastes the clipboard's text as the box's own paste does (maxLength, the
     // single-byte rule and, when on, the KeyPress filter apply).
@@ -165,6 +172,8 @@ private:
     // The X selection the line edit has just made of the box's selected text,
     // marked as the box's own.
     void markOwnSelection();
+    // After a Cancel: the focus back into the box, without GotFocus.
+    void takeFocusBack();
 
     int maxLength_ = 0;
     QRegularExpression insertForm_;

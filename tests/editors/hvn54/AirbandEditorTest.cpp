@@ -4,6 +4,7 @@
 #include "editors/hvn54/AirbandEditor.h"
 
 #include "editors/hvn54/AirbandSettings.h"
+#include "editors/hvn54/AirbandWindowFixture.h"
 #include "editors/hvn54/RecentFiles.h"
 #include "platform/AppInfo.h"
 #include "platform/QtServices.h"
@@ -13,7 +14,6 @@
 #include "support/FileBytes.h"
 #include "support/HandWrittenSettings.h"
 #include "support/HeldSettingsLock.h"
-#include "support/Pasting.h"
 #include "support/SideFileNodes.h"
 #include "support/TempDir.h"
 #include "support/WidgetChecks.h"
@@ -29,7 +29,6 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -45,71 +44,7 @@ using hvn54::AirbandEditor;
 using testsupport::fileBytesOrEmpty;
 using testsupport::writeFile;
 
-namespace {
-
-class AirbandEditorWindow : public ::testing::Test {
-protected:
-    testsupport::ScopedCurrentDir dir;
-    testsupport::ScopedFakeServices fakes;
-    testsupport::FakeSerialControl* comm = nullptr;
-    std::unique_ptr<AirbandEditor> window;
-
-    void start(QSet<int> ports = {3, 7}) {
-        auto control = std::make_unique<testsupport::FakeSerialControl>();
-        control->openablePorts = std::move(ports);
-        comm = control.get();
-        window = std::make_unique<AirbandEditor>(std::move(control));
-        window->show();
-        QCoreApplication::processEvents();
-    }
-
-    hvn54::AirbandSettings storedSettings() {
-        return hvn54::AirbandSettings::fromRecord(fileBytesOrEmpty(dir.file("VRK54")));
-    }
-
-    void storeSettings(int portIndex, int count, const QStringList& recent = {}) {
-        hvn54::AirbandSettings s;
-        s.applyFirstRun();
-        s.portMenuIndex = static_cast<qint16>(portIndex);
-        s.channelCount = static_cast<qint16>(count);
-        for (int i = 0; i < recent.size(); ++i) s.setRecentFile(i + 1, recent[i]);
-        writeFile(dir.file("VRK54"), s.toRecord());
-    }
-
-    QAction* item(const char* name) { return window->menuItem(QString::fromLatin1(name)); }
-    QTreeWidget* list() { return window->widgets().frequencyList; }
-
-    QRect rowRect(int row) { return list()->visualItemRect(list()->topLevelItem(row - 1)); }
-    // Scrolled into view first, as a person would.
-    void clickRow(int row) {
-        list()->scrollToItem(list()->topLevelItem(row - 1));
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rowRect(row).center());
-    }
-    QLineEdit* rowEditor() {
-        QCoreApplication::processEvents();
-        for (QLineEdit* e : list()->findChildren<QLineEdit*>())
-            if (e->isVisible()) return e;
-        return nullptr;
-    }
-    // Types the text over the edit box's text and ends the edit with `end`.
-    void typeInto(QLineEdit* editor, const QString& text, Qt::Key end = Qt::Key_Return) {
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, end);
-        QCoreApplication::processEvents();
-    }
-    // Clicks the row, which opens its edit box, and types the text.
-    void editRow(int row, const QString& text, Qt::Key end = Qt::Key_Return) {
-        clickRow(row);
-        QLineEdit* editor = rowEditor();
-        ASSERT_NE(editor, nullptr);
-        typeInto(editor, text, end);
-    }
-
-    qint64 elapsed() const { return fakes.clock.elapsedMs; }
-};
-
-} // namespace
+using testsupport::AirbandEditorWindow;
 
 TEST_F(AirbandEditorWindow, StartsWithoutSettingsFile) {
     start();
@@ -207,106 +142,6 @@ TEST_F(AirbandEditorWindow, ChannelCountChoice) {
     EXPECT_EQ(window->widgets().heading->text(), "FREQUENCY");
     EXPECT_EQ(storedSettings().channelCount, 1);
     EXPECT_EQ(window->channels().rowText(2), "121.500"); // kept behind the frame
-}
-
-TEST_F(AirbandEditorWindow, RowEditRefusedThenAccepted) {
-    start();
-    window->widgets().channelCountBox->setCurrentIndex(1);
-    editRow(2, "118.020");
-    EXPECT_EQ(window->channels().rowText(2), "118.000");
-    EXPECT_TRUE(window->widgets().statusLine->isVisible());
-    EXPECT_EQ(window->widgets().statusLine->text(), "Wrong Frequency!");
-    EXPECT_FALSE(window->widgets().heading->isVisible());
-    QLineEdit* reopened = rowEditor();
-    ASSERT_NE(reopened, nullptr); // the edit box opened again on the row, warning still up
-    EXPECT_EQ(reopened->text(), "118.000");
-    EXPECT_TRUE(window->widgets().statusLine->isVisible());
-    EXPECT_FALSE(window->widgets().heading->isVisible());
-
-    typeInto(reopened, "118.005");
-    EXPECT_EQ(window->channels().rowText(2), "118.005");
-    EXPECT_EQ(window->channels().rowBand(2), "N");
-    EXPECT_EQ(rowEditor(), nullptr);
-    EXPECT_FALSE(window->widgets().statusLine->isVisible());
-    EXPECT_TRUE(window->widgets().heading->isVisible());
-
-    editRow(3, "136.975");
-    EXPECT_EQ(window->channels().rowText(3), "136.975");
-    EXPECT_EQ(window->channels().rowBand(3), "W");
-
-    // Escape leaves the row as it was.
-    editRow(3, "121.500", Qt::Key_Escape);
-    EXPECT_EQ(window->channels().rowText(3), "136.975");
-    EXPECT_EQ(rowEditor(), nullptr);
-}
-
-// A frequency that passes is stored in the form its file and the radio use,
-// typed or pasted, so that a saved file reads back whole.
-TEST_F(AirbandEditorWindow, RowsHoldTheFormOfTheirFile) {
-    start();
-    window->widgets().channelCountBox->setCurrentIndex(1);
-    struct Case {
-        int row;
-        const char* entered;
-        bool pasted;
-        const char* stored;
-        const char* band;
-    };
-    const Case cases[] = {
-        {2, "  121.500", false, "121.500", "W"}, {3, "+118.00", false, "118.000", "W"},
-        {4, "0127.05", false, "127.050", "W"},   {5, "  136.975", true, "136.975", "W"},
-        {6, "118.005  ", true, "118.005", "N"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.entered);
-        clickRow(c.row);
-        QLineEdit* editor = rowEditor();
-        ASSERT_NE(editor, nullptr);
-        if (c.pasted) {
-            testsupport::pasteOver(editor, testsupport::PasteRoute::CtrlV, QString::fromLatin1(c.entered));
-            QTest::keyClick(editor, Qt::Key_Return);
-            QCoreApplication::processEvents();
-        } else {
-            typeInto(editor, QString::fromLatin1(c.entered));
-        }
-        EXPECT_EQ(window->channels().rowText(c.row), c.stored);
-        EXPECT_EQ(window->channels().rowBand(c.row), c.band);
-    }
-
-    const QString path = dir.file("forms.54");
-    fakes.fileDialogs.saveAnswers = {path};
-    item("msave")->trigger();
-    EXPECT_EQ(fileBytesOrEmpty(path), QByteArray("118.000\r\n121.500\r\n118.000\r\n127.050\r\n136.975\r\n118.005\r\n"));
-
-    for (int row = 1; row <= 6; ++row) window->channels().setRow(row, "138.000", true);
-    fakes.fileDialogs.openAnswers = {path};
-    item("mopen")->trigger();
-    EXPECT_EQ(window->channels().rowTexts(),
-              QStringList({"118.000", "121.500", "118.000", "127.050", "136.975", "118.005"}));
-}
-
-// One click, on a row that was not selected, opens its edit box: typed digits
-// go into the box, not to the list's search, and the next edit takes the
-// warning of a refused one away.
-TEST_F(AirbandEditorWindow, OneClickOnARowOpensItsEditBox) {
-    start();
-    window->widgets().channelCountBox->setCurrentIndex(1);
-    editRow(2, "118.020");
-    ASSERT_TRUE(window->widgets().statusLine->isVisible());
-    QLineEdit* reopened = rowEditor();
-    ASSERT_NE(reopened, nullptr);
-    QTest::keyClick(reopened, Qt::Key_Escape);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(window->widgets().statusLine->isVisible()) << "the warning stays until the next edit opens";
-
-    clickRow(4);
-    QLineEdit* editor = rowEditor();
-    ASSERT_NE(editor, nullptr) << "one click opened no edit box";
-    EXPECT_FALSE(window->widgets().statusLine->isVisible());
-    EXPECT_TRUE(window->widgets().heading->isVisible());
-    typeInto(editor, "136.975");
-    EXPECT_EQ(window->channels().rowText(4), "136.975");
-    EXPECT_EQ(list()->currentItem(), list()->topLevelItem(3));
 }
 
 TEST_F(AirbandEditorWindow, ShowsEveryTextWholeInTheProgramsFonts) {

@@ -1,7 +1,7 @@
-// On X11 a middle click pastes the selection.  The HVN-54's boxes are Qt's
-// own, which take it as they take the clipboard: into the frequency list's
-// edit box and the serial number prompt a middle click brings what Ctrl+V of
-// the same text brings, checked as that is.  Runs where the platform has a
+// On X11 a middle click pastes the selection.  The HVN-54's boxes take it as
+// they take the clipboard: into the frequency list's edit box and the serial
+// number prompt a middle click brings what Ctrl+V of the same text brings,
+// checked as that is.  Runs where the platform has a
 // selection (xcb); Hvn54MiddleClickOnX runs it there.
 #include "editors/hvn54/AirbandEditor.h"
 #include "support/FakeServices.h"

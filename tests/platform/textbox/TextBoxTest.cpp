@@ -476,23 +476,23 @@ TEST(TextBox, ValidateCancelKeepsTheFocusOnTabAndOnClick) {
     EXPECT_EQ(validations, 2);
     EXPECT_EQ(lost, 0);
 
-    // Moving the focus from code does not validate.
+    // So does a move of the focus from code: the focus comes back.
     f.other->setFocus();
-    EXPECT_EQ(validations, 2);
-    EXPECT_EQ(lost, 1);
-    f.box->setFocus();
+    EXPECT_TRUE(f.box->hasFocus());
+    EXPECT_EQ(validations, 3);
+    EXPECT_EQ(lost, 0);
 
     refuse = false;
     QTest::mouseClick(f.button, Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(f.box->hasFocus());
-    EXPECT_EQ(validations, 3);
-    EXPECT_EQ(lost, 2);
+    EXPECT_EQ(validations, 4);
+    EXPECT_EQ(lost, 1);
 
     f.box->setFocus();
     QTest::keyClick(f.box, Qt::Key_Tab);
     EXPECT_TRUE(f.other->hasFocus());
-    EXPECT_EQ(validations, 4);
+    EXPECT_EQ(validations, 5);
 }
 
 // A window that is not active (no window manager makes the one clicked active

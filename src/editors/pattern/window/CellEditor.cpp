@@ -7,6 +7,7 @@
 #include "editors/pattern/window/PatternEditor.h"
 #include "platform/grid/CellGrid.h"
 #include "platform/textbox/TextBox.h"
+#include "platform/textbox/UncheckedEdit.h"
 #include "shell/ScreenMetrics.h"
 
 #include <QApplication>
@@ -133,9 +134,14 @@ void CellEditor::setEditorSize(int widthTwips, int heightTwips) {
 }
 
 bool CellEditor::holdsFocus() const {
-    // Also while another window is active: the focus comes back to the editor,
-    // whose check has not run.
+    // Also while another window is active: the focus comes back to the editor.
     return editBox_->isVisible() && editBox_->window()->focusWidget() == editBox_;
+}
+
+bool CellEditor::holdsUncheckedEdit() const {
+    // Wherever the focus is: the menu bar may hold it, or another control
+    // may have taken it silently in a window that is not active.
+    return editBox_->isVisible() && platform::uncheckedBox(editBox_->window()) == editBox_;
 }
 
 void CellEditor::hideEditor() {
@@ -164,7 +170,7 @@ void CellEditor::placeCellEditor(bool force) {
     // is in it leaves the cell: the cell's check runs as on every other way
     // out, and a text it refuses keeps the editor where it is, the scroll
     // taken back.
-    if (here == lastPlaced_ && !rowInEditorView(g->topRow(), r) && holdsFocus() && editBox_->runValidate()) {
+    if (here == lastPlaced_ && !rowInEditorView(g->topRow(), r) && holdsUncheckedEdit() && editBox_->runValidate()) {
         g->holdScroll();
         return;
     }

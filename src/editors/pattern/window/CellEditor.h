@@ -110,8 +110,10 @@ private:
     // The form a paste or a drop must leave in typed column `col` (none
     // where pasted text goes through the keys).
     QString insertFormOf(int col) const;
-    // The editor is over its cell with the focus in it: its check has not run.
+    // The editor is over its cell with the focus in it.
     bool holdsFocus() const;
+    // The editor is over its cell with an edit its check has not passed.
+    bool holdsUncheckedEdit() const;
 
     void scanChange(int r);
     void codeChange(int r, int codeCol, int toneCol);

@@ -13,7 +13,7 @@
 #include "platform/FileMessages.h"
 #include "platform/Services.h"
 #include "platform/grid/CellGrid.h"
-#include "platform/textbox/TextBox.h"
+#include "platform/textbox/UncheckedEdit.h"
 #include "shell/AboutBox.h"
 #include "shell/RadioType.h"
 
@@ -155,12 +155,12 @@ void EditorCommands::showAbout() { shell::showAboutBox(&window_); }
 
 bool EditorCommands::mayRunCommand() {
     if (window_.busy()) return false;
-    // Menu items and toolbar buttons take no focus, so the focused box has not
-    // been validated yet: a command that reads the boxes runs its Validate
-    // first, as the focus leaving it would.  On Cancel the command does not
-    // run and the focus stays in the box.
-    auto* box = dynamic_cast<platform::TextBox*>(window_.focusWidget());
-    return !(box && box->isVisible() && box->runValidate());
+    // Menu items and toolbar buttons take no focus, and the menu bar may hold
+    // it while an edit waits for its check: a command that reads the boxes
+    // runs the check of the box holding the window's unchecked edit first,
+    // wherever the focus is.  On Cancel the command does not run and the
+    // focus is in the box.
+    return !platform::checkUncheckedEdit(&window_);
 }
 
 void EditorCommands::toolbarButtonClick(const QString& key) {

@@ -21,7 +21,8 @@ public:
     platform::CommonDialog& fileDialog() { return fileDialog_; }
 
     // True when a command that reads the boxes may run now: no transfer is
-    // running and the focused box's Validate did not cancel.
+    // running and the check of the box holding an unchecked edit, if any,
+    // did not cancel.
     bool mayRunCommand();
 
     void saveChannelFile();

@@ -11,6 +11,7 @@
 #include "platform/AppInfo.h"
 #include "platform/PlainText.h"
 #include "platform/grid/CellGrid.h"
+#include "platform/textbox/UncheckedEdit.h"
 #include "shell/ScreenMetrics.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include <cmath>
 #include <map>
@@ -167,6 +169,14 @@ void PatternEditor::showFileInCaption(const QString& bareName) {
 
 void PatternEditor::bandClick(int band) {
     if (!profile_.hasBand(band)) return;
+    // The band on show keeps an edit its check refuses, and its option stays chosen.
+    if (platform::checkUncheckedEdit(this)) {
+        if (QRadioButton* shown = bandOption(sheet_.band)) {
+            const QSignalBlocker quiet(shown);
+            shown->setChecked(true);
+        }
+        return;
+    }
     // An edit still on the row being left reaches its record before its band goes.
     channelGrid_->storeEditedShownRow();
     sheet_.freqMirrorOn = false;

@@ -4,9 +4,8 @@
 // focus in the box on a click on another row or a Save, and never reaches a
 // row of any band, in every pattern editor.
 
+#include "editors/pattern/window/CheckedEditFixture.h"
 #include "editors/pattern/window/EveryPatternEditor.h"
-#include "editors/pattern/window/ForeignFreq.h"
-#include "editors/pattern/window/PatternEditorFixture.h"
 #include "support/Pasting.h"
 
 #include <optional>
@@ -14,16 +13,13 @@
 
 namespace {
 
+using testsupport::FreqBox;
+
 template <class Editor>
-class DroppedFreq : public Editor {
-protected:
-    std::optional<QString> foreignValue(int band, int maxLength) {
-        return testsupport::foreignFreqValue(this->editor->profile(), band, maxLength);
-    }
-};
+class DroppedFreq : public Editor {};
 
 template <const pattern::EditorDefinition& (*Editor)()>
-using DroppedFreqOn = testsupport::PatternEditorFixture<Editor>;
+using DroppedFreqOn = testsupport::CheckedEditFixture<Editor>;
 using DroppedFreqTypes = testsupport::EveryPatternEditor<DroppedFreqOn>;
 TYPED_TEST_SUITE(DroppedFreq, DroppedFreqTypes);
 
@@ -31,54 +27,37 @@ TYPED_TEST(DroppedFreq, AValueTheBandRefusesDroppedOnAnUnfocusedBoxIsHeldThere) 
     this->openEditor();
     enum class Then { OtherRow, Save };
     const int bands = this->editor->profile().bandCount();
-    int saves = 0;
     for (int band = 0; band < bands; ++band) {
         for (Then then : {Then::OtherRow, Then::Save}) {
-            const std::optional<QString> foreign =
-                this->foreignValue(band, this->editor->profile().band(band).boxMaxLength);
+            const std::optional<QString> foreign = this->foreignValue(band, FreqBox::TxBox);
             if (!foreign) continue;
             SCOPED_TRACE(QStringLiteral("band %1, %2 dropped on TFrq, then %3")
                              .arg(band)
                              .arg(*foreign, then == Then::OtherRow ? QStringLiteral("a click on another row")
                                                                    : QStringLiteral("Save"))
                              .toStdString());
-            if (this->editor->currentBand() != band) this->switchBand(band);
-            ASSERT_EQ(this->editor->currentBand(), band);
-            std::vector<pattern::ChannelRecord> fourteenth;
-            for (int b = 0; b < bands; ++b) fourteenth.push_back(this->record(b, 14));
-            const pattern::ChannelRecord before = this->record(band, 14);
+            this->showBand(band);
+            const std::vector<pattern::ChannelRecord> fourteenth = this->rowInEveryBand(14);
+            // The focus on the row's description, and the box emptied by the
+            // program, so that the drop has room.
             this->goTo(14, pattern::kColDescription);
             platform::TextBox* box = this->panel().boxes().txFreqBox;
-            // The box emptied, then the focus moved to the grid from code
-            // (which checks nothing), so that the drop has room.
-            this->enter(box);
-            QTest::keyClick(box, Qt::Key_Delete);
-            ASSERT_EQ(box->text(), QString());
-            this->grid(band).setFocus();
-            ASSERT_NE(this->editor->window()->focusWidget(), box);
+            box->clear();
+            ASSERT_NE(this->editor->focusWidget(), box);
             testsupport::dropAtEnd(box, *foreign);
             ASSERT_EQ(box->text(), *foreign);
             const int beeps = this->beeps();
 
-            const QString name = QStringLiteral("dropped%1.chn").arg(++saves);
-            if (then == Then::OtherRow) {
+            if (then == Then::OtherRow)
                 this->clickCell(band, 4, pattern::kColDescription);
-            } else {
-                this->services.fileDialogs.saveAnswers = {this->dir.file(name)};
-                this->trigger("mnuSave");
-            }
+            else
+                EXPECT_TRUE(this->save().isEmpty()) << "Save ran";
             EXPECT_EQ(this->beeps(), beeps + 1);
             EXPECT_EQ(this->grid(band).currentRow(), 14);
-            EXPECT_EQ(this->editor->window()->focusWidget(), box);
-            for (int b = 0; b < bands; ++b) EXPECT_EQ(this->record(b, 14), fourteenth[size_t(b)]) << "band " << b;
-            if (then == Then::Save) {
-                EXPECT_TRUE(this->readFile(name).isEmpty()) << "Save ran";
-            }
+            EXPECT_EQ(this->editor->focusWidget(), box);
+            this->expectRowInEveryBand(14, fourteenth);
 
-            // The value is taken back; the box is left as usual.
-            box->setText(QString::fromLatin1(before.txFreq.trimmed()));
-            this->goTo(4, pattern::kColDescription);
-            ASSERT_EQ(this->grid(band).currentRow(), 4);
+            this->takeBack(box, QString::fromLatin1(fourteenth[size_t(band)].txFreq.trimmed()));
         }
     }
 }

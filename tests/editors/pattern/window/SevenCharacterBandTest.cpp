@@ -2,14 +2,17 @@
 // take eight: a character typed after a whole frequency passes the keys and
 // is dropped when the box is left, in every editor with such a band, in the
 // in-place editor and in the side panel's boxes alike.  A command that reads
-// the boxes (Save) then runs at once.
+// the boxes (Save) then runs at once, and a frequency typed short is
+// completed first, wherever the focus went meanwhile.
 
+#include "editors/pattern/window/CheckedEditFixture.h"
 #include "editors/pattern/window/EveryPatternEditor.h"
-#include "editors/pattern/window/PatternEditorFixture.h"
 
 #include <vector>
 
 namespace {
+
+using testsupport::FreqBox;
 
 template <class Editor>
 class SevenCharacterBand : public Editor {
@@ -28,56 +31,76 @@ protected:
         freq[freq.indexOf(QLatin1Char('.')) + 1] = QLatin1Char('1');
         return freq;
     }
+    // Opens the editor and runs `check` on each band of seven characters,
+    // shown, with the frequency freqOf gives it.
+    template <class Check>
+    void onEverySevenCharacterBand(Check check) {
+        this->openEditor();
+        const std::vector<int> bands = sevenCharacterBands();
+        if (bands.empty()) GTEST_SKIP() << "no band of seven characters";
+        for (int band : bands) {
+            this->showBand(band);
+            check(band, freqOf(band));
+        }
+    }
 };
 
 template <const pattern::EditorDefinition& (*Editor)()>
-using SevenCharacterBandOn = testsupport::PatternEditorFixture<Editor>;
+using SevenCharacterBandOn = testsupport::CheckedEditFixture<Editor>;
 using SevenCharacterBandTypes = testsupport::EveryPatternEditor<SevenCharacterBandOn>;
 TYPED_TEST_SUITE(SevenCharacterBand, SevenCharacterBandTypes);
 
 TYPED_TEST(SevenCharacterBand, AnEighthCharacterIsDroppedAndSaveRuns) {
-    this->openEditor();
-    const std::vector<int> bands = this->sevenCharacterBands();
-    if (bands.empty()) GTEST_SKIP() << "no band of seven characters";
-    enum class Into { RxCell, TxCell, RxBox, TxBox };
-    const char* names[] = {"Rx Freq cell", "Tx Freq cell", "RFrq", "TFrq"};
-    int saves = 0;
-    for (int band : bands) {
-        this->switchBand(band);
-        ASSERT_EQ(this->editor->currentBand(), band);
-        const QString freq = this->freqOf(band);
-        for (Into into : {Into::RxCell, Into::TxCell, Into::RxBox, Into::TxBox}) {
-            SCOPED_TRACE(QStringLiteral("band %1, %2").arg(band).arg(QLatin1String(names[int(into)])).toStdString());
+    this->onEverySevenCharacterBand([this](int band, const QString& freq) {
+        for (FreqBox into : {FreqBox::RxCell, FreqBox::TxCell, FreqBox::RxBox, FreqBox::TxBox}) {
+            SCOPED_TRACE(testing::Message() << "band " << band << ", " << testsupport::nameOf(into));
             const int row = 3 + int(into);
-            const bool rx = into == Into::RxCell || into == Into::RxBox;
-            const int col = rx ? pattern::kColRxFreq : pattern::kColTxFreq;
+            const int col = this->columnOf(into);
             ASSERT_NE(this->cell(band, row, col).trimmed(), freq);
-            platform::TextBox* box = nullptr;
-            if (into == Into::RxCell || into == Into::TxCell) {
-                this->goTo(row, col);
-                box = &this->marker();
-            } else {
-                this->goTo(row, pattern::kColChannel);
-                box = rx ? this->panel().boxes().rxFreqBox : this->panel().boxes().txFreqBox;
-            }
-            this->enter(box);
+            platform::TextBox* box = this->focusBox(row, into);
             this->type(box, freq + QStringLiteral("b"));
             const int beeps = this->beeps();
 
-            const QString name = QStringLiteral("seven%1.chn").arg(++saves);
-            this->services.fileDialogs.saveAnswers = {this->dir.file(name)};
-            this->trigger("mnuSave");
+            EXPECT_FALSE(this->save().isEmpty()) << "Save did not run";
             EXPECT_EQ(this->beeps(), beeps);
-            EXPECT_FALSE(this->readFile(name).isEmpty()) << "Save did not run";
             EXPECT_EQ(box->text(), freq);
             EXPECT_EQ(this->cell(band, row, col).trimmed(), freq);
             const pattern::ChannelRecord& stored = this->record(band, row);
-            EXPECT_EQ((rx ? stored.rxFreq : stored.txFreq).trimmed(), freq.toLatin1());
+            EXPECT_EQ((this->receives(into) ? stored.rxFreq : stored.txFreq).trimmed(), freq.toLatin1());
             // The box is left as any other way out leaves it.
             this->leave(box);
             EXPECT_FALSE(this->focused(box));
         }
-    }
+    });
+}
+
+// "75.1" typed on a band of "75.0000" is saved as 75.1000: the check on
+// leaving completes it before Save reads it, also after the File menu was
+// opened and closed with the keys (the menu bar then holds the focus) and
+// Save chosen with them.
+TYPED_TEST(SevenCharacterBand, AShortFrequencyIsCompletedBeforeSaveWhereverTheFocusWent) {
+    this->onEverySevenCharacterBand([this](int band, const QString& freq) {
+        QString typed = freq;
+        while (typed.endsWith(QLatin1Char('0'))) typed.chop(1);
+        for (FreqBox into : {FreqBox::TxCell, FreqBox::TxBox})
+            for (bool menuFirst : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << "band " << band << ", " << typed.toStdString() << " in " << testsupport::nameOf(into)
+                             << (menuFirst ? ", the File menu opened and closed" : ""));
+                const int row = 5 + int(into) * 2 + int(menuFirst);
+                platform::TextBox* box = this->focusBox(row, into);
+                this->type(box, typed);
+                ASSERT_EQ(box->text(), typed);
+                if (menuFirst) this->openAndCloseFileMenu();
+
+                const QByteArray saved = this->save(TestFixture::SaveBy::MenuKeys);
+                EXPECT_FALSE(saved.isEmpty()) << "Save did not run";
+                const QByteArray line = saved.split('\n').value(row - 1);
+                EXPECT_TRUE(line.contains((freq + QStringLiteral("TX")).toLatin1())) << line.toStdString();
+                EXPECT_EQ(this->record(band, row).txFreq.trimmed(), freq.toLatin1());
+                EXPECT_EQ(box->text(), freq);
+            }
+    });
 }
 
 } // namespace

@@ -237,8 +237,12 @@ TEST_F(SidePanelTest, FrequencyBoxesCheckKeysAndValuesOnBothBands) {
         {1, "402.5000", false, "402.5000"}, {1, "512.5", true, "512.5000"},
     };
     for (const Bound& b : bounds) {
-        // (A click on the band option would be refused while a refused text shows.)
-        if (editor->currentBand() != b.band) editor->bandOption(b.band)->setChecked(true);
+        if (editor->currentBand() != b.band) {
+            // A refused text would hold the band: the box is put right first.
+            p.rxFreqBox->setText(p.txFreqBox->text());
+            switchBand(b.band);
+            ASSERT_EQ(editor->currentBand(), b.band);
+        }
         enter(p.rxFreqBox);
         p.rxFreqBox->setText(QLatin1String(b.text));
         const int before = beeps();
