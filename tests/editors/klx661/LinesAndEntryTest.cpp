@@ -51,7 +51,7 @@ TEST(Klx661Lines, AFileOfOneLineGoesIntoItsBandAtOneSeventyFourAndEightyEight) {
         text.replace(25, 8, c.rx);
         if (c.band == kVlo) text.replace(70, 6, "L  "); // the VLO line form
         EXPECT_EQ(Read(text).band, c.band) << c.rx;
-        // A line whose number reads no row chooses no band.
+        // A line whose number reads no row belongs to no band.
         text.replace(0, 3, "abc");
         EXPECT_EQ(Read(text).band, -1) << c.rx;
     }

@@ -123,10 +123,10 @@ TEST(Klx664Lines, TonesAndModeFlagAsRead) {
     }
 }
 
-TEST(Klx664Lines, FirstLineChoosesTheBandByItsReceiveFrequency) {
+TEST(Klx664Lines, ALineBelongsToTheBandOfItsReceiveFrequency) {
     struct Case {
         const char* rx;
-        int band; // -1: the band's check refuses the line, which chooses none
+        int band; // -1: the band's check refuses the line, which belongs to no band
     };
     const Case cases[] = {{"174.0000", kVhf}, {"174.5000", kVhf}, {"174.5025", -1}, {"402.5025", kUhf},
                           {" 50.0000", kVlo}, {" 50.5000", kVlo}, {" 50.5025", -1}, {"137.5000", kVhf},

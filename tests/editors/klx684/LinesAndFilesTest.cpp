@@ -85,8 +85,8 @@ TEST(Klx684Lines, VloFieldsLoseALeadingQuestionMarkOrZeroOnlyWhenLongerThanSeven
 }
 
 // VLO's check accepts what rounds to 50 MHz at most, a half to the even
-// neighbour: such a line chooses VLO.
-TEST(Klx684Lines, FirstLineChoosesTheBandAtFiftyMegahertz) {
+// neighbour: the band rule gives such a line to VLO.
+TEST(Klx684Lines, TheBandRuleGivesVloUpToFiftyMegahertz) {
     struct Case {
         QByteArray rx;
         int band;
@@ -228,7 +228,7 @@ TEST_F(Klx684Files, VloFileSavedAndOpenedAgainGivesBackTheSameLines) {
     EXPECT_EQ(readFile("second.684"), first);
 }
 
-TEST_F(Klx684Files, FirstLineOfAFileChoosesTheBand) {
+TEST_F(Klx684Files, AFileOfOneLineOpensIntoTheBandOfItsFrequency) {
     openEditor();
     const QByteArray line = "001 OPENED    %1RX %1TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  \r\n";
     struct Case {

@@ -128,7 +128,7 @@ TEST(Worv3844Lines, UhfExchangesTowardsTheRadioOnly) {
 TEST(Worv3844Lines, AFileOfOneLineGoesIntoOneOfFiveBands) {
     struct Case {
         const char* rx;
-        int band; // -1: the band's check refuses the line, which chooses none
+        int band; // -1: the band's check refuses the line, which belongs to no band
     };
     const Case cases[] = {
         {"174.0000", kVhf},   {"174.5000", kVhf},   {"174.5025", -1},   {"400.5000", kUhfAm}, {"402.5000", -1},

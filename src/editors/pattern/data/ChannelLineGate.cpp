@@ -87,7 +87,6 @@ struct FieldColumns {
     int txTone = 0;
     int rxCode = 0;
     int txCode = 0;
-    int scan = 0; // 0: none
     int afterCodes = 0;
 };
 

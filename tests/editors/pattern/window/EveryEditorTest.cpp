@@ -446,8 +446,8 @@ TYPED_TEST(EveryEditor, ChannelOneOutsideTheLimitsGoesWithTheBandOfTheChannelsAf
     }
 }
 
-// A blank first line belongs to no band: the lines after it choose, and the
-// rows of the band shown stay as they were.
+// A blank first line belongs to no band: the lines after it choose theirs,
+// and the rows of the band shown stay as they were.
 TYPED_TEST(EveryEditor, AFileWhoseFirstLineIsBlankOpensIntoTheBandOfItsChannels) {
     for (int band = 0; band < this->profile().bandCount(); ++band) {
         SCOPED_TRACE(QStringLiteral("band %1").arg(band).toStdString());

@@ -73,7 +73,7 @@ TEST_F(FilesTest, CancelledSaveWritesNothingButLeavesDataUnsaved) {
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-644 [v.1.32]"));
 }
 
-TEST_F(FilesTest, OpenChoosesTheBandByTheFirstLine) {
+TEST_F(FilesTest, OpenChoosesTheBandOfTheFilesLines) {
     // Save the UHF band with a change, then open it while VHF is shown.
     QTest::mouseClick(editor->bandOption(1), Qt::LeftButton);
     grid(1).setCellText(7, 4, QStringLiteral("REPEATER"));
