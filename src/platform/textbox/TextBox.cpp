@@ -6,10 +6,10 @@
 #include "platform/textbox/WindowKeys.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -338,7 +338,7 @@ bool TextBox::takeFocusForDrop() {
     // As a press in a window that is not active: the window is made the
     // active one first, so that the box holding its focus is really left.
     if (!top->isActiveWindow() && top->isVisible() && dynamic_cast<TextBox*>(top->focusWidget()))
-        QApplication::setActiveWindow(top);
+        makeActiveWindowNow(top);
     // The box holding the window's unchecked edit is checked first, wherever
     // the focus is.
     QPointer<TextBox> self(this);

@@ -180,7 +180,7 @@ private:
         // events.  A press does so whenever a text box holds the focus.
         QWidget* focused = top->focusWidget();
         const bool leaving = event->type() == QEvent::Wheel ? taker && taker != focused : true;
-        if (!top->isActiveWindow() && leaving && dynamic_cast<TextBox*>(focused)) QApplication::setActiveWindow(top);
+        if (!top->isActiveWindow() && leaving && dynamic_cast<TextBox*>(focused)) makeActiveWindowNow(top);
         const TextBox* box = uncheckedBox(top);
         return taker && box && taker != box && checkUncheckedEdit(top);
     }
@@ -230,6 +230,19 @@ void watchFocusMoves() {
         watch = new FocusMoveWatch(qApp);
         qApp->installEventFilter(watch);
     }
+}
+
+void makeActiveWindowNow(QWidget* window) {
+    // QWidget::activateWindow() only asks the window system, which answers
+    // with an activation later, and without a window manager may never: the
+    // box would then be left after the event that moved the focus, or not at
+    // all.  QApplication::setActiveWindow() switches at once.  Qt 6.5
+    // deprecates it and offers no synchronous replacement, so it is called
+    // here alone, with the deprecation warning silenced.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(window);
+    QT_WARNING_POP
 }
 
 } // namespace platform

@@ -56,4 +56,9 @@ void swallowMouseEvent();
 // Installs, once, the watch over the events that move the focus.
 void watchFocusMoves();
 
+// Makes `window` the application's active window at once, so that a text box
+// holding its focus is left, with its focus-out and its check, before the
+// press or drop that moves the focus goes on.
+void makeActiveWindowNow(QWidget* window);
+
 } // namespace platform
