@@ -1,4 +1,4 @@
-#include "Tunsel.h"
+#include "launcher/Tunsel.h"
 
 #include "platform/AppInfo.h"
 #include "platform/Services.h"

@@ -1,8 +1,8 @@
-#include "AboutBox.h"
+#include "shell/AboutBox.h"
 
-#include "RadioType.h"
-#include "ScreenMetrics.h"
 #include "platform/Services.h"
+#include "shell/RadioType.h"
+#include "shell/ScreenMetrics.h"
 
 #include <QEvent>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "EditorRegistry.h"
+#include "shell/EditorRegistry.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "FirstPaintProbe.h"
+#include "shell/FirstPaintProbe.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
-#include "ModelPicker.h"
+#include "shell/ModelPicker.h"
 
-#include "ScreenMetrics.h"
-#include "WindowDrag.h"
+#include "shell/ScreenMetrics.h"
+#include "shell/WindowDrag.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "RadioType.h"
+#include "shell/RadioType.h"
 
 #include "platform/AppInfo.h"
 #include "platform/Services.h"

@@ -1,4 +1,4 @@
-#include "ScreenMetrics.h"
+#include "shell/ScreenMetrics.h"
 
 #include <QGuiApplication>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "SelectRadio.h"
+#include "shell/SelectRadio.h"
 
 #include "catalogue/ModelCatalogue.h"
 

@@ -1,8 +1,8 @@
-#include "Startup.h"
+#include "shell/Startup.h"
 
-#include "EditorRegistry.h"
-#include "RadioType.h"
 #include "catalogue/ModelCatalogue.h"
+#include "shell/EditorRegistry.h"
+#include "shell/RadioType.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // Chanmira's start: the start-up switch that opens the recorded model's editor,
 // and the start-up model picker `StartupPicker` shown while no model is recorded.
 
-#include "ModelPicker.h"
+#include "shell/ModelPicker.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
-#include "AirbandChannelList.h"
+#include "editors/hvn54/AirbandChannelList.h"
 
-#include "AirbandFrequency.h"
-#include "ChannelFile54.h"
+#include "editors/hvn54/AirbandFrequency.h"
+#include "editors/hvn54/ChannelFile54.h"
 #include "platform/textbox/TextBox.h"
 #include "platform/textbox/UncheckedEdit.h"
 #include "shell/ScreenMetrics.h"

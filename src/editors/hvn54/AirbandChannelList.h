@@ -4,10 +4,10 @@
 // check, and the choice between one and six channels.  Rows and the count
 // stay as they are while a transfer runs.
 
-#include "AirbandBusy.h"
-#include "AirbandSettingsStore.h"
-#include "AirbandStatusLine.h"
-#include "AirbandWidgets.h"
+#include "editors/hvn54/AirbandBusy.h"
+#include "editors/hvn54/AirbandSettingsStore.h"
+#include "editors/hvn54/AirbandStatusLine.h"
+#include "editors/hvn54/AirbandWidgets.h"
 
 #include <QObject>
 #include <QPointer>

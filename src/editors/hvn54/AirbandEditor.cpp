@@ -1,6 +1,6 @@
-#include "AirbandEditor.h"
+#include "editors/hvn54/AirbandEditor.h"
 
-#include "AirbandSettings.h"
+#include "editors/hvn54/AirbandSettings.h"
 #include "platform/AppInfo.h"
 #include "platform/comport/ComPortMenuView.h"
 #include "platform/comport/ComPorts.h"

@@ -9,15 +9,15 @@
 // print commands, the commands of the window as a whole, and the transfer
 // host the radio dialogue works through.
 
-#include "AirbandBusy.h"
-#include "AirbandChannelList.h"
-#include "AirbandFileCommands.h"
-#include "AirbandPrintCommand.h"
-#include "AirbandSettingsStore.h"
-#include "AirbandStatusLine.h"
-#include "AirbandTransferHost.h"
-#include "AirbandWidgets.h"
-#include "AirbandWindowCommands.h"
+#include "editors/hvn54/AirbandBusy.h"
+#include "editors/hvn54/AirbandChannelList.h"
+#include "editors/hvn54/AirbandFileCommands.h"
+#include "editors/hvn54/AirbandPrintCommand.h"
+#include "editors/hvn54/AirbandSettingsStore.h"
+#include "editors/hvn54/AirbandStatusLine.h"
+#include "editors/hvn54/AirbandTransferHost.h"
+#include "editors/hvn54/AirbandWidgets.h"
+#include "editors/hvn54/AirbandWindowCommands.h"
 #include "platform/comport/ComPortMenu.h"
 #include "platform/serial/SerialControl.h"
 

@@ -1,7 +1,7 @@
-#include "AirbandFileCommands.h"
+#include "editors/hvn54/AirbandFileCommands.h"
 
-#include "ChannelFile54.h"
-#include "RecentFiles.h"
+#include "editors/hvn54/ChannelFile54.h"
+#include "editors/hvn54/RecentFiles.h"
 #include "platform/FileMessages.h"
 #include "platform/PlainText.h"
 

@@ -3,10 +3,10 @@
 // files through the file dialogs, the caption naming the file, and the three
 // recent files of the File menu.
 
-#include "AirbandBusy.h"
-#include "AirbandChannelList.h"
-#include "AirbandSettingsStore.h"
-#include "AirbandWidgets.h"
+#include "editors/hvn54/AirbandBusy.h"
+#include "editors/hvn54/AirbandChannelList.h"
+#include "editors/hvn54/AirbandSettingsStore.h"
+#include "editors/hvn54/AirbandWidgets.h"
 #include "platform/CommonDialog.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "AirbandFrequency.h"
+#include "editors/hvn54/AirbandFrequency.h"
 
 #include <cmath>
 #include <optional>

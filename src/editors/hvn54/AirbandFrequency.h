@@ -1,5 +1,5 @@
 #pragma once
-#include "AirbandCheck.h"
+#include "editors/hvn54/AirbandCheck.h"
 
 #include <QString>
 

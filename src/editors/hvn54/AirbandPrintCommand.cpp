@@ -1,8 +1,8 @@
-#include "AirbandPrintCommand.h"
+#include "editors/hvn54/AirbandPrintCommand.h"
 
-#include "AirbandFrequency.h"
-#include "Printout.h"
-#include "SerialEntryBox.h"
+#include "editors/hvn54/AirbandFrequency.h"
+#include "editors/hvn54/Printout.h"
+#include "editors/hvn54/SerialEntryBox.h"
 #include "platform/Services.h"
 
 #include <QAction>

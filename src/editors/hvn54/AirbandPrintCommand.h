@@ -3,9 +3,9 @@
 // number in a small prompt (the command reads "Cancel &Printing" meanwhile),
 // keeps the number in the settings, and prints the rows with it.
 
-#include "AirbandChannelList.h"
-#include "AirbandSettingsStore.h"
-#include "AirbandWidgets.h"
+#include "editors/hvn54/AirbandChannelList.h"
+#include "editors/hvn54/AirbandSettingsStore.h"
+#include "editors/hvn54/AirbandWidgets.h"
 #include "platform/CommonDialog.h"
 
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "AirbandSettings.h"
+#include "editors/hvn54/AirbandSettings.h"
 
 #include "platform/ControlCodes.h"
 #include "platform/files/AtomicWrite.h"

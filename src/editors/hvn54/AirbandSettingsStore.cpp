@@ -1,4 +1,4 @@
-#include "AirbandSettingsStore.h"
+#include "editors/hvn54/AirbandSettingsStore.h"
 
 namespace hvn54 {
 

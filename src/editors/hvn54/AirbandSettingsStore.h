@@ -3,8 +3,8 @@
 // through the operations below, and written whole after each change.  A write
 // that fails leaves the values in force for this run only.
 
-#include "AirbandSettings.h"
-#include "RecentFiles.h"
+#include "editors/hvn54/AirbandSettings.h"
+#include "editors/hvn54/RecentFiles.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "AirbandStatusLine.h"
+#include "editors/hvn54/AirbandStatusLine.h"
 
 #include "platform/Services.h"
 #include "shell/AboutBox.h"

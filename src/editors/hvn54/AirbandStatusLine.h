@@ -4,8 +4,8 @@
 // and the notice in the terminal log that the window cannot close.  The delay
 // runs on the platform clock; the waits pump the window's events meanwhile.
 
-#include "AirbandBusy.h"
-#include "AirbandWidgets.h"
+#include "editors/hvn54/AirbandBusy.h"
+#include "editors/hvn54/AirbandWidgets.h"
 #include "platform/ClockTimer.h"
 
 #include <QObject>

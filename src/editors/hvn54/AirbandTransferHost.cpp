@@ -1,6 +1,6 @@
-#include "AirbandTransferHost.h"
+#include "editors/hvn54/AirbandTransferHost.h"
 
-#include "AirbandFrequency.h"
+#include "editors/hvn54/AirbandFrequency.h"
 #include "platform/Services.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "AirbandWidgets.h"
+#include "editors/hvn54/AirbandWidgets.h"
 
 #include "catalogue/ModelCatalogue.h"
 #include "platform/AppInfo.h"

@@ -4,8 +4,8 @@
 // placeholder carries the channel-count box.  The window builds them once;
 // the editor's parts work them through these named pointers.
 
-#include "ChannelFile54.h"
-#include "SerialEntryBox.h"
+#include "editors/hvn54/ChannelFile54.h"
+#include "editors/hvn54/SerialEntryBox.h"
 
 #include <QList>
 #include <QString>

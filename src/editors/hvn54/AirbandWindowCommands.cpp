@@ -1,4 +1,4 @@
-#include "AirbandWindowCommands.h"
+#include "editors/hvn54/AirbandWindowCommands.h"
 
 #include "platform/AppInfo.h"
 #include "platform/Services.h"

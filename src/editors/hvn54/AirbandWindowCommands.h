@@ -3,8 +3,8 @@
 // Select Radio, Exit, and closing, which is refused with a notice while a
 // transfer runs or the About panel shows.
 
-#include "AirbandBusy.h"
-#include "AirbandStatusLine.h"
+#include "editors/hvn54/AirbandBusy.h"
+#include "editors/hvn54/AirbandStatusLine.h"
 #include "platform/serial/SerialControl.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
-#include "ChannelFile54.h"
+#include "editors/hvn54/ChannelFile54.h"
 
-#include "AirbandFrequency.h"
-#include "RecentFiles.h"
+#include "editors/hvn54/AirbandFrequency.h"
+#include "editors/hvn54/RecentFiles.h"
 #include "platform/files/AtomicWrite.h"
 #include "platform/files/SmallFile.h"
 

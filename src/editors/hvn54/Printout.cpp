@@ -1,4 +1,4 @@
-#include "Printout.h"
+#include "editors/hvn54/Printout.h"
 
 namespace hvn54 {
 

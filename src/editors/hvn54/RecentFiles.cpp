@@ -1,4 +1,4 @@
-#include "RecentFiles.h"
+#include "editors/hvn54/RecentFiles.h"
 
 #include "platform/PlainText.h"
 

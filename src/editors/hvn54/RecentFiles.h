@@ -2,7 +2,7 @@
 // The recent-files list of the HVN-54 editor: three paths kept in "VRK54" and
 // shown as File menu items with shortened captions.
 
-#include "AirbandSettings.h"
+#include "editors/hvn54/AirbandSettings.h"
 
 #include <QChar>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "SerialEntryBox.h"
+#include "editors/hvn54/SerialEntryBox.h"
 
-#include "AirbandSettings.h"
+#include "editors/hvn54/AirbandSettings.h"
 #include "platform/textbox/WindowKeys.h"
 
 #include <QKeyEvent>
