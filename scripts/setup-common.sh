@@ -55,13 +55,22 @@ CHANMIRA_PLAIN_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O
   "${CHANMIRA_UNITY_OPTIONS[@]}")
 CHANMIRA_SANITIZE_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -g1 -DNDEBUG"
   -DCHANMIRA_SANITIZE=ON -DCHANMIRA_BENCHMARKS=OFF "${CHANMIRA_UNITY_OPTIONS[@]}")
+# The test programs' own sources (not the libraries they test) are built
+# with -Og in both trees: they take most of a tree's compile time and little
+# of a test's run, which goes into Qt and the libraries.  They share one
+# precompiled header of the Qt and GoogleTest headers (cmake/ChanmiraCompileCost.cmake).
+CHANMIRA_TEST_BUILD_OPTIONS=(-DCHANMIRA_TEST_COMPILE_OPTIONS=-Og -DCHANMIRA_TEST_PCH=ON)
+CHANMIRA_PLAIN_OPTIONS+=("${CHANMIRA_TEST_BUILD_OPTIONS[@]}")
+CHANMIRA_SANITIZE_OPTIONS+=("${CHANMIRA_TEST_BUILD_OPTIONS[@]}")
 # The fuzz tree: clang, libFuzzer, ASan and UBSan; only the fuzz targets and
 # what they link are built in it.
 CHANMIRA_FUZZ_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -g1 -DNDEBUG"
   -DCMAKE_CXX_COMPILER=clang++ -DCHANMIRA_FUZZ=ON -DCHANMIRA_BENCHMARKS=OFF "${CHANMIRA_UNITY_OPTIONS[@]}")
 
 # chanmira_build <build dir> [cmake options...]
-# Builds every target, or only those named in CHANMIRA_BUILD_TARGETS.
+# Builds every target, or only those named in CHANMIRA_BUILD_TARGETS (the
+# test run builds chanmira_tests: the test programs and the programs they
+# start, no benchmarks).
 chanmira_build() {
   local dir=$1; shift
   mkdir -p "$dir"
@@ -73,3 +82,4 @@ chanmira_build() {
   for t in ${CHANMIRA_BUILD_TARGETS:-}; do targets+=(--target "$t"); done
   cmake --build "$dir" -j "${CHANMIRA_JOBS:-$(nproc)}" ${targets[@]+"${targets[@]}"}
 }
+
