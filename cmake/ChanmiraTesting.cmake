@@ -23,9 +23,18 @@ function(chanmira_add_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} chanmira_testmain chanmira_testsupport GTest::gtest Qt6::Test)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # The tests that measure the heap over a hundred rounds (named so, see
+  # tests/support/HeapGrowth.h) run in the plain tree: under the sanitizers
+  # they would measure the sanitizer's allocator and its quarantine, and
+  # LeakSanitizer guards that tree against leaks instead.
+  set(filter "")
+  if(CHANMIRA_SANITIZE)
+    set(filter TEST_FILTER "-*.*OverAHundredRounds")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
+    ${filter}
     # One variable only: a list here would be split into separate properties.
     # The test main itself picks the offscreen platform when none is set.
     PROPERTIES ENVIRONMENT "CHANMIRA_BIN_DIR=${CMAKE_BINARY_DIR}/bin"

@@ -83,3 +83,67 @@ chanmira_build() {
   cmake --build "$dir" -j "${CHANMIRA_JOBS:-$(nproc)}" ${targets[@]+"${targets[@]}"}
 }
 
+# ---- the cost of a run, phase by phase ---------------------------------------
+# chanmira_phase <heading>: prints "== <heading>" and starts a phase; the one
+# before it ends there.  chanmira_phase_report ends the last one and prints
+# each phase's wall time and processor time (user and system, of this shell
+# and of every process it waited for).
+CHANMIRA_PHASES=()
+_chanmira_phase_name=""
+_chanmira_times=""
+
+# Sets _chanmira_now_wall and _chanmira_now_cpu (seconds).  `times` must run
+# in this shell: in a subshell it would count that subshell's children only.
+_chanmira_clock() {
+  [ -n "$_chanmira_times" ] || _chanmira_times=$(mktemp)
+  times >"$_chanmira_times"
+  _chanmira_now_wall=$EPOCHREALTIME
+  _chanmira_now_cpu=$(awk '{ for (i = 1; i <= NF; i++) { split($i, t, "m"); sum += t[1] * 60 + t[2] } }
+    END { printf "%.1f", sum }' "$_chanmira_times")
+}
+
+_chanmira_phase_end() {
+  [ -n "$_chanmira_phase_name" ] || return 0
+  _chanmira_clock
+  CHANMIRA_PHASES+=("$(awk -v w0="$_chanmira_phase_wall" -v w1="$_chanmira_now_wall" \
+    -v c0="$_chanmira_phase_cpu" -v c1="$_chanmira_now_cpu" 'BEGIN { printf "%.1f %.1f", w1 - w0, c1 - c0 }') $_chanmira_phase_name")
+  _chanmira_phase_name=""
+}
+
+chanmira_phase() {
+  _chanmira_phase_end
+  echo "== $*"
+  _chanmira_phase_name=$*
+  _chanmira_clock
+  _chanmira_phase_wall=$_chanmira_now_wall
+  _chanmira_phase_cpu=$_chanmira_now_cpu
+}
+
+chanmira_phase_report() {
+  _chanmira_phase_end
+  [ ${#CHANMIRA_PHASES[@]} -gt 0 ] || return 0
+  echo "== time of each phase (minutes:seconds)"
+  printf '%s\n' "${CHANMIRA_PHASES[@]}" | awk '
+    function mmss(s) { return sprintf("%d:%02d", int(s / 60), int(s) % 60) }
+    { wall += $1; cpu += $2; name = $0; sub(/^[^ ]+ [^ ]+ /, "", name)
+      printf "   %-60s %7s wall %7s processor\n", substr(name, 1, 60), mmss($1), mmss($2) }
+    END { printf "   %-60s %7s wall %7s processor\n", "all", mmss(wall), mmss(cpu) }'
+  rm -f "$_chanmira_times"
+}
+
+# chanmira_slowest_tests <count> <ctest log>...: the slowest tests of the
+# CTest logs (written with --output-log), each with its tree's folder name.
+chanmira_slowest_tests() {
+  local count=$1; shift
+  local log
+  echo "== the $count slowest tests (seconds)"
+  for log in "$@"; do
+    [ -f "$log" ] || continue
+    awk -v tree="$(basename "$(dirname "$log")")" '
+      / Test +#[0-9]+: .* sec$/ {
+        name = $0; sub(/^.* Test +#[0-9]+: /, "", name); sub(/ \.+.*$/, "", name)
+        gsub(/[A-Za-z0-9_]+::/, "", name) # a typed test names its type without namespaces
+        printf "%8.2f  %-10s %s\n", $(NF - 1), tree, substr(name, 1, 120)
+      }' "$log"
+  done | sort -rn | head -n "$count"
+}
