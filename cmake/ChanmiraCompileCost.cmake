@@ -36,9 +36,11 @@ endfunction()
 # The test programs share one precompiled header of the Qt and Google Test
 # headers they all read (CHANMIRA_TEST_PCH, which the scripts turn on for their
 # GCC trees): each of them is one to three large batches, and reading the
-# header's image spares the parse of those headers in every batch.  The
-# libraries keep plain compiles: their batches are small, and GCC's reading of
-# a 200 MB image costs about what it spares them.  The test printers
+# header's image spares the parse of those headers in every batch (7 % of the
+# plain tree's build, 3 % of the sanitizer tree's).  The libraries keep plain
+# compiles: their batches are small and read fewer headers, and GCC reads the
+# whole 200 MB image for each (headers shared by every target cost more than
+# they saved, before the unity builds).  The test printers
 # (tests/support/QtPrinters.h), which every test source must see first, come
 # first in it: a test program that takes it leaves out their forced include,
 # since GCC uses a precompiled header only before any other.  The header is
@@ -48,6 +50,7 @@ if(CHANMIRA_TEST_PCH)
   set(source ${CMAKE_BINARY_DIR}/pch/chanmira_test_pch.cpp)
   file(CONFIGURE OUTPUT ${source} CONTENT "// Only the precompiled header of this target is of use.\n")
   add_library(chanmira_test_pch OBJECT ${source})
+  set_target_properties(chanmira_test_pch PROPERTIES AUTOMOC OFF)
   # No more than every test program links, so that the header is made with
   # macros they all define alike (Qt Test is left out: it defines the
   # program's own folders).
