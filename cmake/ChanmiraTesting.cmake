@@ -1,3 +1,14 @@
+# The test programs' own sources may be compiled with options of their own
+# (scripts/setup-common.sh gives a lower optimisation): they run little of the
+# time of a test, which goes into Qt and the program's libraries, but take
+# most of the build's.
+set(CHANMIRA_TEST_COMPILE_OPTIONS "" CACHE STRING "Compile options of the test programs' own sources")
+
+# chanmira_tests: every test program, and through them what they start (the
+# two programs); scripts/test builds this target alone in each tree, and so no
+# benchmark.
+add_custom_target(chanmira_tests)
+
 # chanmira_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # Builds one GoogleTest program linked with the shared test main (which starts a
 # QApplication on the offscreen platform, in a private settings folder) and
@@ -5,11 +16,25 @@
 function(chanmira_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  add_dependencies(chanmira_tests ${name})
+  target_compile_options(${name} PRIVATE ${CHANMIRA_TEST_COMPILE_OPTIONS})
+  if(CHANMIRA_TEST_PCH)
+    target_precompile_headers(${name} REUSE_FROM chanmira_test_pch)
+  endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} chanmira_testmain chanmira_testsupport GTest::gtest Qt6::Test)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # The tests that measure the heap over a hundred rounds (named so, see
+  # tests/support/HeapGrowth.h) run in the plain tree: under the sanitizers
+  # they would measure the sanitizer's allocator and its quarantine, and
+  # LeakSanitizer guards that tree against leaks instead.
+  set(filter "")
+  if(CHANMIRA_SANITIZE)
+    set(filter TEST_FILTER "-*.*OverAHundredRounds")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
+    ${filter}
     # One variable only: a list here would be split into separate properties.
     # The test main itself picks the offscreen platform when none is set.
     PROPERTIES ENVIRONMENT "CHANMIRA_BIN_DIR=${CMAKE_BINARY_DIR}/bin"

@@ -8,10 +8,10 @@
 chanmira_fuzz() {
   local seconds=$1 parallel=$2
   local dir="$CHANMIRA_ROOT/build-fuzz"
-  echo "== build the fuzz targets (clang, libFuzzer, ASan and UBSan)"
+  chanmira_phase "build the fuzz targets (clang, libFuzzer, ASan and UBSan)"
   CHANMIRA_BUILD_TARGETS=chanmira_fuzz chanmira_build "$dir" "${CHANMIRA_FUZZ_OPTIONS[@]}"
 
-  echo "== fuzz targets, ${seconds} s each, ${parallel} at a time"
+  chanmira_phase "fuzz targets, ${seconds} s each, ${parallel} at a time"
   local names=() name max_len
   while read -r name max_len; do
     [ -n "$name" ] || continue

@@ -60,13 +60,22 @@ CHANMIRA_PLAIN_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O
 CHANMIRA_CHECKED_FLAGS="-O1 -g1 -DNDEBUG -DQT_FORCE_ASSERTS"
 CHANMIRA_SANITIZE_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=$CHANMIRA_CHECKED_FLAGS"
   -DCHANMIRA_SANITIZE=ON -DCHANMIRA_BENCHMARKS=OFF "${CHANMIRA_UNITY_OPTIONS[@]}")
+# The test programs' own sources (not the libraries they test) are built
+# with -Og in both trees: they take most of a tree's compile time and little
+# of a test's run, which goes into Qt and the libraries.  They share one
+# precompiled header of the Qt and GoogleTest headers (cmake/ChanmiraCompileCost.cmake).
+CHANMIRA_TEST_BUILD_OPTIONS=(-DCHANMIRA_TEST_COMPILE_OPTIONS=-Og -DCHANMIRA_TEST_PCH=ON)
+CHANMIRA_PLAIN_OPTIONS+=("${CHANMIRA_TEST_BUILD_OPTIONS[@]}")
+CHANMIRA_SANITIZE_OPTIONS+=("${CHANMIRA_TEST_BUILD_OPTIONS[@]}")
 # The fuzz tree: clang, libFuzzer, ASan and UBSan; only the fuzz targets and
 # what they link are built in it.
 CHANMIRA_FUZZ_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=$CHANMIRA_CHECKED_FLAGS"
   -DCMAKE_CXX_COMPILER=clang++ -DCHANMIRA_FUZZ=ON -DCHANMIRA_BENCHMARKS=OFF "${CHANMIRA_UNITY_OPTIONS[@]}")
 
 # chanmira_build <build dir> [cmake options...]
-# Builds every target, or only those named in CHANMIRA_BUILD_TARGETS.
+# Builds every target, or only those named in CHANMIRA_BUILD_TARGETS (the
+# test run builds chanmira_tests: the test programs and the programs they
+# start, no benchmarks).
 chanmira_build() {
   local dir=$1; shift
   mkdir -p "$dir"
@@ -77,4 +86,69 @@ chanmira_build() {
   local targets=()
   for t in ${CHANMIRA_BUILD_TARGETS:-}; do targets+=(--target "$t"); done
   cmake --build "$dir" -j "${CHANMIRA_JOBS:-$(nproc)}" ${targets[@]+"${targets[@]}"}
+}
+
+# ---- the cost of a run, phase by phase ---------------------------------------
+# chanmira_phase <heading>: prints "== <heading>" and starts a phase; the one
+# before it ends there.  chanmira_phase_report ends the last one and prints
+# each phase's wall time and processor time (user and system, of this shell
+# and of every process it waited for).
+CHANMIRA_PHASES=()
+_chanmira_phase_name=""
+_chanmira_times=""
+
+# Sets _chanmira_now_wall and _chanmira_now_cpu (seconds).  `times` must run
+# in this shell: in a subshell it would count that subshell's children only.
+_chanmira_clock() {
+  [ -n "$_chanmira_times" ] || _chanmira_times=$(mktemp)
+  times >"$_chanmira_times"
+  _chanmira_now_wall=$EPOCHREALTIME
+  _chanmira_now_cpu=$(awk '{ for (i = 1; i <= NF; i++) { split($i, t, "m"); sum += t[1] * 60 + t[2] } }
+    END { printf "%.1f", sum }' "$_chanmira_times")
+}
+
+_chanmira_phase_end() {
+  [ -n "$_chanmira_phase_name" ] || return 0
+  _chanmira_clock
+  CHANMIRA_PHASES+=("$(awk -v w0="$_chanmira_phase_wall" -v w1="$_chanmira_now_wall" \
+    -v c0="$_chanmira_phase_cpu" -v c1="$_chanmira_now_cpu" 'BEGIN { printf "%.1f %.1f", w1 - w0, c1 - c0 }') $_chanmira_phase_name")
+  _chanmira_phase_name=""
+}
+
+chanmira_phase() {
+  _chanmira_phase_end
+  echo "== $*"
+  _chanmira_phase_name=$*
+  _chanmira_clock
+  _chanmira_phase_wall=$_chanmira_now_wall
+  _chanmira_phase_cpu=$_chanmira_now_cpu
+}
+
+chanmira_phase_report() {
+  _chanmira_phase_end
+  [ ${#CHANMIRA_PHASES[@]} -gt 0 ] || return 0
+  echo "== time of each phase (minutes:seconds)"
+  printf '%s\n' "${CHANMIRA_PHASES[@]}" | awk '
+    function mmss(s) { return sprintf("%d:%02d", int(s / 60), int(s) % 60) }
+    { wall += $1; cpu += $2; name = $0; sub(/^[^ ]+ [^ ]+ /, "", name)
+      printf "   %-60s %7s wall %7s processor\n", substr(name, 1, 60), mmss($1), mmss($2) }
+    END { printf "   %-60s %7s wall %7s processor\n", "all", mmss(wall), mmss(cpu) }'
+  rm -f "$_chanmira_times"
+}
+
+# chanmira_slowest_tests <count> <ctest log>...: the slowest tests of the
+# CTest logs (written with --output-log), each with its tree's folder name.
+chanmira_slowest_tests() {
+  local count=$1; shift
+  local log
+  echo "== the $count slowest tests (seconds)"
+  for log in "$@"; do
+    [ -f "$log" ] || continue
+    awk -v tree="$(basename "$(dirname "$log")")" '
+      / Test +#[0-9]+: .* sec$/ {
+        name = $0; sub(/^.* Test +#[0-9]+: /, "", name); sub(/ \.+.*$/, "", name)
+        gsub(/[A-Za-z0-9_]+::/, "", name) # a typed test names its type without namespaces
+        printf "%8.2f  %-10s %s\n", $(NF - 1), tree, substr(name, 1, 120)
+      }' "$log"
+  done | sort -rn | head -n "$count"
 }

@@ -11,6 +11,7 @@ trap 'rm -rf "$work"' EXIT
 # The stand-in build: each target a script that answers as libFuzzer does.
 cat >"$work/stand-ins.sh" <<'STANDINS'
 CHANMIRA_FUZZ_OPTIONS=()
+chanmira_phase() { echo "== $*"; }
 chanmira_build() {
   local dir=$1
   mkdir -p "$dir/fuzz"

@@ -8,6 +8,11 @@
 // Qt's caches fill while a window is drawn: a dialog answered before it was
 // ever painted hides what a user's dialog holds, so each dialog is answered
 // only once it has been painted.
+//
+// A test that measures with heapGrowthOver100 is named "...OverAHundredRounds",
+// and runs in the plain tree only (cmake/ChanmiraTesting.cmake): under the
+// sanitizers it would measure their allocator and its quarantine rather than
+// the program, and LeakSanitizer watches that tree for leaks instead.
 
 #include <QApplication>
 #include <QFileDialog>

@@ -3,26 +3,17 @@
 // lists of names shows them as quoted strings instead of the bytes of the
 // objects.  A printer counts only where a comparison is compiled after it, so
 // the test support library puts this header in front of every source that
-// links it (see tests/support/CMakeLists.txt).
+// links it (see tests/support/CMakeLists.txt).  It declares them only, with
+// Qt's forward declarations: it comes before every source, the sources that
+// use no Qt text included, and the definitions are in QtPrinters.cpp.
 
-#include <QString>
-#include <QStringList>
+#include <QtCore/qcontainerfwd.h>
 
-#include <gtest/gtest-printers.h>
-
-#include <ostream>
-#include <string>
-#include <vector>
+#include <iosfwd>
 
 QT_BEGIN_NAMESPACE
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << ::testing::PrintToString(text.toStdString()); }
-
-inline void PrintTo(const QStringList& texts, std::ostream* os) {
-    std::vector<std::string> strings;
-    strings.reserve(static_cast<std::size_t>(texts.size()));
-    for (const QString& text : texts) strings.push_back(text.toStdString());
-    *os << ::testing::PrintToString(strings);
-}
+void PrintTo(const QString& text, std::ostream* os);
+void PrintTo(const QStringList& texts, std::ostream* os);
 
 QT_END_NAMESPACE

@@ -2,12 +2,11 @@
 // pseudo-terminal (the real serial control runs), the clock and Sleep
 // injected: virtual time passes only while the line is quiet, so the 5-second
 // limits run in milliseconds.  Failures a real line cannot give on demand run
-// against the in-memory control; one test each way runs on the wall clock.
+// against the in-memory control, and so do the silent unit's waits each way.
 #include "editors/satcom/SatcomFile.h"
 #include "editors/satcom/SatcomRecord.h"
 #include "editors/satcom/SatcomText.h"
 #include "editors/satcom/SatcomTransfer.h"
-#include "platform/QtServices.h"
 #include "platform/serial/QtSerialControl.h"
 #include "support/FakeServices.h"
 #include "support/radio/FakeSerialControl.h"
@@ -20,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -489,46 +487,40 @@ TEST(SatcomOnFakeLine, WaitsBlockOnThePortBetweenPolls) {
     for (int wait : comm.waits) EXPECT_EQ(wait, kPollMs);
 }
 
-// ---- on the wall clock --------------------------------------------------------
+// ---- a silent unit, on the virtual clock ---------------------------------------
 
-class SatcomInRealTime : public ::testing::Test {
+// The clock moves 100 ms at every pump.  A wait for a silent unit ends with
+// "Timeout Error" after more than 5 s, blocking on the port between polls
+// (each wait the control records is a whole poll's): a spinning wait would
+// take a whole core.  The wall clock's run of such a wait, through the real
+// serial control, is Mqb744Transfer's.
+class SatcomSilentUnit : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(unit.isValid());
-        unit.mapTo(kPort);
-        services.clock = platform::qtServices().clock;
+        services.clock.msPerPump = 100;
+        comm.openablePorts = {kPort};
     }
-    // A wait for a silent unit ends with "Timeout Error" after more than 5 s,
-    // blocking on the port between polls: a spinning wait would take a whole
-    // core (the waits measure about 3 % here; the bound leaves room for a
-    // loaded machine and the sanitizers).
     void expectSilentWait(const char* what, const std::function<void()>& run) {
-        QElapsedTimer wall;
-        wall.start();
-        const std::clock_t cpu = std::clock();
+        const qint64 startMs = services.clock.elapsedMs;
         run();
-        const qint64 wallMs = wall.elapsed();
-        const double cpuPercent = 100.0 * double(std::clock() - cpu) / CLOCKS_PER_SEC / (double(wallMs) / 1000.0);
+        const qint64 waitedMs = services.clock.elapsedMs - startMs;
         EXPECT_EQ(host.warnings, QStringList{"Timeout Error"}) << what;
-        EXPECT_GT(wallMs, 5000) << what;
-        EXPECT_LE(wallMs, 6500) << what;
-        EXPECT_LT(cpuPercent, 20.0) << what;
-        std::printf("%s wait: %lld ms, %.2f %% of one core\n", what, static_cast<long long>(wallMs), cpuPercent);
+        EXPECT_GT(waitedMs, 5000) << what;
+        EXPECT_LE(waitedMs, 6500) << what;
+        ASSERT_FALSE(comm.waits.isEmpty()) << what;
+        for (int wait : comm.waits) EXPECT_EQ(wait, kPollMs) << what;
     }
-    ScopedFakeServices fakes;
-    platform::Services& services = platform::services();
-    SimulatedSatcomUnit unit;
-    platform::QtSerialControl comm;
+    ScopedFakeServices services;
+    testsupport::FakeSerialControl comm;
     TestHost host;
 };
 
-TEST_F(SatcomInRealTime, ASilentUnitStopsTheDownloadAfterFiveToSixSeconds) {
-    unit.setAnswer(Answer::Silent);
+TEST_F(SatcomSilentUnit, ASilentUnitStopsTheDownloadAfterFiveToSixSeconds) {
     host.data.phoneNumbers[0] = "1";
     expectSilentWait("download", [&] { downloadToRadio(comm, host, kPort); });
 }
 
-TEST_F(SatcomInRealTime, ASilentUnitEndsTheUploadAfterFiveToSixSeconds) {
+TEST_F(SatcomSilentUnit, ASilentUnitEndsTheUploadAfterFiveToSixSeconds) {
     expectSilentWait("upload", [&] { uploadFromRadio(comm, host, kPort); });
 }
 

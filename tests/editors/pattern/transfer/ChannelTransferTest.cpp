@@ -6,14 +6,11 @@
 
 #include "TransferTestHost.h"
 #include "editors/klx644/Klx644Profile.h"
-#include "platform/QtServices.h"
 #include "platform/serial/QtSerialControl.h"
 #include "support/FakeServices.h"
 #include "support/radio/FakeSerialControl.h"
 #include "support/radio/RadioText.h"
 #include "support/radio/SimulatedRadio.h"
-
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -300,9 +297,11 @@ TEST_F(TransferOnLine, ReadingFailsWhenTheRadioHangsUp) {
     EXPECT_FALSE(comm.portOpen());
 }
 
-TEST(TransferInRealTime, SilentRadioTimesOutAfterAtLeastFiveSeconds) {
+// The clock moves at every pump of the wait, the line busy or not, with no
+// test hook to let it pass (the wall clock's run of this is Mqb744Transfer's).
+TEST(TransferOnAClockEveryPumpMoves, SilentRadioTimesOutAfterAtLeastFiveSeconds) {
     ScopedFakeServices services;
-    platform::services().clock = platform::qtServices().clock;
+    services.clock.msPerPump = 100;
     SimulatedRadio radio;
     ASSERT_TRUE(radio.isValid());
     radio.mapTo(kPort);
@@ -310,15 +309,13 @@ TEST(TransferInRealTime, SilentRadioTimesOutAfterAtLeastFiveSeconds) {
     platform::QtSerialControl comm;
     TransferTestHost host;
     host.mark(0);
-    QElapsedTimer timer;
     qint64 lineSentAt = -1;
     host.linesBuilt.clear();
     services.messages.onShow = [&](const QString&) {};
-    timer.start();
     downloadToRadio(comm, host, kPort);
     lineSentAt = 3 * 350;
     EXPECT_EQ(services.messages.shown, QStringList{"Timeout Error"});
-    EXPECT_GE(timer.elapsed() - lineSentAt, 5000);
+    EXPECT_GE(services.clock.elapsedMs - lineSentAt, 5000);
     EXPECT_EQ(radio.receivedLines().size(), 2);
 }
 

@@ -2,7 +2,10 @@
 // A pattern editor window (see PatternEditorFixture) whose only COM port
 // reaches the simulated radio on a pseudo-terminal, chosen in the Com Port
 // menu; the virtual clock runs whenever the radio is idle, so pacing and time
-// limits pass in a moment.  Links chanmira_simradio.
+// limits pass in a moment.  An idle radio says nothing until the editor sends
+// again, so each pump lets a whole second pass: the limits are whole seconds,
+// and the transfer still waits on the line a moment at every pump.  Links
+// chanmira_simradio.
 
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/window/PatternEditorFixture.h"
@@ -19,7 +22,7 @@ protected:
         ASSERT_TRUE(radio.isValid());
         radio.mapAsOnlyPort(Port);
         this->services.clock.onPump = [this] {
-            if (radio.idle()) this->services.clock.tick(100);
+            if (radio.idle()) this->services.clock.tick(1000);
         };
         this->openEditor();
         ASSERT_EQ(this->editor->transfer().comPortMenu().captions(), QStringList{QStringLiteral("COM%1").arg(Port)});
