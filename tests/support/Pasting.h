@@ -80,16 +80,15 @@ inline void dropAtEnd(QLineEdit* box, const QString& text) {
 // text is over it, and the one it ends the drop with, each "refused" (which
 // the program that dragged the text learns as IgnoreAction) or the action
 // ("Copy", "Move").
-inline QString dropAnswers(QWidget* target, QPoint at, const QString& text,
+// `mime` carries what is dragged, where a test drags more than text.
+inline QString dropAnswers(QWidget* target, QPoint at, const QMimeData* mime,
                            Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction) {
-    QMimeData mime;
-    mime.setText(text);
     // Shift held: the proposed action is a Move.
-    QDragEnterEvent enter(at, offered, &mime, Qt::LeftButton, Qt::ShiftModifier);
+    QDragEnterEvent enter(at, offered, mime, Qt::LeftButton, Qt::ShiftModifier);
     QApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at, offered, &mime, Qt::LeftButton, Qt::ShiftModifier);
+    QDragMoveEvent move(at, offered, mime, Qt::LeftButton, Qt::ShiftModifier);
     QApplication::sendEvent(target, &move);
-    QDropEvent drop(at, offered, &mime, Qt::LeftButton, Qt::ShiftModifier);
+    QDropEvent drop(at, offered, mime, Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(drop.proposedAction(), Qt::MoveAction);
     QApplication::sendEvent(target, &drop);
     auto answer = [](const QDropEvent& event) {
@@ -101,6 +100,13 @@ inline QString dropAnswers(QWidget* target, QPoint at, const QString& text,
         }
     };
     return QStringLiteral("over: ") + answer(move) + QStringLiteral(", dropped: ") + answer(drop);
+}
+
+inline QString dropAnswers(QWidget* target, QPoint at, const QString& text,
+                           Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction) {
+    QMimeData mime;
+    mime.setText(text);
+    return dropAnswers(target, at, &mime, offered);
 }
 
 // Makes `text` the X selection, as selecting it in another program does, and
