@@ -38,7 +38,7 @@ inline std::ostream& operator<<(std::ostream& os, PasteRoute route) {
 // on the entry do.
 inline void pasteFromContextMenu(QLineEdit* box) {
     bool chosen = false;
-    QTimer::singleShot(0, box, [&chosen] {
+    auto choosePaste = [&chosen] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
         for (QAction* action : menu->actions())
@@ -47,10 +47,17 @@ inline void pasteFromContextMenu(QLineEdit* box) {
                 chosen = true;
             }
         menu->close();
-    });
+    };
+    // A menu that runs modally is chosen from while it runs, one that only
+    // pops up once the event has come back; the timer ends with this call.
+    QTimer whileOpen;
+    whileOpen.setSingleShot(true);
+    QObject::connect(&whileOpen, &QTimer::timeout, box, choosePaste);
+    whileOpen.start(0);
     const QPoint at(2, box->height() / 2);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
     QApplication::sendEvent(box, &event);
+    if (!chosen) choosePaste();
     EXPECT_TRUE(chosen) << "no Paste entry in the context menu";
     // A closed menu hands the window its activation back on a desktop; the
     // offscreen platform leaves no window active.
