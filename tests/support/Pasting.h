@@ -38,7 +38,7 @@ inline std::ostream& operator<<(std::ostream& os, PasteRoute route) {
 // on the entry do.
 inline void pasteFromContextMenu(QLineEdit* box) {
     bool chosen = false;
-    QTimer::singleShot(0, box, [&chosen] {
+    auto choosePaste = [&chosen] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
         for (QAction* action : menu->actions())
@@ -47,10 +47,17 @@ inline void pasteFromContextMenu(QLineEdit* box) {
                 chosen = true;
             }
         menu->close();
-    });
+    };
+    // A menu that runs modally is chosen from while it runs, one that only
+    // pops up once the event has come back; the timer ends with this call.
+    QTimer whileOpen;
+    whileOpen.setSingleShot(true);
+    QObject::connect(&whileOpen, &QTimer::timeout, box, choosePaste);
+    whileOpen.start(0);
     const QPoint at(2, box->height() / 2);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
     QApplication::sendEvent(box, &event);
+    if (!chosen) choosePaste();
     EXPECT_TRUE(chosen) << "no Paste entry in the context menu";
     // A closed menu hands the window its activation back on a desktop; the
     // offscreen platform leaves no window active.
@@ -80,16 +87,15 @@ inline void dropAtEnd(QLineEdit* box, const QString& text) {
 // text is over it, and the one it ends the drop with, each "refused" (which
 // the program that dragged the text learns as IgnoreAction) or the action
 // ("Copy", "Move").
-inline QString dropAnswers(QWidget* target, QPoint at, const QString& text,
+// `mime` carries what is dragged, where a test drags more than text.
+inline QString dropAnswers(QWidget* target, QPoint at, const QMimeData* mime,
                            Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction) {
-    QMimeData mime;
-    mime.setText(text);
     // Shift held: the proposed action is a Move.
-    QDragEnterEvent enter(at, offered, &mime, Qt::LeftButton, Qt::ShiftModifier);
+    QDragEnterEvent enter(at, offered, mime, Qt::LeftButton, Qt::ShiftModifier);
     QApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at, offered, &mime, Qt::LeftButton, Qt::ShiftModifier);
+    QDragMoveEvent move(at, offered, mime, Qt::LeftButton, Qt::ShiftModifier);
     QApplication::sendEvent(target, &move);
-    QDropEvent drop(at, offered, &mime, Qt::LeftButton, Qt::ShiftModifier);
+    QDropEvent drop(at, offered, mime, Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(drop.proposedAction(), Qt::MoveAction);
     QApplication::sendEvent(target, &drop);
     auto answer = [](const QDropEvent& event) {
@@ -101,6 +107,13 @@ inline QString dropAnswers(QWidget* target, QPoint at, const QString& text,
         }
     };
     return QStringLiteral("over: ") + answer(move) + QStringLiteral(", dropped: ") + answer(drop);
+}
+
+inline QString dropAnswers(QWidget* target, QPoint at, const QString& text,
+                           Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction) {
+    QMimeData mime;
+    mime.setText(text);
+    return dropAnswers(target, at, &mime, offered);
 }
 
 // Makes `text` the X selection, as selecting it in another program does, and

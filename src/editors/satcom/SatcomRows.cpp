@@ -2,33 +2,21 @@
 
 #include "editors/satcom/SatcomRecord.h"
 #include "editors/satcom/SatcomText.h"
-#include "platform/textbox/DropActions.h"
 #include "platform/textbox/FilteredPlainTextEdit.h"
+#include "platform/textbox/TextBox.h"
 #include "platform/textbox/WindowKeys.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 namespace satcom {
 
 namespace {
-
-// Text put into a row's in-place edit in any way (keys, a paste, a middle
-// click, a drop) loses the characters a row does not take where they were
-// put; the caret stays after what it followed.
-void keepRowCharactersOnly(QLineEdit* line) {
-    QObject::connect(line, &QLineEdit::textEdited, line, [line](const QString& text) {
-        const QString kept = typeableRowText(text);
-        if (kept == text) return;
-        const int caret = static_cast<int>(typeableRowText(text.left(line->cursorPosition())).size());
-        line->setText(kept);
-        line->setCursorPosition(caret);
-    });
-}
 
 // After every build the first row is selected, so that the message editor
 // always has a row to write into; selecting it shows nothing.
@@ -41,25 +29,26 @@ void selectFirstRow(QTreeWidget* view) {
 } // namespace
 
 // The in-place edit of a list's main column; the rows may refuse the new
-// text, and the row then keeps its old one.
+// text, and the row then keeps its old one.  The edit takes of what the user
+// puts in (keys, pastes, middle clicks, drops, an input method) only what a
+// row takes, where it goes in, and what the row held stays as it was around
+// it: a file's control bytes stay until the user takes them out, and the
+// edit's own copies go back whole.
 class ListEditDelegate : public QStyledItemDelegate {
 public:
     ListEditDelegate(SatcomRows& rows, ListKind kind, QObject* parent)
         : QStyledItemDelegate(parent), rows_(&rows), kind_(kind) {}
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         if (rows_->editingLocked_() || index.column() != SatcomWidgets::kMainColumn) return nullptr;
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            keepRowCharactersOnly(line);
-            platform::reportDropsByWhatTheyChange(line);
-        }
-        if (editor) platform::leaveWindowKeysToWindow(editor);
-        return editor;
+        auto* edit = new platform::TextBox(parent);
+        edit->setFrame(edit->style()->styleHint(QStyle::SH_ItemView_DrawDelegateFrame, nullptr, edit));
+        edit->setCharacters(isRowCharacter);
+        edit->setAcceptDrops(true);
+        return edit;
     }
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
-        if (auto* line = qobject_cast<QLineEdit*>(editor)) rows_->finishRowEdit(kind_, index.row() + 1, line->text());
+        if (auto* edit = qobject_cast<QLineEdit*>(editor)) rows_->finishRowEdit(kind_, index.row() + 1, edit->text());
     }
 
 private:
@@ -159,13 +148,15 @@ int SatcomRows::selectedRow(ListKind kind) const {
     return item ? view->indexOfTopLevelItem(item) + 1 : 0;
 }
 
+// The edit's text is what the row held and what the user put in through the
+// row's rule: it goes in as it stands, or not at all.
 bool SatcomRows::finishRowEdit(ListKind kind, int position, const QString& text) {
-    bool accepted = typeableRowText(text) == text;
+    bool accepted = false;
     switch (kind) {
-    case ListKind::Addresses: accepted = accepted && acceptAddress(text); break;
-    case ListKind::PhoneNumbers: accepted = accepted && acceptPhoneNumber(text); break;
-    case ListKind::Descriptions: accepted = accepted && acceptDescription(text); break;
-    case ListKind::Messages: accepted = false; break;
+    case ListKind::Addresses: accepted = acceptAddress(text); break;
+    case ListKind::PhoneNumbers: accepted = acceptPhoneNumber(text); break;
+    case ListKind::Descriptions: accepted = acceptDescription(text); break;
+    case ListKind::Messages: break;
     }
     if (accepted) lists_.setRowText(kind, position, text);
     showRows(kind);

@@ -62,11 +62,13 @@ QString typeableOnly(const QString& text) {
     return kept;
 }
 
+bool isRowCharacter(QChar c) { return isTypeable(c) && !platform::isControlCode(c.unicode()); }
+
 QString typeableRowText(const QString& text) {
     QString kept;
     kept.reserve(text.size());
     for (const QChar c : text)
-        if (isTypeable(c) && !platform::isControlCode(c.unicode())) kept += c;
+        if (isRowCharacter(c)) kept += c;
     return kept;
 }
 
@@ -78,7 +80,7 @@ QString typeableMessageText(const QString& text) {
         if (c == u'\r' || c == u'\n') {
             if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
             kept += QStringLiteral("\r\n");
-        } else if (isTypeable(c) && !platform::isControlCode(c.unicode())) {
+        } else if (isRowCharacter(c)) {
             kept += c;
         }
     }

@@ -26,9 +26,12 @@ bool isTypeable(QChar c);
 // `text` without the characters that are not typeable.
 QString typeableOnly(const QString& text);
 
-// What a row (an address, a phone number, a description) takes of text put
-// in by the user in any way (keys, a paste, a middle click, a drop): the
-// typeable characters that are no control byte (below 32, or 127).
+// A character a row (an address, a phone number, a description) takes of
+// text put in by the user in any way (keys, a paste, a middle click, a drop,
+// an input method), and a message takes besides its line breaks: a
+// typeable one that is no control byte (below 32, or 127).
+bool isRowCharacter(QChar c);
+// `text` without the characters a row does not take.
 QString typeableRowText(const QString& text);
 // What a message takes of text put in by the user: its line breaks (a CR, an
 // LF or a CR LF pair is one break) as CR LF, and the typeable characters

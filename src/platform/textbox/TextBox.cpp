@@ -30,7 +30,10 @@ bool onlyBorrowsFocus(Qt::FocusReason reason) {
 
 } // namespace
 
-bool TextBox::isSingleByte(QChar c) { return c.unicode() <= 255 && !isControlCode(c.unicode()); }
+bool TextBox::holds(QChar c) const {
+    if (isControlCode(c.unicode())) return false;
+    return characters_ ? characters_(c) : c.unicode() <= 255;
+}
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     // Our own maxLength governs typing; program sets are never cut.
@@ -169,17 +172,17 @@ bool TextBox::roomFor(int characters) const {
 }
 
 void TextBox::typeCharacter(QChar c) {
-    if (isReadOnly() || !isSingleByte(c) || !roomFor(1)) return;
+    if (isReadOnly() || !holds(c) || !roomFor(1)) return;
     insert(QString(c));
 }
 
 void TextBox::feedCharacter(QChar c) {
-    if (!isSingleByte(c)) return;
+    if (!holds(c)) return;
     int key = c.unicode();
     if (onKeyPress) key = onKeyPress(key);
     if (key == 8)
         backspace();
-    else if (key > 0 && key <= 255)
+    else if (key > 0 && key <= 0xFFFF)
         typeCharacter(QChar(key));
 }
 
@@ -226,7 +229,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         if (self) markOwnSelection();
         return;
     }
-    if (ascii > 255) { // only single-byte characters are typed
+    if (ascii >= 32 && !holds(QChar(ascii))) { // only the box's characters are typed
         event->accept();
         return;
     }
@@ -254,7 +257,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         return;
     default: break;
     }
-    if (key >= 32 && key <= 255) typeCharacter(QChar(key));
+    if (key >= 32 && key <= 0xFFFF) typeCharacter(QChar(key));
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event) {

@@ -25,8 +25,10 @@
 //              box can set for pasted text what its typed keys set before they type.
 //
 // maxLength limits what the user types, pastes or drops; text set by the program
-// is never cut.  Only single-byte characters (codes 1 to 255) ever reach the box
-// from the keyboard, the clipboard or a drop.  A key held with Alt or Meta
+// is never cut.  Only the box's characters ever reach it from the keyboard, the
+// clipboard, a drop or an input method: by default the single-byte ones (codes
+// 1 to 255), or those of a field whose single bytes stand for other characters
+// (setCharacters), and never a control code.  A key held with Alt or Meta
 // (AltGr aside) types nothing and is left to the window (WindowKeys.h); the
 // other keys that type nothing (caret movement, selection, Delete) reach the
 // line edit without their text.
@@ -104,6 +106,13 @@ public:
     // box keeps its text.
     void setInsertForm(const QString& pattern);
 
+    // The characters of a field whose single bytes stand for others than
+    // codes 1 to 255 (a code page of its own): `holds` names them, and a
+    // control code is never one.  KeyPress reports such a character by its
+    // own code, which may pass 255.  The copies made before are outside
+    // text from then on.
+    void setCharacters(std::function<bool(QChar)> holds);
+
     bool filterInsertedText() const { return filterInsertedText_ && filterInsertedText_(); }
     void setFilterInsertedText(bool on);
     void setFilterInsertedTextWhen(std::function<bool()> when);
@@ -150,7 +159,8 @@ private:
     // Feeds one character through KeyPress and types what it leaves.
     void feedCharacter(QChar c);
     bool roomFor(int characters) const;
-    static bool isSingleByte(QChar c);
+    // Whether `c` is one of the box's characters (setCharacters).
+    bool holds(QChar c) const;
     // Whether `inserted` goes in whole at `at` over `replaced` characters:
     // not empty, within the room maxLength leaves, and keeping the form.
     bool takesWhole(const QString& inserted, int at, int replaced) const;
@@ -178,6 +188,7 @@ private:
     int maxLength_ = 0;
     QRegularExpression insertForm_;
     std::function<bool()> filterInsertedText_;
+    std::function<bool(QChar)> characters_;
     OwnCopyMark ownCopies_;
     bool takingFocusBack_ = false;
     bool hiding_ = false;

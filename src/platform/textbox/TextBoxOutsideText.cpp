@@ -36,6 +36,11 @@ void TextBox::setFilterInsertedTextWhen(std::function<bool()> when) {
     ownCopies_.renew();
 }
 
+void TextBox::setCharacters(std::function<bool(QChar)> holds) {
+    characters_ = std::move(holds);
+    ownCopies_.renew();
+}
+
 void TextBox::setInsertForm(const QString& pattern) {
     insertForm_ = QRegularExpression(pattern.isEmpty() ? QString() : QRegularExpression::anchoredPattern(pattern));
     ownCopies_.renew();
@@ -80,7 +85,7 @@ void TextBox::insertPasted(const QString& text, bool ownCopy) {
     }
     QString kept;
     for (QChar c : text)
-        if (isSingleByte(c)) kept += c;
+        if (holds(c)) kept += c;
     if (maxLength_ > 0) {
         const int room = maxLength_ - (int(this->text().size()) - selLength());
         kept.truncate(qMax(0, room));
@@ -124,7 +129,7 @@ bool TextBox::dropWouldInsert(const QDropEvent* event) {
     if (filterInsertedText()) return true;
     if (!insertForm_.pattern().isEmpty()) return takesWhole(withoutEdgeBlanks(text), at, 0);
     for (QChar c : text)
-        if (isSingleByte(c)) return takesWhole(QString(c), at, 0);
+        if (holds(c)) return takesWhole(QString(c), at, 0);
     return false;
 }
 

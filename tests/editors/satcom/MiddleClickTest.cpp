@@ -35,17 +35,7 @@ protected:
     }
     QTreeWidget* list(ListKind kind) { return window->widgets().list(kind); }
 
-    // The in-place edit of row 2 of a list, opened by F2.
-    QLineEdit* editRow2(ListKind kind) {
-        list(kind)->setFocus();
-        list(kind)->setCurrentItem(list(kind)->topLevelItem(1));
-        QTest::keyClick(list(kind), Qt::Key_F2);
-        QCoreApplication::processEvents();
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* e : list(kind)->findChildren<QLineEdit*>())
-            if (e->isVisible()) editor = e;
-        return editor;
-    }
+    QLineEdit* editRow2(ListKind kind) { return testsupport::openRowEdit(list(kind), 2); }
 
     // What `text` pasted over row 2 of a list in its in-place edit, and
     // Enter, leave: the edit's text before Enter and the row.
@@ -177,9 +167,6 @@ TEST_F(SatcomMiddleClick, ControlBytesAreLeftOutWhateverWayTheyComeIn) {
 TEST_F(SatcomMiddleClick, ADropIsACopyWhereTextGoesInAndRefusedWhereNone) {
     const QString copied = QStringLiteral("over: Copy, dropped: Copy");
     const QString refused = QStringLiteral("over: refused, dropped: refused");
-    // In the in-place edits the rule runs as the text goes in: the drag is
-    // offered a Copy all the same.
-    const QString refusedInRow = QStringLiteral("over: Copy, dropped: refused");
     struct RowCase {
         ListKind kind;
         const char* text;
@@ -187,10 +174,10 @@ TEST_F(SatcomMiddleClick, ADropIsACopyWhereTextGoesInAndRefusedWhereNone) {
         const char* stored;
     };
     const RowCase rowCases[] = {
-        {ListKind::Addresses, "\x01\t", refusedInRow, ""},
+        {ListKind::Addresses, "\x01\t", refused, ""},
         {ListKind::Addresses, "ab", copied, "ab"},
         {ListKind::PhoneNumbers, "12", copied, "12"},
-        {ListKind::Descriptions, "\x1b", refusedInRow, ""},
+        {ListKind::Descriptions, "\x1b", refused, ""},
     };
     for (const RowCase& c : rowCases) {
         SCOPED_TRACE(c.text);

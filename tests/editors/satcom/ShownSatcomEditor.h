@@ -1,10 +1,16 @@
 #pragma once
 // The satcom editor as the window tests use it: on a fake serial control
 // that lets it open COM2 only, its port set to COM2, shown and made the
-// active window (the caller waits for it to be active).
+// active window (the caller waits for it to be active); and the in-place
+// edit of a list's row, opened as the user opens it.
 
 #include "editors/satcom/SatcomEditor.h"
 #include "support/radio/FakeSerialControl.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -18,6 +24,19 @@ inline std::unique_ptr<satcom::SatcomEditor> shownSatcomEditor() {
     window->show();
     window->activateWindow();
     return window;
+}
+
+// The in-place edit of row `position` (from 1) of `view`, opened by F2 on
+// the chosen row; null when none opened.
+inline QLineEdit* openRowEdit(QTreeWidget* view, int position) {
+    view->setFocus();
+    view->setCurrentItem(view->topLevelItem(position - 1));
+    QTest::keyClick(view, Qt::Key_F2);
+    QCoreApplication::processEvents();
+    QLineEdit* edit = nullptr;
+    for (QLineEdit* e : view->findChildren<QLineEdit*>())
+        if (e->isVisible()) edit = e;
+    return edit;
 }
 
 } // namespace testsupport

@@ -61,13 +61,7 @@ TEST_F(SatcomWindowKeys, AltAndMetaKeysTypeNothingInAnyEntry) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        list(c.kind)->setFocus();
-        list(c.kind)->setCurrentItem(list(c.kind)->topLevelItem(1));
-        QTest::keyClick(list(c.kind), Qt::Key_F2);
-        QCoreApplication::processEvents();
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* e : list(c.kind)->findChildren<QLineEdit*>())
-            if (e->isVisible()) editor = e;
+        QLineEdit* editor = testsupport::openRowEdit(list(c.kind), 2);
         ASSERT_NE(editor, nullptr);
         QTest::keyClicks(editor, QString::fromLatin1(c.typed));
         expectWindowKeysTypeNothing(editor, [editor] { return editor->text(); });

@@ -2,6 +2,7 @@
 // fakes: placement, the lower panel, the message editor, in-place edits, the
 // forwarding boxes, the warning label, the file commands and the refusals
 // while a transfer runs.
+#include "ShownSatcomEditor.h"
 #include "editors/satcom/SatcomEditor.h"
 #include "editors/satcom/SatcomFile.h"
 #include "editors/satcom/SatcomText.h"
@@ -65,19 +66,15 @@ protected:
         view->scrollToItem(row(kind, position));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(row(kind, position)).center());
     }
-    // Chooses the row, opens its in-place edit, types the text and ends the edit.
+    // Chooses the row, opens its in-place edit, pastes the text over its own
+    // and ends the edit.
     void editRow(ListKind kind, int position, const QString& text) {
-        list(kind)->setFocus();
-        list(kind)->setCurrentItem(row(kind, position));
-        QTest::keyClick(list(kind), Qt::Key_F2);
-        QCoreApplication::processEvents();
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* e : list(kind)->findChildren<QLineEdit*>())
-            if (e->isVisible()) editor = e;
+        QLineEdit* editor = testsupport::openRowEdit(list(kind), position);
         ASSERT_NE(editor, nullptr);
         editor->selectAll();
         QTest::keyClick(editor, Qt::Key_Delete);
-        editor->insert(text); // also characters no key types
+        QGuiApplication::clipboard()->setText(text); // also characters no key types
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
     }
@@ -486,11 +483,9 @@ TEST_F(SatcomWindow, AFileWithControlBytesIsSavedBackAsItCameAfterItsRowsAreShow
     clickRow(ListKind::Messages, 2);
     clickRow(ListKind::Messages, 1);
     clickRow(ListKind::Addresses, 1);
-    list(ListKind::PhoneNumbers)->setFocus();
-    list(ListKind::PhoneNumbers)->setCurrentItem(row(ListKind::PhoneNumbers, 1));
-    QTest::keyClick(list(ListKind::PhoneNumbers), Qt::Key_F2);
-    QCoreApplication::processEvents();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QLineEdit* edit = testsupport::openRowEdit(list(ListKind::PhoneNumbers), 1);
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClick(edit, Qt::Key_Return);
     QCoreApplication::processEvents();
     fakes.fileDialogs.saveAnswers.push_back(dir.file("out.944"));
     clickButton("save");
