@@ -9,7 +9,6 @@
 
 class QDragMoveEvent;
 class QDropEvent;
-class QLineEdit;
 
 namespace platform {
 
@@ -24,9 +23,5 @@ void answerDrag(QDragMoveEvent* event, bool mayTake);
 // Ends `event` as a Copy when the box took text from it, and refused
 // otherwise: the source learns IgnoreAction.
 void reportDrop(QDropEvent* event, bool inserted);
-
-// For Qt's own line edits (a view's in-place edit): a drag over it is
-// offered a Copy, and each drop is reported by whether it changed the text.
-void reportDropsByWhatTheyChange(QLineEdit* edit);
 
 } // namespace platform

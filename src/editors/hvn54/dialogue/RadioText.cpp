@@ -1,12 +1,13 @@
 #include "editors/hvn54/dialogue/RadioText.h"
 
+#include "platform/ControlCodes.h"
+
 namespace hvn54 {
 namespace {
 
 constexpr char kEscape = '\x1b';
-constexpr char kDelete = '\x7f';
 
-bool isControlByte(char c) { return (c >= '\0' && c < ' ') || c == kDelete; }
+bool isControlByte(char c) { return platform::isControlCode(static_cast<unsigned char>(c)); }
 bool inRange(char c, char first, char last) { return c >= first && c <= last; }
 
 } // namespace

@@ -161,7 +161,7 @@ void uploadFromRadio(platform::SerialControl& comm, TransferHost& host, int port
     }
     if (!openForTransfer(comm, host, texts.invalidPort)) return;
 
-    int savedBand = host.currentBand();
+    const int savedBand = host.currentBand();
     // Every way out from here on: the lines held are read, then the message,
     // the port closed, and when no line belonged to any band the band goes
     // back to what it was (or to band 0).
@@ -182,7 +182,6 @@ void uploadFromRadio(platform::SerialControl& comm, TransferHost& host, int port
     }
     if (!sendToRadio(comm, style.uploadCommand, true)) return communicationError();
     // The lines go into the band most of them belong to, whichever is shown.
-    savedBand = host.currentBand();
     host.setCurrentBand(-1);
     host.setCurrentRow(0);
     // What the radio sends while the prompt is shown waits in the port.
