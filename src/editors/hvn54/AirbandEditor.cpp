@@ -36,7 +36,7 @@ AirbandEditor::AirbandEditor(std::unique_ptr<platform::SerialControl> port, QWid
 AirbandEditor::~AirbandEditor() = default;
 
 bool AirbandEditor::mayUseRows() {
-    if (platform::checkUncheckedEdit(this)) return false;
+    if (!platform::checkUncheckedEdit(this)) return false;
     channels_.endRowEdit();
     return true;
 }

@@ -59,16 +59,16 @@ void TextBox::setSelStart(int position) {
 int TextBox::selLength() const { return int(selectedText().size()); }
 
 bool TextBox::runValidate() {
-    if (onValidate && onValidate()) return true;
+    if (onValidate && onValidate()) return false;
     releaseUncheckedEdit(this);
-    return false;
+    return true;
 }
 
 bool TextBox::checkEdit() {
     QPointer<TextBox> self(this);
-    if (!runValidate()) return false;
+    if (runValidate()) return true;
     if (self && window()->focusWidget() != this) takeFocusBack();
-    return true;
+    return false;
 }
 
 void TextBox::takeFocusBack() {
@@ -290,7 +290,7 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
     // took it acts on the click.  (Tab and Shift+Tab check before the focus
     // moves, in focusNextPrevChild, and so do the press, the wheel and the
     // drop, UncheckedEdit.h.)
-    if (!onlyBorrowsFocus(event->reason()) && !hiding_ && uncheckedBox(window()) == this && runValidate()) {
+    if (!onlyBorrowsFocus(event->reason()) && !hiding_ && uncheckedBox(window()) == this && !runValidate()) {
         if (event->reason() == Qt::MouseFocusReason) swallowMouseEvent();
         takeFocusBack();
         return;
@@ -308,7 +308,7 @@ void TextBox::setVisible(bool visible) {
 }
 
 bool TextBox::focusNextPrevChild(bool next) {
-    if (!hiding_ && uncheckedBox(window()) == this && runValidate()) return true; // cancelled: the focus stays here
+    if (!hiding_ && uncheckedBox(window()) == this && !runValidate()) return true; // cancelled: the focus stays here
     return QLineEdit::focusNextPrevChild(next);
 }
 
@@ -345,7 +345,7 @@ bool TextBox::takeFocusForDrop() {
     // The box holding the window's unchecked edit is checked first, wherever
     // the focus is.
     QPointer<TextBox> self(this);
-    if (uncheckedBox(top) != this && checkUncheckedEdit(top)) return false;
+    if (uncheckedBox(top) != this && !checkUncheckedEdit(top)) return false;
     if (!self) return false;
     setFocus(Qt::OtherFocusReason);
     return self && top->focusWidget() == this;

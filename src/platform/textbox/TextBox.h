@@ -117,11 +117,11 @@ public:
     void setFilterInsertedText(bool on);
     void setFilterInsertedTextWhen(std::function<bool()> when);
 
-    // Runs Validate as the focus would; true when it cancelled.  Once it has
-    // passed the window no longer holds the box's edit as unchecked.
+    // Runs Validate as the focus would; true when it passed (go on), and the
+    // window then no longer holds the box's edit as unchecked.
     bool runValidate();
-    // Runs Validate as the focus leaving would: true when it cancelled, and
-    // the box then has its window's focus (back).
+    // Runs Validate as the focus leaving would: true when it passed (go on);
+    // false when it cancelled, and the box then has its window's focus (back).
     bool checkEdit();
 
     // Pastes the clipboard's text as the box's own paste does (maxLength, the

@@ -86,7 +86,7 @@ void focusMovedTo(QWidget* top, QObject* now) {
     auto* widget = qobject_cast<QWidget*>(now);
     if (!widget || widget->window() != top || qobject_cast<QMenuBar*>(widget)) return;
     TextBox* box = uncheckedBox(top);
-    if (box && box != widget) checkUncheckedEdit(top);
+    if (box && box != widget) checkUncheckedEdit(top); // a Cancel takes the focus back
 }
 
 // Watches the events that move the focus within a window: a press, a double
@@ -182,7 +182,7 @@ private:
         const bool leaving = event->type() == QEvent::Wheel ? taker && taker != focused : true;
         if (!top->isActiveWindow() && leaving && dynamic_cast<TextBox*>(focused)) makeActiveWindowNow(top);
         const TextBox* box = uncheckedBox(top);
-        return taker && box && taker != box && checkUncheckedEdit(top);
+        return taker && box && taker != box && !checkUncheckedEdit(top);
     }
 
     bool swallowingClick_ = false;
@@ -204,14 +204,14 @@ TextBox* uncheckedBox(const QWidget* window) {
 
 bool checkUncheckedEdit(QWidget* window) {
     TextBox* box = uncheckedBox(window);
-    return box && box->checkEdit();
+    return !box || box->checkEdit();
 }
 
 void holdUncheckedEdit(TextBox* box) {
     QWidget* top = box->window();
     UncheckedEditSlot* slot = slotOf(top, true);
     if (slot->box == box) return;
-    if (slot->box && slot->box->checkEdit()) return;
+    if (slot->box && !slot->box->checkEdit()) return;
     slot->box = box;
     slot->watchWindow();
 }

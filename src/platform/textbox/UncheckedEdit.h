@@ -38,9 +38,9 @@ class TextBox;
 TextBox* uncheckedBox(const QWidget* window);
 
 // Runs the check of the box of `window` that holds an unchecked edit, as the
-// focus leaving it would.  True when the check cancelled: the box then has
-// the window's focus (back) and keeps its text.  False when no box holds an
-// unchecked edit or the check passed.
+// focus leaving it would, and returns whether to go on: true when no box
+// holds an unchecked edit or the check passed; false when it cancelled, and
+// the box then has the window's focus (back) and keeps its text.
 bool checkUncheckedEdit(QWidget* window);
 
 // For TextBox: `box` holds its window's unchecked edit, or no longer does.

@@ -44,7 +44,7 @@ struct EditedForm {
             layout->addWidget(w);
         // A command that reads the box.
         menuBar->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Save"), [this] {
-            if (!platform::checkUncheckedEdit(&window)) ++saves;
+            if (platform::checkUncheckedEdit(&window)) ++saves;
         });
         label->setBuddy(other);
         other->setAcceptDrops(true);

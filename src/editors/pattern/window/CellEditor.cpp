@@ -170,7 +170,7 @@ void CellEditor::placeCellEditor(bool force) {
     // is in it leaves the cell: the cell's check runs as on every other way
     // out, and a text it refuses keeps the editor where it is, the scroll
     // taken back.
-    if (here == lastPlaced_ && !rowInEditorView(g->topRow(), r) && holdsUncheckedEdit() && editBox_->runValidate()) {
+    if (here == lastPlaced_ && !rowInEditorView(g->topRow(), r) && holdsUncheckedEdit() && !editBox_->runValidate()) {
         g->holdScroll();
         return;
     }
@@ -364,7 +364,7 @@ int CellEditor::onKeyDown(int keyCode) {
     // Leaving the row leaves the cell: a frequency or code the cell may not
     // keep holds the editor where it is, as any other way out of the cell does.
     const int c = g->currentCol();
-    if (isCheckedColumn(c) && editBox_->runValidate()) return 0;
+    if (isCheckedColumn(c) && !editBox_->runValidate()) return 0;
     g->setCurrentRow(to);
     return 0;
 }

@@ -160,7 +160,7 @@ bool EditorCommands::mayRunCommand() {
     // runs the check of the box holding the window's unchecked edit first,
     // wherever the focus is.  On Cancel the command does not run and the
     // focus is in the box.
-    return !platform::checkUncheckedEdit(&window_);
+    return platform::checkUncheckedEdit(&window_);
 }
 
 void EditorCommands::toolbarButtonClick(const QString& key) {

@@ -170,7 +170,7 @@ void PatternEditor::showFileInCaption(const QString& bareName) {
 void PatternEditor::bandClick(int band) {
     if (!profile_.hasBand(band)) return;
     // The band on show keeps an edit its check refuses, and its option stays chosen.
-    if (platform::checkUncheckedEdit(this)) {
+    if (!platform::checkUncheckedEdit(this)) {
         if (QRadioButton* shown = bandOption(sheet_.band)) {
             const QSignalBlocker quiet(shown);
             shown->setChecked(true);
