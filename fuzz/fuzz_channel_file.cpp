@@ -1,7 +1,7 @@
 // Channel files of every pattern editor: the file's lines read with every
 // profile, once as an Open does (the reader holds the lines and reads them
-// into the band most of them belong to) and once into each band as it is
-// shown; no row a line stored keeps a
+// into the band most of them belong to, which a count of its own checks)
+// and once into each band as it is shown; no row a line stored keeps a
 // control byte, and every row a line stored is written again as it was read
 // (from its fourth column on: the row number has its own form), keeps its
 // columns, reads back to the same record and passes the checks again (so that
@@ -15,7 +15,9 @@
 #include "editors/pattern/data/ChannelLineGate.h"
 #include "editors/pattern/data/ChannelLineReader.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -41,8 +43,23 @@ void openAndCheck(const pattern::EditorProfile& profile, const QList<QByteArray>
     reader.finish();
     FUZZ_CHECK(switches <= 1, QByteArray::number(switches));
     FUZZ_CHECK(switches == (reader.band() >= 0 ? 1 : 0), QByteArray::number(reader.band()));
-    FUZZ_CHECK(reader.band() == pattern::bandOfLines(profile, {lines.begin(), lines.end()}).value_or(-1),
-               QByteArray::number(reader.band()));
+    // Counted here line by line, apart from the reader: the band chosen holds
+    // at least as many of the lines as any other band, and no band is chosen
+    // only when no line belongs to any.
+    std::vector<int> belonging(static_cast<size_t>(profile.bandCount()), 0);
+    for (const QByteArray& line : lines)
+        for (int band = 0; band < profile.bandCount(); ++band)
+            if (pattern::lineBelongsToBand(profile, line, band)) ++belonging[static_cast<size_t>(band)];
+    const int most = belonging.empty() ? 0 : *std::max_element(belonging.begin(), belonging.end());
+    if (reader.band() < 0) {
+        FUZZ_CHECK(most == 0, QByteArray::number(most));
+    } else {
+        FUZZ_CHECK(profile.hasBand(reader.band()), QByteArray::number(reader.band()));
+        FUZZ_CHECK(most > 0 && belonging[static_cast<size_t>(reader.band())] == most,
+                   QByteArray::number(reader.band()) + ": " +
+                       QByteArray::number(belonging[static_cast<size_t>(reader.band())]) + " of " +
+                       QByteArray::number(most));
+    }
     for (const auto& [band, row] : changed) table.at(band, row) = pattern::ChannelRecord{};
 }
 

@@ -1,12 +1,12 @@
-// The model setting, the start-up switch and the start-up model picker.
+// The model setting, the start-up switch and Chanmira's run.  The start list
+// itself is tested beside Tunsel's, for both pickers, in
+// tests/launcher/PickerTest.cpp.
 #include "shell/Startup.h"
 
 #include "platform/QtServices.h"
 #include "platform/SettingsFileStore.h"
 #include "shell/RadioType.h"
-#include "shell/ScreenMetrics.h"
 #include "shell/ShellTestSupport.h"
-#include "support/ChildRun.h"
 #include "support/FakeServices.h"
 #include "support/FileBytes.h"
 #include "support/HandWrittenSettings.h"
@@ -14,9 +14,6 @@
 #include "support/SideFileNodes.h"
 #include "support/UnknownSettingValue.h"
 
-#include <QHeaderView>
-#include <QLabel>
-#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -28,23 +25,9 @@ using testsupport::RecordingEditors;
 
 namespace {
 
-// Far above a start in the sanitizer build on a busy machine, far below a
-// test's own limit.
-constexpr int kStartLimitMs = 30000;
-
 class StartupTest : public testsupport::ShellTest {
 protected:
     RecordingEditors editors;
-};
-
-// Counts the times a widget was shown.
-class ShowCounter : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Show) ++shows;
-        return false;
-    }
-    int shows = 0;
 };
 
 } // namespace
@@ -130,159 +113,6 @@ TEST_F(StartupTest, ValueWithoutARegisteredEditorOpensNothing) {
     EXPECT_TRUE(shell::openStoredRadio());
     EXPECT_FALSE(shell::openEditor(QStringLiteral("3")));
     EXPECT_FALSE(shell::hasEditor(QStringLiteral("3")));
-}
-
-TEST_F(StartupTest, FirstRunShowsThePickerWithTwelveEntriesUnderOneColumn) {
-    QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
-    EXPECT_TRUE(picker->startUp());
-    EXPECT_TRUE(picker->isVisible());
-    EXPECT_TRUE(editors.opened.isEmpty());
-    QTreeWidget* list = picker->listView();
-    ASSERT_EQ(list->columnCount(), 1);
-    EXPECT_EQ(list->headerItem()->text(0), QStringLiteral("ER(s)"));
-    EXPECT_EQ(list->headerItem()->data(0, Qt::UserRole).toString(), QStringLiteral("c1"));
-    // Spelt out on purpose: the names as users see them listed.
-    EXPECT_EQ(testsupport::entryTexts(list),
-              (QStringList{"KLX-84", "KLX-780", "KLX-248", "KLX-11", "KLX-644", "KLX-664", "KLX-684", "KLX-684RNQ",
-                           "KLX-661", "KLX-611", "HVN-54l", "WORV-3844"}));
-    EXPECT_EQ(picker->titleLabel()->text(), QStringLiteral("SELECT HVN RADIO:"));
-    EXPECT_EQ(picker->closeLabel()->text(), QStringLiteral("X"));
-    EXPECT_TRUE(picker->windowFlags().testFlag(Qt::FramelessWindowHint));
-    // Placed and sized from twips.
-    EXPECT_EQ(picker->size(), QSize(shell::twipsToPixelsX(2265), shell::twipsToPixelsY(3495)));
-    EXPECT_EQ(list->geometry(), QRect(shell::twipsToPixelsX(120), shell::twipsToPixelsY(420),
-                                      shell::twipsToPixelsX(2055), shell::twipsToPixelsY(3015)));
-    EXPECT_EQ(stored(), QStringLiteral("<none>"));
-}
-
-TEST_F(StartupTest, PickerShowsEveryTextWholeInTheProgramsFonts) {
-    QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
-    ASSERT_TRUE(picker->startUp());
-    EXPECT_EQ(testsupport::clippedTexts(picker), "");
-    EXPECT_EQ(testsupport::hiddenEntries(picker->listView()), "");
-}
-
-TEST_F(StartupTest, StoredModelOpensItsEditorAndThePickerNeverShows) {
-    for (const char* value : {"2", testsupport::unknownSettingValue()}) {
-        SCOPED_TRACE(value);
-        store(QString::fromLatin1(value));
-        editors.opened.clear();
-        QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
-        ShowCounter shows;
-        picker->installEventFilter(&shows);
-        EXPECT_FALSE(picker->startUp());
-        EXPECT_EQ(shows.shows, 0);
-        testsupport::runDeferredDeletes();
-        EXPECT_TRUE(picker.isNull());
-        EXPECT_EQ(editors.opened, QString::fromLatin1(value) == QLatin1String("2") ? QStringList{"2"} : QStringList{});
-        EXPECT_EQ(stored(), QString::fromLatin1(value));
-        testsupport::closeAllWindows();
-    }
-}
-
-TEST_F(StartupTest, NoRegularFileInPlaceOfTheSettingsFileShowsThePickerAndStaysAsItWas) {
-    if (!testsupport::inChildProcess(testsupport::kOddNodes, kStartLimitMs)) return;
-    platform::services().settings = platform::qtServices().settings;
-    const QString path = testsupport::settingsFilePath();
-    ASSERT_TRUE(testsupport::makeOddNode(testsupport::childCase(), path));
-    const std::string node = testsupport::nodeAt(path);
-    QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
-    EXPECT_TRUE(picker->startUp());
-    EXPECT_TRUE(picker->isVisible());
-    EXPECT_TRUE(editors.opened.isEmpty());
-    // A choice cannot be recorded: it says so and opens nothing.
-    ASSERT_TRUE(testsupport::clickEntry(picker->listView(), QStringLiteral("KLX-644")));
-    EXPECT_EQ(fakes.messages.shown,
-              QStringList{testsupport::modelNotStoredMessage("cannot be written: Not a regular file.")});
-    EXPECT_TRUE(editors.opened.isEmpty());
-    EXPECT_TRUE(picker->isVisible());
-    EXPECT_EQ(testsupport::nodeAt(path), node);
-    EXPECT_EQ(testsupport::namesBeside(path), "vrk_mqb_global2.ini");
-}
-
-TEST_F(StartupTest, AChoiceChangesOnlyTheModelLineOfAHandWrittenSettingsFile) {
-    platform::services().settings = platform::qtServices().settings;
-    const QString path = testsupport::settingsFilePath();
-    testsupport::writeFile(path, testsupport::handWrittenSettings());
-    QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
-    ASSERT_TRUE(picker->startUp());
-    ASSERT_TRUE(testsupport::clickEntry(picker->listView(), QStringLiteral("KLX-644")));
-    EXPECT_EQ(editors.opened, QStringList{"2"});
-    EXPECT_EQ(testsupport::fileBytes(path).toStdString(), testsupport::handWrittenSettings("2").toStdString());
-    EXPECT_EQ(testsupport::namesBeside(path), "vrk_mqb_global2.ini");
-    QFile::remove(path);
-}
-
-TEST_F(StartupTest, StoredZeroShowsThePicker) {
-    store(QStringLiteral("0"));
-    auto* picker = new shell::StartupPicker;
-    EXPECT_TRUE(picker->startUp());
-    EXPECT_TRUE(picker->isVisible());
-}
-
-TEST_F(StartupTest, ClickOnAnEntryRecordsItsValueOpensItsEditorAndClosesThePicker) {
-    // Spelt out on purpose: the names users pick and the values their
-    // settings files hold.
-    const std::pair<const char*, const char*> cases[] = {
-        {"KLX-84", "1"},  {"KLX-780", "1"},    {"KLX-248", "1"}, {"KLX-11", "1"},  {"KLX-644", "2"}, {"KLX-664", "3"},
-        {"KLX-684", "6"}, {"KLX-684RNQ", "7"}, {"KLX-661", "5"}, {"KLX-611", "8"}, {"HVN-54l", "4"}, {"WORV-3844", "9"},
-    };
-    for (const auto& [text, value] : cases) {
-        SCOPED_TRACE(text);
-        fakes.settings.values.clear();
-        editors.opened.clear();
-        QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
-        ASSERT_TRUE(picker->startUp());
-        ASSERT_TRUE(testsupport::clickEntry(picker->listView(), QString::fromLatin1(text)));
-        EXPECT_EQ(stored(), QString::fromLatin1(value));
-        EXPECT_EQ(editors.opened, QStringList{QString::fromLatin1(value)});
-        testsupport::runDeferredDeletes();
-        EXPECT_TRUE(picker.isNull());
-        // The editor is the only window left.
-        const QWidget* editor = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) {
-                EXPECT_EQ(editor, nullptr);
-                editor = w;
-            }
-        ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(editor->objectName(), QStringLiteral("editor") + QString::fromLatin1(value));
-        testsupport::closeAllWindows();
-    }
-}
-
-TEST_F(StartupTest, ClickWithNoEntrySelectedChangesNothing) {
-    QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
-    ASSERT_TRUE(picker->startUp());
-    QTreeWidget* list = picker->listView();
-    // A click below the last entry: entries come off the end until there is room
-    // for it, whatever the height of a row in this machine's fonts.
-    const auto below = [list] {
-        const QRect last = list->visualItemRect(list->topLevelItem(list->topLevelItemCount() - 1));
-        return QPoint(last.center().x(), last.bottom() + 3);
-    };
-    while (list->topLevelItemCount() > 1 && !list->viewport()->rect().contains(below()))
-        delete list->takeTopLevelItem(list->topLevelItemCount() - 1);
-    ASSERT_EQ(list->itemAt(below()), nullptr);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, below());
-    picker->onModelListClicked();
-    testsupport::runDeferredDeletes();
-    ASSERT_FALSE(picker.isNull());
-    EXPECT_TRUE(picker->isVisible());
-    EXPECT_TRUE(editors.opened.isEmpty());
-    EXPECT_EQ(stored(), QStringLiteral("<none>"));
-}
-
-TEST_F(StartupTest, CloseMarkEndsThePickerAndKeepsTheSetting) {
-    store(QStringLiteral("0"));
-    QPointer<shell::StartupPicker> picker = new shell::StartupPicker;
-    ASSERT_TRUE(picker->startUp());
-    QTest::mouseClick(picker->closeLabel(), Qt::LeftButton);
-    testsupport::runDeferredDeletes();
-    EXPECT_TRUE(picker.isNull());
-    EXPECT_EQ(stored(), QStringLiteral("0"));
-    EXPECT_TRUE(editors.opened.isEmpty());
-    EXPECT_TRUE(fakes.shell.opened.isEmpty());
 }
 
 TEST_F(StartupTest, ChanmiraEndsAtOnceWhenNothingIsShown) {

@@ -4,12 +4,12 @@
 // menu items and the toolbar's "download" and "upload" keys start transfers
 // here; each runs from the dialogue's own timer, so the starts return at once.
 
-#include "dialogue/AirbandDialogue.h"
-#include "dialogue/DialogueHost.h"
 #include "editors/hvn54/AirbandBusy.h"
 #include "editors/hvn54/AirbandChannelList.h"
 #include "editors/hvn54/AirbandStatusLine.h"
 #include "editors/hvn54/AirbandWidgets.h"
+#include "editors/hvn54/dialogue/AirbandDialogue.h"
+#include "editors/hvn54/dialogue/DialogueHost.h"
 #include "platform/comport/ComPortMenu.h"
 #include "platform/serial/SerialControl.h"
 

@@ -1,15 +1,13 @@
-// The About box, the screen measures and the window drag.
+// The About box and the screen measures.  The pickers' window drag is tested
+// for both pickers in tests/launcher/PickerTest.cpp.
 #include "shell/AboutBox.h"
 #include "shell/ScreenMetrics.h"
 #include "shell/ShellTestSupport.h"
-#include "shell/Startup.h"
 #include "support/FakeServices.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -136,55 +134,4 @@ TEST(ScreenMetrics, TwipsFollowTheScreensLogicalDotsPerInch) {
         EXPECT_EQ(shell::twipsToPixelsX(1500), 100);
         EXPECT_EQ(shell::twipsToPixelsY(3495), 233);
     }
-}
-
-namespace {
-
-class WindowDragTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        picker = new shell::StartupPicker;
-        ASSERT_TRUE(picker->startUp());
-        start = picker->pos();
-    }
-    void TearDown() override { testsupport::closeAllWindows(); }
-
-    // Press at `at` on `target`, move the pointer by `by` holding `held`, release.
-    void drag(QWidget* target, QPoint at, QPoint by, Qt::MouseButton pressed, Qt::MouseButtons held) {
-        const QPoint global = target->mapToGlobal(at);
-        QMouseEvent press(QEvent::MouseButtonPress, at, global, pressed, held, Qt::NoModifier);
-        QApplication::sendEvent(target, &press);
-        for (int step = 1; step <= 2; ++step) {
-            const QPoint delta = by * step / 2;
-            QMouseEvent move(QEvent::MouseMove, at + delta, global + delta, Qt::NoButton, held, Qt::NoModifier);
-            QApplication::sendEvent(target, &move);
-        }
-        QMouseEvent release(QEvent::MouseButtonRelease, at + by, global + by, pressed, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &release);
-    }
-
-    ScopedFakeServices fakes;
-    QPointer<shell::StartupPicker> picker;
-    QPoint start;
-};
-
-} // namespace
-
-TEST_F(WindowDragTest, LeftButtonOnTheBodyOrTitleMovesTheWindow) {
-    drag(picker, QPoint(5, picker->height() - 3), QPoint(30, 20), Qt::LeftButton, Qt::LeftButton);
-    EXPECT_EQ(picker->pos(), start + QPoint(30, 20));
-    drag(picker->titleLabel(), QPoint(3, 3), QPoint(-10, 7), Qt::LeftButton, Qt::LeftButton);
-    EXPECT_EQ(picker->pos(), start + QPoint(20, 27));
-}
-
-TEST_F(WindowDragTest, OtherButtonsAndOtherControlsDragNothing) {
-    drag(picker, QPoint(5, 5), QPoint(30, 20), Qt::RightButton, Qt::RightButton);
-    drag(picker->titleLabel(), QPoint(3, 3), QPoint(30, 20), Qt::LeftButton, Qt::LeftButton | Qt::RightButton);
-    drag(picker->titleLabel(), QPoint(3, 3), QPoint(30, 20), Qt::MiddleButton, Qt::MiddleButton);
-    drag(picker->listView()->viewport(), QPoint(5, 5), QPoint(30, 20), Qt::LeftButton, Qt::LeftButton);
-    EXPECT_EQ(picker->pos(), start);
-    ASSERT_FALSE(picker.isNull());
-    // A press on the "X" drags nothing (the release lands outside it).
-    drag(picker->closeLabel(), QPoint(2, 2), QPoint(30, 20), Qt::LeftButton, Qt::LeftButton);
-    EXPECT_EQ(picker->pos(), start);
 }
