@@ -20,16 +20,6 @@
 
 namespace platform {
 
-namespace {
-
-// The menus and the popup lists only borrow the focus, and a window that is
-// no longer active keeps its focus widget: none of them leaves the box.
-bool onlyBorrowsFocus(Qt::FocusReason reason) {
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
-}
-
-} // namespace
-
 bool TextBox::holds(QChar c) const {
     if (isControlCode(c.unicode())) return false;
     return characters_ ? characters_(c) : c.unicode() <= 255;
