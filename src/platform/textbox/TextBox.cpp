@@ -134,10 +134,9 @@ int TextBox::shiftOf(const QKeyEvent* event) {
 }
 
 int TextBox::keyAsciiOf(const QKeyEvent* event) {
-    const Qt::KeyboardModifiers m = event->modifiers();
     const int key = event->key();
     if (isWindowKey(event)) return 0;
-    if ((m & Qt::ControlModifier) && !isAltGrKey(event)) {
+    if (!typesItsText(event)) { // held with Ctrl: a command
         if (key >= Qt::Key_A && key <= Qt::Key_Z) return 1 + (key - Qt::Key_A);
         return 0;
     }
@@ -189,7 +188,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     }
     // Alt or Meta held: the key is the window's (a mnemonic, a shortcut).
     if (isWindowKey(event)) {
-        event->ignore();
+        passWindowKey(event);
         return;
     }
     const int ascii = keyAsciiOf(event);
