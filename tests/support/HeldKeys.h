@@ -67,10 +67,12 @@ struct TypedKey {
 };
 
 // Keys held with Ctrl, Shift or the keypad's modifier (and AltGr as Windows
-// reports it), with the text the keyboard gives them, and what a box that
-// takes the printable Latin-1 characters types for each: a TAB or a control
-// code types nothing, whatever the modifiers, and Qt's boxes type nothing for
-// a key held with Ctrl.
+// reports it, and a Tab held with Meta), with the text the keyboard gives
+// them, and what a box that takes the printable Latin-1 characters types for
+// each: a TAB or a control code types nothing, whatever the modifiers, and no
+// box types a key held with Ctrl, the keypad's included (Qt's own boxes
+// would type those).  None of them moves the focus out of a box where a Tab
+// types.
 inline std::vector<TypedKey> keysWithCtrlShiftOrKeypad() {
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
     const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
@@ -82,6 +84,9 @@ inline std::vector<TypedKey> keysWithCtrlShiftOrKeypad() {
         {{Qt::Key_Tab, keypad, tab}, QString()},
         {{Qt::Key_Tab, {}, tab}, QString()},
         {{Qt::Key_Tab, ctrl, tab}, QString()},
+        {{Qt::Key_Tab, Qt::MetaModifier | keypad, tab}, QString()},
+        {{Qt::Key_1, ctrl | keypad, QStringLiteral("1")}, QString()},
+        {{Qt::Key_Plus, ctrl | keypad, QStringLiteral("+")}, QString()},
         {{Qt::Key_5, keypad, QStringLiteral("5")}, QStringLiteral("5")},
         {{Qt::Key_Minus, keypad, QStringLiteral("-")}, QStringLiteral("-")},
         {{Qt::Key_Escape, {}, QStringLiteral("\x1b")}, QString()},

@@ -86,15 +86,18 @@ inline void dropAtEnd(QLineEdit* box, const QString& text) {
 // that says) and proposes a Move, as most do: the action it offers while the
 // text is over it, and the one it ends the drop with, each "refused" (which
 // the program that dragged the text learns as IgnoreAction) or the action
-// ("Copy", "Move").
+// ("Copy", "Move").  As Qt does, a drag refused over the target ends there:
+// no drop follows, and the answer is "over: refused" alone.
 // `mime` carries what is dragged, where a test drags more than text.
 inline QString dropAnswers(QWidget* target, QPoint at, const QMimeData* mime,
                            Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction) {
     // Shift held: the proposed action is a Move.
     QDragEnterEvent enter(at, offered, mime, Qt::LeftButton, Qt::ShiftModifier);
     QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return QStringLiteral("over: refused");
     QDragMoveEvent move(at, offered, mime, Qt::LeftButton, Qt::ShiftModifier);
     QApplication::sendEvent(target, &move);
+    if (!move.isAccepted()) return QStringLiteral("over: refused");
     QDropEvent drop(at, offered, mime, Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(drop.proposedAction(), Qt::MoveAction);
     QApplication::sendEvent(target, &drop);

@@ -71,13 +71,18 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* box = dynamic_cast<platform::TextBox*>(object);
         if (box && event->type() == QEvent::FocusOut) {
-            // A menu or the menu bar only borrows the focus: the edit stays
-            // open, and a command chosen there checks it.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) return false;
+            // A menu, the menu bar or another program's window only borrows
+            // the focus: the edit stays open with its text, and a command
+            // chosen there, or the next move of the focus, checks it.
+            if (platform::onlyBorrowsFocus(static_cast<QFocusEvent*>(event)->reason())) return false;
         }
-        if (box && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
-            platform::releaseUncheckedEdit(box); // Escape gives the edit up
+        if (box && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Cancel)) platform::releaseUncheckedEdit(box); // Escape gives the edit up
+            // Tab and Shift+Tab end the edit and open the next row's: the
+            // check comes first, and a refused text keeps the edit here.
+            if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && !box->checkEdit()) return true;
+        }
         return QStyledItemDelegate::eventFilter(object, event);
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -97,6 +102,9 @@ AirbandChannelList::AirbandChannelList(const AirbandWidgets& widgets, AirbandSet
     QTreeWidget* list = widgets_.frequencyList;
     rowEditDelegate_ = new RowEditDelegate(*this, list);
     list->setItemDelegate(rowEditDelegate_);
+    // The keys the edit box leaves to the list (Up, Down, the page keys)
+    // move the current row, which ends the edit.
+    list->installEventFilter(this);
     // One click on a row opens its edit box.
     connect(list, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem*, int) { editSelectedRow(); });
     connect(widgets_.channelCountBox, &QComboBox::currentIndexChanged, this, [this](int index) { chooseCount(index); });
@@ -207,6 +215,36 @@ void AirbandChannelList::editSelectedRow() {
 }
 
 void AirbandChannelList::beginRowEdit() { statusLine_.showHeading(); }
+
+namespace {
+
+// The keys with which the list moves its current row, whatever modifiers are
+// held; the edit box leaves them to the list when it has no use for them.
+bool movesCurrentRow(const QKeyEvent* key) {
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+bool AirbandChannelList::eventFilter(QObject* watched, QEvent* event) {
+    // A key that would move the current row away from an open edit waits for
+    // the edit's check; a refused text keeps the edit, and the key goes no
+    // further.
+    if (watched == widgets_.frequencyList && event->type() == QEvent::KeyPress && rowEditor_ &&
+        rowEditor_->isVisible() && movesCurrentRow(static_cast<QKeyEvent*>(event)) && !rowEditor_->checkEdit())
+        return true;
+    return QObject::eventFilter(watched, event);
+}
 
 bool AirbandChannelList::refuseRowText(const QString& text) {
     if (checkAirbandFrequency(text)) return false;

@@ -56,6 +56,9 @@ public:
     // passed: the open edit, if any, goes into its row and closes.
     void endRowEdit();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     friend class RowEditDelegate;
 

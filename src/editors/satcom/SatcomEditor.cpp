@@ -51,6 +51,7 @@ SatcomEditor::SatcomEditor(std::unique_ptr<platform::SerialControl> port)
       transfers_(*port_, rows_, warning_) {
     // Tests find the window by this name among the top-level widgets.
     setObjectName(QStringLiteral("frmSatcom"));
+    rows_.onEditRefused = [this](const QString& why) { warning_.show(why); };
     setWindowTitle(kCaption);
     setFixedSize(shell::twipsToPixelsX(kClientWidth), shell::twipsToPixelsY(kClientHeight));
     // While a transfer runs, the controls take no input.

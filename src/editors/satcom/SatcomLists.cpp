@@ -103,6 +103,20 @@ bool acceptPhoneNumber(const QString& text) {
 
 bool acceptDescription(const QString& text) { return text.size() <= kDescriptionLimit; }
 
+QString rowEditRefusal(ListKind list, const QString& text) {
+    switch (list) {
+    case ListKind::Addresses:
+        return acceptAddress(text) ? QString() : QStringLiteral("Address: max %1 characters").arg(kAddressLimit);
+    case ListKind::PhoneNumbers:
+        if (text.size() > kPhoneNumberLimit) return QStringLiteral("Phone number: max %1").arg(kPhoneNumberLimit);
+        return acceptPhoneNumber(text) ? QString() : QStringLiteral("Not a phone number");
+    case ListKind::Descriptions:
+        return acceptDescription(text) ? QString() : QStringLiteral("Description: max %1").arg(kDescriptionLimit);
+    case ListKind::Messages: break; // the message editor takes any length
+    }
+    return QString();
+}
+
 int messageLength(const QString& fullText) { return static_cast<int>(fullText.size()); }
 
 bool messageTooLong(const QString& fullText) { return messageLength(fullText) > kMessageLimit; }

@@ -76,6 +76,9 @@ bool acceptAddress(const QString& text);
 // Digits, optionally after one leading "+"; never empty.
 bool acceptPhoneNumber(const QString& text);
 bool acceptDescription(const QString& text);
+// Why the check of `list` refuses the text an in-place edit ends with, in
+// the words the window shows; empty when it takes it (a message always).
+QString rowEditRefusal(ListKind list, const QString& text);
 
 // ---- the message editor's counter --------------------------------------------
 // Characters of the editor's text, a line break counting as its CR and LF.

@@ -149,18 +149,20 @@ int SatcomRows::selectedRow(ListKind kind) const {
 }
 
 // The edit's text is what the row held and what the user put in through the
-// row's rule: it goes in as it stands, or not at all.
+// row's rule: it goes in as it stands, or not at all.  The bytes no key types
+// (control bytes, the frame's start) came with the row from a file or the
+// unit: they stay where they are, and the row's check judges the rest, what
+// the user can have put in.  A text left as it was is no edit to judge.
 bool SatcomRows::finishRowEdit(ListKind kind, int position, const QString& text) {
-    bool accepted = false;
-    switch (kind) {
-    case ListKind::Addresses: accepted = acceptAddress(text); break;
-    case ListKind::PhoneNumbers: accepted = acceptPhoneNumber(text); break;
-    case ListKind::Descriptions: accepted = acceptDescription(text); break;
-    case ListKind::Messages: break;
-    }
-    if (accepted) lists_.setRowText(kind, position, text);
+    if (kind == ListKind::Messages) return false;
+    const bool unchanged = text == lists_.rowText(kind, position);
+    const QString refusal = unchanged ? QString() : rowEditRefusal(kind, typeableRowText(text));
+    if (refusal.isEmpty())
+        lists_.setRowText(kind, position, text);
+    else if (onEditRefused)
+        onEditRefused(refusal);
     showRows(kind);
-    return accepted;
+    return refusal.isEmpty();
 }
 
 // ---- the lower panel ------------------------------------------------------------

@@ -19,6 +19,9 @@ public:
     // `editingLocked` tells whether the rows take no edits now (a transfer runs).
     SatcomRows(const SatcomWidgets& widgets, std::function<bool()> editingLocked);
 
+    // Says why an in-place edit of a row was refused (the row keeps its text).
+    std::function<void(const QString& why)> onEditRefused;
+
     const SatcomLists& data() const { return lists_; }
     // The rows themselves, for the file and transfer commands, which show
     // them anew through showAllRows() once they are read.

@@ -2,6 +2,7 @@
 
 #include "platform/ControlCodes.h"
 #include "platform/textbox/DropActions.h"
+#include "platform/textbox/WindowKeys.h"
 
 #include <QDropEvent>
 #include <QInputMethodEvent>
@@ -37,13 +38,15 @@ QString plainTextEditText(const QPlainTextEdit& edit) { return withLineFeeds(edi
 FilteredPlainTextEdit::FilteredPlainTextEdit(InsertRule rule, QWidget* parent)
     : QPlainTextEdit(parent), rule_(std::move(rule)) {}
 
-// Whether a key types, and what, is what the rule leaves of its text, held
-// with whatever modifiers: Qt's box only ever sees that text, so the key's
-// command (a line break, a selection, Undo) stands and nothing past the rule
-// goes in, however Qt itself would judge the modifiers.
+// Whether a key types is the rule every box keeps (typesItsText), and what
+// it types is what the box's rule leaves of its text: Qt's box only ever sees
+// that text, so the key's command (a line break, a selection, Undo) stands
+// and nothing past the rules goes in, however Qt itself would judge the
+// modifiers (it types a keypad key held with Ctrl).
 void FilteredPlainTextEdit::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
-    const QString kept = text.isEmpty() || isReadOnly() ? text : rule_(text);
+    const QString typed = typesItsText(event) ? text : QString();
+    const QString kept = typed.isEmpty() || isReadOnly() ? typed : rule_(typed);
     if (kept == text) {
         QPlainTextEdit::keyPressEvent(event);
         return;

@@ -20,16 +20,6 @@
 
 namespace platform {
 
-namespace {
-
-// The menus and the popup lists only borrow the focus, and a window that is
-// no longer active keeps its focus widget: none of them leaves the box.
-bool onlyBorrowsFocus(Qt::FocusReason reason) {
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
-}
-
-} // namespace
-
 bool TextBox::holds(QChar c) const {
     if (isControlCode(c.unicode())) return false;
     return characters_ ? characters_(c) : c.unicode() <= 255;
@@ -144,10 +134,9 @@ int TextBox::shiftOf(const QKeyEvent* event) {
 }
 
 int TextBox::keyAsciiOf(const QKeyEvent* event) {
-    const Qt::KeyboardModifiers m = event->modifiers();
     const int key = event->key();
     if (isWindowKey(event)) return 0;
-    if ((m & Qt::ControlModifier) && !isAltGrKey(event)) {
+    if (!typesItsText(event)) { // held with Ctrl: a command
         if (key >= Qt::Key_A && key <= Qt::Key_Z) return 1 + (key - Qt::Key_A);
         return 0;
     }
@@ -199,7 +188,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     }
     // Alt or Meta held: the key is the window's (a mnemonic, a shortcut).
     if (isWindowKey(event)) {
-        event->ignore();
+        passWindowKey(event);
         return;
     }
     const int ascii = keyAsciiOf(event);

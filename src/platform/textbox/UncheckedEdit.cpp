@@ -197,6 +197,10 @@ QPointer<FocusMoveWatch>& theWatch() {
 
 } // namespace
 
+bool onlyBorrowsFocus(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+}
+
 TextBox* uncheckedBox(const QWidget* window) {
     const UncheckedEditSlot* slot = slotOf(window, false);
     return slot ? slot->box.data() : nullptr;

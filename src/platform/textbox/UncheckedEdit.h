@@ -27,11 +27,20 @@
 // active one, as a window manager does before it passes the click on: the
 // focus then moves with its events, and the box's LostFocus runs.
 
+#include <QtGlobal>
+
 class QWidget;
 
 namespace platform {
 
 class TextBox;
+
+// Whether a focus change for `reason` only borrows the focus: a menu, the
+// menu bar or a list's popup taking it, or another program's window becoming
+// the active one (the window keeps its focus widget and gives it back when
+// it is active again).  Such a change leaves an edit open and unchecked;
+// every other one leaves the box.
+bool onlyBorrowsFocus(Qt::FocusReason reason);
 
 // The box of `window` (a top-level widget) that holds an unchecked edit;
 // null when none does.

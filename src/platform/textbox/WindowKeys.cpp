@@ -21,7 +21,7 @@ public:
         if (!watched->isWidgetType() || event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         if (!isWindowKey(key)) return false;
-        key->ignore();
+        passWindowKey(key);
         return true;
     }
 };
@@ -48,6 +48,16 @@ bool isAltGrKey(const QKeyEvent* event) {
 
 bool isWindowKey(const QKeyEvent* event) {
     return (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && !isAltGrKey(event);
+}
+
+bool typesItsText(const QKeyEvent* event) {
+    if (isWindowKey(event)) return false;
+    return !(event->modifiers() & Qt::ControlModifier) || isAltGrKey(event);
+}
+
+void passWindowKey(QKeyEvent* event) {
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    event->setAccepted(tab && (event->modifiers() & Qt::MetaModifier));
 }
 
 void leaveWindowKeysToWindow(QWidget* entry) {

@@ -21,6 +21,17 @@ bool isAltGrKey(const QKeyEvent* event);
 // A key with Alt or Meta held that is not AltGr.
 bool isWindowKey(const QKeyEvent* event);
 
+// Whether a key types its text (what the box's rule leaves of it): not a
+// window key, and not held with Ctrl, AltGr aside, which makes it a command
+// (Ctrl+A selects all, Ctrl+KP_1 types nothing).  Every box decides by it.
+bool typesItsText(const QKeyEvent* event);
+
+// Leaves a window key unhandled, so that it goes on to the entry's parents
+// and window.  Qt's widgets read a Tab held with Meta (unlike one held with
+// Alt) as a move of the focus on its way: a window key moves no focus, so
+// that one goes no further.
+void passWindowKey(QKeyEvent* event);
+
 // `entry` (a line edit, a plain text edit) types nothing for a window key and
 // leaves it unhandled: the key goes on to the entry's parents and window.
 void leaveWindowKeysToWindow(QWidget* entry);

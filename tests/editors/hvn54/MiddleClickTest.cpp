@@ -164,11 +164,9 @@ TEST_F(Hvn54MiddleClick, ADropIsACopyWhereTextGoesInAndRefusedWhereNone) {
     start();
     QPlainTextEdit* entry = showPrompt();
     const QPoint end = testsupport::endOf(entry->viewport());
-    EXPECT_EQ(testsupport::dropAnswers(entry->viewport(), end, QStringLiteral("\r\n\t")),
-              "over: refused, dropped: refused");
+    EXPECT_EQ(testsupport::dropAnswers(entry->viewport(), end, QStringLiteral("\r\n\t")), "over: refused");
     EXPECT_EQ(testsupport::dropAnswers(entry->viewport(), end, QStringLiteral("12")), "over: Copy, dropped: Copy");
-    EXPECT_EQ(testsupport::dropAnswers(entry->viewport(), end, QStringLiteral("1"), Qt::MoveAction),
-              "over: refused, dropped: refused");
+    EXPECT_EQ(testsupport::dropAnswers(entry->viewport(), end, QStringLiteral("1"), Qt::MoveAction), "over: refused");
     EXPECT_EQ(entry->toPlainText(), "12");
 
     // The frequency is judged when the edit ends.

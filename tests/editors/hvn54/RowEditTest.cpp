@@ -117,8 +117,10 @@ TEST_F(AirbandEditorWindow, OneClickOnARowOpensItsEditBox) {
 // A command that reads or replaces the rows while a row's edit box holds a
 // frequency the airband check refuses is refused as a click elsewhere is:
 // "Wrong Frequency!", the edit box keeps its text and the focus, the row its
-// frequency, and nothing is written, printed or sent.  A text that passes
-// goes into its row before the command reads it.
+// frequency, and nothing is written, printed or sent.  So is a key that ends
+// the edit to move to another row, and a press after another program took
+// the focus, which only borrowed it.  A text that passes goes into its row
+// before the command reads it.
 TEST_F(AirbandEditorWindow, ACommandWaitsForTheCheckOfAnOpenEdit) {
     start();
     window->widgets().channelCountBox->setCurrentIndex(1);
@@ -136,7 +138,28 @@ TEST_F(AirbandEditorWindow, ACommandWaitsForTheCheckOfAnOpenEdit) {
         const char* name;
         std::function<void()> give;
     };
+    auto keyInEdit = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        return [this, key, modifiers] { QTest::keyClick(rowEditor(), key, modifiers); };
+    };
+    testsupport::OtherActiveWindow otherProgram;
     const Way ways[] = {
+        {"Tab", keyInEdit(Qt::Key_Tab)},
+        {"Shift+Tab", keyInEdit(Qt::Key_Backtab, Qt::ShiftModifier)},
+        {"Down", keyInEdit(Qt::Key_Down)},
+        {"Up", keyInEdit(Qt::Key_Up)},
+        {"Page Down", keyInEdit(Qt::Key_PageDown)},
+        {"another program, then File > Save",
+         [&] {
+             otherProgram.takeActivation();
+             EXPECT_EQ(rowEditor()->text(), "118.020");
+             EXPECT_FALSE(window->widgets().statusLine->isVisible());
+             item("msave")->trigger();
+         }},
+        {"another program, then a click on another row",
+         [&] {
+             otherProgram.takeActivation();
+             testsupport::clickThroughWindow(list()->viewport(), rowRect(4).center());
+         }},
         {"File > Save", [this] { item("msave")->trigger(); }},
         {"File > Open", [this] { item("mopen")->trigger(); }},
         {"File > Print", [this] { item("mprint")->trigger(); }},

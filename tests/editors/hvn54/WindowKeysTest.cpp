@@ -11,6 +11,7 @@
 #include "support/radio/FakeSerialControl.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -107,6 +108,7 @@ TEST_F(Hvn54WindowKeys, AKeyTypesWhatTheSerialNumberTakesOfItsTextWhateverItsMod
         entry->clear();
         QTest::keyClicks(entry, QStringLiteral("A"));
         testsupport::pressHeld(entry, c.key);
+        EXPECT_EQ(QApplication::focusWidget(), entry);
         QTest::keyClicks(entry, QStringLiteral("B"));
         QTest::keyClick(entry, Qt::Key_Return);
         const QString serial = "A" + c.typed + "B";

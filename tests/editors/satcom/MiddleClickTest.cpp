@@ -166,7 +166,7 @@ TEST_F(SatcomMiddleClick, ControlBytesAreLeftOutWhateverWayTheyComeIn) {
 // honours a Move never deletes text that went nowhere.
 TEST_F(SatcomMiddleClick, ADropIsACopyWhereTextGoesInAndRefusedWhereNone) {
     const QString copied = QStringLiteral("over: Copy, dropped: Copy");
-    const QString refused = QStringLiteral("over: refused, dropped: refused");
+    const QString refused = QStringLiteral("over: refused");
     struct RowCase {
         ListKind kind;
         const char* text;

@@ -4,9 +4,10 @@
 // every edit elsewhere in it: keys held with any modifier, pastes by every
 // route, an input method's text, drops, and the edit's own copies, which go
 // back whole.  What a row does not take never goes in, and ending the edit
-// stores exactly the edit's text once the row's check takes it (a phone
-// number holding a control byte is no number: its edits are refused, and the
-// row keeps its bytes, until that byte is taken out).  SatcomRowEditOnX runs
+// stores exactly the edit's text once the row's check takes it: the check
+// judges what the user can have put in, so a phone number holding a control
+// byte from its file takes digits typed into it, and the byte stays where it
+// is.  A row ended as it came is no edit: nothing is said.  SatcomRowEditOnX runs
 // the same on a real X server, where a middle click pastes the selection and
 // the context menu is a real popup.
 #include "ShownSatcomEditor.h"
@@ -138,10 +139,12 @@ TEST_F(SatcomRowEdit, AKeyChangesOnlyWhatItTypes) {
         }
     }
 
-    // Keys at a place of their own: a phone number takes them once the
-    // control byte the file put in it is taken out.
+    // Keys at a place of their own: a phone number takes digits beside the
+    // control byte its file put in it, and with the byte taken out.
     const RowEditCase placed[] = {
-        {"a digit at the end", ListKind::PhoneNumbers, [](QLineEdit* box) { QTest::keyClicks(box, "9"); }, kFilePhone},
+        {"a digit at the end", ListKind::PhoneNumbers, [](QLineEdit* box) { QTest::keyClicks(box, "9"); },
+         kFilePhone + "9"},
+        {"nothing typed", ListKind::PhoneNumbers, [](QLineEdit*) {}, kFilePhone},
         {"a digit and the control byte taken out", ListKind::PhoneNumbers,
          [](QLineEdit* box) {
              QTest::keyClicks(box, "9");
@@ -172,7 +175,11 @@ TEST_F(SatcomRowEdit, AKeyChangesOnlyWhatItTypes) {
     for (const RowEditCase& c : placed) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(storedAfter(c.kind, c.edit), c.stored);
+        EXPECT_EQ(window->widgets().warning->text(), "");
     }
+    // What the user typed is refused by the row's rule, with the reason.
+    EXPECT_EQ(storedAfter(ListKind::PhoneNumbers, [](QLineEdit* box) { QTest::keyClicks(box, "x"); }), kFilePhone);
+    EXPECT_EQ(window->widgets().warning->text(), "Not a phone number");
 }
 
 // Text from outside brings what the row takes of it, by every route (the
@@ -187,8 +194,8 @@ TEST_F(SatcomRowEdit, OutsideTextBringsOnlyWhatTheRowTakes) {
     };
     const RowCase rows[] = {
         {ListKind::Addresses, mixed, QStringLiteral("a\rb\x7F@c\u00C8x\u20ACy")},
-        // The file's control byte stays, so the number is refused.
-        {ListKind::PhoneNumbers, QStringLiteral("9\t\x01"), kFilePhone},
+        // The file's control byte stays where it is.
+        {ListKind::PhoneNumbers, QStringLiteral("9\t\x01"), kFilePhone + "9"},
         {ListKind::Descriptions, mixed, QStringLiteral("\x1BN\tm\u00C8x\u20ACy")},
     };
     QList<PasteRoute> pasteRoutes = {PasteRoute::CtrlV, PasteRoute::ShiftInsert, PasteRoute::ContextMenu,
@@ -217,7 +224,7 @@ TEST_F(SatcomRowEdit, OutsideTextBringsOnlyWhatTheRowTakes) {
                               [](QLineEdit* box) {
                                   EXPECT_EQ(testsupport::dropAnswers(box, testsupport::endOf(box),
                                                                      QString::fromUtf8("\x01\t中😀\r\n")),
-                                            QStringLiteral("over: refused, dropped: refused"));
+                                            QStringLiteral("over: refused"));
                               }),
                   row);
     }

@@ -8,6 +8,7 @@
 #include "support/FakeServices.h"
 #include "support/HeldKeys.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -84,7 +85,8 @@ TEST_F(SatcomWindowKeys, AltAndMetaKeysTypeNothingInAnyEntry) {
 // A key held with Ctrl, Shift or the keypad's modifier types what the
 // message takes of its text, and nothing where it takes none: a TAB, a
 // control code or a character the unit has not never goes in, and the
-// command of the key (a line break) stands.
+// command of the key (a line break) stands.  No Tab, whatever is held with
+// it, moves the focus out of the message.
 TEST_F(SatcomWindowKeys, AKeyTypesWhatTheMessageTakesOfItsTextWhateverItsModifiers) {
     using testsupport::TypedKey;
     const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
@@ -105,11 +107,13 @@ TEST_F(SatcomWindowKeys, AKeyTypesWhatTheMessageTakesOfItsTextWhateverItsModifie
     QTest::mouseClick(messages->viewport(), Qt::LeftButton, {},
                       messages->visualItemRect(messages->topLevelItem(0)).center());
     QPlainTextEdit* message = window->widgets().messageEditor;
+    message->setFocus();
     for (const TypedKey& c : cases) {
         SCOPED_TRACE(testing::Message() << c.key);
         message->clear();
         QTest::keyClicks(message, QStringLiteral("A"));
         testsupport::pressHeld(message, c.key);
+        EXPECT_EQ(QApplication::focusWidget(), message);
         QTest::keyClicks(message, QStringLiteral("B"));
         EXPECT_EQ(window->rows().data().messages[0].fullText, "A" + c.typed + "B");
     }

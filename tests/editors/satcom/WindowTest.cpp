@@ -287,7 +287,8 @@ TEST_F(SatcomWindow, TheMessagesOwnTextPastesBackAsItWas) {
     editor->moveCursor(QTextCursor::End);
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(window->rows().data().messages[0].fullText, message + message);
-    QGuiApplication::clipboard()->setText(messageShown(message));
+    // The same text as the editor shows it (the lone CR as its picture), from outside.
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\u240Db\u00C8\u00A0"));
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(window->rows().data().messages[0].fullText, message + message + QStringLiteral("ab\u00A0"));
 }
@@ -331,39 +332,48 @@ TEST_F(SatcomWindow, ADoubleClickEmptiesTheEditorAndItsRow) {
     EXPECT_EQ(window->rows().data().messages[1], MessageRow{});
 }
 
+// An in-place edit is checked when it ends; a refused one leaves the row as
+// it was and the warning label says why.
 TEST_F(SatcomWindow, InPlaceEditsAreCheckedAfterTheEdit) {
     open();
     struct Case {
         ListKind kind;
         QString text;
-        bool taken;
-        QString kept; // what the edit holds of the text
+        QString kept;    // what the edit holds of the text
+        QString refusal; // the warning, empty where the row takes the text
     };
+    const QString address = QStringLiteral("Address: max 31 characters");
+    const QString phoneLength = QStringLiteral("Phone number: max 20");
+    const QString notANumber = QStringLiteral("Not a phone number");
+    const QString description = QStringLiteral("Description: max 11");
     const Case cases[] = {
-        {ListKind::Addresses, QString(31, u'a'), true, QString(31, u'a')},
-        {ListKind::Addresses, QString(32, u'b'), false, QString(32, u'b')},
-        {ListKind::Addresses, "", true, ""},
-        {ListKind::Addresses, QString::fromUtf8("Éa"), true, "a"},
-        {ListKind::Addresses, QString(QChar(0)) + "a\tb\x1B\r\n\x7F", true, "ab"},
-        {ListKind::PhoneNumbers, QString(20, u'1'), true, QString(20, u'1')},
-        {ListKind::PhoneNumbers, QString(21, u'2'), false, QString(21, u'2')},
-        {ListKind::PhoneNumbers, "123A", false, "123A"},
-        {ListKind::PhoneNumbers, "+4412", true, "+4412"},
+        {ListKind::Addresses, QString(31, u'a'), QString(31, u'a'), ""},
+        {ListKind::Addresses, QString(32, u'b'), QString(32, u'b'), address},
+        {ListKind::Addresses, "", "", ""},
+        {ListKind::Addresses, QString::fromUtf8("Éa"), "a", ""},
+        {ListKind::Addresses, QString(QChar(0)) + "a\tb\x1B\r\n\x7F", "ab", ""},
+        {ListKind::PhoneNumbers, QString(20, u'1'), QString(20, u'1'), ""},
+        {ListKind::PhoneNumbers, QString(21, u'2'), QString(21, u'2'), phoneLength},
+        {ListKind::PhoneNumbers, "123A", "123A", notANumber},
+        {ListKind::PhoneNumbers, "+4412", "+4412", ""},
         {ListKind::PhoneNumbers,
          "\t+44\x01"
          "12\n",
-         true, "+4412"},
-        {ListKind::PhoneNumbers, "", false, ""},
-        {ListKind::Descriptions, QString(11, u'd'), true, QString(11, u'd')},
-        {ListKind::Descriptions, QString(11, u'f') + "\x1B", true, QString(11, u'f')},
-        {ListKind::Descriptions, QString(12, u'e'), false, QString(12, u'e')},
+         "+4412", ""},
+        {ListKind::PhoneNumbers, "", "", notANumber},
+        {ListKind::Descriptions, QString(11, u'd'), QString(11, u'd'), ""},
+        {ListKind::Descriptions, QString(11, u'f') + "\x1B", QString(11, u'f'), ""},
+        {ListKind::Descriptions, QString(12, u'e'), QString(12, u'e'), description},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        window->warning().clear();
         const QString before = window->rows().data().rowText(c.kind, 2);
         editRow(c.kind, 2, c.text);
-        const QString expected = c.taken ? c.kept : before;
-        EXPECT_EQ(window->rows().data().rowText(c.kind, 2), expected) << c.text.toStdString();
-        EXPECT_EQ(row(c.kind, 2)->text(0), expected) << c.text.toStdString();
+        const QString expected = c.refusal.isEmpty() ? c.kept : before;
+        EXPECT_EQ(window->rows().data().rowText(c.kind, 2), expected);
+        EXPECT_EQ(row(c.kind, 2)->text(0), expected);
+        EXPECT_EQ(window->widgets().warning->text(), c.refusal);
     }
 }
 
@@ -419,15 +429,17 @@ TEST_F(SatcomWindow, AfterOpenClearAndUploadThePanelShowsTheSelectedRows) {
     struct Case {
         const char* button;
         QString message;
+        QString shown; // the editor's text, the lone CR as its picture
         int flags;
         bool relay;
         bool relayMail;
         QString typed; // the message after an X typed at its end
     };
+    const QString fileMessageShown = QStringLiteral("N\tE\u240DW");
     const Case cases[] = {
-        {"open", fileMessage, 41, false, true, fileMessage + "X"},
-        {"up", fileMessage, 41, false, true, fileMessage + "X"},
-        {"new", "", 33, false, false, "X"},
+        {"open", fileMessage, fileMessageShown, 41, false, true, fileMessage + "X"},
+        {"up", fileMessage, fileMessageShown, 41, false, true, fileMessage + "X"},
+        {"new", "", "", 33, false, false, "X"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -448,7 +460,7 @@ TEST_F(SatcomWindow, AfterOpenClearAndUploadThePanelShowsTheSelectedRows) {
         clickButton(c.button);
 
         EXPECT_EQ(window->rows().data().messages[0].fullText, c.message) << "showing stores nothing";
-        EXPECT_EQ(editor->toPlainText(), messageShown(c.message));
+        EXPECT_EQ(editor->toPlainText(), c.shown);
         EXPECT_EQ(window->widgets().messageLength->text(), QString::number(c.message.size()));
         EXPECT_EQ(window->rows().data().addresses[0].forwardFlags, c.flags);
         EXPECT_EQ(window->widgets().forwardBox(2)->isChecked(), c.relay);

@@ -153,6 +153,22 @@ TEST(TextBox, InsertedTextCanPassTheKeyFilter) {
     EXPECT_EQ(f.box->text(), QStringLiteral("1X9"));
 }
 
+// A key held with Ctrl, Shift or the keypad's modifier types by the rule
+// every box keeps: a key held with Ctrl types nothing, the keypad's
+// included, and a TAB or a control code never goes in.
+TEST(TextBox, AKeyTypesByTheRuleEveryBoxKeeps) {
+    Form f;
+    for (const testsupport::TypedKey& c : testsupport::keysWithCtrlShiftOrKeypad()) {
+        SCOPED_TRACE(testing::Message() << c.key);
+        f.box->setText(QStringLiteral("A"));
+        f.box->end(false);
+        testsupport::pressHeld(f.box, c.key);
+        f.box->end(false);
+        QTest::keyClicks(f.box, QStringLiteral("B"));
+        EXPECT_EQ(f.box->text(), "A" + c.typed + "B");
+    }
+}
+
 // A key held with Alt or Meta types nothing, reaches no KeyPress and is left
 // to the window (its mnemonics and shortcuts); KeyDown still sees it.  AltGr
 // types its character through KeyPress as a plain key.  The keys that type
@@ -375,10 +391,10 @@ TEST(TextBox, ADropIsACopyWhereTextGoesInAndRefusedWhereNone) {
     const Case cases[] = {
         {Rule::Filter, either, "#9", "over: Copy, dropped: refused", "17"},
         {Rule::Filter, either, "23", "over: Copy, dropped: Copy", "1723"},
-        {Rule::Form, either, "8", "over: refused, dropped: refused", "17"},
+        {Rule::Form, either, "8", "over: refused", "17"},
         {Rule::Form, either, "\n23 ", "over: Copy, dropped: Copy", "1723"},
-        {Rule::ReadOnly, either, "23", "over: refused, dropped: refused", "17"},
-        {Rule::Filter, Qt::MoveAction, "23", "over: refused, dropped: refused", "17"},
+        {Rule::ReadOnly, either, "23", "over: refused", "17"},
+        {Rule::Filter, Qt::MoveAction, "23", "over: refused", "17"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.rule) << ", " << int(c.offered) << ", " << c.dropped);

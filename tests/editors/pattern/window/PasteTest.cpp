@@ -280,7 +280,7 @@ TEST_F(PasteTest, ADropOnAPanelBoxIsACopyWhereTextGoesInAndRefusedWhereNone) {
         // it is offered a Copy all the same.
         {true, "#@", QStringLiteral("over: Copy, dropped: refused"), ""},
         {true, "ch 9", copied, "CH 9"},
-        {false, "146.5x", QStringLiteral("over: refused, dropped: refused"), ""},
+        {false, "146.5x", QStringLiteral("over: refused"), ""},
         {false, "146.5250", copied, "146.5250"},
     };
     int row = 40;
