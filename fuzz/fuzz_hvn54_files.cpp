@@ -5,7 +5,7 @@
 // rows pass the airband check in their row form and read back the same once
 // saved, and the listing writes only rows it may with frequencies that pass,
 // counting every other channel the rows need as not taken; the radio's text
-// is judged with its fill bytes and escape sequences as blanks, once, and
+// is judged with its fill bytes and escape sequences left out, once, and
 // alike however it arrives.
 
 #include "FuzzSupport.h"
@@ -86,16 +86,31 @@ void checkChannelFile(const QByteArray& bytes) {
 
 void checkListing(const QByteArray& bytes) {
     const hvn54::FrequencyCheck check = hvn54::checkAirbandFrequency;
-    // The radio's text as the dialogue judges it: as long as what came, no
-    // control byte left but CR and LF, and the same when judged again.
+    // The radio's text as the dialogue judges it: no longer than what came,
+    // no control byte left but CR and LF (nor the one-byte ESC "["), and the
+    // same when judged again.
     const hvn54::RadioText text(bytes);
-    FUZZ_CHECK(text.bytes().size() == bytes.size(), text.bytes());
+    FUZZ_CHECK(text.bytes().size() <= bytes.size(), text.bytes());
     for (const char c : text.bytes())
-        FUZZ_CHECK(c == '\r' || c == '\n' || !((c >= '\0' && c < ' ') || c == '\x7f'), text.bytes());
+        FUZZ_CHECK(c == '\r' || c == '\n' || !((c >= '\0' && c < ' ') || c == '\x7f' || c == '\x9b'), text.bytes());
     FUZZ_CHECK(hvn54::RadioText(text.bytes()).bytes() == text.bytes(), text.bytes());
-    hvn54::RadioText inTwoReads(bytes.first(bytes.size() / 2));
-    inTwoReads.append(bytes.sliced(bytes.size() / 2));
+    // However it comes: in two reads, with the text emptied between them, or
+    // with the first read thrown away, what follows is read alike.
+    const QByteArray firstRead = bytes.first(bytes.size() / 2);
+    const QByteArray secondRead = bytes.sliced(bytes.size() / 2);
+    hvn54::RadioText inTwoReads(firstRead);
+    const qsizetype printedFirst = inTwoReads.bytes().size();
+    FUZZ_CHECK(text.bytes().startsWith(inTwoReads.bytes()), inTwoReads.bytes());
+    inTwoReads.append(secondRead);
     FUZZ_CHECK(inTwoReads.bytes() == text.bytes(), text.bytes());
+    hvn54::RadioText emptied(firstRead);
+    emptied.clear();
+    emptied.append(secondRead);
+    hvn54::RadioText thrownAway;
+    thrownAway.skip(firstRead);
+    thrownAway.append(secondRead);
+    FUZZ_CHECK(emptied.bytes() == text.bytes().sliced(printedFirst), emptied.bytes());
+    FUZZ_CHECK(thrownAway.bytes() == text.bytes().sliced(printedFirst), thrownAway.bytes());
 
     for (const bool single : {true, false}) {
         const std::optional<hvn54::ListingRead> read = hvn54::parseChannelListing(text, single, check);

@@ -1,5 +1,7 @@
 #include "RadioMenu.h"
 
+#include <algorithm>
+
 namespace radiomenu {
 
 const QByteArray RadioMenuModel::kEditQuestion =
@@ -47,15 +49,27 @@ QByteArray RadioMenuModel::receive(char byte, qint64 nowMs) {
 
 QByteArray RadioMenuModel::due(qint64 nowMs) { return dressed(dueText(nowMs)); }
 
-QByteArray RadioMenuModel::dressed(const QByteArray& text) const {
-    if (afterLineFeed.isEmpty() && afterColon.isEmpty()) return text;
+QByteArray RadioMenuModel::dressed(const QByteArray& text) {
+    if (afterLineFeed.isEmpty() && afterColon.isEmpty() && fill.isEmpty()) return text;
     QByteArray out;
     for (const char c : text) {
         out += c;
         if (c == '\n') out += afterLineFeed;
         if (c == ':') out += afterColon;
+        if (++charactersSent_ % std::max(fillEvery, 1) == 0) out += fill;
     }
     return out;
+}
+
+QByteArray RadioMenuModel::menuText(MenuText which, const QByteArray& text, qint64 nowMs) {
+    if (which != fillInPlaceOf) return text;
+    if (!endlessAtMs_) endlessAtMs_ = nowMs + endlessEveryMs;
+    return {};
+}
+
+std::optional<qint64> RadioMenuModel::nextDueMs() const {
+    if (endlessAtMs_ && confirmAtMs_) return std::min(*endlessAtMs_, *confirmAtMs_);
+    return endlessAtMs_ ? endlessAtMs_ : confirmAtMs_;
 }
 
 QByteArray RadioMenuModel::answer(char byte, qint64 nowMs) {
@@ -69,7 +83,8 @@ QByteArray RadioMenuModel::answer(char byte, qint64 nowMs) {
                 return QByteArrayLiteral("\r\n") + endlessLine;
             }
             state_ = State::EditQuestion;
-            return QByteArrayLiteral("\r\n") + listingOverride.value_or(listing()) + kEditQuestion;
+            return QByteArrayLiteral("\r\n") + listingOverride.value_or(listing()) +
+                   menuText(MenuText::EditQuestion, kEditQuestion, nowMs);
         }
         return {};
     case State::EditQuestion:
@@ -86,7 +101,7 @@ QByteArray RadioMenuModel::answer(char byte, qint64 nowMs) {
         }
         if (byte == 'N' || byte == 'n') {
             state_ = State::Done;
-            return QByteArray(1, byte) + backToMenu;
+            return QByteArray(1, byte) + menuText(MenuText::BackToMenu, backToMenu, nowMs);
         }
         return {};
     case State::Digits:
@@ -94,13 +109,13 @@ QByteArray RadioMenuModel::answer(char byte, qint64 nowMs) {
         entry_.append(byte);
         if (entry_.size() == 2) {
             state_ = State::Decimals;
-            return QByteArray(1, byte) + '.';
+            return echoed(byte) + echoed('.');
         }
-        return QByteArray(1, byte);
+        return echoed(byte);
     case State::Decimals: {
         if (byte < '0' || byte > '9') return {};
         entry_.append(byte);
-        QByteArray out(1, byte);
+        QByteArray out = echoed(byte);
         if (entry_.size() == 5) {
             const bool refused = refusedChannels.contains(channel_);
             typed.append(refused ? channels.value(channel_ - 1)
@@ -119,7 +134,7 @@ QByteArray RadioMenuModel::answer(char byte, qint64 nowMs) {
                 next = channelPrompt(channel_);
             } else {
                 state_ = State::SaveQuestion;
-                next = saveQuestion;
+                next = menuText(MenuText::SaveQuestion, saveQuestion, nowMs);
             }
             if (refused && refusal == Refusal::PromptLine)
                 next = QByteArrayLiteral("\r\nInvalid frequency.  ") + next.sliced(next.startsWith("\r\n") ? 2 : 0);
@@ -137,7 +152,7 @@ QByteArray RadioMenuModel::answer(char byte, qint64 nowMs) {
         }
         if (byte == 'R' || byte == 'r') {
             state_ = State::Done;
-            return QByteArray(1, byte) + backToMenu;
+            return QByteArray(1, byte) + menuText(MenuText::BackToMenu, backToMenu, nowMs);
         }
         return {};
     case State::Writing: return {};
@@ -146,17 +161,15 @@ QByteArray RadioMenuModel::answer(char byte, qint64 nowMs) {
 }
 
 QByteArray RadioMenuModel::dueText(qint64 nowMs) {
-    if (endlessAtMs_) {
-        QByteArray out;
+    QByteArray out;
+    if (endlessAtMs_)
         for (; *endlessAtMs_ <= nowMs; *endlessAtMs_ += endlessEveryMs) out += endlessLine;
-        return out;
-    }
-    if (!confirmAtMs_ || nowMs < *confirmAtMs_) return {};
+    if (!confirmAtMs_ || nowMs < *confirmAtMs_) return out;
     confirmAtMs_.reset();
     for (int k = 0; k < typed.size() && k < channels.size(); ++k) channels[k] = typed[k];
     ++memoryWrites;
     state_ = State::Done;
-    return kReady + backToMenu;
+    return out + kReady + menuText(MenuText::BackToMenu, backToMenu, nowMs);
 }
 
 } // namespace radiomenu

@@ -34,6 +34,9 @@ enum class Behaviour {
     EndlessListing,  // answers "6" with `endlessLine` again and again, for ever
 };
 
+// Texts of the menu that a radio may leave out (fillInPlaceOf).
+enum class MenuText { None, EditQuestion, SaveQuestion, BackToMenu };
+
 // How the radio refuses a frequency.
 enum class Refusal {
     OwnLine,    // a line of its own, then the next prompt
@@ -69,9 +72,18 @@ public:
     // sequence (none of which a terminal shows).
     QByteArray afterLineFeed;
     QByteArray afterColon;
+    // The same after every `fillEvery`-th character of its text, counted over
+    // all it sends (1: after every character), and before every digit it
+    // echoes and the point it supplies.
+    QByteArray fill;
+    int fillEvery = 1;
+    QByteArray beforeEcho;
     // What an endless listing repeats, once every `endlessEveryMs`.
     QByteArray endlessLine = QByteArrayLiteral("Channel 1    131.005 MHz\r\n");
     qint64 endlessEveryMs = 10;
+    // A text the radio leaves out, sending `endlessLine` in its place, from
+    // then on for ever (and going on with its menu as it would have).
+    MenuText fillInPlaceOf = MenuText::None;
 
     // ---- the line -------------------------------------------------------------
     // One byte from the PC at `nowMs`; returns what the radio answers at once.
@@ -79,7 +91,7 @@ public:
     // Output that has become due by `nowMs` (the memory-write confirmation).
     QByteArray due(qint64 nowMs);
     // When the next delayed output falls due, if any.
-    std::optional<qint64> nextDueMs() const { return endlessAtMs_ ? endlessAtMs_ : confirmAtMs_; }
+    std::optional<qint64> nextDueMs() const;
 
     // ---- what happened ----------------------------------------------------------
     QList<ReceivedByte> received;
@@ -104,7 +116,10 @@ public:
 private:
     QByteArray answer(char byte, qint64 nowMs);
     QByteArray dueText(qint64 nowMs);
-    QByteArray dressed(const QByteArray& text) const;
+    QByteArray dressed(const QByteArray& text);
+    QByteArray echoed(char byte) const { return beforeEcho + byte; }
+    // `text`, or nothing when the radio leaves it out (the endless text begins).
+    QByteArray menuText(MenuText which, const QByteArray& text, qint64 nowMs);
 
     enum class State { Main, EditQuestion, Digits, Decimals, SaveQuestion, Writing, Done };
     State state_ = State::Main;
@@ -112,6 +127,7 @@ private:
     QByteArray entry_;
     std::optional<qint64> confirmAtMs_;
     std::optional<qint64> endlessAtMs_;
+    qint64 charactersSent_ = 0; // of the text itself, for `fillEvery`
 };
 
 } // namespace radiomenu

@@ -29,6 +29,7 @@ void AirbandDialogue::begin(TransferKind kind) {
     index_ = 0;
     stepStarted_ = false;
     clearBuffer();
+    text_ = RadioText(); // no sequence of an earlier transfer runs on
     outcome_ = TransferOutcome::None;
     singleChannel_ = host_.singleChannel();
     if (kind == TransferKind::Download)
@@ -103,7 +104,7 @@ void AirbandDialogue::advance(qint64 now) {
         case Step::Kind::Wait: {
             if (!stepStarted_) {
                 waitStartSeconds_ = platform::services().clock->nowSeconds();
-                lastReceivedSeconds_ = waitStartSeconds_;
+                lastPrintedSeconds_ = waitStartSeconds_;
                 logShowsBuffer_ = false;
                 stepStarted_ = true;
             }
@@ -148,9 +149,12 @@ AirbandDialogue::WaitPass AirbandDialogue::runWaitPass(const Wait& wait) {
     QByteArray received;
     if (!host_.serialPort().input(received)) return WaitPass::Failed;
     const qint64 now = platform::services().clock->nowSeconds();
-    if (!received.isEmpty()) lastReceivedSeconds_ = now;
     buffer_.append(received);
+    // Only what prints keeps the wait open: a radio that sends nothing but
+    // fill or flow control is silent to the person at the terminal.
+    const qsizetype printedBefore = text_.bytes().size();
     text_.append(received);
+    if (text_.bytes().size() != printedBefore) lastPrintedSeconds_ = now;
     // The log shows the buffer: set once when the wait begins, then only
     // what arrives is added.
     if (wait.passLog != PassLog::None && (!logShowsBuffer_ || !received.isEmpty())) {
@@ -184,7 +188,7 @@ AirbandDialogue::WaitPass AirbandDialogue::runWaitPass(const Wait& wait) {
 
     const int limit = wait.memoryWriteLimit ? status_.eepromWaitSeconds() : kWaitLimitSeconds;
     const int overall = wait.memoryWriteLimit ? kMemoryWriteOverallSeconds : kWaitOverallSeconds;
-    if (now - lastReceivedSeconds_ <= limit && now - waitStartSeconds_ <= overall) return WaitPass::Waiting;
+    if (now - lastPrintedSeconds_ <= limit && now - waitStartSeconds_ <= overall) return WaitPass::Waiting;
     // Text arrived without the marker, or a prompt that does not end as the
     // radio's do: not the menu we expect.
     return textWithoutMarker || promptWithoutOne ? WaitPass::Failed : WaitPass::TimedOut;

@@ -32,10 +32,10 @@ class AirbandDialogue : public QObject {
     Q_OBJECT
 public:
     static constexpr int kPaceMs = 350; // pause after every character sent
-    // A wait ends when the radio has been silent for more than its limit (3 s,
-    // or the memory write's), and in any case once more than its overall
-    // bound has passed since it began, so that a radio that never stops
-    // sending cannot hold the transfer.
+    // A wait ends when the radio has printed nothing for more than its limit
+    // (3 s, or the memory write's), fill and flow control being nothing, and
+    // in any case once more than its overall bound has passed since it began,
+    // so that a radio that never stops sending cannot hold the transfer.
     static constexpr int kWaitLimitSeconds = 3;
     static constexpr int kWaitOverallSeconds = 20;
     static constexpr int kMemoryWriteOverallSeconds = 60;
@@ -151,8 +151,8 @@ private:
     qint64 pauseUntilMs_ = 0;
     // the current wait
     qint64 waitStartSeconds_ = 0;
-    qint64 lastReceivedSeconds_ = 0; // when its last character came
-    bool logShowsBuffer_ = false;    // the wait has put the buffer into the log
+    qint64 lastPrintedSeconds_ = 0; // when its last printed character came
+    bool logShowsBuffer_ = false;   // the wait has put the buffer into the log
     // the current status text
     qint64 statusUntilMs_ = 0;
 

@@ -92,8 +92,16 @@ void AirbandDialogue::addOpenPort() {
     });
 }
 
+// The input thrown away is not judged, but the terminal would have taken it
+// in: a sequence it begins or ends still swallows, or no longer swallows,
+// what comes after it.
 void AirbandDialogue::addDiscardInput() {
-    addAction([this] { return host_.serialPort().setInBufferCount(0) ? Result::Ok : Result::CommunicationError; });
+    addAction([this] {
+        platform::SerialControl& port = host_.serialPort();
+        QByteArray thrownAway;
+        if (port.input(thrownAway)) text_.skip(thrownAway);
+        return port.setInBufferCount(0) ? Result::Ok : Result::CommunicationError;
+    });
 }
 
 void AirbandDialogue::clearBuffer() {

@@ -1,7 +1,8 @@
 #pragma once
 // Plain text rules of the radio dialogue: the radio's channel listing, the
 // digits typed for a frequency and the radio's answer to them.  Each reads
-// the radio's text with its blanks as RadioText says.
+// the radio's text as RadioText gives it: printed characters only, positions
+// counted in them.
 
 #include "editors/hvn54/AirbandCheck.h"
 #include "editors/hvn54/dialogue/RadioText.h"

@@ -6,55 +6,68 @@ namespace hvn54 {
 namespace {
 
 constexpr char kEscape = '\x1b';
+constexpr char kControlSequenceIntroducer = '\x9b';
 
 bool isControlByte(char c) { return platform::isControlCode(static_cast<unsigned char>(c)); }
 bool inRange(char c, char first, char last) { return c >= first && c <= last; }
 
+// Bytes a terminal takes in and shows nothing for, whatever it is doing.
+bool printsNothingAnywhere(char c) { return c == '\0' || c == '\x11' || c == '\x13' || c == '\x7f'; }
+
+bool isIntermediate(char c) { return inRange(c, ' ', '/'); }
+
 } // namespace
+
+char RadioText::judge(char c) {
+    if (printsNothingAnywhere(c)) return 0;
+    switch (sequence_) {
+    case Sequence::None: break;
+    case Sequence::Escape:
+        if (c == '[') {
+            sequence_ = Sequence::ControlParameters;
+            return 0;
+        }
+        [[fallthrough]];
+    case Sequence::EscapeIntermediates:
+        if (isIntermediate(c)) {
+            sequence_ = Sequence::EscapeIntermediates;
+            return 0;
+        }
+        sequence_ = Sequence::None;
+        if (inRange(c, '0', '~')) return 0; // the final byte
+        break;
+    case Sequence::ControlParameters:
+        if (inRange(c, '0', '?')) return 0;
+        [[fallthrough]];
+    case Sequence::ControlIntermediates:
+        if (isIntermediate(c)) {
+            sequence_ = Sequence::ControlIntermediates;
+            return 0;
+        }
+        sequence_ = Sequence::None;
+        if (inRange(c, '@', '~')) return 0; // the final byte
+        break;
+    }
+    // A byte on its own.
+    if (c == kEscape) {
+        sequence_ = Sequence::Escape;
+        return 0;
+    }
+    if (c == kControlSequenceIntroducer) {
+        sequence_ = Sequence::ControlParameters;
+        return 0;
+    }
+    return isControlByte(c) && !isLineEnd(c) ? ' ' : c;
+}
 
 void RadioText::append(const QByteArray& received) {
     bytes_.reserve(bytes_.size() + received.size());
-    for (const char c : received) {
-        // A byte of an escape sequence (ESC "[", parameters, intermediates,
-        // one final byte) is a blank; any other byte ends the sequence and
-        // is judged on its own.
-        bool inSequence = false;
-        switch (escape_) {
-        case Escape::None: break;
-        case Escape::Begun:
-            inSequence = c == '[';
-            escape_ = inSequence ? Escape::Parameters : Escape::None;
-            break;
-        case Escape::Parameters:
-            if (inRange(c, '0', '?')) {
-                inSequence = true;
-                break;
-            }
-            [[fallthrough]];
-        case Escape::Intermediates:
-            if (inRange(c, ' ', '/')) {
-                inSequence = true;
-                escape_ = Escape::Intermediates;
-                break;
-            }
-            inSequence = inRange(c, '@', '~'); // the final byte
-            escape_ = Escape::None;
-            break;
-        }
-        if (inSequence) {
-            bytes_.append(' ');
-        } else if (c == kEscape) {
-            escape_ = Escape::Begun;
-            bytes_.append(' ');
-        } else {
-            bytes_.append(isControlByte(c) && !isLineEnd(c) ? ' ' : c);
-        }
-    }
+    for (const char c : received)
+        if (const char printed = judge(c)) bytes_.append(printed);
 }
 
-void RadioText::clear() {
-    bytes_.clear();
-    escape_ = Escape::None;
+void RadioText::skip(const QByteArray& received) {
+    for (const char c : received) judge(c);
 }
 
 RadioText RadioText::trimmed() const {

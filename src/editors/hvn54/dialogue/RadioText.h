@@ -1,16 +1,25 @@
 #pragma once
-// What the radio sent, as the dialogue judges it.  The radio's menu is meant
-// for a person at a terminal, and a radio may pad its lines with fill bytes,
-// pace them with flow control or tidy the screen with a terminal's escape
-// sequences, none of which that person reads.  So every byte of those is a
-// blank, as a space is: NUL, XON, XOFF, DEL and every other control byte but
-// CR and LF, and each escape sequence (ESC "[", its parameter and
-// intermediate bytes and one final byte, such as the erase-line ESC [ K).
-// CR and LF stay the radio's line ends.
+// What the radio sent, as the dialogue judges it: the text a person at a
+// terminal would read.  A radio may pad its text with fill bytes, pace it with
+// flow control and tidy the screen with a terminal's escape sequences, all of
+// which print nothing; they may fall anywhere, inside a word or between two
+// echoed digits.  So they are left out, as if they had never been sent, and
+// every count and position is one of printed characters:
+//   - NUL, XON, XOFF and DEL, wherever they stand (inside a sequence too);
+//   - the control sequence: ESC "[" or the one byte 0x9B, parameter bytes
+//     ("0" to "?"), intermediate bytes (" " to "/") and one final byte ("@"
+//     to "~"), such as the erase-line ESC [ K or the colour ESC [ 3 1 m;
+//   - the escape sequence: ESC, intermediate bytes and one final byte ("0"
+//     to "~"), such as ESC 7 or ESC ( B.
+// A byte that cannot go on the sequence it stands in (a line end, another
+// control byte, a byte above ASCII) ends it and is judged on its own, so a
+// sequence the radio broke off never swallows a line end.  Every other
+// control byte but CR and LF is a blank, as a space is; CR and LF stay the
+// radio's line ends.
 //
-// The readers of the dialogue (its markers, the echo of a channel, the
-// channel listing) take the radio's text only in this form, so that one rule
-// holds wherever what the radio sent is judged.
+// The readers of the dialogue (its waits and markers, the echo of a channel,
+// the channel listing) take the radio's text only in this form, so that one
+// rule holds wherever what the radio sent is judged.
 
 #include <QByteArray>
 
@@ -19,15 +28,19 @@ namespace hvn54 {
 class RadioText {
 public:
     RadioText() = default;
-    // Every blank of `received` becomes a space; the length stays, so counts
-    // and positions are those of the bytes received.
     explicit RadioText(const QByteArray& received) { append(received); }
 
-    // Adds what came next, judged as if it had come with the rest: an escape
-    // sequence begun before runs on into it.  Each byte is judged once, so a
-    // text that grows a little at a time costs no more than one read whole.
+    // Adds what came next, judged as if it had come with the rest: a sequence
+    // begun before runs on into it.  Each byte is judged once, so a text that
+    // grows a little at a time costs no more than one read whole.
     void append(const QByteArray& received);
-    void clear();
+    // Takes bytes that are not to be judged (input thrown away) through the
+    // sequence they begin, continue or end, as the terminal would have: what
+    // comes after them is read as it would have been with them.
+    void skip(const QByteArray& received);
+    // Empties the text; a sequence the radio is sending runs on into what
+    // comes next, for the radio's text goes on.
+    void clear() { bytes_.clear(); }
 
     // The text without the blanks at either end (CR and LF stay, so a text
     // of line ends alone is not empty), to judge, not to append to.
@@ -41,11 +54,14 @@ public:
     static bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 private:
-    // Where the last byte left an escape sequence.
-    enum class Escape { None, Begun, Parameters, Intermediates };
+    // Where the bytes so far left a sequence.
+    enum class Sequence { None, Escape, EscapeIntermediates, ControlParameters, ControlIntermediates };
+
+    // What `c` prints, if anything: `c` itself, a blank, or nothing (0).
+    char judge(char c);
 
     QByteArray bytes_;
-    Escape escape_ = Escape::None;
+    Sequence sequence_ = Sequence::None;
 };
 
 // Characters of `trimmed` from the first character of the marker's first

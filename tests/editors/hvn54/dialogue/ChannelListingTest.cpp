@@ -13,6 +13,16 @@ namespace {
 using namespace Qt::StringLiterals;
 using radiomenu::RadioMenuModel;
 
+// `text` with `inserted` after every `every`-th of its characters.
+QByteArray withAfterEvery(const QByteArray& text, int every, const QByteArray& inserted) {
+    QByteArray out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        out += text[i];
+        if ((i + 1) % every == 0) out += inserted;
+    }
+    return out;
+}
+
 TEST(DialogueText, ParseChannelListingChecksEveryLine) {
     const hvn54::FrequencyCheck check = hvn54::checkAirbandFrequency;
     auto listingOf = [](const QStringList& freqs) {
@@ -93,13 +103,28 @@ TEST(DialogueText, ParseChannelListingChecksEveryLine) {
         {"cut after line 5's CR, 1 channel", listingOf(six).left(4 * 26 + 25), true, std::nullopt},
         {"empty listing", QByteArray(), false, std::nullopt},
         {"empty listing, 1 channel", QByteArray(), true, std::nullopt},
-        // Fill bytes, flow control and escape sequences are blanks.
+        // Fill bytes, flow control and escape sequences take no room, wherever
+        // they fall: the layout is read by printed characters.
         {"two NULs after each line feed", listingOf(six).replace("\n", QByteArray("\n\0\0", 3)), false, R{allSix, 0}},
         {"XON after each line feed", listingOf(six).replace("\n", "\n\x11"), false, R{allSix, 0}},
         {"erase-line at each line start", "\x1b[K" + listingOf(six).replace("\n", "\n\x1b[K"), false, R{allSix, 0}},
-        {"a tab and a NUL for blanks in a label",
-         "Channel\t6\0"
-         "137.990 MHz"_ba,
+        {"a NUL after every character", withAfterEvery(listingOf(six), 1, QByteArray(1, '\0')), false, R{allSix, 0}},
+        {"XOFF XON after every 16th character", withAfterEvery(listingOf(six), 16, "\x13\x11"), false, R{allSix, 0}},
+        {"a NUL after every 23rd character", withAfterEvery(listingOf(six), 23, QByteArray(1, '\0')), false,
+         R{allSix, 0}},
+        {"ESC 7 after every 5th character",
+         withAfterEvery(listingOf(six), 5,
+                        "\x1b"
+                        "7"),
+         false, R{allSix, 0}},
+        {"ESC ( B after every 7th character", withAfterEvery(listingOf(six), 7, "\x1b(B"), false, R{allSix, 0}},
+        {"a one-byte CSI colour inside every frequency",
+         listingOf(six).replace(".", "\x9b"
+                                     "1;31m."),
+         false, R{allSix, 0}},
+        {"labels with a NUL inside, a tab for a blank",
+         "Chan\0nel\t6 13\0"
+         "7.990 MHz"_ba,
          true, R{{W{1, "137.990", false}}, 0}},
         {"a coloured frequency", "Channel 6    \x1b[1m137.990\x1b[0m MHz", true, R{{W{1, "137.990", false}}, 0}},
     };
@@ -140,7 +165,7 @@ TEST(DialogueText, TheEchoIsTheTypedDigitsAndThePointAlone) {
         {"118.025\r\nChannel 2", "Channel 2", NextText::Prompt, false},
         {"18.02", "Channel 2", NextText::Prompt, false},
         {"", "Channel 2", NextText::Prompt, false},
-        // Fill bytes, flow control and escape sequences are blanks, on any line.
+        // Fill bytes, flow control and escape sequences take no room, on any line.
         {"18.025\r\n\0\0Channel 2"_ba, "Channel 2", NextText::Prompt, true},
         {"\x1b[K18\x11.\x13\x11"
          "025\r\n\x1b[2KChannel 2",
@@ -151,9 +176,18 @@ TEST(DialogueText, TheEchoIsTheTypedDigitsAndThePointAlone) {
         {"18.025\r\n\x1b[KInvalid.  Channel 2", "Channel 2", NextText::Prompt, false},
         {"18.025\r\n\x1b[31m!\x1b[0m\r\nChannel 2", "Channel 2", NextText::Prompt, false},
         {"18\x1b[1;5H.025\r\nChannel 2", "Channel 2", NextText::Prompt, true},
-        {"18.0\0"
-         "25\r\nChannel 2"_ba,
+        // What prints nothing takes no room between the digits; a blank does.
+        {withAfterEvery("18.025\r\nChannel 2", 1, QByteArray(1, '\0')), "Channel 2", NextText::Prompt, true},
+        {"\x1b[32m1\x1b[32m8\x1b[32m.\x1b[32m0\x1b[32m2\x1b[32m5\r\nChannel 2", "Channel 2", NextText::Prompt, true},
+        {"18\x1b"
+         "7.\x1b(B02\x9b"
+         "0m5\x13\x11\r\nChannel 2",
+         "Channel 2", NextText::Prompt, true},
+        {"18.025\r\nS\0 \0o\0r\0 \0R"_ba, save, NextText::QuestionLine, true},
+        {"18.0\x01"
+         "25\r\nChannel 2",
          "Channel 2", NextText::Prompt, false},
+        {"18.025\r\n\x1b[31m\0!\r\nChannel 2"_ba, "Channel 2", NextText::Prompt, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(hvn54::echoesDigits(hvn54::RadioText(c.answer), digits, c.next, c.kind), c.echoes)
@@ -161,10 +195,14 @@ TEST(DialogueText, TheEchoIsTheTypedDigitsAndThePointAlone) {
 
     for (const QByteArray& prompt :
          {"Channel 1 - new frequency: 1 \r\n"_ba, "Channel 1 - new frequency:\x13\x11 1\x11"_ba,
-          "Channel 1 - new frequency: 1\r\n\0\0\x1b[K"_ba})
+          "Channel 1 - new frequency: 1\r\n\0\0\x1b[K"_ba, "Channel 1 - new frequency: 1\x1b"_ba,
+          "Channel 1 - new frequency: \x1b[32m1\x1b[0m\x1b"
+          "7"_ba})
         EXPECT_TRUE(hvn54::endsWithLeadingOne(hvn54::RadioText(prompt))) << prompt.toPercentEncoding().constData();
     for (const QByteArray& prompt :
-         {"Channel 1 - new frequency: "_ba, QByteArray(), "Channel 1 - new frequency: \x1b[1"_ba})
+         {"Channel 1 - new frequency: "_ba, QByteArray(), "Channel 1 - new frequency: \x1b[1"_ba,
+          "Channel 1 - new frequency: \x1b"
+          "1"_ba})
         EXPECT_FALSE(hvn54::endsWithLeadingOne(hvn54::RadioText(prompt))) << prompt.toPercentEncoding().constData();
 }
 

@@ -90,6 +90,7 @@ public:
     void selectRow(int row) override {
         selections << row;
         selected = row;
+        if (onSelectRow) onSelectRow(row);
     }
     void endRowSelection() override {
         selected = 0;
@@ -140,6 +141,7 @@ public:
     QList<int> rowWrites;
     QList<int> selections;
     int selected = 0;
+    std::function<void(int)> onSelectRow; // the moment before a channel's digits go out
     QString log;
     qint64 logCharacters = 0; // all the characters given to the log
     QList<int> scrolls;

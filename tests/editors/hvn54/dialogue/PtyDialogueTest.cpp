@@ -222,6 +222,15 @@ INSTANTIATE_TEST_SUITE_P(Radios, PtyDownloads,
                                                                m.afterLineFeed = "\x1b[K";
                                                                l.msPerChar = 15;
                                                            },
+                                                           true},
+                                           // Inside labels and between the echoed digits: no room.
+                                           PtyDownloadCase{"xoff_xon_every_16th_character_colour_before_every_echo",
+                                                           [](RadioMenuModel& m, radiomenu::RadioLine& l) {
+                                                               m.fill = "\x13\x11";
+                                                               m.fillEvery = 16;
+                                                               m.beforeEcho = "\x1b[32m";
+                                                               l.msPerChar = 15;
+                                                           },
                                                            true}),
                          [](const ::testing::TestParamInfo<PtyDownloadCase>& info) {
                              return std::string(info.param.name);

@@ -1,6 +1,6 @@
 // What the radio sent, as the dialogue judges it: fill bytes, flow control and
-// a terminal's escape sequences are blanks, and the markers are found in the
-// text trimmed of its blanks.
+// a terminal's escape sequences print nothing and take no room, other control
+// bytes are blanks, and the markers are found in the text trimmed of its blanks.
 
 #include "editors/hvn54/dialogue/RadioText.h"
 
@@ -11,55 +11,90 @@ namespace {
 using namespace Qt::StringLiterals;
 using hvn54::RadioText;
 
-TEST(RadioText, FillFlowControlAndEscapeSequencesAreBlanks) {
+std::string shown(const QByteArray& bytes) { return bytes.toPercentEncoding().toStdString(); }
+
+TEST(RadioText, WhatPrintsNothingTakesNoRoom) {
     struct Case {
         QByteArray received;
         QByteArray judged;
     };
     const Case cases[] = {
         {"Channel 1: 1\r\n"_ba, "Channel 1: 1\r\n"_ba},
-        {"\0\0Channel\t1\x11\x13\x7f"_ba, "  Channel 1   "_ba},
-        {"\x01\x07\x08\x0b\x0c\x0e\x1a\x1c\x1f"_ba, QByteArray(9, ' ')},
-        // Bytes above ASCII are text, not control bytes.
-        {"\xe9\x80\xff"_ba, "\xe9\x80\xff"_ba},
+        // NUL, XON, XOFF and DEL, between the characters of a word.
+        {"\0C\0h\x13\x11"
+         "an\x7fnel\0 1\x11"_ba,
+         "Channel 1"_ba},
+        // Every other control byte but CR and LF is a blank.
+        {"Channel\t1\x01\x07\x08\x0b\x0c\x0e\x1a\x1c\x1f"_ba, "Channel 1" + QByteArray(9, ' ')},
+        // Bytes above ASCII are text, but the one-byte form of ESC "[".
+        {"\xe9\x80\xff\x9c"_ba, "\xe9\x80\xff\x9c"_ba},
         // ESC "[", parameters, intermediates and one final byte.
-        {"\x1b[KChannel"_ba, "   Channel"_ba},
-        {"\x1b[2K\x1b[1;24H\x1b[?25l\x1b[0 q1"_ba, QByteArray(4 + 7 + 6 + 5, ' ') + "1"},
-        {"\x1b[0m\x1b[1m137.990\x1b[m MHz"_ba, QByteArray(8, ' ') + "137.990" + QByteArray(4, ' ') + "MHz"},
-        // A final byte that is a letter of the text is the sequence's.
-        {"\x1b[Channel"_ba, "   hannel"_ba},
-        // A sequence cut by a line end or by the text's end.
-        {"\x1b[2\r\nC"_ba, "   \r\nC"_ba},
-        {"S or R\x1b[1"_ba, "S or R   "_ba},
-        {"\x1b["_ba, "  "_ba},
-        // ESC without "[" is a control byte alone.
+        {"\x1b[KChan\x1b[2Knel"_ba, "Channel"_ba},
+        {"\x1b[2K\x1b[1;24H\x1b[?25l\x1b[0 q1"_ba, "1"_ba},
+        {"\x1b[0m\x1b[1m137.990\x1b[m MHz"_ba, "137.990 MHz"_ba},
+        {"\x9b"
+         "31m18\x9b"
+         "0m."_ba,
+         "18."_ba},
+        // ESC and one character; ESC, intermediates and one character.
         {"\x1b"
-         "c\x1b"
-         "7Channel"_ba,
-         " c 7Channel"_ba},
+         "7Chan\x1b"
+         "8nel\x1b"
+         "c 1"_ba,
+         "Channel 1"_ba},
+        {"\x1b(BCh\x1b)0annel\x1b$)A 1"_ba, "Channel 1"_ba},
+        // A final byte that is a letter of the text is the sequence's.
+        {"\x1b[Channel"_ba, "hannel"_ba},
+        // Fill and flow control inside a sequence leave it going.
+        {"\x1b\0[\x11"
+         "3\x13"
+         "2\x7fm18"_ba,
+         "18"_ba},
+        // A byte that cannot go on a sequence ends it and is judged on its own.
+        {"\x1b[2\r\nC"_ba, "\r\nC"_ba},
+        {"\x1b\nC"_ba, "\nC"_ba},
+        {"\x1b(\r\nB"_ba, "\r\nB"_ba},
+        {"\x1b[3\t1"_ba, " 1"_ba},
+        {"\x1b[3\xe9"_ba, "\xe9"_ba},
+        {"\x1b\x1b[K1\x1b[1\x9b"
+         "2K5"_ba,
+         "15"_ba},
+        // A sequence cut by the text's end; a lone ESC at the end.
+        {"S or R\x1b[1"_ba, "S or R"_ba},
+        {"S or R\x1b"_ba, "S or R"_ba},
+        {"\x1b["_ba, ""_ba},
         {""_ba, ""_ba},
     };
     for (const Case& c : cases) {
         const RadioText text(c.received);
-        EXPECT_EQ(text.bytes(), c.judged) << c.received.toPercentEncoding().constData();
+        EXPECT_EQ(text.bytes(), c.judged) << shown(c.received);
         // The rule holds once: what it made is judged the same again.
-        EXPECT_EQ(RadioText(text.bytes()).bytes(), c.judged) << c.received.toPercentEncoding().constData();
-        // However the bytes arrive, an escape sequence cut between two reads.
+        EXPECT_EQ(RadioText(text.bytes()).bytes(), c.judged) << shown(c.received);
+        // However the bytes arrive: a sequence cut between two reads runs on
+        // into the next, also over a text emptied between them or over input
+        // thrown away.
         for (qsizetype cut = 0; cut <= c.received.size(); ++cut) {
-            RadioText pieces(c.received.first(cut));
-            pieces.append(c.received.sliced(cut));
-            EXPECT_EQ(pieces.bytes(), c.judged) << c.received.toPercentEncoding().constData() << " cut at " << cut;
+            const QByteArray first = c.received.first(cut);
+            const QByteArray rest = c.received.sliced(cut);
+            RadioText pieces(first);
+            pieces.append(rest);
+            EXPECT_EQ(pieces.bytes(), c.judged) << shown(c.received) << " cut at " << cut;
+
+            const qsizetype printedFirst = RadioText(first).bytes().size();
+            RadioText cleared(first);
+            cleared.clear();
+            cleared.append(rest);
+            EXPECT_EQ(cleared.bytes(), c.judged.sliced(printedFirst)) << shown(c.received) << " cut at " << cut;
+
+            RadioText skipped;
+            skipped.skip(first);
+            skipped.append(rest);
+            EXPECT_EQ(skipped.bytes(), c.judged.sliced(printedFirst)) << shown(c.received) << " cut at " << cut;
         }
     }
-
-    // A cleared text starts afresh: no sequence runs on from before.
-    RadioText text("Channel\x1b[");
-    text.clear();
-    text.append("K1");
-    EXPECT_EQ(text.bytes(), QByteArray("K1"));
 }
 
-TEST(RadioText, MarkersCompareOnTheTextTrimmedOfBlanks) {
+TEST(RadioText, MarkersCompareOnThePrintedTextTrimmedOfBlanks) {
     struct Case {
         QByteArray buffer;
         QByteArray marker;
@@ -74,18 +109,34 @@ TEST(RadioText, MarkersCompareOnTheTextTrimmedOfBlanks) {
         {"", ".", 0, 0},
         {"\x1b[KChannel 2 - xx\0\0\x11"_ba, "Channel 2", 14, 1},
         {"\0\x13\x11\r\nCH1\x1b[K"_ba, "C", 3, 3},
+        // Counts and positions are of printed characters.
+        {"C\0h\0a\0n\0n\0e\0l\0 \0"
+         "2\0 \0-"_ba,
+         "Channel 2", 11, 1},
+        {"\0\0\x1b[K1\x1b"
+         "78\x9b"
+         "1m."_ba,
+         ".", 1, 3},
+        {"S or\x1b[1;1H R"_ba, "S or R", 6, 1},
+        {"(S o\x13\x11r R)"_ba, "S or R", 7, 2},
         // A marker inside an escape sequence is none.
-        {"\x1b[C\x1b[1C"_ba, "C", 0, 0},
-        {"S or\x1b[1;1H R"_ba, "S or R", 0, 0},
+        {"\x1b[C\x1b[1C\x1b"
+         "C"_ba,
+         "C", 0, 0},
+        {"S o\x01r R", "S or R", 0, 0}, // a blank is not nothing
     };
     for (const Case& c : cases) {
         const RadioText trimmed = RadioText(c.buffer).trimmed();
-        EXPECT_EQ(hvn54::countFromMarker(trimmed, c.marker), c.count) << c.buffer.toPercentEncoding().constData();
-        EXPECT_EQ(hvn54::markerPosition(trimmed, c.marker), c.position) << c.buffer.toPercentEncoding().constData();
+        EXPECT_EQ(hvn54::countFromMarker(trimmed, c.marker), c.count) << shown(c.buffer);
+        EXPECT_EQ(hvn54::markerPosition(trimmed, c.marker), c.position) << shown(c.buffer);
     }
     EXPECT_EQ(RadioText("  \r\n  ").trimmed().bytes(), QByteArray("\r\n"));
     // Fill alone is no text: a wait for a marker goes on waiting.
-    EXPECT_TRUE(RadioText("\0\x11\x13\x1b[K \x7f\t"_ba).trimmed().isEmpty());
+    EXPECT_TRUE(RadioText("\0\x11\x13\x1b[K \x7f\t\x1b"
+                          "7\x9b"
+                          "2J"_ba)
+                    .trimmed()
+                    .isEmpty());
 }
 
 } // namespace

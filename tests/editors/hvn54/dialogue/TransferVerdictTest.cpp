@@ -90,7 +90,7 @@ QStringList withRowOne(const QString& text) {
     return rows;
 }
 
-const QByteArray kGarbage = "Cq8#\x01 7Zk Chan nel 1 131.005 M Hz" + QByteArray(180, '\x7f') + "\r\n";
+const QByteArray kGarbage = "Cq8#\x01 7Zk Chan nel 1 131.005 M Hz" + QByteArray(180, '~') + "\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Radios, UploadListing,
@@ -101,6 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
         ListingCase{"endless_channel_one_one_channel", true,
                     [](RadioMenuModel& r) { r.behaviour = Behaviour::EndlessListing; }, kCommError, kUserRows},
         ListingCase{"garbled", false, [](RadioMenuModel& r) { r.listingOverride = kGarbage; }, kCommError, kUserRows},
+        // DEL prints nothing: the radio never printed the listing's length.
+        ListingCase{"garbled_padded_with_del", false,
+                    [](RadioMenuModel& r) { r.listingOverride = QByteArray(kGarbage).replace('~', '\x7f'); }, kTimeout,
+                    kUserRows},
         ListingCase{"channel_six_missing", false,
                     listing([](QByteArray l) { return l.left(5 * 26) + QByteArray(60, '-'); }), kCommError, kUserRows},
         ListingCase{"channel_six_missing_one_channel", true,
@@ -286,19 +290,55 @@ INSTANTIATE_TEST_SUITE_P(
                  {}}),
     [](const ::testing::TestParamInfo<EchoCase>& info) { return std::string(info.param.name); });
 
-// ---- fill bytes, flow control and escape sequences are blanks --------------------------
+// A sequence the radio began before input that is thrown away runs on through
+// it, as on the terminal: the echo after it is read whole.
+TEST_F(DialogueTest, ASequenceRunsOnThroughTheInputThrownAway) {
+    host.rows = kRadioChannels;
+    host.port.filter = [](QByteArray b) { return b.endsWith("MHz: 1") ? b + "\x1b" : b; };
+    host.onSelectRow = [&](int) { host.port.incoming += "[0m"; };
+    dialogue.startDownload();
+    run();
+    EXPECT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed) << host.messages.join('|').toStdString();
+    EXPECT_EQ(radio.channels, kRadioChannels);
+}
 
-// What a radio puts around its text that a terminal does not show.
+// ---- fill bytes, flow control and escape sequences take no room -------------------------
+
+// What a radio puts among the characters of its text that a terminal does not
+// show: inside labels, questions and between the digits it echoes.
 struct Dressing {
     const char* name;
-    QByteArray afterLineFeed;
+    QByteArray afterLineFeed = {};
     QByteArray afterColon = {};
+    QByteArray fill = {};
+    int fillEvery = 1;
+    QByteArray beforeEcho = {};
 };
 
+const QByteArray kNul(1, '\0');
+
+// Between lines and words.
 const Dressing kDressings[] = {
     {"two_nuls_after_each_line_feed", QByteArray(2, '\0')},
     {"xon_after_each_line_feed_xoff_xon_after_each_colon", "\x11", "\x13\x11"},
     {"erase_line_at_each_line_start", "\x1b[K"},
+};
+
+// Inside labels, questions and between the digits echoed.
+const Dressing kDressingsAmongCharacters[] = {
+    {.name = "nul_after_every_character", .fill = kNul},
+    {.name = "xoff_xon_after_every_16th_character", .fill = "\x13\x11", .fillEvery = 16},
+    {.name = "nul_after_every_23rd_character", .fill = kNul, .fillEvery = 23},
+    {.name = "colour_before_every_echo", .beforeEcho = "\x1b[32m"},
+    {.name = "esc_7_after_every_16th_character",
+     .fill = "\x1b"
+             "7",
+     .fillEvery = 16},
+    {.name = "esc_paren_b_before_every_echo", .beforeEcho = "\x1b(B"},
+    {.name = "one_byte_csi_colour_after_every_23rd_character",
+     .fill = "\x9b"
+             "1;31m",
+     .fillEvery = 23},
 };
 
 struct DressedCase {
@@ -315,6 +355,9 @@ TEST_P(DressedRadio, IsReadAsItsTextAtFifteenMillisecondsACharacter) {
     const auto& [dressing, c] = GetParam();
     radio.afterLineFeed = dressing.afterLineFeed;
     radio.afterColon = dressing.afterColon;
+    radio.fill = dressing.fill;
+    radio.fillEvery = dressing.fillEvery;
+    radio.beforeEcho = dressing.beforeEcho;
     host.port.line.msPerChar = 15;
     host.single = c.single;
     host.rows = c.upload ? kUserRows : kRadioChannels;
@@ -364,11 +407,26 @@ const DressedCase kDressedCases[] = {
     {"another_save_question", false, false, [](RadioMenuModel& r) { r.saveQuestion = kOtherSaveQuestion; }, "37990"},
 };
 
+// A transfer each way and a refusal of each kind: before the next prompt and
+// before another question.
+const DressedCase kDressedCasesAmongCharacters[] = {
+    kDressedCases[0],
+    kDressedCases[2],
+    kDressedCases[5],
+    kDressedCases[7],
+};
+
+std::string dressedCaseName(const ::testing::TestParamInfo<std::tuple<Dressing, DressedCase>>& info) {
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Radios, DressedRadio,
                          ::testing::Combine(::testing::ValuesIn(kDressings), ::testing::ValuesIn(kDressedCases)),
-                         [](const ::testing::TestParamInfo<std::tuple<Dressing, DressedCase>>& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-                         });
+                         dressedCaseName);
+INSTANTIATE_TEST_SUITE_P(FillAmongCharacters, DressedRadio,
+                         ::testing::Combine(::testing::ValuesIn(kDressingsAmongCharacters),
+                                            ::testing::ValuesIn(kDressedCasesAmongCharacters)),
+                         dressedCaseName);
 
 // ---- waits: from the last character, within an overall bound ---------------------------
 
@@ -434,6 +492,64 @@ TEST_F(DialogueTest, AWaitRunsItsLimitFromTheLastCharacter) {
     EXPECT_GT(host.messageTimes.last() - answered, AirbandDialogue::kWaitLimitSeconds * 1000);
     EXPECT_LE(host.messageTimes.last() - answered, (AirbandDialogue::kWaitLimitSeconds + 1) * 1000 + 400);
 }
+
+// A radio that sends nothing but fill, flow control or escape sequences where
+// a text should come is silent: the wait ends its limit after the last
+// printed character, as for a radio that sends nothing at all.
+struct FillInPlaceCase {
+    const char* name;
+    bool upload;
+    radiomenu::MenuText leftOut;
+    QByteArray fill;
+    TransferOutcome outcome;
+    int answeredKey; // the write the radio answered last with printed text
+};
+
+class FillInPlaceOfText : public DialogueTest, public ::testing::WithParamInterface<FillInPlaceCase> {};
+
+TEST_P(FillInPlaceOfText, EndsTheWaitItsLimitAfterTheLastPrintedCharacter) {
+    const FillInPlaceCase& c = GetParam();
+    host.rows = c.upload ? kUserRows : kRadioChannels;
+    radio.channels = c.upload ? kRadioChannels : kUserRows;
+    radio.fillInPlaceOf = c.leftOut;
+    radio.endlessLine = c.fill;
+    c.upload ? dialogue.startUpload() : dialogue.startDownload();
+    run();
+
+    EXPECT_EQ(dialogue.lastOutcome(), c.outcome) << host.messages.join('|').toStdString();
+    if (c.outcome == TransferOutcome::CommunicationError) {
+        EXPECT_EQ(host.messages, QStringList{kCommError});
+        EXPECT_FALSE(host.port.written.contains('S'));
+    }
+    // The wait after the key ends with the next key or the message.
+    const qint64 ended =
+        host.port.writeTimes.size() > c.answeredKey + 1 ? writeTime(c.answeredKey + 1) : host.messageTimes.value(0);
+    const qint64 waited = ended - writeTime(c.answeredKey) - AirbandDialogue::kPaceMs;
+    EXPECT_GT(waited, AirbandDialogue::kWaitLimitSeconds * 1000);
+    EXPECT_LE(waited, (AirbandDialogue::kWaitLimitSeconds + 1) * 1000 + 100);
+    expectIdleAfterTransfer();
+}
+
+// Keys of a download: CR, "6", "Y", five digits for each of six channels, "S".
+constexpr int kSixthDecimalKey = 2 + 6 * 5;
+
+INSTANTIATE_TEST_SUITE_P(
+    Radios, FillInPlaceOfText,
+    ::testing::Values(
+        // Without the question, the listing is text without its marker.
+        FillInPlaceCase{"nul_for_the_edit_question", false, radiomenu::MenuText::EditQuestion, kNul,
+                        TransferOutcome::CommunicationError, 1},
+        FillInPlaceCase{"escape_sequences_for_the_edit_question", false, radiomenu::MenuText::EditQuestion,
+                        "\x1b[K\x1b"
+                        "7\x1b(B\x9b"
+                        "2J",
+                        TransferOutcome::CommunicationError, 1},
+        // Without the save question, "S" goes to a radio that said nothing more.
+        FillInPlaceCase{"xoff_xon_for_the_save_question", false, radiomenu::MenuText::SaveQuestion, "\x13\x11",
+                        TransferOutcome::Completed, kSixthDecimalKey},
+        FillInPlaceCase{"del_and_erase_line_for_the_way_back_to_the_menu", true, radiomenu::MenuText::BackToMenu,
+                        "\x7f\x1b[K", TransferOutcome::Completed, 2}),
+    [](const ::testing::TestParamInfo<FillInPlaceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DialogueTest, ARadioThatNeverStopsSendingEndsWithinTheOverallBound) {
     for (const bool upload : {true, false}) {
