@@ -39,6 +39,7 @@ public:
     void showChannel() override;
     void showStoredChannel() override;
     void syncChannelFields() override;
+    void fillToShow(const std::function<void()>& fill) override { row_.showStored(fill); }
     QString rxFreqText() const override;
     void setRxFreqText(const QString& text) override;
     QString txFreqText() const override;
@@ -73,6 +74,8 @@ public:
 
 private:
     void connectHandlers();
+    // syncChannelFields' steps, run while the boxes show the row as stored.
+    void showEnteredRow();
     void onScanBoxClicked();
 
     const PanelBoxes boxes_;
