@@ -449,21 +449,21 @@ bool CellEditor::validateOnLeaving() {
     // The check judges what the user changed: the cell's text as it was
     // loaded (a value a file or the radio brought, outside the typing limits
     // too) passes as it stands.
-    if (editBox_->asFilled()) return false;
+    const bool asFilled = editBox_->asFilled();
     // A code column may not be left empty, where a code can be typed (a cell
     // that takes no keys would hold the user in it for good); the refusal
     // beeps, as a refused frequency does, so that no way out fails silently.
     if (c == kColRxCode || c == kColTxCode) {
-        if (!editBox_->text().isEmpty() || !codeTakesKeys(g->currentRow(), c)) return false;
+        if (asFilled || !editBox_->text().isEmpty() || !codeTakesKeys(g->currentRow(), c)) return false;
         platform::services().sound->beep();
         return true;
     }
     SidePanelPart& p = panel();
     if (c == kColRxFreq) {
         if (p.rxFreqText() != editBox_->text()) p.setRxFreqText(editBox_->text());
-        return p.validateFreqFromCellEditor(true);
+        return p.validateFreqFromCellEditor(true, asFilled);
     }
-    if (c == kColTxFreq) return p.validateFreqFromCellEditor(false);
+    if (c == kColTxFreq) return p.validateFreqFromCellEditor(false, asFilled);
     return false;
 }
 

@@ -109,8 +109,9 @@ public:
     virtual int checkFreqKey(int key, const QString& frq, int pos, bool receive) = 0;
     // The in-place editor's validation of a frequency column: the checks of
     // the box of that side; on the transmit side the row only ever stops
-    // following RX.  True when the editor keeps the focus.
-    virtual bool validateFreqFromCellEditor(bool receive) = 0;
+    // following RX.  `asFilled`: the editor's text is still the cell's as
+    // loaded, which passes as it stands.  True when the editor keeps the focus.
+    virtual bool validateFreqFromCellEditor(bool receive, bool asFilled) = 0;
 };
 
 class CellEditorPart {

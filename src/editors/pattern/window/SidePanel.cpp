@@ -56,13 +56,11 @@ void SidePanel::connectHandlers() {
 
     b.rxFreqBox->onKeyPress = [this](int key) { return entry_.onRxFreqKey(key); };
     b.rxFreqBox->onChange = [this] { entry_.onRxFreqChanged(); };
-    // Leaving a frequency box judges what the user changed: a value a file
-    // or the radio brought, outside the typing limits too, stays as it came.
-    b.rxFreqBox->onValidate = [this] { return !boxes_.rxFreqBox->asFilled() && entry_.validateRxFreq(); };
+    b.rxFreqBox->onValidate = [this] { return entry_.leaveRxFreq(); };
     b.rxFreqBox->onPaste = [this] { entry_.onRxFreqPasted(); };
     b.txFreqBox->onKeyPress = [this](int key) { return entry_.onTxFreqKey(key); };
     b.txFreqBox->onChange = [this] { entry_.onTxFreqChanged(); };
-    b.txFreqBox->onValidate = [this] { return !boxes_.txFreqBox->asFilled() && entry_.validateTxFreq(); };
+    b.txFreqBox->onValidate = [this] { return entry_.leaveTxFreq(); };
     b.txFreqBox->onPaste = [this] { entry_.onTxFreqPasted(); };
 
     QObject::connect(b.rxToneList, &QComboBox::currentIndexChanged, b.rxToneList,
@@ -124,7 +122,9 @@ int SidePanel::checkFreqKey(int key, const QString& frq, int pos, bool receive) 
     return entry_.checkFreqKey(key, frq, pos, receive);
 }
 
-bool SidePanel::validateFreqFromCellEditor(bool receive) { return entry_.validateFreqFromCellEditor(receive); }
+bool SidePanel::validateFreqFromCellEditor(bool receive, bool asFilled) {
+    return entry_.validateFreqFromCellEditor(receive, asFilled);
+}
 
 // ---- showing a channel -------------------------------------------------------------
 

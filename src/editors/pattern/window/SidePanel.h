@@ -62,7 +62,7 @@ public:
     void txToneClick() override { interlock_.onTxToneClicked(); }
     void codeEntered(bool receive) override;
     int checkFreqKey(int key, const QString& frq, int pos, bool receive) override;
-    bool validateFreqFromCellEditor(bool receive) override;
+    bool validateFreqFromCellEditor(bool receive, bool asFilled) override;
 
     // ---- procedures ---------------------------------------------------------------
     // The scan boxes into scanBits, grid column 3 and the in-place editor.
