@@ -30,10 +30,17 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     QLineEdit::setMaxLength(32767);
     setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, [this] {
+        // A set of the program's (the line edit counts it as no modification)
+        // fills the box while the user has not edited it: what it shows then
+        // is no edit of the user's.
+        if (!userEdited_ && !isModified()) filledText_ = text();
         if (onChange) onChange();
     });
     // What the user put in waits for the check, wherever the focus goes.
-    connect(this, &QLineEdit::textEdited, this, [this] { holdUncheckedEdit(this); });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        userEdited_ = true;
+        holdUncheckedEdit(this);
+    });
     watchFocusMoves();
 }
 
@@ -50,8 +57,16 @@ int TextBox::selLength() const { return int(selectedText().size()); }
 
 bool TextBox::runValidate() {
     if (onValidate && onValidate()) return false;
+    // The text passed stands as the box's own until the user edits it again.
+    forgetUserEdits();
+    filledText_ = text();
     releaseUncheckedEdit(this);
     return true;
+}
+
+void TextBox::forgetUserEdits() {
+    userEdited_ = false;
+    setModified(false);
 }
 
 bool TextBox::checkEdit() {
@@ -290,7 +305,10 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
 
 void TextBox::setVisible(bool visible) {
     // A hidden box holds no edit its window could still check.
-    if (!visible) releaseUncheckedEdit(this);
+    if (!visible) {
+        releaseUncheckedEdit(this);
+        forgetUserEdits();
+    }
     hiding_ = !visible;
     QLineEdit::setVisible(visible);
     hiding_ = false;

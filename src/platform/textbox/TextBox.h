@@ -17,7 +17,8 @@
 //              also in a window that is not active, and before the window's
 //              commands read the box (UncheckedEdit.h); Cancel keeps the focus
 //              here (or gives it back) and the click, wheel step or drop is not
-//              delivered;
+//              delivered.  A box knows the text it was filled with (asFilled),
+//              so that its Validate can judge only what the user changed;
 //   GotFocus / LostFocus;
 //   Paste      when text from outside (Ctrl+V, Shift+Insert, the context menu's
 //              Paste, a drop, a middle click that pastes the X selection) is about
@@ -120,6 +121,11 @@ public:
     // Runs Validate as the focus would; true when it passed (go on), and the
     // window then no longer holds the box's edit as unchecked.
     bool runValidate();
+    // True while the text is the one the box was filled with: what the
+    // program last set while the user had not edited the box since its
+    // Validate passed (or since it was hidden), or the text Validate passed.
+    // A text the user typed back to that counts as filled too.
+    bool asFilled() const { return text() == filledText_; }
     // Runs Validate as the focus leaving would: true when it passed (go on);
     // false when it cancelled, and the box then has its window's focus (back).
     bool checkEdit();
@@ -185,7 +191,13 @@ private:
     // After a Cancel: the focus back into the box, without GotFocus.
     void takeFocusBack();
 
+    // The user's edits since the check last passed (or the box was hidden):
+    // the program's sets then no longer fill the box.
+    void forgetUserEdits();
+
     int maxLength_ = 0;
+    QString filledText_;
+    bool userEdited_ = false;
     QRegularExpression insertForm_;
     std::function<bool()> filterInsertedText_;
     std::function<bool(QChar)> characters_;

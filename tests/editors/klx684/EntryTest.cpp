@@ -100,8 +100,9 @@ TEST_F(Klx684Entry, LeavingTheBoxFormatsAndRefusesByTheVloRules) {
     EXPECT_EQ(cell(kVlo, 1, 6), QStringLiteral("41.0025"));
 
     const int beeps = services.sound.beeps;
-    rfrq->setText(QStringLiteral("52.0000"));
     rfrq->setFocus(Qt::MouseFocusReason);
+    rfrq->selectAll();
+    rfrq->insert(QStringLiteral("52.0000")); // as typed, past the key rules
     QTest::keyClick(rfrq, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), rfrq);
     EXPECT_EQ(services.sound.beeps, beeps + 1);

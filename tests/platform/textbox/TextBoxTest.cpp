@@ -473,6 +473,48 @@ TEST(TextBoxMiddleClickOnX, PastesTheSelectionAsCtrlVDoes) {
     testsupport::expectPassOnXServer(QStringLiteral("TextBoxMiddleClick.PastesTheSelectionAsCtrlVDoes"));
 }
 
+// What the box was filled with, as the program showed a value, is no edit of
+// the user's; what the user changed is, even when a handler rewrites it, until
+// Validate passes it.
+TEST(TextBox, KnowsTheTextItWasFilledWith) {
+    Form f;
+    bool refuse = true;
+    f.box->onValidate = [&] { return refuse && !f.box->asFilled(); };
+    f.box->onChange = [&] {
+        // A handler's own rewrite of the user's text fills nothing.
+        if (f.box->text() == QLatin1String("1")) f.box->setText(QStringLiteral("1.0"));
+    };
+    f.box->setText(QStringLiteral("451.1525")); // shown as read
+    EXPECT_TRUE(f.box->asFilled());
+    QTest::keyClick(f.box, Qt::Key_Tab);
+    EXPECT_TRUE(f.other->hasFocus());
+
+    f.box->setFocus();
+    f.box->selectAll();
+    QTest::keyClicks(f.box, QStringLiteral("1"));
+    EXPECT_EQ(f.box->text(), QStringLiteral("1.0"));
+    EXPECT_FALSE(f.box->asFilled());
+    f.box->setText(QStringLiteral("2")); // the program, while the user's edit waits
+    EXPECT_FALSE(f.box->asFilled());
+    QTest::keyClick(f.box, Qt::Key_Tab);
+    EXPECT_TRUE(f.box->hasFocus());
+    // Typed back to what it was filled with, the text passes as it stands.
+    f.box->selectAll();
+    QTest::keyClicks(f.box, QStringLiteral("451.1525"));
+    EXPECT_TRUE(f.box->asFilled());
+    QTest::keyClick(f.box, Qt::Key_Tab);
+    EXPECT_TRUE(f.other->hasFocus());
+
+    // A text Validate passed stands as filled; the program's next set fills anew.
+    refuse = false;
+    f.box->setFocus();
+    QTest::keyClicks(f.box, QStringLiteral("7"));
+    QTest::keyClick(f.box, Qt::Key_Tab);
+    EXPECT_TRUE(f.box->asFilled());
+    f.box->setText(QStringLiteral("146.0000"));
+    EXPECT_TRUE(f.box->asFilled());
+}
+
 TEST(TextBox, ValidateCancelKeepsTheFocusOnTabAndOnClick) {
     Form f;
     bool refuse = true;

@@ -5,6 +5,7 @@
 #include "editors/pattern/data/ToneList.h"
 #include "editors/pattern/data/ValueCodes.h"
 #include "editors/pattern/window/PatternEditor.h"
+#include "platform/Services.h"
 #include "platform/grid/CellGrid.h"
 #include "platform/textbox/TextBox.h"
 #include "platform/textbox/UncheckedEdit.h"
@@ -261,7 +262,9 @@ void CellEditor::onTextChanged() {
             editBox_->setText(cell(r, c));
             return;
         }
-        codeChange(r, c, c == kColRxCode ? kColRxTone : kColTxTone);
+        // The cell's own code, loaded to be shown, is no change of the
+        // user's: a tone the channel holds beside it stays.
+        if (!placing_) codeChange(r, c, c == kColRxCode ? kColRxTone : kColTxTone);
     }
     if (c == kColRxFreq || c == kColTxFreq) freqChange(r, c, old);
 
@@ -443,15 +446,24 @@ bool CellEditor::validateOnLeaving() {
     platform::CellGrid* g = grid();
     if (!g) return false;
     const int c = g->currentCol();
-    // A code column may not be left empty, where a code can be typed: a cell
-    // that takes no keys would hold the user in it for good.
-    if (c == kColRxCode || c == kColTxCode) return editBox_->text().isEmpty() && codeTakesKeys(g->currentRow(), c);
+    // The check judges what the user changed: the cell's text as it was
+    // loaded (a value a file or the radio brought, outside the typing limits
+    // too) passes as it stands.
+    const bool asFilled = editBox_->asFilled();
+    // A code column may not be left empty, where a code can be typed (a cell
+    // that takes no keys would hold the user in it for good); the refusal
+    // beeps, as a refused frequency does, so that no way out fails silently.
+    if (c == kColRxCode || c == kColTxCode) {
+        if (asFilled || !editBox_->text().isEmpty() || !codeTakesKeys(g->currentRow(), c)) return false;
+        platform::services().sound->beep();
+        return true;
+    }
     SidePanelPart& p = panel();
     if (c == kColRxFreq) {
         if (p.rxFreqText() != editBox_->text()) p.setRxFreqText(editBox_->text());
-        return p.validateFreqFromCellEditor(true);
+        return p.validateFreqFromCellEditor(true, asFilled);
     }
-    if (c == kColTxFreq) return p.validateFreqFromCellEditor(false);
+    if (c == kColTxFreq) return p.validateFreqFromCellEditor(false, asFilled);
     return false;
 }
 

@@ -161,12 +161,21 @@ void ChannelGrid::leaveCell(int oldRow, int oldCol) {
     // A band without tones and codes skips every tone and code step.
     const bool tones = profile_.band(sheet_.band).carriesTones;
 
+    // Leaving a code cell applies the code to the row's values only when the
+    // user changed the code: a channel read with a tone and a code on one
+    // side keeps both.
+    const auto codeEdited = [&](int col) {
+        if (!sheet_.table.contains(sheet_.band, oldRow - 1)) return true;
+        const RowTexts stored =
+            rowTexts(profile_, sheet_.band, oldRow - 1, sheet_.table.at(sheet_.band, oldRow - 1), 0);
+        return trimmedCell(oldRow, col) != stored[col - 1].trimmed();
+    };
     if (tones && oldCol == kColTxCode && moved) {
-        if (trimmedCell(oldRow, kColTxCode) != noCode && newRow == oldRow)
+        if (codeEdited(kColTxCode) && trimmedCell(oldRow, kColTxCode) != noCode && newRow == oldRow)
             window_.sidePanel().selectTxTone(ToneList::kOff);
         if (sheet_.txCodeTyped) sheet_.setTxFollows(false);
     }
-    if (tones && oldCol == kColRxCode && moved) {
+    if (tones && oldCol == kColRxCode && moved && codeEdited(kColRxCode)) {
         if (trimmedCell(oldRow, kColRxCode) != noCode && newRow == oldRow)
             window_.sidePanel().selectRxTone(ToneList::kOff);
         if (sheet_.txFollows() && g->cellText(oldRow, kColRxCode) != g->cellText(oldRow, kColTxCode))
@@ -185,16 +194,19 @@ void ChannelGrid::leaveCell(int oldRow, int oldCol) {
             heldRecord = *sheet_.currentRecord();
             heldFollows = sheet_.txFollows();
         }
-        if (trimmedCell(newRow, kColRxFreq) != window_.sidePanel().rxFreqText().trimmed())
-            window_.sidePanel().setRxFreqText(g->cellText(newRow, kColRxFreq));
-        if (trimmedCell(newRow, kColTxFreq) != window_.sidePanel().txFreqText().trimmed())
-            window_.sidePanel().setTxFreqText(g->cellText(newRow, kColTxFreq));
-        const int tx = toneCellIndex(g->cellText(newRow, kColTxTone));
-        if (tones && tx != window_.sidePanel().txToneIndex()) window_.sidePanel().selectTxTone(tx);
-        if (tones && (rowTakesRxTone(newRow - 1) || profile_.band(sheet_.band).guard.panelFollowsRxSide)) {
-            const int rx = toneCellIndex(g->cellText(newRow, kColRxTone));
-            if (rx != window_.sidePanel().rxToneIndex()) window_.sidePanel().selectRxTone(rx);
-        }
+        SidePanelPart& panel = window_.sidePanel();
+        panel.fillToShow([&] {
+            if (trimmedCell(newRow, kColRxFreq) != panel.rxFreqText().trimmed())
+                panel.setRxFreqText(g->cellText(newRow, kColRxFreq));
+            if (trimmedCell(newRow, kColTxFreq) != panel.txFreqText().trimmed())
+                panel.setTxFreqText(g->cellText(newRow, kColTxFreq));
+            const int tx = toneCellIndex(g->cellText(newRow, kColTxTone));
+            if (tones && tx != panel.txToneIndex()) panel.selectTxTone(tx);
+            if (tones && (rowTakesRxTone(newRow - 1) || profile_.band(sheet_.band).guard.panelFollowsRxSide)) {
+                const int rx = toneCellIndex(g->cellText(newRow, kColRxTone));
+                if (rx != panel.rxToneIndex()) panel.selectRxTone(rx);
+            }
+        });
         if (newRow == oldRow) {
             sheet_.row = newRow - 1;
             storeShownRow();

@@ -33,7 +33,7 @@ public:
     void txToneClick() override {}
     void codeEntered(bool) override {}
     int checkFreqKey(int key, const QString&, int, bool) override { return key; }
-    bool validateFreqFromCellEditor(bool) override { return false; }
+    bool validateFreqFromCellEditor(bool, bool) override { return false; }
 
 private:
     QString rxFreq_, txFreq_;

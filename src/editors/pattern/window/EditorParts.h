@@ -46,11 +46,16 @@ public:
     // the record or the other boxes, so a channel that holds a tone and a code
     // on one side keeps both and no box puts its own form of a value back into
     // the row's cells.  The rules between the boxes act when the user edits a
-    // box or moves to a row.
+    // box.
     virtual void showStoredChannel() { showChannel(); }
     // Brings every box but rxFreqBox and txFreqBox into line with the current
-    // record.
+    // record, as stored (see showStoredChannel).
     virtual void syncChannelFields() = 0;
+    // Runs `fill`, which puts the values of a row being shown into the boxes
+    // through the setters below: no box's handling writes into the cells, the
+    // record or the other boxes.  Looking at a channel changes nothing; the
+    // rules between the boxes answer the user's own changes.
+    virtual void fillToShow(const std::function<void()>& fill) { fill(); }
 
     // rxFreqBox and txFreqBox: their text; setting it runs their Change
     // handling.
@@ -104,8 +109,9 @@ public:
     virtual int checkFreqKey(int key, const QString& frq, int pos, bool receive) = 0;
     // The in-place editor's validation of a frequency column: the checks of
     // the box of that side; on the transmit side the row only ever stops
-    // following RX.  True when the editor keeps the focus.
-    virtual bool validateFreqFromCellEditor(bool receive) = 0;
+    // following RX.  `asFilled`: the editor's text is still the cell's as
+    // loaded, which passes as it stands.  True when the editor keeps the focus.
+    virtual bool validateFreqFromCellEditor(bool receive, bool asFilled) = 0;
 };
 
 class CellEditorPart {

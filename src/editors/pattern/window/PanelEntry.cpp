@@ -107,15 +107,17 @@ void PanelEntry::txTypingEndsFollowing() {
     boxes_.showLinkIndicator(QStringLiteral("<>"));
 }
 
-bool PanelEntry::validateFreq(bool receive, bool fromCellEditor) {
+bool PanelEntry::validateFreq(bool receive, bool fromCellEditor, bool asFilled) {
     const BandProfile* b = row_.band();
     if (!b) return false;
     platform::TextBox* box = receive ? boxes_.rxFreqBox : boxes_.txFreqBox;
-    const FreqTextCheck check = checkFreqText(*b, box->text());
-    if (box->text() != check.text) box->setText(check.text);
-    if (!check.accepted) {
-        platform::services().sound->beep();
-        return true;
+    if (!asFilled) {
+        const FreqTextCheck check = checkFreqText(*b, box->text());
+        if (box->text() != check.text) box->setText(check.text);
+        if (!check.accepted) {
+            platform::services().sound->beep();
+            return true;
+        }
     }
     if (receive) {
         if (row_.sheet().txFollows()) boxes_.txFreqBox->setText(boxes_.rxFreqBox->text());
@@ -130,7 +132,11 @@ bool PanelEntry::validateFreq(bool receive, bool fromCellEditor) {
 
 bool PanelEntry::validateRxFreq() { return validateFreq(true, false); }
 bool PanelEntry::validateTxFreq() { return validateFreq(false, false); }
-bool PanelEntry::validateFreqFromCellEditor(bool receive) { return validateFreq(receive, true); }
+bool PanelEntry::leaveRxFreq() { return validateFreq(true, false, boxes_.rxFreqBox->asFilled()); }
+bool PanelEntry::leaveTxFreq() { return validateFreq(false, false, boxes_.txFreqBox->asFilled()); }
+bool PanelEntry::validateFreqFromCellEditor(bool receive, bool asFilled) {
+    return validateFreq(receive, true, asFilled);
+}
 
 void PanelEntry::selectFirstMode() {
     startingUp_ = true;

@@ -40,9 +40,15 @@ public:
     // text failed).
     bool validateRxFreq();
     bool validateTxFreq();
+    // The boxes' checks as the focus leaves them: they judge what the user
+    // changed, and a text still as the box was filled (a value a file or the
+    // radio brought, outside the typing limits too) passes as it stands.
+    bool leaveRxFreq();
+    bool leaveTxFreq();
     // The in-place editor's check of a frequency column: the checks of the box
     // of that side; on the transmit side the row only ever stops following RX.
-    bool validateFreqFromCellEditor(bool receive);
+    // `asFilled`: the editor's text is still the cell's, as loaded.
+    bool validateFreqFromCellEditor(bool receive, bool asFilled);
     // Forgets a failed mode check once both boxes pass or another row shows.
     void clearFailedCheckIfGone();
 
@@ -51,8 +57,9 @@ private:
     // following of its receive side.
     void txTypingEndsFollowing();
     // One frequency box's checks.  `fromCellEditor` gives the in-place
-    // editor's rule on the transmit side.
-    bool validateFreq(bool receive, bool fromCellEditor);
+    // editor's rule on the transmit side; `asFilled` passes the text as it
+    // stands, with what a pass does to the link.
+    bool validateFreq(bool receive, bool fromCellEditor, bool asFilled = false);
 
     const PanelBoxes& boxes_;
     PanelRow& row_;

@@ -56,11 +56,11 @@ void SidePanel::connectHandlers() {
 
     b.rxFreqBox->onKeyPress = [this](int key) { return entry_.onRxFreqKey(key); };
     b.rxFreqBox->onChange = [this] { entry_.onRxFreqChanged(); };
-    b.rxFreqBox->onValidate = [this] { return entry_.validateRxFreq(); };
+    b.rxFreqBox->onValidate = [this] { return entry_.leaveRxFreq(); };
     b.rxFreqBox->onPaste = [this] { entry_.onRxFreqPasted(); };
     b.txFreqBox->onKeyPress = [this](int key) { return entry_.onTxFreqKey(key); };
     b.txFreqBox->onChange = [this] { entry_.onTxFreqChanged(); };
-    b.txFreqBox->onValidate = [this] { return entry_.validateTxFreq(); };
+    b.txFreqBox->onValidate = [this] { return entry_.leaveTxFreq(); };
     b.txFreqBox->onPaste = [this] { entry_.onTxFreqPasted(); };
 
     QObject::connect(b.rxToneList, &QComboBox::currentIndexChanged, b.rxToneList,
@@ -122,7 +122,9 @@ int SidePanel::checkFreqKey(int key, const QString& frq, int pos, bool receive) 
     return entry_.checkFreqKey(key, frq, pos, receive);
 }
 
-bool SidePanel::validateFreqFromCellEditor(bool receive) { return entry_.validateFreqFromCellEditor(receive); }
+bool SidePanel::validateFreqFromCellEditor(bool receive, bool asFilled) {
+    return entry_.validateFreqFromCellEditor(receive, asFilled);
+}
 
 // ---- showing a channel -------------------------------------------------------------
 
@@ -170,27 +172,29 @@ void SidePanel::showStoredChannel() {
 }
 
 void SidePanel::syncChannelFields() {
+    row_.showStored([this] { showEnteredRow(); });
+}
+
+void SidePanel::showEnteredRow() {
     const PanelBoxes& b = boxes_;
     entry_.clearFailedCheckIfGone();
-    // The record is read afresh at each step: the handlers before may have
-    // written into it.
-    auto rec = [this] { return row_.sheet().currentRecord(); };
-    if (!rec()) return;
+    const ChannelRecord* rec = row_.sheet().currentRecord();
+    if (!rec) return;
     showScanLists();
     b.channelBox->setText(row_.profile().channelLabel(row_.currentBand(), row_.currentRow()));
-    const QString desc = QString::fromLatin1(rec()->description.trimmed());
+    const QString desc = QString::fromLatin1(rec->description.trimmed());
     if (desc != b.descriptionBox->text()) b.descriptionBox->setText(desc.left(9));
-    const int mode = rec()->mode == Mode::kNarrow ? 0 : 1;
+    const int mode = rec->mode == Mode::kNarrow ? 0 : 1;
     if (b.modeList->currentIndex() != mode) b.modeList->setCurrentIndex(mode);
     if (!row_.sheet().onGuardRow() || row_.band()->guard.panelFollowsRxSide) {
-        const int rx = listIndexOf(rec()->rxTone, b.rxToneList);
+        const int rx = listIndexOf(rec->rxTone, b.rxToneList);
         if (b.rxToneList->currentIndex() != rx) b.rxToneList->setCurrentIndex(rx);
-        const QString rxCode = QString::fromLatin1(toOctalText(rec()->rxCode));
+        const QString rxCode = QString::fromLatin1(toOctalText(rec->rxCode));
         if (b.rxCodeBox->text() != rxCode) b.rxCodeBox->setText(rxCode);
     }
-    const int tx = listIndexOf(rec()->txTone, b.txToneList);
+    const int tx = listIndexOf(rec->txTone, b.txToneList);
     if (b.txToneList->currentIndex() != tx) b.txToneList->setCurrentIndex(tx);
-    const QString txCode = QString::fromLatin1(toOctalText(rec()->txCode));
+    const QString txCode = QString::fromLatin1(toOctalText(rec->txCode));
     if (b.txCodeBox->text() != txCode) b.txCodeBox->setText(txCode);
 }
 

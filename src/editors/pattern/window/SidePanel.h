@@ -39,6 +39,7 @@ public:
     void showChannel() override;
     void showStoredChannel() override;
     void syncChannelFields() override;
+    void fillToShow(const std::function<void()>& fill) override { row_.showStored(fill); }
     QString rxFreqText() const override;
     void setRxFreqText(const QString& text) override;
     QString txFreqText() const override;
@@ -61,7 +62,7 @@ public:
     void txToneClick() override { interlock_.onTxToneClicked(); }
     void codeEntered(bool receive) override;
     int checkFreqKey(int key, const QString& frq, int pos, bool receive) override;
-    bool validateFreqFromCellEditor(bool receive) override;
+    bool validateFreqFromCellEditor(bool receive, bool asFilled) override;
 
     // ---- procedures ---------------------------------------------------------------
     // The scan boxes into scanBits, grid column 3 and the in-place editor.
@@ -73,6 +74,8 @@ public:
 
 private:
     void connectHandlers();
+    // syncChannelFields' steps, run while the boxes show the row as stored.
+    void showEnteredRow();
     void onScanBoxClicked();
 
     const PanelBoxes boxes_;

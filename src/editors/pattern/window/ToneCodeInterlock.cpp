@@ -4,6 +4,7 @@
 #include "editors/pattern/data/GridRules.h"
 #include "editors/pattern/data/KeyRules.h"
 #include "editors/pattern/data/ToneList.h"
+#include "editors/pattern/data/ValueCodes.h"
 #include "editors/pattern/window/PanelBoxes.h"
 #include "editors/pattern/window/PanelRow.h"
 #include "platform/Services.h"
@@ -80,13 +81,22 @@ void ToneCodeInterlock::onTxToneClicked() {
     if (row_.cell(kColRxTone).trimmed() != row_.cell(kColTxTone).trimmed()) row_.sheet().setTxFollows(false);
 }
 
+bool ToneCodeInterlock::codeEdited(const platform::TextBox* code, qint16 ChannelRecord::*stored) const {
+    const ChannelRecord* rec = row_.sheet().currentRecord();
+    return !rec || code->text().trimmed() != QLatin1String(toOctalText(rec->*stored));
+}
+
+// Leaving a code the user left as the channel holds it changes no value: a
+// tone read beside it stays.
 void ToneCodeInterlock::onRxCodeLeft() {
+    if (!codeEdited(boxes_.rxCodeBox, &ChannelRecord::rxCode)) return;
     if (boxes_.rxCodeBox->text() != kNoCode) boxes_.rxToneList->setCurrentIndex(boxes_.rxToneList->count() - 1);
     if (row_.sheet().txFollows()) boxes_.txCodeBox->setText(boxes_.rxCodeBox->text());
 }
 
 void ToneCodeInterlock::onTxCodeLeft() {
-    if (boxes_.txCodeBox->text() != kNoCode) boxes_.txToneList->setCurrentIndex(boxes_.txToneList->count() - 1);
+    if (codeEdited(boxes_.txCodeBox, &ChannelRecord::txCode) && boxes_.txCodeBox->text() != kNoCode)
+        boxes_.txToneList->setCurrentIndex(boxes_.txToneList->count() - 1);
     if (row_.sheet().txCodeTyped) row_.sheet().setTxFollows(false);
 }
 

@@ -7,6 +7,7 @@
 // anything on a band without tones and codes.
 
 #include <QString>
+#include <QtGlobal>
 
 class QComboBox;
 
@@ -18,6 +19,7 @@ namespace pattern {
 
 class PanelBoxes;
 class PanelRow;
+struct ChannelRecord;
 
 // The code box text for "no code".
 inline const QString kNoCode = QStringLiteral("000");
@@ -48,6 +50,9 @@ private:
     // A text that is no code (pasted) gives way at once to the row's code:
     // true when the box took the cell's text instead.
     bool putsBackRowCode(platform::TextBox* code, int codeCol);
+    // The box holds another code than the current record's `stored`: one
+    // the user changed, the record taking codes only as its row is stored.
+    bool codeEdited(const platform::TextBox* code, qint16 ChannelRecord::*stored) const;
     // A code other than "000" turns the tone of its side off.
     void codeTurnsToneOff(platform::TextBox* code, int toneCol, QComboBox* tones, void (ToneCodeInterlock::*click)());
 

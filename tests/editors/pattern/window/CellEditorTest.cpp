@@ -173,14 +173,14 @@ TEST_F(CellEditorTest, CodesTakeOctalDigitsAndTurnTheToneOff) {
     EXPECT_EQ(cell(0, 8, 8), QStringLiteral("02"));
     EXPECT_EQ(beeps(), 0);
 
-    // An empty code keeps the focus, without a beep.
+    // An empty code keeps the focus, with a beep at each way out.
     marker().selectAll();
     key(&marker(), Qt::Key_Backspace);
     key(&marker(), Qt::Key_Tab);
     EXPECT_TRUE(focused(&marker()));
     clickCell(0, 8, 2);
     EXPECT_EQ(grid(0).currentCol(), 8);
-    EXPECT_EQ(beeps(), 0);
+    EXPECT_EQ(beeps(), 2);
     type(&marker(), QStringLiteral("17"));
     key(&marker(), Qt::Key_Return); // Enter leaves the code: the tone stays off
     EXPECT_EQ(p.rxToneList->currentText(), QStringLiteral("Off"));
@@ -220,7 +220,7 @@ TEST_F(CellEditorTest, PastedFrequenciesAndCodesMeetTheCheckOnLeavingAsPasted) {
         QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
         key(&marker(), Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(marker().text(), QString::fromLatin1(c.shown));
-        EXPECT_EQ(cell(0, c.row, c.col), QString::fromLatin1(c.shown));
+        EXPECT_EQ(cell(0, c.row, c.col).trimmed(), QString::fromLatin1(c.shown));
         EXPECT_EQ(beeps(), before);
 
         key(&marker(), Qt::Key_Tab);

@@ -7,10 +7,13 @@
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/GridRules.h"
 #include "editors/pattern/window/EveryPatternEditor.h"
+#include "support/Pasting.h"
+#include "support/WindowEvents.h"
 
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QToolBar>
 #include <QWheelEvent>
 
 namespace {
@@ -37,7 +40,7 @@ struct RefusedCase {
     int col;
     const char* keys;
     const char* text; // in the editor and the cell
-    bool beeps;       // frequencies beep; an empty code keeps the focus quietly
+    bool beeps;
 };
 
 template <class Fixture>
@@ -151,8 +154,8 @@ TEST_F(LeavingOnTheKlx644, AScrollThatWouldHideARefusedTextIsUndone) {
                              {kColRxFreq, "\b\b\b\b\b\b\b\b137", "137", true},
                              {kColTxFreq, "\b\b\b\b\b\b\b\b137", "137", true},
                              {kColRxFreq, "\b\b\b\b\b\b\b\b175", "175", true},
-                             {kColRxCode, "\b\b\b", "", false},
-                             {kColTxCode, "\b\b\b", "", false},
+                             {kColRxCode, "\b\b\b", "", true},
+                             {kColTxCode, "\b\b\b", "", true},
                          });
 }
 
@@ -226,6 +229,75 @@ TEST_F(LeavingOnTheKlx644, EveryTurnOfTheWheelIsRefusedAlike) {
     EXPECT_EQ(beeps(), 4);
 }
 
+// Every way out of a code cell the user has emptied is refused with a beep:
+// the cell keeps the focus and its empty text, and the command, the row or
+// the band the user went for waits until a code is typed.
+TEST_F(LeavingOnTheKlx644, AnEmptiedCodeRefusesEveryWayOutWithABeep) {
+    openEditor();
+    enum class Way { RowPress, BandOption, Tab, Wheel, Down, Print, Download, Save, FileSave, CloseBox, Drop };
+    const Way ways[] = {Way::RowPress, Way::BandOption, Way::Tab,      Way::Wheel,    Way::Down, Way::Print,
+                        Way::Download, Way::Save,       Way::FileSave, Way::CloseBox, Way::Drop};
+    const auto toolbarButton = [this](const char* name) {
+        return editor->toolbar()->widgetForAction(editor->action(QLatin1String(name)));
+    };
+    for (const int col : {kColRxCode, kColTxCode}) {
+        for (const Way way : ways) {
+            SCOPED_TRACE(testing::Message() << "column " << col << ", way " << int(way));
+            goTo(1, col);
+            const QString code = marker().text();
+            QTest::keyClick(&marker(), Qt::Key_End);
+            for (int i = 0; i < 8; ++i) QTest::keyClick(&marker(), Qt::Key_Backspace);
+            ASSERT_EQ(marker().text(), QString());
+            const int beepsBefore = beeps();
+            const int printed = services.fileDialogs.printerRequests;
+            const auto saves = services.fileDialogs.saveRequests.size();
+            const QStringList shown = services.messages.shown;
+
+            switch (way) {
+            case Way::RowPress:
+                testsupport::clickThroughWindow(grid(0).viewport(), cellCentre(0, 3, kColChannel));
+                break;
+            case Way::BandOption:
+                testsupport::clickThroughWindow(editor->bandOption(1), editor->bandOption(1)->rect().center());
+                break;
+            case Way::Tab: QTest::keyClick(&marker(), Qt::Key_Tab); break;
+            case Way::Wheel:
+                testsupport::turnWheelThroughWindow(grid(0).viewport(), cellCentre(0, 3, kColChannel), 10);
+                break;
+            case Way::Down: QTest::keyClick(&marker(), Qt::Key_Down); break;
+            case Way::Print:
+                testsupport::clickThroughWindow(toolbarButton("tb_print"), toolbarButton("tb_print")->rect().center());
+                break;
+            case Way::Download:
+                testsupport::clickThroughWindow(toolbarButton("tb_down"), toolbarButton("tb_down")->rect().center());
+                break;
+            case Way::Save:
+                testsupport::clickThroughWindow(toolbarButton("tb_save"), toolbarButton("tb_save")->rect().center());
+                break;
+            case Way::FileSave: trigger("mnuSave"); break;
+            case Way::CloseBox: editor->close(); break;
+            case Way::Drop: testsupport::dropAtEnd(panel().boxes().descriptionBox, QStringLiteral("DROPPED")); break;
+            }
+            EXPECT_EQ(beeps() - beepsBefore, 1);
+            EXPECT_TRUE(focused(&marker()));
+            EXPECT_EQ(marker().text(), QString());
+            EXPECT_EQ(editor->currentBand(), 0);
+            EXPECT_EQ(grid(0).currentRow(), 1);
+            EXPECT_EQ(grid(0).topRow(), 1);
+            EXPECT_TRUE(editor->isVisible());
+            EXPECT_EQ(services.fileDialogs.printerRequests, printed);
+            EXPECT_EQ(services.fileDialogs.saveRequests.size(), saves);
+            EXPECT_EQ(services.messages.shown, shown);
+            EXPECT_NE(panel().boxes().descriptionBox->text(), QStringLiteral("DROPPED"));
+
+            // A code typed frees the cell.
+            QTest::keyClicks(&marker(), code);
+            clickCell(0, 3, kColChannel);
+            ASSERT_EQ(grid(0).currentRow(), 3);
+        }
+    }
+}
+
 // The bands whose frequencies have seven characters.
 using LeavingOnTheKlx684 = Leaving<testsupport::PatternEditorFixture<klx684::klx684Editor>>;
 
@@ -237,7 +309,7 @@ TEST_F(LeavingOnTheKlx684, AScrollThatWouldHideARefusedTextIsUndoneOnTheVloBand)
                              {kColRxFreq, "\b\b\b\b\b\b\b50.5025", "50.5025", true},
                              {kColTxFreq, "\b\b\b\b\b\b\b51", "51", true},
                              {kColRxFreq, "\b\b\b\b\b\b\b51", "51", true},
-                             {kColTxCode, "\b\b\b", "", false},
+                             {kColTxCode, "\b\b\b", "", true},
                          });
 }
 

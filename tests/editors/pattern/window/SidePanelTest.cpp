@@ -244,7 +244,7 @@ TEST_F(SidePanelTest, FrequencyBoxesCheckKeysAndValuesOnBothBands) {
             ASSERT_EQ(editor->currentBand(), b.band);
         }
         enter(p.rxFreqBox);
-        p.rxFreqBox->setText(QLatin1String(b.text));
+        p.rxFreqBox->insert(QLatin1String(b.text)); // as typed, past the key rules
         const int before = beeps();
         leave(p.rxFreqBox);
         EXPECT_EQ(p.rxFreqBox->text(), QLatin1String(b.after)) << b.text;
