@@ -28,8 +28,10 @@ function(chanmira_add_test name)
   # they would measure the sanitizer's allocator and its quarantine, and
   # LeakSanitizer guards that tree against leaks instead.
   set(filter "")
+  set(exclude "")
   if(CHANMIRA_SANITIZE)
-    set(filter TEST_FILTER "-*.*OverAHundredRounds")
+    set(exclude "-*.*OverAHundredRounds")
+    set(filter TEST_FILTER ${exclude})
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
@@ -39,6 +41,37 @@ function(chanmira_add_test name)
     # The test main itself picks the offscreen platform when none is set.
     PROPERTIES ENVIRONMENT "CHANMIRA_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
                TIMEOUT 300)
+  chanmira_whole_program_test(${name} "${exclude}")
+endfunction()
+
+# chanmira_whole_program_test(<name> <gtest filter>)
+# CTest runs each test case in a process of its own, which lets `ctest -R`
+# pick single tests and names each in the report.  The start and end of a test
+# process (loading Qt, the sanitizers' set-up and LeakSanitizer's scan of the
+# heap) cost more than most tests: in the sanitizer tree half a second of
+# processor time each, ten times the tests of a whole program run in one.
+# When CHANMIRA_WHOLE_PROGRAMS is set in CTest's environment (scripts/test sets
+# it for its runs of every test), each test program is one CTest test instead,
+# which runs all its tests in one process; the per-test registration that
+# gtest_discover_tests made is used otherwise.
+function(chanmira_whole_program_test name filter)
+  get_property(includes DIRECTORY PROPERTY TEST_INCLUDE_FILES)
+  list(POP_BACK includes each)
+  set(arguments "")
+  if(filter)
+    set(arguments "--gtest_filter=${filter}")
+  endif()
+  set(chooser ${CMAKE_CURRENT_BINARY_DIR}/${name}_whole_or_each.cmake)
+  file(GENERATE OUTPUT ${chooser} CONTENT "if(DEFINED ENV{CHANMIRA_WHOLE_PROGRAMS})
+  add_test([==[${name}]==] [==[$<TARGET_FILE:${name}>]==] ${arguments})
+  set_tests_properties([==[${name}]==] PROPERTIES
+    ENVIRONMENT [==[CHANMIRA_BIN_DIR=${CMAKE_BINARY_DIR}/bin]==] TIMEOUT 3600)
+else()
+  include([==[${each}]==])
+endif()
+")
+  list(APPEND includes ${chooser})
+  set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES ${includes})
 endfunction()
 
 # chanmira_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
