@@ -71,6 +71,10 @@ ChildTest childOfRunningTest(const QString& testCase) {
     const QString testName = QString::fromLatin1(test->test_suite_name()) + QLatin1Char('.') + test->name();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(kCaseVariable), testCase);
+    // The child runs the one test it names, whichever of the program's shards
+    // the parent ran in.
+    environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     return ChildTest(testName, environment);
 }
 
