@@ -28,8 +28,10 @@ function(chanmira_add_test name)
   # they would measure the sanitizer's allocator and its quarantine, and
   # LeakSanitizer guards that tree against leaks instead.
   set(filter "")
+  set(exclude "")
   if(CHANMIRA_SANITIZE)
-    set(filter TEST_FILTER "-*.*OverAHundredRounds")
+    set(exclude "-*.*OverAHundredRounds")
+    set(filter TEST_FILTER ${exclude})
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
@@ -39,6 +41,45 @@ function(chanmira_add_test name)
     # The test main itself picks the offscreen platform when none is set.
     PROPERTIES ENVIRONMENT "CHANMIRA_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
                TIMEOUT 300)
+  list(LENGTH T_SOURCES files)
+  chanmira_whole_program_test(${name} "${exclude}" ${files})
+endfunction()
+
+# chanmira_whole_program_test(<name> <gtest filter> <source files>)
+# CTest runs each test case in a process of its own, which lets `ctest -R`
+# pick single tests and names each in the report.  The start and end of a test
+# process (loading Qt, the sanitizers' set-up and LeakSanitizer's scan of the
+# heap) cost more than most tests: in the sanitizer tree half a second of
+# processor time each, ten times the tests of a whole program run in one.
+# When CHANMIRA_WHOLE_PROGRAMS is set in CTest's environment (scripts/test sets
+# it for its runs of every test), each test program runs in a few processes
+# instead, one for every four of its sources (GoogleTest's shards), so that
+# the largest programs still spread over the cores; the per-test registration
+# that gtest_discover_tests made is used otherwise.
+function(chanmira_whole_program_test name filter files)
+  get_property(includes DIRECTORY PROPERTY TEST_INCLUDE_FILES)
+  list(POP_BACK includes each)
+  set(arguments "")
+  if(filter)
+    set(arguments "--gtest_filter=${filter}")
+  endif()
+  math(EXPR shards "(${files} + 3) / 4")
+  if(shards LESS 1)
+    set(shards 1)
+  endif()
+  set(content "if(DEFINED ENV{CHANMIRA_WHOLE_PROGRAMS})\n")
+  math(EXPR last "${shards} - 1")
+  foreach(shard RANGE ${last})
+    math(EXPR number "${shard} + 1")
+    string(APPEND content "  add_test([==[${name}/${number}]==] [==[$<TARGET_FILE:${name}>]==] ${arguments})
+  set_tests_properties([==[${name}/${number}]==] PROPERTIES TIMEOUT 3600 ENVIRONMENT
+    [==[CHANMIRA_BIN_DIR=${CMAKE_BINARY_DIR}/bin;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}]==])\n")
+  endforeach()
+  string(APPEND content "else()\n  include([==[${each}]==])\nendif()\n")
+  set(chooser ${CMAKE_CURRENT_BINARY_DIR}/${name}_whole_or_each.cmake)
+  file(GENERATE OUTPUT ${chooser} CONTENT "${content}")
+  list(APPEND includes ${chooser})
+  set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES ${includes})
 endfunction()
 
 # chanmira_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)

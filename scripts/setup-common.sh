@@ -138,17 +138,31 @@ chanmira_phase_report() {
 
 # chanmira_slowest_tests <count> <ctest log>...: the slowest tests of the
 # CTest logs (written with --output-log), each with its tree's folder name.
+# Where a CTest test was a whole test program (its name has no dot), its
+# tests' own times come from GoogleTest's lines in the tree's
+# Testing/Temporary/LastTest.log, where CTest keeps every test's output.
 chanmira_slowest_tests() {
   local count=$1; shift
   local log
   echo "== the $count slowest tests (seconds)"
   for log in "$@"; do
     [ -f "$log" ] || continue
-    awk -v tree="$(basename "$(dirname "$log")")" '
+    local tree
+    tree=$(basename "$(dirname "$log")")
+    awk -v tree="$tree" '
       / Test +#[0-9]+: .* sec$/ {
         name = $0; sub(/^.* Test +#[0-9]+: /, "", name); sub(/ \.+.*$/, "", name)
+        if (name !~ /\./) next # a whole test program: its tests are read below
         gsub(/[A-Za-z0-9_]+::/, "", name) # a typed test names its type without namespaces
         printf "%8.2f  %-10s %s\n", $(NF - 1), tree, substr(name, 1, 120)
       }' "$log"
+    if grep -q -E ' Test +#[0-9]+: [^ .]+ \.+.* sec$' "$log"; then
+      awk -v tree="$tree" '
+        /^\[ +(OK|FAILED) +\] .* \([0-9]+ ms\)$/ {
+          name = $0; sub(/^\[[^]]*\] /, "", name); sub(/ \([0-9]+ ms\)$/, "", name)
+          ms = $(NF - 1); sub(/^\(/, "", ms)
+          printf "%8.2f  %-10s %s\n", ms / 1000, tree, substr(name, 1, 120)
+        }' "$(dirname "$log")/Testing/Temporary/LastTest.log" 2>/dev/null || true
+    fi
   done | sort -rn | head -n "$count"
 }

@@ -36,7 +36,12 @@ void stop(QProcess& process) {
 
 ChildTest::ChildTest(const QString& testName, const QProcessEnvironment& environment)
     : process_(std::make_unique<QProcess>()) {
-    process_->setProcessEnvironment(environment);
+    // The child runs the tests its filter names, whichever of the program's
+    // shards the parent ran in.
+    QProcessEnvironment unsharded = environment;
+    unsharded.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    unsharded.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+    process_->setProcessEnvironment(unsharded);
     process_->setProcessChannelMode(QProcess::MergedChannels);
     process_->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + testName});
 }
