@@ -51,6 +51,18 @@ QByteArray radioSends(const QList<QByteArray>& lines) { return "RADIO READY\r\n"
 // The KLX-644's VHF guard lines, numbered "201" and "202".
 QList<QByteArray> guardLinesOf644() { return bandLines(klx644::klx644Profile(), 0, 202).mid(200); }
 
+// The band's own lines numbered "201" and "202", in a guard row's form as the
+// KLX-644 writes it: no receive tone, receive code or scan field.
+QList<QByteArray> guardFormLines(const pattern::EditorProfile& profile, int band) {
+    QList<QByteArray> lines;
+    for (QByteArray line : bandLines(profile, band, 202).mid(200)) {
+        const char mode = line.size() > 75 ? line.at(75) : ' ';
+        line.truncate(70); // through the transmit code's "TX "
+        lines << line.remove(58, 6).remove(43, 5) + mode;
+    }
+    return lines;
+}
+
 // A line with one defect each, from a line the writer made of a channel in
 // no scan list (its mode flag at 76): mode flags "n" and "W", tone 99, code
 // "8a8", a scan field of another kind, cut at 60 characters, one character
@@ -171,8 +183,8 @@ TEST(LinesNotReadMessage, EveryLineNotStoredIsCountedWithItsReason) {
           "No channel was read from the radio. Every channel is left as it was. 200 channel lines from the radio "
           "were not read: a frequency, tone, code or scan field in each is not valid for their band. Those "
           "channels are left as they were."}},
-        // A KLX-644 VHF file, or one of the band's values with the KLX-644's
-        // guard lines, in each band that has no guard rows.
+        // A KLX-644 VHF file, or the band's own lines with guard lines in the
+        // KLX-644's form, in each band that has no guard rows.
         {"KLX-664: a KLX-644 VHF file",
          klx664::klx664Editor,
          1,
@@ -205,20 +217,20 @@ TEST(LinesNotReadMessage, EveryLineNotStoredIsCountedWithItsReason) {
          [](const pattern::EditorProfile&) { return fileOf(bandLines(klx644::klx644Profile(), 0, 202)); },
          0,
          {"2 channel lines of the file were not read: they name channels that VHF does not have."}},
-        {"KLX-684: VLO lines and the guard lines 201 and 202",
+        {"KLX-684: VLO lines and VLO guard lines 201 and 202",
          klx684::klx684Editor,
          0,
          0,
          false,
-         [](const pattern::EditorProfile& p) { return fileOf(bandLines(p, 1, 200) + guardLinesOf644()); },
+         [](const pattern::EditorProfile& p) { return fileOf(bandLines(p, 1, 200) + guardFormLines(p, 1)); },
          1,
          {"2 channel lines of the file were not read: they name channels that VLO does not have."}},
-        {"KLX-611: VLO lines and the guard lines 201 and 202",
+        {"KLX-611: VLO lines and VLO guard lines 201 and 202",
          klx611::klx611Editor,
          0,
          0,
          false,
-         [](const pattern::EditorProfile& p) { return fileOf(bandLines(p, 1, 200) + guardLinesOf644()); },
+         [](const pattern::EditorProfile& p) { return fileOf(bandLines(p, 1, 200) + guardFormLines(p, 1)); },
          1,
          {"2 channel lines of the file were not read: they name channels that VLO does not have."}},
         // The radio sends its 200 channels, then the guard lines: every
