@@ -158,11 +158,16 @@ TEST(Klx664Lines, RowNumbersOutsideTheTableStoreNothing) {
         EXPECT_EQ(spare.result, pattern::LineReadResult::NoSuchRow) << number;
         EXPECT_EQ(spare.table.at(kVhf, 200).description.trimmed(), QByteArray("SPARE")) << number;
     }
-    for (const char* number : {"000", "202", "abc"}) {
+    // "000" names no valid row; "abc" names none.
+    struct Case {
+        const char* number;
+        pattern::LineReadResult result;
+    };
+    for (const Case c : {Case{"000", pattern::LineReadResult::Refused}, Case{"202", pattern::LineReadResult::NoSuchRow},
+                         Case{"abc", pattern::LineReadResult::Rejected}}) {
+        const char* number = c.number;
         const Read read(number + tail, kVhf);
-        EXPECT_EQ(read.result,
-                  number[0] == '2' ? pattern::LineReadResult::NoSuchRow : pattern::LineReadResult::Rejected)
-            << number;
+        EXPECT_EQ(read.result, c.result) << number;
         EXPECT_EQ(read.row, 0) << number;
         for (int r = 0; r < 201; ++r)
             ASSERT_NE(read.table.at(kVhf, r).description.trimmed(), QByteArray("SPARE")) << number;

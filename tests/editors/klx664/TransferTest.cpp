@@ -78,6 +78,11 @@ TEST_F(Klx664Transfer, UploadsEndingOnTheLastRowsAndAfterThem) {
     const QByteArray vlo200 = bandText(kVlo, "33.5250", 200);
     QByteArray spare = bandText(kVlo, "33.5250", 201);
     QByteArray later = vlo200 + "300" + QByteArray(74, ' ') + "\r\n";
+    // The guard lines "201" and "202" of a radio whose band has guard rows:
+    // without receive tone and code.
+    QByteArray guards = vlo200;
+    for (const QByteArray& line : bandText(kVlo, "33.5250", 202).split('\n').mid(201, 2))
+        guards += QByteArray(line).remove(58, 6).remove(43, 5) + "\n";
     QByteArray tooMany = bandText(kVlo, "33.5250", 201);
     for (int i = 0; i < 11; ++i) tooMany += "201 MORE\r\n";
     struct Case {
@@ -88,7 +93,8 @@ TEST_F(Klx664Transfer, UploadsEndingOnTheLastRowsAndAfterThem) {
     const Case cases[] = {
         {"ends on 200", vlo200, "Transfer Complete"},
         {"ends on 201", spare, "Transfer Complete"},
-        {"a 300 line after 200", later, "Timeout Error"},
+        {"a 300 line after 200", later, "Transfer Complete"},
+        {"the guard lines 201 and 202 after 200", guards, "Transfer Complete"},
         {"212 lines", tooMany, "Communication Error"},
     };
     for (const Case& c : cases) {

@@ -128,8 +128,10 @@ TEST_F(Mqb744Files, AnEmptyFileAMissingNameAndACancelKeepTheModel) {
     services.fileDialogs.openAnswers.push_back(std::nullopt);
     trigger("mnuOpen");
     EXPECT_EQ(editor->currentBand(), kKlx84);
-    // Only the missing name says so.
-    EXPECT_EQ(services.messages.shown, QStringList{dir.file("missing.744") + "\nThe file was not opened."});
+    // The empty file and the missing name say so, the cancel does not.
+    EXPECT_EQ(services.messages.shown,
+              (QStringList{"No channel was read from the file. Every channel is left as it was.",
+                           dir.file("missing.744") + "\nThe file was not opened."}));
 }
 
 TEST_F(Mqb744Files, OpeningRecomputesTheLinksOfEveryModel) {

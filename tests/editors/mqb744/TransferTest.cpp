@@ -235,7 +235,9 @@ TEST_F(Mqb744Transfer, AKlx780BUploadedOnTheKlx780CountsTheChannelsItDoesNotHave
     EXPECT_EQ(record(kKlx780, 102).description.trimmed(), QByteArray("UP 122"));
 }
 
-TEST_F(Mqb744Transfer, UploadsThatEndElsewhereTimeOut) {
+// An upload ends as a time-out unless the model's last row came; what follows
+// that row (a line of a CR alone) does not matter.
+TEST_F(Mqb744Transfer, UploadsTimeOutUnlessTheLastRowCame) {
     struct Case {
         const char* what;
         QByteArray text;
@@ -250,7 +252,7 @@ TEST_F(Mqb744Transfer, UploadsThatEndElsewhereTimeOut) {
     }();
     const Case cases[] = {
         {"ends on another row", bandText(kKlx780, "150.0000", 100), "Timeout Error", kKlx780},
-        {"a CR-only line last", table + "\r\n", "Timeout Error", kKlx780},
+        {"a CR-only line after the last row", table + "\r\n", "   Transfer Complete    ", kKlx780},
         {"212 lines", lines212, "Communication Error", kKlx780},
         {"nothing chose", "RADIO READY\r\n", "Timeout Error", kKlx248},
     };

@@ -193,14 +193,20 @@ TEST(Worv3844Lines, ToneNumbersAndRowNumbers) {
     }
 
     const QByteArray body = " NUMBERED  157.5000RX 157.5000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
-    // A channel "202" the band does not have is counted apart; no row changes.
-    for (const char* number : {"000", "ABC", "202"}) {
+    // A channel "202" the band does not have is counted apart, "000" as no
+    // valid row, and "ABC" names none; no row changes.
+    struct Numbered {
+        const char* number;
+        pattern::LineReadResult result;
+    };
+    for (const Numbered n :
+         {Numbered{"000", pattern::LineReadResult::Refused}, Numbered{"ABC", pattern::LineReadResult::Rejected},
+          Numbered{"202", pattern::LineReadResult::NoSuchRow}}) {
+        const char* number = n.number;
         Reading r;
         r.band = kVhf;
         const pattern::ChannelTable before = r.table;
-        EXPECT_EQ(r.read(QByteArray(number) + body),
-                  number[0] == '2' ? pattern::LineReadResult::NoSuchRow : pattern::LineReadResult::Rejected)
-            << number;
+        EXPECT_EQ(r.read(QByteArray(number) + body), n.result) << number;
         EXPECT_EQ(r.row, 0) << number;
         for (int row = 0; row < worv3844Profile().recordsPerBand; ++row)
             ASSERT_EQ(r.table.at(kVhf, row), before.at(kVhf, row)) << number << " row " << row;

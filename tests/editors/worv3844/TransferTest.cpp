@@ -101,6 +101,12 @@ TEST_F(Worv3844Transfer, UploadEndings) {
     };
     QByteArray spare = full;
     spare += QByteArray(full.mid(full.lastIndexOf("200 UP 200"))).replace(0, 3, "201");
+    // The guard lines "201" and "202" of a radio whose band has guard rows:
+    // without receive tone and code.
+    QByteArray guards = full;
+    for (const char* number : {"201", "202"})
+        guards +=
+            QByteArray(full.mid(full.lastIndexOf("200 UP 200"))).replace(0, 3, number).remove(58, 6).remove(43, 5);
     QByteArray overlong = full;
     for (int i = 0; i < 12; ++i)
         overlong += "201 EXTRA     146.5200RX 146.5200TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  \r\n";
@@ -108,7 +114,8 @@ TEST_F(Worv3844Transfer, UploadEndings) {
         {"200 lines", full, "Transfer Complete", 200},
         {"a line 201", spare, "Transfer Complete", 200},
         {"150 lines", firstLines(150), "Timeout Error", 150},
-        {"an end line", full + kEndLine + "\r\n", "Timeout Error", 200},
+        {"an end line", full + kEndLine + "\r\n", "Transfer Complete", 200},
+        {"the guard lines 201 and 202", guards, "Transfer Complete", 200},
         {"212 lines", overlong, "Communication Error", 200},
     };
     for (const Case& c : cases) {

@@ -48,7 +48,10 @@ FileRead readInto(const EditorProfile& profile, const QList<QByteArray>& lines, 
     ChannelLineReader reader(profile, table, hooks, editorState);
     for (const QByteArray& line : lines) reader.read(line);
     reader.finish();
-    return {reader.band(), reader.row(), reader.notRead()};
+    FileRead read{reader.band(), reader.row(), reader.notRead()};
+    // A file of no line at all stores nothing either.
+    if (read.band < 0) read.notRead.noneStored = true;
+    return read;
 }
 
 } // namespace ChannelFile

@@ -45,7 +45,7 @@ platform::WriteResult write(const QString& path, const EditorProfile& profile, c
 
 // Where reading a file's lines left the reader: the band chosen, -1 when no
 // line belongs to any band, the row of the last line read (0 when there is
-// none), and the lines not read.
+// none), and the lines not read (noneStored also for a file of no line).
 struct FileRead {
     int band = -1;
     int row = 0;

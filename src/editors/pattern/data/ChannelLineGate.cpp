@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ostream>
 
 namespace pattern {
 
@@ -125,6 +126,18 @@ bool toneFieldPasses(QByteArrayView field) {
 // A code field: three octal digits, "000" to "777".
 bool codeFieldPasses(QByteArrayView field) { return allDigits(field, 3, '7'); }
 
+// True when the text begins with a number as leadingNumber reads one: blanks
+// anywhere, a sign, a point, and a digit.
+bool beginsWithNumber(QByteArrayView text) {
+    QByteArray kept;
+    for (const char c : text)
+        if (c != ' ') kept.append(c);
+    qsizetype at = 0;
+    if (at < kept.size() && (kept[at] == '-' || kept[at] == '+')) ++at;
+    if (at < kept.size() && kept[at] == '.') ++at;
+    return at < kept.size() && kept[at] >= '0' && kept[at] <= '9';
+}
+
 // A frequency as the band's reader forms it: a number in the band's form,
 // whatever its value.  A radio may hold channels outside the entry limits and
 // the raster, and a file keeps what the radio gave.
@@ -222,13 +235,10 @@ bool lineBelongsToBand(const EditorProfile& profile, const ReadableLine& line, i
     return row && lineFieldsPass(profile, line, band, *row) && acceptedBy(profile, line, band, editorState);
 }
 
-bool lineInAnEditorForm(const EditorProfile& profile, const ReadableLine& line) {
-    for (int band = 0; band < profile.bandCount(); ++band) {
-        const BandProfile& b = profile.band(band);
-        if (lineFieldsPass(profile, line, band, 0)) return true;
-        if (b.guardRows > 0 && lineFieldsPass(profile, line, band, b.rows - 1)) return true;
-    }
-    return false;
+bool lineNamesRow(const ReadableLine& line) {
+    // A number alone names no channel: the line that closes a download.
+    if (trimSpaces(line.text().sliced(std::min<qsizetype>(3, line.text().size()))).isEmpty()) return false;
+    return guardLabelDigit(line) != '\0' || beginsWithNumber(line.columns(1, 3));
 }
 
 FieldsVerdict lineFieldsPass(const EditorProfile& profile, const ReadableLine& line, int band, int row) {
@@ -274,32 +284,66 @@ void readLineFields(const EditorProfile& profile, const ReadableLine& line, int 
     record.mode = line.column(p) == 'N' ? Mode::kNarrow : Mode::kWide;
 }
 
+LineRead judgeLine(const EditorProfile& profile, const ReadableLine& line, int band, int currentRow) {
+    const BandProfile* b = bandOf(profile, band);
+    if (!b) return {LineReadResult::Rejected, band, 0};
+    if (staysOnCurrentRow(profile, line)) {
+        // A "G" line that names no row is stored on the current row when it
+        // passes there, and passed over when not.
+        if (currentRow >= 0 && currentRow < b->rows && lineFieldsPass(profile, line, band, currentRow))
+            return {LineReadResult::Stored, band, currentRow};
+        return {LineReadResult::Rejected, band, 0};
+    }
+    const std::optional<int> named = lineRow(profile, line, band, currentRow);
+    if (!named || !lineNamesRow(line)) return {LineReadResult::Rejected, band, 0};
+    const int row = *named;
+    // A row past the band's channels is one it does not have, whatever else
+    // is wrong with the line; one before its first is no valid row.
+    if (row >= b->rows) return {LineReadResult::NoSuchRow, band, 0};
+    if (row < 0) return {LineReadResult::Refused, band, 0};
+    if (!lineFieldsPass(profile, line, band, row)) return {LineReadResult::Refused, band, row};
+    return {LineReadResult::Stored, band, row};
+}
+
 LineRead parseChannelLine(const EditorProfile& profile, const ReadableLine& line, ChannelTable& table, int band,
                           int currentRow) {
-    const std::optional<int> named = lineRow(profile, line, band, currentRow);
-    if (!named || *named < 0 || !profile.hasBand(band)) return {LineReadResult::Rejected, band, 0};
-    const int row = *named;
-    const bool ownRow = !staysOnCurrentRow(profile, line);
-    if (row >= profile.band(band).rows) {
-        // A row the band has no channel for, in whatever form the line
-        // names it: a line of a radio or band with more of them.  A spare
-        // record beyond the grid keeps a line that passes there, out of sight
-        // and out of every file.
-        if (ownRow && table.contains(band, row) && lineFieldsPass(profile, line, band, row)) {
+    const LineRead read = judgeLine(profile, line, band, currentRow);
+    if (read.result == LineReadResult::Stored) {
+        readLineFields(profile, line, band, read.row, table.at(band, read.row));
+    } else if (read.result == LineReadResult::NoSuchRow) {
+        // A line of a radio or band with more channels: a spare record beyond
+        // the grid keeps one that passes there, out of sight and out of every
+        // file.
+        const int row = *lineRow(profile, line, band, currentRow);
+        if (table.contains(band, row) && lineFieldsPass(profile, line, band, row)) {
             readLineFields(profile, line, band, row, table.at(band, row));
             return {LineReadResult::NoSuchRow, band, row};
         }
-        const bool channelLine = ownRow && lineInAnEditorForm(profile, line);
-        return {channelLine ? LineReadResult::NoSuchRow : LineReadResult::Rejected, band, 0};
     }
-    if (!lineFieldsPass(profile, line, band, row)) {
-        // The row stays as it was; a line that names it still counts as read,
-        // also one in the form of a channel on a guard row.
-        if (ownRow) return {LineReadResult::Refused, band, row};
-        return {LineReadResult::Rejected, band, 0};
+    return read;
+}
+
+std::ostream& operator<<(std::ostream& out, LineRule rule) {
+    switch (rule) {
+    case LineRule::None: return out << "LineRule::None";
+    case LineRule::Band: return out << "LineRule::Band";
+    case LineRule::FrequencyForm: return out << "LineRule::FrequencyForm";
+    case LineRule::ToneFreeBand: return out << "LineRule::ToneFreeBand";
+    case LineRule::ToneEntry: return out << "LineRule::ToneEntry";
+    case LineRule::OctalCode: return out << "LineRule::OctalCode";
+    case LineRule::OwnForm: return out << "LineRule::OwnForm";
     }
-    readLineFields(profile, line, band, row, table.at(band, row));
-    return {LineReadResult::Stored, band, row};
+    return out << "LineRule(" << static_cast<int>(rule) << ')';
+}
+
+std::ostream& operator<<(std::ostream& out, LineReadResult result) {
+    switch (result) {
+    case LineReadResult::Stored: return out << "LineReadResult::Stored";
+    case LineReadResult::Refused: return out << "LineReadResult::Refused";
+    case LineReadResult::NoSuchRow: return out << "LineReadResult::NoSuchRow";
+    case LineReadResult::Rejected: return out << "LineReadResult::Rejected";
+    }
+    return out << "LineReadResult(" << static_cast<int>(result) << ')';
 }
 
 } // namespace pattern

@@ -13,6 +13,7 @@
 #include <QByteArrayView>
 
 #include <any>
+#include <iosfwd>
 #include <optional>
 
 namespace pattern {
@@ -72,11 +73,11 @@ std::optional<int> lineOwnRow(const EditorProfile& profile, const ReadableLine& 
 bool lineBelongsToBand(const EditorProfile& profile, const ReadableLine& line, int band,
                        const std::any& editorState = {});
 
-// True when the line is in the form of a channel or of a guard row of one of
-// the editor's bands, whatever row it names and whatever its values are
-// worth to a band's check: a channel line of this editor, not a heading, a
-// blank line or the "300" line that closes a download.
-bool lineInAnEditorForm(const EditorProfile& profile, const ReadableLine& line);
+// True when the line names a row of its own: "GD1" or "GD2", or a number in
+// columns 1-3 with more of the line after it.  A line that begins with no
+// number (a heading, a "G" line that stays on the current row), a blank line
+// and a number alone (the "300" that closes a download) name none.
+bool lineNamesRow(const ReadableLine& line);
 
 // The rules of the one check of a channel line from outside (lineFieldsPass),
 // in the order it applies them.  The verdict names the first that refuses a
@@ -127,24 +128,34 @@ FieldsVerdict lineFieldsPass(const EditorProfile& profile, const ReadableLine& l
 void readLineFields(const EditorProfile& profile, const ReadableLine& line, int band, int row, ChannelRecord& record);
 
 // Stored: the line's fields are in its row.  Refused: the line names a row
-// of the band (lineOwnRow) but does not pass lineFieldsPass there, in
-// whatever form it comes (a channel's form on a guard row included), and its
-// row stays as it was.  NoSuchRow: the line names a row the band has no
-// channel for (beyond its rows, "GD1" and "GD2" on a band without guard
-// rows) and is in a line form of the editor (lineInAnEditorForm): a line of
-// a radio or band with more channels.  It is not shown; only a line that
-// passes in a spare record of the table beyond the grid is kept there, out of
-// sight and out of every file.  Rejected: any other line that is not stored
-// (no row, a heading, a blank line, the "300" that closes a download).
+// (lineNamesRow) in the band's range but does not pass lineFieldsPass there,
+// in whatever form it comes (a channel's form on a guard row included), or
+// it names a row before the band's first ("000"); its row stays as it was.
+// NoSuchRow: the line names a row past the band's channels (beyond its rows,
+// "GD1" and "GD2" on a band without guard rows), whatever else is wrong with
+// it: a line of a radio or band with more channels.  It is not shown; only a
+// line that passes in a spare record of the table beyond the grid is kept
+// there, out of sight and out of every file.  Rejected: a line that names no
+// row and is not stored (a heading, a blank line, the "300" that closes a
+// download).
 enum class LineReadResult { Stored, Refused, NoSuchRow, Rejected };
+
+// The names of the verdicts, so that a test that fails says which.
+std::ostream& operator<<(std::ostream& out, LineRule rule);
+std::ostream& operator<<(std::ostream& out, LineReadResult result);
 
 // What reading one line did, and where the reader stands after it: the band
 // it was read into and the row.
 struct LineRead {
     LineReadResult result = LineReadResult::Rejected;
     int band = -1;
-    int row = 0; // the row written (a spare record too), or the row a Refused line named; otherwise 0
+    int row = 0; // the row written (a spare record too), or the row of the band a Refused line named; else 0
 };
+
+// What parseChannelLine makes of the line in `band`, without storing it: the
+// result, and the row it would store (0 for a NoSuchRow line, whether or not
+// a spare record would keep it).  `currentRow` as for parseChannelLine.
+LineRead judgeLine(const EditorProfile& profile, const ReadableLine& line, int band, int currentRow);
 
 // The reader of one line into `band` of `table` (without the grid, and
 // without choosing the band: see ChannelLineReader for a whole file or

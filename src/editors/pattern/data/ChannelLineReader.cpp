@@ -5,28 +5,48 @@
 
 namespace pattern {
 
+namespace {
+
+// The lines each band of a file or upload has: the band with most of them,
+// of bands with as many the band of the first such line.
+class BandTally {
+public:
+    explicit BandTally(int bands) : tally_(static_cast<size_t>(bands)) {}
+
+    void add(int band, qsizetype line) {
+        Count& c = tally_[static_cast<size_t>(band)];
+        if (c.lines++ == 0) c.first = line;
+    }
+
+    std::optional<int> most() const {
+        std::optional<int> chosen;
+        for (size_t band = 0; band < tally_.size(); ++band) {
+            const Count& c = tally_[band];
+            if (c.lines == 0) continue;
+            const Count* best = chosen ? &tally_[static_cast<size_t>(*chosen)] : nullptr;
+            if (!best || c.lines > best->lines || (c.lines == best->lines && c.first < best->first))
+                chosen = static_cast<int>(band);
+        }
+        return chosen;
+    }
+
+private:
+    struct Count {
+        qsizetype lines = 0;
+        qsizetype first = 0; // the first line of the band
+    };
+    std::vector<Count> tally_;
+};
+
+} // namespace
+
 std::optional<int> bandOfLines(const EditorProfile& profile, const QList<ReadableLine>& lines,
                                const std::any& editorState) {
-    struct Tally {
-        qsizetype lines = 0;
-        qsizetype first = 0; // the first line that belongs to the band
-    };
-    std::vector<Tally> tally(static_cast<size_t>(profile.bandCount()));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        for (int band = 0; band < profile.bandCount(); ++band) {
-            if (!lineBelongsToBand(profile, lines[i], band, editorState)) continue;
-            Tally& t = tally[static_cast<size_t>(band)];
-            if (t.lines++ == 0) t.first = i;
-        }
-    }
-    std::optional<int> chosen;
-    for (int band = 0; band < profile.bandCount(); ++band) {
-        const Tally& t = tally[static_cast<size_t>(band)];
-        if (t.lines == 0) continue;
-        const Tally* best = chosen ? &tally[static_cast<size_t>(*chosen)] : nullptr;
-        if (!best || t.lines > best->lines || (t.lines == best->lines && t.first < best->first)) chosen = band;
-    }
-    return chosen;
+    BandTally tally(profile.bandCount());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        for (int band = 0; band < profile.bandCount(); ++band)
+            if (lineBelongsToBand(profile, lines[i], band, editorState)) tally.add(band, i);
+    return tally.most();
 }
 
 ChannelLineReader::ChannelLineReader(const EditorProfile& profile, ChannelTable& table, LineReaderHooks hooks,
@@ -40,15 +60,13 @@ void ChannelLineReader::finish() {
     if (held.isEmpty()) return;
     const std::optional<int> band = bandOfLines(profile_, held, editorState_);
     if (!band) {
-        // A file or radio of no band this editor has changes no row; its
-        // channel lines are the ones not read.
-        for (const ReadableLine& line : held)
-            if (lineInAnEditorForm(profile_, line) ||
-                lineOwnRow(profile_, line, lineBand(profile_, line, editorState_)))
-                ++notRead_.refused;
+        // A file or radio of no band this editor has changes no row.
+        notRead_.noneStored = true;
+        countWithoutBand(held);
         return;
     }
     band_ = *band;
+    notRead_.band = band_;
     row_ = 0;
     if (hooks_.switchBand) hooks_.switchBand(band_);
     for (const ReadableLine& line : held) readInBand(line);
@@ -57,9 +75,33 @@ void ChannelLineReader::finish() {
 void ChannelLineReader::readInBand(const ReadableLine& line) {
     const LineRead read = parseChannelLine(profile_, line, table_, band_, row_);
     row_ = read.row;
+    const bool named = read.result == LineReadResult::Stored || read.result == LineReadResult::Refused;
+    if (named && read.row == profile_.band(band_).rows - 1) lastRowRead_ = true;
     if (read.result == LineReadResult::Refused) ++notRead_.refused;
     if (read.result == LineReadResult::NoSuchRow) ++notRead_.noSuchRow;
     if (hooks_.afterLine) hooks_.afterLine(read);
+}
+
+void ChannelLineReader::countWithoutBand(const QList<ReadableLine>& lines) {
+    // The lines are counted in one band, so that one band names the channels
+    // it does not have: the band most of their frequencies go to.
+    BandTally tally(profile_.bandCount());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lineNamesRow(lines[i])) continue;
+        const int band = lineBand(profile_, lines[i], editorState_);
+        if (profile_.hasBand(band)) tally.add(band, i);
+    }
+    const std::optional<int> counted = tally.most();
+    if (!counted) return;
+    notRead_.band = *counted;
+    for (const ReadableLine& line : lines) {
+        if (!lineNamesRow(line)) continue;
+        // Nothing is stored: a line that would pass in the band is still no
+        // line of it (its frequency is outside the band's limits).
+        const LineReadResult result = judgeLine(profile_, line, *counted, 0).result;
+        if (result == LineReadResult::NoSuchRow) ++notRead_.noSuchRow;
+        if (result == LineReadResult::Refused || result == LineReadResult::Stored) ++notRead_.refused;
+    }
 }
 
 } // namespace pattern

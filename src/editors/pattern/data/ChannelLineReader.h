@@ -3,8 +3,8 @@
 // line until the lines have ended, then reads them all into the band most of
 // them belong to (bandOfLines), so that a channel 1 of another band's range,
 // or the first lines of a file in another band's values, neither send the
-// whole file or upload into another band nor are lost.  It counts the lines
-// it could not read for the one message that follows.
+// whole file or upload into another band nor are lost.  It counts every
+// line that names a row and is not stored, for the one message that follows.
 
 #include "editors/pattern/data/ChannelLineGate.h"
 #include "editors/pattern/data/LinesNotRead.h"
@@ -41,25 +41,30 @@ public:
     void read(const ReadableLine& line);
     // The lines have ended: the band of the lines held is chosen (switchBand)
     // and every line is read into it, in the order they came.  When no line
-    // belongs to any band nothing is stored, and the lines of the editor's
-    // channel forms, or naming a row of the band their frequency goes to
-    // (lineOwnRow of lineBand), count as refused.  Running it again, with no
-    // line read since, does nothing.
+    // belongs to any band nothing is stored, and every line that names a row
+    // is counted in the band most of their frequencies go to (lineBand).
+    // Running it again, with no line read since, does nothing.
     void finish();
 
     // The band chosen; -1 until then, and when no line belongs to any band.
     int band() const { return band_; }
     // The row of the last line read (LineRead::row), 0 before any.
     int row() const { return row_; }
+    // True once a line naming the last row of the band chosen was read
+    // (stored, or counted as not valid), whatever lines came after it: the
+    // source gave the band's last channel.
+    bool lastRowRead() const { return lastRowRead_; }
     const LinesNotRead& notRead() const { return notRead_; }
 
 private:
     void readInBand(const ReadableLine& line);
+    void countWithoutBand(const QList<ReadableLine>& lines);
 
     const EditorProfile& profile_;
     ChannelTable& table_;
     int band_ = -1;
     int row_ = 0;
+    bool lastRowRead_ = false;
     LineReaderHooks hooks_;
     std::any editorState_;
     QList<ReadableLine> held_;

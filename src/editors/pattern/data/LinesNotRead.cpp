@@ -46,10 +46,19 @@ QString noSuchRowSentences(int count, LineSource source, const QString& bandLabe
         .arg(bandLabel);
 }
 
+// Nothing was stored: said first, since the counts that follow may cover only
+// some of the lines (the rest name no row).
+QString noneStoredSentences(LineSource source) {
+    if (source == LineSource::File)
+        return QStringLiteral("No channel was read from the file. Every channel is left as it was.");
+    return QStringLiteral("No channel was read from the radio. Every channel is left as it was.");
+}
+
 } // namespace
 
 QString linesNotReadMessage(const LinesNotRead& notRead, LineSource source, const QString& bandLabel) {
     QStringList sentences;
+    if (notRead.noneStored) sentences << noneStoredSentences(source);
     if (notRead.refused > 0) sentences << refusedSentences(notRead.refused, source);
     if (notRead.noSuchRow > 0) sentences << noSuchRowSentences(notRead.noSuchRow, source, bandLabel);
     return sentences.join(QLatin1Char(' '));

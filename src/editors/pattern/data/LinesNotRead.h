@@ -13,12 +13,17 @@ enum class LineSource { File, Radio };
 struct LinesNotRead {
     int refused = 0;   // LineReadResult::Refused
     int noSuchRow = 0; // LineReadResult::NoSuchRow
-    bool any() const { return refused > 0 || noSuchRow > 0; }
+    // The band the lines were read into, or, when none belonged to a band,
+    // the band they were counted in; -1 when no line named a row.
+    int band = -1;
+    // No line was stored: the lines belong to no band of the editor.
+    bool noneStored = false;
+    bool any() const { return refused > 0 || noSuchRow > 0 || noneStored; }
 };
 
 // The message shown once a file or an upload is read when some of its lines
-// were not read; `bandLabel` names the band (or model) they were read into.
-// Empty when every line was read.
+// were not read, or none was stored; `bandLabel` names the band (or model)
+// they were read or counted in.  Empty when every line was read.
 QString linesNotReadMessage(const LinesNotRead& notRead, LineSource source, const QString& bandLabel);
 
 } // namespace pattern

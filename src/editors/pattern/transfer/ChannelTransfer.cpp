@@ -196,12 +196,7 @@ void uploadFromRadio(platform::SerialControl& comm, TransferHost& host, int port
         const WaitResult wait =
             waitForRadio(comm, host, buffer, style, [](const QByteArray& text) { return text.contains('\n'); });
         if (wait == WaitResult::PortFailed) return communicationError();
-        if (wait == WaitResult::TimedOut) {
-            host.endOfLines();
-            const int band = host.currentBand();
-            const bool complete = band >= 0 && host.currentRow() >= host.bandRows(band) - 1;
-            return finish(complete ? texts.complete : texts.timeout);
-        }
+        if (wait == WaitResult::TimedOut) return finish(host.endOfLines() ? texts.complete : texts.timeout);
         if (!synchronised) {
             // Everything before the first "001" is dropped, also a "001" line
             // that has only begun to arrive when the wait ended on an LF.

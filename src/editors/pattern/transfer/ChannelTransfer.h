@@ -64,10 +64,12 @@ public:
     // The upload's lines have ended (by the time limit, or by a failure): the
     // lines held are read into the band most of them belong to, which sets
     // currentBand and currentRow and shows each row stored with download mark
-    // 0, before the end is judged by currentBand and currentRow.  When no line
-    // belongs to any band nothing is read and currentBand stays -1.  Runs once
-    // or more per upload; the lines are read at the first.
-    virtual void endOfLines() {}
+    // 0.  True when a line of the last row of that band was read (stored, or
+    // counted as not valid), whatever lines came after it: the upload then
+    // completes.  When no line belongs to any band
+    // nothing is read and currentBand stays -1.  Runs once or more per upload;
+    // the lines are read at the first, and every call answers alike.
+    virtual bool endOfLines() = 0;
 
     // ---- window ---------------------------------------------------------------
     // An OK message box; defaults to platform::services().messages.
@@ -94,7 +96,8 @@ void downloadToRadio(platform::SerialControl& comm, TransferHost& host, int port
                      const TransferStyle& style = {});
 
 // Receives the radio's lines into the band most of them belong to, whichever
-// band is shown.  Leaves currentRow at the last stored row.  More than 211 lines
+// band is shown.  It completes when the radio sent the band's last row
+// (lines after it do not matter), and ends with the time-out otherwise.  More than 211 lines
 // from the first "001" on, or more than 211 lines dropped before it, end it
 // with the communication error, so a radio that keeps talking cannot hold it.
 void uploadFromRadio(platform::SerialControl& comm, TransferHost& host, int portNumber,

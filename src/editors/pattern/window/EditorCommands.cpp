@@ -100,7 +100,8 @@ void EditorCommands::openChannelFile() {
         if (sheet_.band == -1) sheet_.band = remembered;
         window_.showFileInCaption(sheet_.pendingFileName);
         if (read.notRead.any()) {
-            const QString label = profile_.hasBand(read.band) ? profile_.band(read.band).label : QString();
+            const int counted = read.notRead.band;
+            const QString label = profile_.hasBand(counted) ? profile_.band(counted).label : QString();
             platform::services().messages->showOk(linesNotReadMessage(read.notRead, LineSource::File, label));
         }
     }

@@ -100,7 +100,7 @@ void EditorTransfer::uploadFromRadio() {
     const LinesNotRead notRead = uploadReader_ ? uploadReader_->notRead() : LinesNotRead{};
     uploadReader_.reset();
     if (notRead.any()) {
-        const QString label = profile_.hasBand(sheet_.band) ? profile_.band(sheet_.band).label : QString();
+        const QString label = profile_.hasBand(notRead.band) ? profile_.band(notRead.band).label : QString();
         showMessage(linesNotReadMessage(notRead, LineSource::Radio, label));
     }
     if (uploadStoredRows_) {
@@ -137,8 +137,10 @@ void EditorTransfer::storeReceivedLine(const QByteArray& line) {
     if (uploadReader_) uploadReader_->read(line);
 }
 
-void EditorTransfer::endOfLines() {
-    if (uploadReader_) uploadReader_->finish();
+bool EditorTransfer::endOfLines() {
+    if (!uploadReader_) return false;
+    uploadReader_->finish();
+    return uploadReader_->lastRowRead();
 }
 
 QByteArray EditorTransfer::radioTypeCommand() {

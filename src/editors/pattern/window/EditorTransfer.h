@@ -51,7 +51,7 @@ public:
     std::optional<bool> downloadMark(int rowIndex) override;
     std::optional<QByteArray> channelLine(int rowIndex) override;
     void storeReceivedLine(const QByteArray& line) override;
-    void endOfLines() override;
+    bool endOfLines() override;
     QByteArray radioTypeCommand() override;
     void showProgress(int maximum) override;
     void stepProgress() override;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,10 +131,74 @@ TEST(LineGate, EachRuleJudgesALineTheWriterMadeWithOneEdit) {
     }
 }
 
-// A line naming a row the band lacks, in any form of the editor, is counted
-// as such; the "300" line that closes a download and lines of no row are
-// passed over.  No such line belongs to a band.
-TEST(LineGate, RowsTheBandLacksAreCountedAndBelongToNoBand) {
+// Every line that names a row and is not stored is counted once: as a row
+// the band does not have when its row lies beyond the band's, whatever else
+// is wrong with it, and as not valid otherwise ("000" included).  Each defect
+// is one edit of UHF's row 5 as the writer made it:
+// "005 CHAN 5    457.0000RX 457.0000TX CTCSS: 12RX 13TX DPL: 023RX 154TX 1_3__ N"
+TEST(LineGate, EveryLineThatNamesARowIsStoredOrCountedWithItsReason) {
+    struct Defect {
+        const char* what;
+        std::function<QByteArray(QByteArray)> edit;
+    };
+    const auto replaced = [](int column, const char* from, const char* to) {
+        return [=](QByteArray line) {
+            EXPECT_EQ(line.mid(column - 1, qstrlen(from)), from) << line.constData();
+            return line.replace(column - 1, qstrlen(from), to);
+        };
+    };
+    const Defect defects[] = {
+        {"none", [](QByteArray line) { return line; }},
+        {"mode flag n", replaced(77, "N", "n")},
+        {"mode flag W", replaced(77, "N", "W")},
+        {"tone 99", replaced(44, "12", "99")},
+        {"code 8a8", replaced(65, "154", "8a8")},
+        {"a scan field of another kind", replaced(71, "1_3__", "1-3--")},
+        {"cut at 60 characters", [](QByteArray line) { return line.left(60); }},
+        {"one character more", [](QByteArray line) { return line + "N"; }},
+        {"a guard row's form", [](QByteArray line) { return line.remove(58, 6).remove(43, 5); }},
+        {"frequency 45x.1250", replaced(15, "457.0000", "45x.1250")},
+    };
+    struct Row {
+        const char* number;
+        LineReadResult perfect; // the line without defect
+        int perfectRow;         // where it is read (a spare record's row beyond the band's)
+        LineReadResult defective;
+        int defectiveRow;
+    };
+    using enum LineReadResult;
+    const Row rows[] = {
+        {"005", Stored, 4, Refused, 4},        {"200", Stored, 199, Refused, 199},
+        {"000", Refused, 0, Refused, 0},       {"201", NoSuchRow, 200, NoSuchRow, 0},
+        {"203", NoSuchRow, 202, NoSuchRow, 0}, {"204", NoSuchRow, 0, NoSuchRow, 0},
+        {"GD1", NoSuchRow, 200, NoSuchRow, 0},
+    };
+    const QByteArray written = writtenLine(k644(), 1, 4);
+    for (const Defect& d : defects) {
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(d.what) + " on row " + r.number);
+            const QByteArray line = r.number + d.edit(written).mid(3);
+            EXPECT_TRUE(lineNamesRow(line));
+            ChannelTable table(2, 203);
+            const ChannelTable before = table;
+            const LineRead read = parseChannelLine(k644(), line + "\r\n", table, 1, 50);
+            if (std::string(d.what) == "none") {
+                EXPECT_EQ(read.result, r.perfect);
+                EXPECT_EQ(read.row, r.perfectRow);
+                continue;
+            }
+            EXPECT_EQ(read.result, r.defective);
+            EXPECT_EQ(read.row, r.defectiveRow);
+            for (int row = 0; row < 203; ++row) ASSERT_EQ(table.at(1, row), before.at(1, row)) << row;
+        }
+    }
+}
+
+// Lines that name no row are passed over: a heading, a number alone (the
+// "300" line that closes a download), a blank line.  VHF's guard lines name
+// rows UHF does not have.  A line belongs to a band only when it names a
+// row of that band.
+TEST(LineGate, LinesOfNoRowArePassedOverAndBelongToNoBand) {
     ChannelTable table(2, 203);
     const QByteArray tail = " CHAN X    450.0000RX 450.0000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
     const QByteArray vhfGuard = "201 CHAN 201  157.0000RX 157.0000TX CTCSS: 12TX DPL: 023TX N";
@@ -144,26 +209,22 @@ TEST(LineGate, RowsTheBandLacksAreCountedAndBelongToNoBand) {
         int belongsTo; // -1: no band
     };
     const Case cases[] = {
-        // The spare record keeps the line; rows beyond it store nothing.  Both
-        // name channels the band does not have.
-        {"203" + tail, LineReadResult::NoSuchRow, 202, -1},
-        {"204" + tail, LineReadResult::NoSuchRow, 0, -1},
-        {"000" + tail, LineReadResult::Rejected, 0, -1},
-        {"300" + tail, LineReadResult::NoSuchRow, 0, -1},
         {"abc" + tail, LineReadResult::Rejected, 0, -1},
-        {"-01" + tail, LineReadResult::Rejected, 0, -1},
+        {"-01" + tail, LineReadResult::Refused, 0, -1},
         {" 7 " + tail, LineReadResult::Stored, 6, 1},
-        // VHF's guard lines, by number and by label: rows UHF does not have.
         {vhfGuard, LineReadResult::NoSuchRow, 0, 0},
         {"202" + vhfGuard.mid(3), LineReadResult::NoSuchRow, 0, 0},
         {"GD2" + vhfGuard.mid(3), LineReadResult::NoSuchRow, 0, 0},
         {downloadEndLine(), LineReadResult::Rejected, 0, -1},
+        {"GD1", LineReadResult::Rejected, 0, -1},
+        {"", LineReadResult::Rejected, 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.constData());
         const LineRead read = parseChannelLine(k644(), c.line, table, 1, 50);
         EXPECT_EQ(read.result, c.result);
         EXPECT_EQ(read.row, c.row);
+        EXPECT_EQ(lineNamesRow(c.line), c.result != LineReadResult::Rejected);
         for (int band : {0, 1}) EXPECT_EQ(lineBelongsToBand(k644(), c.line, band), band == c.belongsTo) << band;
     }
 }
@@ -294,11 +355,11 @@ TEST(LineGate, FrequenciesAreStoredAsReadUnlessTheEditorDropsAVloPrefix) {
 TEST(LineGate, EditorRulesOfTheOtherEditors) {
     using namespace patterntest;
     // Editors without guard rows read "GD1" and "GD2" as rows their bands do
-    // not have: counted when they are channel lines, passed over when not.
+    // not have, whatever the rest of the line.
     const EditorProfile k664 = klx664();
     ChannelTable t664(3, 201);
     LineRead read = parseChannelLine(k664, "GD1 x", t664, 0, 5);
-    EXPECT_EQ(read.result, LineReadResult::Rejected);
+    EXPECT_EQ(read.result, LineReadResult::NoSuchRow);
     EXPECT_EQ(read.row, 0);
     const QByteArray vhf = buildChannelLine(k664, channel("A", "157.0000", "157.0000", 0, 1), 0, 9, LineTarget::File);
     read = parseChannelLine(k664, "GD2" + vhf.mid(3), t664, 0, 5);

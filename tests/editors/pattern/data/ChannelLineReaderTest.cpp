@@ -58,15 +58,16 @@ TEST(ReadLine, GuardLetterLinesNameTheLastRowsOfTheCurrentBand) {
     EXPECT_EQ(read.row, 200);
     EXPECT_EQ(table.at(1, 197), uhf198);
 
-    // A "G" line of no row before a UHF channel: the file is UHF's, and the
-    // line is passed over there.
+    // A guard row's label cut short, before a UHF channel: the file is UHF's,
+    // and the line counts as a row UHF does not have.
     ChannelTable fresh(2, 203);
     ChannelLineReader reader(k644(), fresh);
     reader.read("GD1 x\r\n");
     reader.read(buildChannelLine(k644(), channel("CHAN 1", "450.0000", "450.0000", 0, 1), 1, 0, LineTarget::File));
     reader.finish();
     EXPECT_EQ(reader.band(), 1);
-    EXPECT_FALSE(reader.notRead().any());
+    EXPECT_EQ(reader.notRead().noSuchRow, 1);
+    EXPECT_EQ(reader.notRead().refused, 0);
     EXPECT_EQ(fresh.at(1, 0).description.trimmed(), "CHAN 1");
 }
 
@@ -249,4 +250,77 @@ TEST(ReadLine, ALinesOwnNumberNamesItsRowWhateverBandItChooses) {
     EXPECT_EQ(reader.band(), 0);
     EXPECT_EQ(row, 4);
     EXPECT_EQ(t644.at(0, 4).description.trimmed(), "CHAN 5");
+}
+
+namespace {
+
+// Rows 0 to rows-1 of `band` as the writer makes them, `freq` on both sides.
+QList<ReadableLine> bandLinesOf(const EditorProfile& profile, int band, int rows, const char* freq) {
+    QList<ReadableLine> lines;
+    for (int row = 0; row < rows; ++row)
+        lines << buildChannelLine(profile, channel("CH", freq, freq, 0, 1), band, row, LineTarget::File);
+    return lines;
+}
+
+// The KLX-644's VHF guard lines, numbered "201" and "202": rows that a band
+// without guard rows does not have.
+QList<ReadableLine> guardLinesOf644() {
+    return {buildChannelLine(k644(), channel("G", "157.0000", "157.0000", 0, 1), 0, 200, LineTarget::File),
+            buildChannelLine(k644(), channel("G", "157.0000", "157.0000", 0, 1), 0, 201, LineTarget::File)};
+}
+
+} // namespace
+
+// The lines of a file or upload end; what the reader stored, counted and
+// reached: every line that names a row and is not stored is counted, in the
+// band the lines went into or, when none belongs to a band, in the band most
+// of their frequencies go to; lines that name no row are not counted, and a
+// source of which nothing is stored says so.  A source reaches the band's
+// last row once a line of that row is read, whatever lines follow.
+TEST(ReadLine, EveryLineThatNamesARowAndIsNotStoredIsCounted) {
+    const EditorProfile k664 = patterntest::klx664();
+    const QList<ReadableLine> vhf = bandLinesOf(k664, 0, 200, "157.0000");
+    const QList<ReadableLine> vloInVhfForm = bandLinesOf(k664, 0, 200, "045.0000");
+    const QList<ReadableLine> text = {"CHANNEL LIST\r\n", "Made on the bench\r\n", "\r\n"};
+    QList<ReadableLine> lastRefused = vhf;
+    lastRefused.last() = lastRefused.last().text().toByteArray().replace(43, 2, "99");
+    struct Case {
+        const char* what;
+        QList<ReadableLine> lines;
+        int band;      // the band chosen, -1 for none
+        int countedIn; // LinesNotRead::band
+        int refused;
+        int noSuchRow;
+        bool noneStored;
+        bool lastRowRead;
+    };
+    const Case cases[] = {
+        {"200 VHF channels", vhf, 0, 0, 0, 0, false, true},
+        {"200 VHF channels and the guard lines 201 and 202", vhf + guardLinesOf644(), 0, 0, 0, 2, false, true},
+        {"the guard lines first", guardLinesOf644() + vhf, 0, 0, 0, 2, false, true},
+        {"199 VHF channels and the guard lines", vhf.first(199) + guardLinesOf644(), 0, 0, 0, 2, false, false},
+        {"the last channel not valid", lastRefused, 0, 0, 1, 0, false, true},
+        {"text around the channels", text + vhf + text, 0, 0, 0, 0, false, true},
+        {"VLO values in VHF's form and the guard lines", vloInVhfForm + guardLinesOf644(), -1, 2, 200, 2, true, false},
+        {"text only", text, -1, -1, 0, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChannelTable table(k664.bandCount(), k664.recordsPerBand);
+        const ChannelTable before = table;
+        ChannelLineReader reader(k664, table);
+        for (const ReadableLine& line : c.lines) reader.read(line);
+        reader.finish();
+        EXPECT_EQ(reader.band(), c.band);
+        EXPECT_EQ(reader.notRead().band, c.countedIn);
+        EXPECT_EQ(reader.notRead().refused, c.refused);
+        EXPECT_EQ(reader.notRead().noSuchRow, c.noSuchRow);
+        EXPECT_EQ(reader.notRead().noneStored, c.noneStored);
+        EXPECT_EQ(reader.lastRowRead(), c.lastRowRead);
+        if (c.noneStored) {
+            for (int band = 0; band < k664.bandCount(); ++band)
+                for (int row = 0; row < k664.recordsPerBand; ++row)
+                    ASSERT_EQ(table.at(band, row), before.at(band, row)) << band << ", " << row;
+        }
+    }
 }

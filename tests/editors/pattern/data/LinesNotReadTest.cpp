@@ -6,7 +6,8 @@ using pattern::LinesNotRead;
 using pattern::LineSource;
 
 // The sentences as the user reads them: for each source, each reason, one
-// line or more; both reasons in one message; nothing when every line was read.
+// line or more; both reasons in one message; first of all that nothing was
+// stored, where nothing was; nothing when every line was read.
 TEST(LinesNotReadMessage, SaysHowManyLinesWereNotReadAndWhy) {
     struct Case {
         LinesNotRead notRead;
@@ -49,6 +50,15 @@ TEST(LinesNotReadMessage, SaysHowManyLinesWereNotReadAndWhy) {
          "2 channel lines of the file were not read: a frequency, tone, code or scan field in each is not valid "
          "for their band. Those channels are left as they were. 1 channel line of the file was not read: it names "
          "a channel that UHF does not have."},
+        {{.noneStored = true}, LineSource::File, "No channel was read from the file. Every channel is left as it was."},
+        {{.noneStored = true},
+         LineSource::Radio,
+         "No channel was read from the radio. Every channel is left as it was."},
+        {{.refused = 3, .noSuchRow = 2, .noneStored = true},
+         LineSource::File,
+         "No channel was read from the file. Every channel is left as it was. 3 channel lines of the file were not "
+         "read: a frequency, tone, code or scan field in each is not valid for their band. Those channels are left "
+         "as they were. 2 channel lines of the file were not read: they name channels that UHF does not have."},
         {{}, LineSource::Radio, ""},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 
 #include "TransferTestHost.h"
 #include "editors/klx644/Klx644Profile.h"
+#include "editors/klx664/Klx664Profile.h"
 #include "platform/serial/QtSerialControl.h"
 #include "support/FakeServices.h"
 #include "support/radio/FakeSerialControl.h"
@@ -226,10 +227,10 @@ TEST_F(TransferOnLine, ControlBytesOfAnUploadedLineAreStoredAsBlanks) {
     EXPECT_EQ(host.table.at(0, 4).rxFreq.trimmed(), QByteArray("147.0000"));
 }
 
-TEST_F(TransferOnLine, UploadEndingWithAnEmptyLineTimesOutButKeepsItsRows) {
+TEST_F(TransferOnLine, UploadEndingWithAnEmptyLineAfterTheLastRowCompletes) {
     radio.setBehaviour(SimulatedRadio::Behaviour().uploading(wholeBand0() + "\r\n"));
     uploadFromRadio(comm, host, kPort);
-    EXPECT_EQ(messages().value(1), QStringLiteral("Timeout Error"));
+    EXPECT_EQ(messages().value(1), QStringLiteral("Transfer Complete"));
     EXPECT_EQ(host.received.size(), 203);
     EXPECT_EQ(host.currentRowValue, 0);
     EXPECT_EQ(host.table.at(0, 99).description.trimmed(), QByteArray("RADIO 100"));
@@ -528,6 +529,60 @@ TEST_F(TransferOnFake, LinesDroppedBeforeThe001HaveABoundOfTheirOwn) {
         EXPECT_EQ(messages().value(1), QString::fromLatin1(c.message));
         EXPECT_EQ(fresh.received.size(), c.stored);
         EXPECT_FALSE(comm.portOpen());
+    }
+}
+
+// The upload completes once the radio sent the band's last row, stored or
+// counted as not valid, whatever lines follow it; those are counted.  A band
+// without guard rows ends on its row 200, and a radio that sends guard lines
+// "201" and "202" after it still completes.
+TEST_F(TransferOnFake, AnUploadCompletesOnceTheBandsLastRowCameWhateverFollows) {
+    const pattern::EditorProfile& k644 = klx644::klx644Profile();
+    const pattern::EditorProfile& k664 = klx664::klx664Profile();
+    const auto numbered = [](int row, const QByteArray& number) {
+        return testsupport::channelLine(radioLine(row), number, "RADIO " + number) + "\r\n";
+    };
+    const auto rowsOf = [](int rows) {
+        QByteArray text;
+        for (int row = 0; row < rows; ++row) text += radioLine(row) + "\r\n";
+        return text;
+    };
+    const QByteArray guardLines = numbered(200, "201") + numbered(201, "202");
+    QByteArray refusedGd2 = wholeBand0();
+    refusedGd2.replace(refusedGd2.lastIndexOf("CTCSS: 64TX") + 7, 2, "99");
+    struct Case {
+        const char* what;
+        const pattern::EditorProfile& profile;
+        QByteArray text;
+        const char* message;
+        int refused;
+        int noSuchRow;
+    };
+    const Case cases[] = {
+        {"a whole band", k644, wholeBand0(), "Transfer Complete", 0, 0},
+        {"a whole band and a row 203", k644, wholeBand0() + numbered(5, "203"), "Transfer Complete", 0, 1},
+        {"a whole band and a CR alone", k644, wholeBand0() + "\r\n", "Transfer Complete", 0, 0},
+        {"a whole band and the end line", k644, wholeBand0() + kEndLine + "\r\n", "Transfer Complete", 0, 0},
+        {"a whole band whose GD2 is not valid", k644, refusedGd2, "Transfer Complete", 1, 0},
+        {"up to GD1 and a row 203", k644, rowsOf(201) + numbered(5, "203"), "Timeout Error", 0, 1},
+        {"200 rows and the guard lines, no guard rows", k664, rowsOf(200) + guardLines, "Transfer Complete", 0, 2},
+        {"199 rows and the guard lines, no guard rows", k664, rowsOf(199) + guardLines, "Timeout Error", 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        services.messages.shown.clear();
+        TransferTestHost fresh(c.profile);
+        bool sent = false;
+        services.clock.onPump = [&] {
+            if (!sent) comm.incoming += c.text;
+            sent = true;
+        };
+        uploadFromRadio(comm, fresh, kPort, c.profile.transfer);
+        EXPECT_EQ(messages().value(1), QString::fromLatin1(c.message));
+        EXPECT_EQ(fresh.currentBandValue, 0);
+        EXPECT_EQ(fresh.table.at(0, 150).description.trimmed(), QByteArray("RADIO 151"));
+        EXPECT_EQ(fresh.notRead.refused, c.refused);
+        EXPECT_EQ(fresh.notRead.noSuchRow, c.noSuchRow);
     }
 }
 

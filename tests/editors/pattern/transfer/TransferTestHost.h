@@ -48,6 +48,9 @@ public:
     void setCurrentBand(int band) override {
         currentBandValue = band;
         bandSets << band;
+        // An upload sets -1 as it begins to hold lines: what the last one
+        // stored is no answer for this one.
+        if (band == -1) lastRowRead = false;
     }
     int bandRows(int band) const override { return profile.hasBand(band) ? profile.bands[band].rows : 0; }
     int currentRow() const override { return currentRowValue; }
@@ -85,11 +88,14 @@ public:
         reader->read(line);
     }
     // Each upload reads with a reader of its own.
-    void endOfLines() override {
-        if (!reader) return;
-        reader->finish();
-        notRead = reader->notRead();
-        reader.reset();
+    bool endOfLines() override {
+        if (reader) {
+            reader->finish();
+            notRead = reader->notRead();
+            lastRowRead = reader->lastRowRead();
+            reader.reset();
+        }
+        return lastRowRead;
     }
     QByteArray radioTypeCommand() override { return radioType; }
     void showProgress(int maximum) override { progress << QStringLiteral("show %1").arg(maximum); }
@@ -112,6 +118,7 @@ public:
     // The reader of the upload's lines, from the first of them on.
     std::optional<pattern::ChannelLineReader> reader;
     pattern::LinesNotRead notRead;
+    bool lastRowRead = false;
     QList<int> bandSets;
     QStringList progress;
     int progressSteps = 0;

@@ -142,7 +142,10 @@ TEST_F(FilesTest, OpenEmptyOrMissingFile) {
     services.fileDialogs.openAnswers.push_back(dir.file("missing.644"));
     trigger("mnuOpen");
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Chanmira / VRK-644 [v.1.32]  -  empty.644"));
-    EXPECT_EQ(services.messages.shown, QStringList{dir.file("missing.644") + "\nThe file was not opened."});
+    // A file of no line stores nothing, and says so.
+    EXPECT_EQ(services.messages.shown,
+              (QStringList{"No channel was read from the file. Every channel is left as it was.",
+                           dir.file("missing.644") + "\nThe file was not opened."}));
 }
 
 // Names no one can write, root included: a file below a regular file (no
