@@ -29,7 +29,8 @@ void selectFirstRow(QTreeWidget* view) {
 } // namespace
 
 // The in-place edit of a list's main column; the rows may refuse the new
-// text, and the row then keeps its old one.  The edit takes of what the user
+// text, and the row then keeps its old one.  It starts from the row as the
+// list shows it, its control bytes as their pictures.  The edit takes of what the user
 // puts in (keys, pastes, middle clicks, drops, an input method) only what a
 // row takes, where it goes in, and what the row held stays as it was around
 // it: a file's control bytes stay until the user takes them out, and the
@@ -48,7 +49,8 @@ public:
         return edit;
     }
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
-        if (auto* edit = qobject_cast<QLineEdit*>(editor)) rows_->finishRowEdit(kind_, index.row() + 1, edit->text());
+        if (auto* edit = qobject_cast<QLineEdit*>(editor))
+            rows_->finishRowEdit(kind_, index.row() + 1, textFromShown(edit->text()));
     }
 
 private:
@@ -93,7 +95,7 @@ void SatcomRows::showRows(ListKind kind) {
         }
     }
     for (int p = 1; p <= rows; ++p)
-        view->topLevelItem(p - 1)->setText(SatcomWidgets::kMainColumn, lists_.rowText(kind, p));
+        view->topLevelItem(p - 1)->setText(SatcomWidgets::kMainColumn, shownText(lists_.rowText(kind, p)));
 }
 
 void SatcomRows::showAllRows() {
@@ -246,7 +248,7 @@ void SatcomRows::storeEditedMessage() {
     lists_.storeMessage(row, editorText_);
     widgets_.list(ListKind::Messages)
         ->topLevelItem(row - 1)
-        ->setText(SatcomWidgets::kMainColumn, lists_.messages[row - 1].rowText);
+        ->setText(SatcomWidgets::kMainColumn, shownText(lists_.messages[row - 1].rowText));
 }
 
 // ---- the forwarding boxes -------------------------------------------------------

@@ -8,8 +8,21 @@
 namespace satcom {
 
 namespace {
-constexpr char16_t kCrPicture = 0x240D;
-constexpr char16_t kLfPicture = 0x240A;
+// The control pictures: U+2400 plus the byte below 32, U+2421 for DEL.
+constexpr char16_t kPictures = 0x2400;
+constexpr char16_t kDelPicture = 0x2421;
+
+QChar shownChar(QChar c) {
+    if (c.unicode() < 0x20) return QChar(char16_t(kPictures + c.unicode()));
+    if (c.unicode() == 0x7F) return QChar(kDelPicture);
+    return c;
+}
+
+QChar charFromShown(QChar c) {
+    if (c.unicode() >= kPictures && c.unicode() < kPictures + 0x20) return QChar(char16_t(c.unicode() - kPictures));
+    if (c.unicode() == kDelPicture) return QChar(char16_t(0x7F));
+    return c;
+}
 
 // 0x80 to 0x9F; the undefined bytes keep their own value.
 constexpr std::array<char16_t, 32> kHighControls = {
@@ -87,20 +100,29 @@ QString typeableMessageText(const QString& text) {
     return kept;
 }
 
+QString shownText(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) shown += shownChar(c);
+    return shown;
+}
+
+QString textFromShown(const QString& shown) {
+    QString text;
+    text.reserve(shown.size());
+    for (const QChar c : shown) text += charFromShown(c);
+    return text;
+}
+
 QString messageShown(const QString& message) {
     QString shown;
     shown.reserve(message.size());
     for (qsizetype i = 0; i < message.size(); ++i) {
-        const QChar c = message[i];
-        if (c == u'\r' && i + 1 < message.size() && message[i + 1] == u'\n') {
+        if (message[i] == u'\r' && i + 1 < message.size() && message[i + 1] == u'\n') {
             shown += u'\n';
             ++i;
-        } else if (c == u'\r') {
-            shown += QChar(kCrPicture);
-        } else if (c == u'\n') {
-            shown += QChar(kLfPicture);
         } else {
-            shown += c;
+            shown += shownChar(message[i]);
         }
     }
     return shown;
@@ -112,12 +134,8 @@ QString messageFromShown(const QString& shown) {
     for (const QChar c : shown) {
         if (c == u'\n')
             message += QStringLiteral("\r\n");
-        else if (c == QChar(kCrPicture))
-            message += u'\r';
-        else if (c == QChar(kLfPicture))
-            message += u'\n';
         else
-            message += c;
+            message += charFromShown(c);
     }
     return message;
 }

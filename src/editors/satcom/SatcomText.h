@@ -39,13 +39,17 @@ QString typeableRowText(const QString& text);
 // but NUL, so that they go back as they came.
 QString typeableMessageText(const QString& text);
 
-// How the message editor shows a message: it breaks a line only where the
-// message holds CR LF; a lone CR or LF, which files and uploads may bring,
-// shows as its control picture, U+240D or U+240A, so that it stays in the
-// message byte for byte while the user edits elsewhere in it.  No typeable
-// character is one of these pictures, so messageFromShown(messageShown(t))
-// gives t back, and the text of an edited box maps back to the message with
-// nothing changed but what the user put in or took out.
+// How a row and the message editor show a text: each control byte (below 32,
+// and DEL), which only a file or the unit brings, as its control picture
+// (U+2400 to U+241F, U+2421), so that it is seen and stays in the text byte
+// for byte while the user edits elsewhere in it.  No typeable character is
+// one of these pictures, so textFromShown(shownText(t)) gives t back, and the
+// text of an edited box maps back with nothing changed but what the user put
+// in or took out.
+QString shownText(const QString& text);
+QString textFromShown(const QString& shown);
+// The message editor shows a message as shownText does, but breaks a line
+// where the message holds CR LF; a lone CR or LF shows as its picture.
 QString messageShown(const QString& message);
 QString messageFromShown(const QString& shown);
 // What the message editor takes of text the user puts in, as it shows it:

@@ -42,7 +42,8 @@ using testsupport::TypedKey;
 
 namespace {
 
-// Row 2 of each list as kRowEditFile brings it.
+// Row 2 of each list as kRowEditFile brings it; the list and the edit show
+// each control byte as its picture.
 const QString kFileAddress = QStringLiteral("a\rb\x7F@c\u00C8");
 const QString kFilePhone = QStringLiteral("+44\x01"
                                           "12");
@@ -79,13 +80,13 @@ protected:
         window->widgets().toolbarButton(QStringLiteral("open"))->trigger();
         QPointer<QLineEdit> box = testsupport::openRowEdit(list(kind), 2);
         if (!box) return QStringLiteral("<no edit>");
-        EXPECT_EQ(box->text(), window->rows().data().rowText(kind, 2));
+        EXPECT_EQ(box->text(), shownText(window->rows().data().rowText(kind, 2)));
         box->end(false);
         edit(box);
         if (box && box->isVisible()) QTest::keyClick(box, Qt::Key_Return);
         QCoreApplication::processEvents();
         const QString stored = window->rows().data().rowText(kind, 2);
-        EXPECT_EQ(list(kind)->topLevelItem(1)->text(SatcomWidgets::kMainColumn), stored);
+        EXPECT_EQ(list(kind)->topLevelItem(1)->text(SatcomWidgets::kMainColumn), shownText(stored));
         return stored;
     }
 

@@ -234,7 +234,8 @@ TEST_F(SatcomWindow, CharactersThatWouldBreakAFrameAreDroppedFromTypedText) {
 
 // A message read from a file keeps what no key types (the frame bytes, a lone
 // CR or LF, control bytes) when keys are typed elsewhere in it.  The editor
-// breaks a line only at CR LF and shows a lone CR or LF as its control picture.
+// breaks a line only at CR LF and shows every other control byte, a lone CR
+// or LF among them, as its control picture.
 TEST_F(SatcomWindow, KeysTypedIntoAMessageFromAFileChangeOnlyWhatTheyType) {
     testsupport::ScopedCurrentDir dir;
     const QByteArray message = QByteArray("a\xC8\xC8"
@@ -245,7 +246,7 @@ TEST_F(SatcomWindow, KeysTypedIntoAMessageFromAFileChangeOnlyWhatTheyType) {
     clickButton("open");
     clickRow(ListKind::Messages, 1);
     QPlainTextEdit* editor = window->widgets().messageEditor;
-    EXPECT_EQ(editor->toPlainText(), QStringLiteral("a\u00C8\u00C8b\u240Dc\u240Ad\ne\u0001\t\u007F\u00C8"));
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("a\u00C8\u00C8b\u240Dc\u240Ad\ne\u2401\u2409\u2421\u00C8"));
     EXPECT_EQ(window->widgets().messageLength->text(), QString::number(message.size()));
 
     editor->moveCursor(QTextCursor::End);
@@ -429,13 +430,13 @@ TEST_F(SatcomWindow, AfterOpenClearAndUploadThePanelShowsTheSelectedRows) {
     struct Case {
         const char* button;
         QString message;
-        QString shown; // the editor's text, the lone CR as its picture
+        QString shown; // the editor's text, the tab and the lone CR as their pictures
         int flags;
         bool relay;
         bool relayMail;
         QString typed; // the message after an X typed at its end
     };
-    const QString fileMessageShown = QStringLiteral("N\tE\u240DW");
+    const QString fileMessageShown = QStringLiteral("N\u2409E\u240DW");
     const Case cases[] = {
         {"open", fileMessage, fileMessageShown, 41, false, true, fileMessage + "X"},
         {"up", fileMessage, fileMessageShown, 41, false, true, fileMessage + "X"},
@@ -472,9 +473,10 @@ TEST_F(SatcomWindow, AfterOpenClearAndUploadThePanelShowsTheSelectedRows) {
     }
 }
 
-// A file's texts may hold control bytes that typing cannot put there; its
-// rows shown in the editor and the boxes, and an in-place edit ended
-// unchanged, save back byte for byte.
+// A file's texts may hold control bytes that typing cannot put there; the
+// lists, a row's in-place edit and the message editor show each as its
+// control picture.  Its rows shown in the editor and the boxes, and an
+// in-place edit ended unchanged, save back byte for byte.
 TEST_F(SatcomWindow, AFileWithControlBytesIsSavedBackAsItCameAfterItsRowsAreShown) {
     testsupport::ScopedCurrentDir dir;
     const QByteArray file = QByteArray("\xC8P\x01"
@@ -492,11 +494,24 @@ TEST_F(SatcomWindow, AFileWithControlBytesIsSavedBackAsItCameAfterItsRowsAreShow
     open();
     fakes.fileDialogs.openAnswers.push_back(dir.file("in.944"));
     clickButton("open");
+    const std::pair<ListKind, QString> shownRows[] = {
+        {ListKind::PhoneNumbers, QStringLiteral("\u2409+44\u2401")},
+        {ListKind::Descriptions, QStringLiteral("\u241BName\u2421")},
+        {ListKind::Messages, QStringLiteral("a\u240Db\u2409c\u0081")},
+        {ListKind::Addresses, QStringLiteral("a\u240Ab@c")},
+    };
+    for (const auto& [kind, shown] : shownRows)
+        EXPECT_EQ(list(kind)->topLevelItem(0)->text(SatcomWidgets::kMainColumn), shown);
+    EXPECT_EQ(list(ListKind::Messages)->topLevelItem(1)->text(SatcomWidgets::kMainColumn),
+              QStringLiteral("x\u00A0y\u240A"));
     clickRow(ListKind::Messages, 2);
+    EXPECT_EQ(window->widgets().messageEditor->text(), QStringLiteral("x\u00A0y\u240A"));
     clickRow(ListKind::Messages, 1);
+    EXPECT_EQ(window->widgets().messageEditor->text(), QStringLiteral("a\u240Db\u2409c\u0081"));
     clickRow(ListKind::Addresses, 1);
     QLineEdit* edit = testsupport::openRowEdit(list(ListKind::PhoneNumbers), 1);
     ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), QStringLiteral("\u2409+44\u2401"));
     QTest::keyClick(edit, Qt::Key_Return);
     QCoreApplication::processEvents();
     fakes.fileDialogs.saveAnswers.push_back(dir.file("out.944"));
