@@ -35,9 +35,10 @@ endfunction()
 
 # The test programs share one precompiled header of the Qt and Google Test
 # headers they all read (CHANMIRA_TEST_PCH, which the scripts turn on for their
-# GCC trees): each of them is one to three large batches, and reading the
-# header's image spares the parse of those headers in every batch (7 % of the
-# plain tree's build, 3 % of the sanitizer tree's).  The libraries keep plain
+# GCC trees): each of them is one large batch in the scripts' trees, and
+# reading the header's image spares the parse of those headers in every one
+# (about a second and a half of each program's compile, beside the quarter
+# minute the header itself takes).  The libraries keep plain
 # compiles: their batches are small and read fewer headers, and GCC reads the
 # whole 200 MB image for each (headers shared by every target cost more than
 # they saved, before the unity builds).  The test printers

@@ -46,12 +46,15 @@ chanmira_install_packages() {
 # information, which costs more compile time than anything else here; the
 # sanitizer tree keeps line tables so that its reports name files and lines.
 # Every tree the scripts build is a unity build: CMake compiles each target's
-# sources in batches of eight, one compiler run per batch, so that the Qt and
-# GoogleTest headers are parsed once a batch instead of once a source (about
-# a third of the compile time).  A tree configured by hand compiles each
+# sources in one compiler run, so that the Qt and GoogleTest headers are
+# parsed, and the code they share made, once a target instead of once a
+# source (in batches of eight the test programs took a quarter more, each
+# source on its own twice as much).  A tree configured by hand compiles each
 # source on its own, as an editor's code model and a one-file rebuild want.
-CHANMIRA_UNITY_OPTIONS=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8)
-CHANMIRA_PLAIN_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
+CHANMIRA_UNITY_OPTIONS=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=0)
+# The plain tree's libraries are built with -O1: -O2 took two fifths longer
+# to compile, and the tests ran no faster.
+CHANMIRA_PLAIN_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG"
   "${CHANMIRA_UNITY_OPTIONS[@]}")
 # The sanitizer and fuzz trees keep Qt's own precondition checks (the
 # Q_ASSERTs of Qt's inline code: an index past a string's end, a slice
@@ -60,13 +63,14 @@ CHANMIRA_PLAIN_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O
 CHANMIRA_CHECKED_FLAGS="-O1 -g1 -DNDEBUG -DQT_FORCE_ASSERTS"
 CHANMIRA_SANITIZE_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=$CHANMIRA_CHECKED_FLAGS"
   -DCHANMIRA_SANITIZE=ON -DCHANMIRA_BENCHMARKS=OFF "${CHANMIRA_UNITY_OPTIONS[@]}")
-# The test programs' own sources (not the libraries they test) are built
-# with -Og in both trees: they take most of a tree's compile time and little
-# of a test's run, which goes into Qt and the libraries.  They share one
-# precompiled header of the Qt and GoogleTest headers (cmake/ChanmiraCompileCost.cmake).
-CHANMIRA_TEST_BUILD_OPTIONS=(-DCHANMIRA_TEST_COMPILE_OPTIONS=-Og -DCHANMIRA_TEST_PCH=ON)
-CHANMIRA_PLAIN_OPTIONS+=("${CHANMIRA_TEST_BUILD_OPTIONS[@]}")
-CHANMIRA_SANITIZE_OPTIONS+=("${CHANMIRA_TEST_BUILD_OPTIONS[@]}")
+# The test programs' own sources (not the libraries they test) take most of
+# a tree's compile time and little of a test's run, which goes into Qt and
+# the libraries: they are built with -Og in the plain tree and without
+# optimisation in the sanitizer tree, where the sanitizers' checks made -Og
+# cost two thirds more.  They share one precompiled header of the Qt and
+# GoogleTest headers (cmake/ChanmiraCompileCost.cmake).
+CHANMIRA_PLAIN_OPTIONS+=(-DCHANMIRA_TEST_COMPILE_OPTIONS=-Og -DCHANMIRA_TEST_PCH=ON)
+CHANMIRA_SANITIZE_OPTIONS+=(-DCHANMIRA_TEST_COMPILE_OPTIONS=-O0 -DCHANMIRA_TEST_PCH=ON)
 # The fuzz tree: clang, libFuzzer, ASan and UBSan; only the fuzz targets and
 # what they link are built in it.
 CHANMIRA_FUZZ_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=$CHANMIRA_CHECKED_FLAGS"
