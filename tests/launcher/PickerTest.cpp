@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <type_traits>
 
@@ -92,6 +93,17 @@ protected:
         return names;
     }
 
+    // The settings a picker shows on: nothing recorded, or "0".
+    static constexpr std::array<const char*, 2> kShowingSettings = {nullptr, "0"};
+
+    // A new picker, not yet started, on settings that hold `value` as the
+    // recorded model, or nothing when it is nullptr.
+    QPointer<Picker> newPickerOn(const char* value) {
+        fakes.settings.values.clear();
+        if (value) store(QString::fromLatin1(value));
+        return new Picker;
+    }
+
     // Chooses "KLX-644" in a picker shown with no model recorded; false when
     // the picker did not show.
     bool choose(QPointer<Picker>& picker) {
@@ -131,11 +143,9 @@ TYPED_TEST_SUITE(PickerTest, Pickers);
 
 TYPED_TEST(PickerTest, WithNoModelRecordedTheListShowsTwelveEntriesUnderOneColumn) {
     using Places = PickerPlaces<TypeParam>;
-    for (const char* value : {static_cast<const char*>(nullptr), "0"}) {
+    for (const char* value : this->kShowingSettings) {
         SCOPED_TRACE(value ? value : "nothing recorded");
-        this->fakes.settings.values.clear();
-        if (value) this->store(QString::fromLatin1(value));
-        QPointer<TypeParam> picker = new TypeParam;
+        QPointer<TypeParam> picker = this->newPickerOn(value);
         ASSERT_TRUE(picker->startUp());
         EXPECT_TRUE(picker->isVisible());
         EXPECT_TRUE(this->handedOver().isEmpty());
@@ -244,11 +254,9 @@ TYPED_TEST(PickerTest, AClickWithNoEntrySelectedChangesNothing) {
 }
 
 TYPED_TEST(PickerTest, TheCloseMarkEndsThePickerAndKeepsTheSetting) {
-    for (const char* value : {static_cast<const char*>(nullptr), "0"}) {
+    for (const char* value : this->kShowingSettings) {
         SCOPED_TRACE(value ? value : "nothing recorded");
-        this->fakes.settings.values.clear();
-        if (value) this->store(QString::fromLatin1(value));
-        QPointer<TypeParam> picker = new TypeParam;
+        QPointer<TypeParam> picker = this->newPickerOn(value);
         ASSERT_TRUE(picker->startUp());
         QTest::mouseClick(picker->closeLabel(), Qt::LeftButton);
         testsupport::runDeferredDeletes();
