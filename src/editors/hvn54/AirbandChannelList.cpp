@@ -49,7 +49,7 @@ public:
         box->setAutoFillBackground(true);
         box->setAcceptDrops(true); // as the list's own edit box did
         QPointer<AirbandChannelList> list = list_;
-        box->onValidate = [list, box] { return list && list->refuseRowText(box->text()); };
+        box->onValidate = [list, box] { return !list || !list->refuseRowText(box->text()); };
         list_->rowEditor_ = box;
         return box;
     }

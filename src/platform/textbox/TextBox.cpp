@@ -56,7 +56,7 @@ void TextBox::setSelStart(int position) {
 int TextBox::selLength() const { return int(selectedText().size()); }
 
 bool TextBox::runValidate() {
-    if (onValidate && onValidate()) return false;
+    if (onValidate && !onValidate()) return false;
     // The text passed stands as the box's own until the user edits it again.
     forgetUserEdits();
     filledText_ = text();

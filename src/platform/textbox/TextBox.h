@@ -81,7 +81,8 @@ public:
     std::function<int(int keyCode, int shift)> onKeyDown;
     // A character about to be typed: returns the character to type, 0 drops it.
     std::function<int(int keyAscii)> onKeyPress;
-    // The focus is about to leave: returns true to keep it in the box.
+    // The focus is about to leave: returns whether it may go (false keeps it
+    // in the box).
     std::function<bool()> onValidate;
     std::function<void()> onGotFocus;
     std::function<void()> onLostFocus;

@@ -140,7 +140,7 @@ TEST_F(Klx684Entry, ModeChangeOnTheVloBandChecksBothBoxesByTheVloRules) {
     EXPECT_EQ(services.sound.beeps, beeps) << "41.0000 is a VLO frequency";
     EXPECT_FALSE(editor->sheet().freqCheckFailed);
 
-    panel().boxes().rxFreqBox->setText(QStringLiteral("157.0000"));
+    putAsUsers(panel().boxes().rxFreqBox, QStringLiteral("157.0000"));
     const int before = modes->currentIndex();
     modes->setCurrentIndex(before == 0 ? 1 : 0);
     EXPECT_NE(modes->currentIndex(), before);

@@ -85,8 +85,8 @@ TEST_F(Mqb744Entry, EnterValidatesBothBoxesTheTypedSideFirst) {
     switchBand(kKlx248);
     goTo(5, 4);
     ASSERT_TRUE(follows(kKlx248, 5));
-    panel().boxes().rxFreqBox->setText(QStringLiteral("457.1"));
-    panel().boxes().txFreqBox->setText(QStringLiteral("450.1"));
+    putAsUsers(panel().boxes().rxFreqBox, QStringLiteral("457.1"));
+    putAsUsers(panel().boxes().txFreqBox, QStringLiteral("450.1"));
     // Receive first: the followed row takes the receive frequency.
     enter(panel().boxes().rxFreqBox);
     panel().boxes().rxFreqBox->end(false);
@@ -97,8 +97,8 @@ TEST_F(Mqb744Entry, EnterValidatesBothBoxesTheTypedSideFirst) {
 
     // Transmit first (and any key there ends the following): each side keeps its own.
     enter(panel().boxes().txFreqBox); // leaving rxFreqBox validates it first
-    panel().boxes().rxFreqBox->setText(QStringLiteral("457.2"));
-    panel().boxes().txFreqBox->setText(QStringLiteral("450.1"));
+    putAsUsers(panel().boxes().rxFreqBox, QStringLiteral("457.2"));
+    putAsUsers(panel().boxes().txFreqBox, QStringLiteral("450.1"));
     panel().boxes().txFreqBox->end(false);
     key(panel().boxes().txFreqBox, Qt::Key_Return);
     EXPECT_EQ(panel().boxes().txFreqBox->text(), QStringLiteral("450.1000"));
@@ -110,13 +110,12 @@ TEST_F(Mqb744Entry, AnAcceptedTransmitFrequencyNeverLinksTheRow) {
     openEditor();
     switchBand(kKlx780B);
     goTo(5, 4);
-    panel().boxes().txFreqBox->setText(QStringLiteral("150.0000"));
-    bool cancel = false;
-    cancel = panel().validateTxFreq();
+    putAsUsers(panel().boxes().txFreqBox, QStringLiteral("150.0000"));
+    bool cancel = !panel().checkTxFreq();
     EXPECT_FALSE(follows(kKlx780B, 5));
     // The same texts again: the row still does not follow (the next row store decides).
-    panel().boxes().txFreqBox->setText(QStringLiteral("157.0000"));
-    cancel = panel().validateTxFreq();
+    putAsUsers(panel().boxes().txFreqBox, QStringLiteral("157.0000"));
+    cancel = !panel().checkTxFreq();
     EXPECT_FALSE(cancel);
     EXPECT_FALSE(follows(kKlx780B, 5));
     goTo(6, 4);
@@ -247,13 +246,13 @@ TEST_F(Mqb744Entry, AFailedModeCheckHoldsTheRowUntilItsFrequencyPasses) {
     openEditor();
     switchBand(kKlx248);
     goTo(5, 4);
-    panel().boxes().rxFreqBox->setText(QStringLiteral("300.0000"));
+    putAsUsers(panel().boxes().rxFreqBox, QStringLiteral("300.0000"));
     panel().boxes().modeList->setCurrentIndex(0);
     EXPECT_TRUE(editor->sheet().freqCheckFailed);
     goTo(5, 6);
     EXPECT_EQ(record(kKlx248, 5).rxFreq.trimmed(), QByteArray("457.0000")); // nothing stored
-    panel().boxes().rxFreqBox->setText(QStringLiteral("450.0000"));
-    panel().validateRxFreq();
+    putAsUsers(panel().boxes().rxFreqBox, QStringLiteral("450.0000"));
+    panel().checkRxFreq();
     EXPECT_FALSE(editor->sheet().freqCheckFailed);
     goTo(6, 4);
     EXPECT_EQ(record(kKlx248, 5).rxFreq.trimmed(), QByteArray("450.0000"));

@@ -85,9 +85,8 @@ TEST_F(Worv3844Entry, LeavingChecksEachBandsLimits) {
             ASSERT_EQ(editor->currentBand(), c.band);
         }
         // Set as a paste would: the keystroke rule plays no part.
-        panel().boxes().rxFreqBox->setText(QString::fromLatin1(c.text));
-        bool cancel = false;
-        cancel = panel().validateRxFreq();
+        putAsUsers(panel().boxes().rxFreqBox, QString::fromLatin1(c.text));
+        const bool cancel = !panel().checkRxFreq();
         EXPECT_EQ(cancel, !c.accepted);
     }
 }

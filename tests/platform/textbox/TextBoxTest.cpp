@@ -479,7 +479,7 @@ TEST(TextBoxMiddleClickOnX, PastesTheSelectionAsCtrlVDoes) {
 TEST(TextBox, KnowsTheTextItWasFilledWith) {
     Form f;
     bool refuse = true;
-    f.box->onValidate = [&] { return refuse && !f.box->asFilled(); };
+    f.box->onValidate = [&] { return !refuse || f.box->asFilled(); };
     f.box->onChange = [&] {
         // A handler's own rewrite of the user's text fills nothing.
         if (f.box->text() == QLatin1String("1")) f.box->setText(QStringLiteral("1.0"));
@@ -521,7 +521,7 @@ TEST(TextBox, ValidateCancelKeepsTheFocusOnTabAndOnClick) {
     int validations = 0, lost = 0, clicks = 0;
     f.box->onValidate = [&] {
         ++validations;
-        return refuse;
+        return !refuse;
     };
     f.box->onLostFocus = [&] { ++lost; };
     QObject::connect(f.button, &QPushButton::clicked, [&] { ++clicks; });
@@ -562,7 +562,7 @@ TEST(TextBox, AClickInAWindowThatIsNotActiveValidatesFirst) {
     int validations = 0, lost = 0, clicks = 0;
     f.box->onValidate = [&] {
         ++validations;
-        return refuse;
+        return !refuse;
     };
     f.box->onLostFocus = [&] { ++lost; };
     QObject::connect(f.button, &QPushButton::clicked, [&] { ++clicks; });
@@ -608,12 +608,12 @@ TEST(TextBox, ADropOnABoxWithoutTheFocusTakesTheFocusAsAClickDoes) {
         int validations = 0, lost = 0, otherValidations = 0, clicks = 0;
         f.box->onValidate = [&] {
             ++validations;
-            return c.refuse;
+            return !c.refuse;
         };
         f.box->onLostFocus = [&] { ++lost; };
         f.other->onValidate = [&] {
             ++otherValidations;
-            return true;
+            return false;
         };
         f.other->setAcceptDrops(true);
         f.other->setText(QStringLiteral("1"));
@@ -637,7 +637,7 @@ TEST(TextBox, ADropOnABoxWithoutTheFocusTakesTheFocusAsAClickDoes) {
         // drop the next click goes through as usual.
         f.window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
-        f.box->onValidate = [] { return false; };
+        f.box->onValidate = [] { return true; };
         QTest::mouseClick(f.button, Qt::LeftButton);
         EXPECT_EQ(otherValidations, c.refuse ? 0 : 1);
         EXPECT_EQ(clicks, c.refuse ? 1 : 0);
@@ -649,7 +649,7 @@ TEST(TextBox, ClicksInsideTheBoxOrOnNothingFocusableDoNotValidate) {
     int validations = 0;
     f.box->onValidate = [&] {
         ++validations;
-        return true;
+        return false;
     };
     QTest::mouseClick(f.box, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     QTest::mouseClick(&f.window, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
@@ -662,7 +662,7 @@ TEST(TextBox, HidingAFocusedBoxDoesNotValidate) {
     int validations = 0;
     f.box->onValidate = [&] {
         ++validations;
-        return true;
+        return false;
     };
     f.box->hide();
     EXPECT_EQ(validations, 0);

@@ -52,7 +52,7 @@ struct EditedForm {
         QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
         box->onValidate = [this] {
             ++checks;
-            return refuse;
+            return !refuse;
         };
         window.show();
         window.activateWindow();

@@ -5,6 +5,14 @@
 // saved, and the flags by which the side panel, the in-place editor and the
 // grid hand an edit on to one another.  The window, its side panel and its
 // in-place editor all work on the one sheet; the grids show it.
+//
+// The sheet also tells the user's change from the window's own showing of
+// what the records hold: every fill of a view (a row shown in the side
+// panel, the in-place editor laid over a cell, a command's or a band's rows
+// shown) runs inside a ShowingRecords scope, and the views' change handlers
+// ask userChanging() before they write a cell, a record or another box, or
+// run a link between the boxes.  Whatever changes outside such a scope is the
+// user's change, or a step of the window's answer to it.
 
 #include "editors/pattern/data/ChannelRecord.h"
 #include "editors/pattern/data/EditorProfile.h"
@@ -31,12 +39,14 @@ struct ChannelSheet {
     int row = 0;              // the record being edited (0-based)
     bool dataSaved = false;
     bool bulkLoading = false;     // rows are rendered without repainting
-    bool freqMirrorOn = true;     // frequency box edits reach the grid
     bool scanBoxFocused = false;  // a scan check box has the focus
     bool txCodeTyped = false;     // a transmit code was typed since the window loaded
     bool freqCheckFailed = false; // the last Modes check failed: the row is not stored
     ChannelRecord portRecord;     // in-memory copy of defaults record 1
-    std::any editorState;         // the editor's own state (EditorHooks::newState)
+    // The code columns of the row being edited that the user changed since
+    // the side panel last showed the row (bits by column number).
+    unsigned editedColumns = 0;
+    std::any editorState; // the editor's own state (EditorHooks::newState)
 
     // The editor's own state as a `State`, null when it holds none.
     template <class State>
@@ -47,6 +57,12 @@ struct ChannelSheet {
     const State* editorStateAs() const {
         return std::any_cast<State>(&editorState);
     }
+
+    // False while the window fills its views to show the records.
+    bool userChanging() const { return showingRecords_ == 0; }
+    // The code column `col` of the row being edited: changed by the user.
+    void markEdited(int col) { editedColumns |= 1u << col; }
+    bool edited(int col) const { return (editedColumns >> col) & 1u; }
 
     // The record being edited, null while band or row lie outside the table.
     bool hasCurrentRecord() const { return profile_->hasBand(band) && table.contains(band, row); }
@@ -66,10 +82,25 @@ struct ChannelSheet {
     }
 
 private:
+    friend class ShowingRecords;
     size_t markIndex(int band, int row) const { return size_t(band) * size_t(table.recordsPerBand()) + size_t(row); }
 
     std::vector<char> marks_;
     const EditorProfile* profile_;
+    int showingRecords_ = 0;
+};
+
+// Fills the views to show what the records hold for as long as it lives
+// (nested scopes count).
+class ShowingRecords {
+public:
+    explicit ShowingRecords(ChannelSheet& sheet) : sheet_(sheet) { ++sheet_.showingRecords_; }
+    ~ShowingRecords() { --sheet_.showingRecords_; }
+    ShowingRecords(const ShowingRecords&) = delete;
+    ShowingRecords& operator=(const ShowingRecords&) = delete;
+
+private:
+    ChannelSheet& sheet_;
 };
 
 } // namespace pattern

@@ -12,6 +12,16 @@ bool EditorProfile::isAlwaysMarked(int band, int row) const {
     return isGuardRow(band, row) && bands[size_t(band)].guard.marks == GuardPolicy::Marks::AlwaysOn;
 }
 
+bool EditorProfile::panelShowsRxTone(int band, int row) const {
+    if (!isGuardRow(band, row)) return true;
+    const GuardPolicy& guard = bands[size_t(band)].guard;
+    return guard.rxTone || guard.panelFollowsRxSide;
+}
+
+bool EditorProfile::panelShowsRxCode(int band, int row) const {
+    return !isGuardRow(band, row) || bands[size_t(band)].guard.panelFollowsRxSide;
+}
+
 QString EditorProfile::channelLabel(int band, int row) const {
     if (isGuardRow(band, row))
         return row == bands[size_t(band)].rows - 2 ? QStringLiteral("GD1") : QStringLiteral("GD2");

@@ -84,7 +84,7 @@ CellEditor::CellEditor(PatternEditor& editor) : ed_(editor) {
     editBox_->onKeyDown = [this](int code, int) { return onKeyDown(code); };
     editBox_->onKeyPress = [this](int key) { return onKeyPress(key); };
     editBox_->onPaste = [this] { onPaste(); };
-    editBox_->onValidate = [this] { return validateOnLeaving(); };
+    editBox_->onValidate = [this] { return checkOnLeaving(); };
     panel().attachCellEditor(editBox_);
 }
 
@@ -150,6 +150,24 @@ void CellEditor::hideEditor() {
     if (holdsFocus())
         if (platform::CellGrid* g = grid()) g->setFocus(Qt::OtherFocusReason);
     editBox_->hide();
+    // Hidden, it serves no cell: the next cell chosen lays it anew, even the
+    // one it lay over before.
+    lastPlaced_ = {};
+}
+
+void CellEditor::showCell() {
+    const platform::CellGrid* g = grid();
+    if (!g || !editBox_->isVisible() || lastPlaced_ != PlacedCell{g->currentCol(), g->currentRow(), ed_.currentBand()})
+        return;
+    loadCell(g->currentRow(), g->currentCol());
+}
+
+void CellEditor::loadCell(int row, int col) {
+    // The cell's text is shown, not typed: it changes nothing.
+    const ShowingRecords showing(ed_.sheet());
+    const QString text = isCheckedColumn(col) ? cell(row, col).trimmed() : cell(row, col);
+    if (editBox_->text() != text) editBox_->setText(text);
+    editBox_->setSelStart(int(editBox_->text().size()));
 }
 
 void CellEditor::placeCellEditor(bool force) {
@@ -167,11 +185,14 @@ void CellEditor::placeCellEditor(bool force) {
         lastPlaced_ = here;
         return;
     }
+    // Laid again over the cell it serves (a scroll), it keeps what the user
+    // typed there and not yet checked.
+    const bool keepsEdit = here == lastPlaced_ && holdsUncheckedEdit();
     // A scroll that takes the cell out from under the editor while the focus
     // is in it leaves the cell: the cell's check runs as on every other way
     // out, and a text it refuses keeps the editor where it is, the scroll
     // taken back.
-    if (here == lastPlaced_ && !rowInEditorView(g->topRow(), r) && holdsUncheckedEdit() && !editBox_->runValidate()) {
+    if (keepsEdit && !rowInEditorView(g->topRow(), r) && !editBox_->runValidate()) {
         g->holdScroll();
         return;
     }
@@ -197,11 +218,10 @@ void CellEditor::placeCellEditor(bool force) {
     editBox_->setGeometry(roundEven(place.left / tppX), roundEven(place.top / tppY), roundEven(place.width / tppX),
                           height);
 
-    // Loading the cell runs the Change handling; it leaves the download mark alone.
-    placing_ = true;
-    editBox_->setText(cell(r, c));
-    placing_ = false;
-    editBox_->setSelStart(int(editBox_->text().size()));
+    if (keepsEdit)
+        editBox_->setSelStart(int(editBox_->text().size()));
+    else
+        loadCell(r, c);
 
     if (rowInEditorView(g->topRow(), r)) {
         editBox_->show();
@@ -232,7 +252,7 @@ void CellEditor::typeFromGrid(QKeyEvent* event) {
 
 void CellEditor::onTextChanged() {
     platform::CellGrid* g = grid();
-    if (!g) return;
+    if (!g || !ed_.sheet().userChanging()) return;
     const int c = g->currentCol();
     const int r = g->currentRow();
     // The frequency the row holds, to tell whether typing changed it.
@@ -262,9 +282,7 @@ void CellEditor::onTextChanged() {
             editBox_->setText(cell(r, c));
             return;
         }
-        // The cell's own code, loaded to be shown, is no change of the
-        // user's: a tone the channel holds beside it stays.
-        if (!placing_) codeChange(r, c, c == kColRxCode ? kColRxTone : kColTxTone);
+        codeChange(r, c, c == kColRxCode ? kColRxTone : kColTxTone);
     }
     if (c == kColRxFreq || c == kColTxFreq) freqChange(r, c, old);
 
@@ -343,8 +361,7 @@ void CellEditor::freqChange(int r, int c, const QString& old) {
     else
         panel().setTxFreqText(text);
     // The download mark follows whether the typed frequency differs from the
-    // one the row holds; merely placing the editor leaves it alone.
-    if (placing_) return;
+    // one the row holds.
     const bool differs = text.trimmed() != old.trimmed();
     if (differs != ed_.sheet().marked(ed_.currentBand(), r - 1)) {
         ed_.channelGrid().setMark(ed_.currentBand(), r - 1, differs);
@@ -396,7 +413,6 @@ int CellEditor::onKeyPress(int key) {
     // Ctrl+V and Ctrl+C pass where text may be pasted.
     if ((key == 22 || key == 3) && (c == kColDescription || isCheckedColumn(c))) return key;
     if (isTypedColumn(c)) editBox_->setMaxLength(cellEditorMaxLength(c));
-    if (c == kColRxFreq || c == kColTxFreq) ed_.sheet().freqMirrorOn = true;
     SidePanelPart& p = panel();
 
     switch (c) {
@@ -405,7 +421,7 @@ int CellEditor::onKeyPress(int key) {
     case kColRxFreq:
     case kColTxFreq: {
         const bool rx = c == kColRxFreq;
-        const int kept = p.checkFreqKey(key, editBox_->text(), editBox_->selStart() + 1, rx);
+        const int kept = p.checkFreqKey(key, *editBox_, rx);
         if (rx)
             p.setRxFreqText(editBox_->text());
         else
@@ -435,36 +451,31 @@ int CellEditor::onKeyPress(int key) {
 void CellEditor::onPaste() {
     const platform::CellGrid* g = grid();
     if (!g) return;
-    const int c = g->currentCol();
-    if (c == kColRxFreq || c == kColTxFreq) ed_.sheet().freqMirrorOn = true;
-    if (c == kColTxCode && bandTakesCodes()) ed_.sheet().txCodeTyped = true;
+    if (g->currentCol() == kColTxCode && bandTakesCodes()) ed_.sheet().txCodeTyped = true;
 }
 
 // ---- Validate ----------------------------------------------------------------------------
 
-bool CellEditor::validateOnLeaving() {
+bool CellEditor::checkOnLeaving() {
     platform::CellGrid* g = grid();
-    if (!g) return false;
+    if (!g) return true;
     const int c = g->currentCol();
-    // The check judges what the user changed: the cell's text as it was
-    // loaded (a value a file or the radio brought, outside the typing limits
-    // too) passes as it stands.
-    const bool asFilled = editBox_->asFilled();
     // A code column may not be left empty, where a code can be typed (a cell
     // that takes no keys would hold the user in it for good); the refusal
     // beeps, as a refused frequency does, so that no way out fails silently.
+    // The cell's text as it was loaded passes as it stands.
     if (c == kColRxCode || c == kColTxCode) {
-        if (asFilled || !editBox_->text().isEmpty() || !codeTakesKeys(g->currentRow(), c)) return false;
+        if (editBox_->asFilled() || !editBox_->text().isEmpty() || !codeTakesKeys(g->currentRow(), c)) return true;
         platform::services().sound->beep();
-        return true;
+        return false;
     }
     SidePanelPart& p = panel();
     if (c == kColRxFreq) {
         if (p.rxFreqText() != editBox_->text()) p.setRxFreqText(editBox_->text());
-        return p.validateFreqFromCellEditor(true, asFilled);
+        return p.checkFreqFromCellEditor(true, *editBox_);
     }
-    if (c == kColTxFreq) return p.validateFreqFromCellEditor(false, asFilled);
-    return false;
+    if (c == kColTxFreq) return p.checkFreqFromCellEditor(false, *editBox_);
+    return true;
 }
 
 } // namespace pattern

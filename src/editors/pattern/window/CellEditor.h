@@ -72,6 +72,7 @@ public:
     void hideEditor() override;
     void setEditorSize(int widthTwips, int heightTwips) override;
     void typeFromGrid(QKeyEvent* event) override;
+    void showCell() override;
 
     // The text box laid over the cell.
     platform::TextBox* editBox() const { return editBox_; }
@@ -92,8 +93,10 @@ private:
     int onKeyPress(int key);
     // Text pasted or dropped is about to go in.
     void onPaste();
-    // On leaving the editor: true when it keeps the focus.
-    bool validateOnLeaving();
+    // On leaving the editor: true when it may be left.
+    bool checkOnLeaving();
+    // Shows the text of cell (row, col) of the shown grid, the caret at its end.
+    void loadCell(int row, int col);
 
     platform::CellGrid* grid() const;
     SidePanelPart& panel() const;
@@ -125,8 +128,6 @@ private:
     // The cell on which placeCellEditor last ran to its end.
     PlacedCell lastPlaced_;
     int heightPx_ = 0;
-    // While a placement loads the cell's text, the download mark is not touched.
-    bool placing_ = false;
 };
 
 } // namespace pattern

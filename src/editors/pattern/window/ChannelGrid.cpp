@@ -119,11 +119,8 @@ void ChannelGrid::returnToShownRow() {
     const platform::CellGrid* g = window_.shownGrid();
     if (!g || !window_.partsReady()) return;
     sheet_.row = g->currentRow() - 1;
-    // The grid already shows the row as stored: the boxes take it without
-    // writing their own forms back into its cells.
-    sheet_.freqMirrorOn = false;
-    window_.sidePanel().showStoredChannel();
-    sheet_.freqMirrorOn = true;
+    window_.sidePanel().showRow();
+    window_.cellEditor().showCell();
 }
 
 std::vector<RowCells> ChannelGrid::shownRowCells() const {
@@ -163,7 +160,8 @@ void ChannelGrid::leaveCell(int oldRow, int oldCol) {
 
     // Leaving a code cell applies the code to the row's values only when the
     // user changed the code: a channel read with a tone and a code on one
-    // side keeps both.
+    // side keeps both.  Only the user's change writes a cell, so a cell that
+    // no longer shows what its record holds is one the user changed.
     const auto codeEdited = [&](int col) {
         if (!sheet_.table.contains(sheet_.band, oldRow - 1)) return true;
         const RowTexts stored =
@@ -182,45 +180,14 @@ void ChannelGrid::leaveCell(int oldRow, int oldCol) {
             g->setCellText(oldRow, kColTxCode, g->cellText(oldRow, kColRxCode));
     }
     if (moved) {
-        // The boxes take the row entered while the record being edited is
-        // still the row left, and the tone lists write into it at once; the
-        // row left then takes its own cells back when it is stored.  A row
-        // the frequency check holds is not stored, so it keeps the record and
-        // link it had instead.
-        std::optional<ChannelRecord> heldRecord;
-        const int heldRow = sheet_.row;
-        bool heldFollows = false;
-        if (sheet_.freqCheckFailed && newRow != oldRow && sheet_.hasCurrentRecord()) {
-            heldRecord = *sheet_.currentRecord();
-            heldFollows = sheet_.txFollows();
-        }
-        SidePanelPart& panel = window_.sidePanel();
-        panel.fillToShow([&] {
-            if (trimmedCell(newRow, kColRxFreq) != panel.rxFreqText().trimmed())
-                panel.setRxFreqText(g->cellText(newRow, kColRxFreq));
-            if (trimmedCell(newRow, kColTxFreq) != panel.txFreqText().trimmed())
-                panel.setTxFreqText(g->cellText(newRow, kColTxFreq));
-            const int tx = toneCellIndex(g->cellText(newRow, kColTxTone));
-            if (tones && tx != panel.txToneIndex()) panel.selectTxTone(tx);
-            if (tones && (rowTakesRxTone(newRow - 1) || profile_.band(sheet_.band).guard.panelFollowsRxSide)) {
-                const int rx = toneCellIndex(g->cellText(newRow, kColRxTone));
-                if (rx != panel.rxToneIndex()) panel.selectRxTone(rx);
-            }
-        });
-        if (newRow == oldRow) {
-            sheet_.row = newRow - 1;
-            storeShownRow();
-        } else {
-            sheet_.row = oldRow - 1;
-            storeShownRow();
-            if (heldRecord && sheet_.freqCheckFailed) {
-                sheet_.table.at(sheet_.band, heldRow) = *heldRecord;
-                sheet_.table.setTxFollowsRx(sheet_.band, heldRow, heldFollows);
-            }
-            sheet_.row = newRow - 1;
-        }
+        sheet_.row = oldRow - 1;
+        storeShownRow();
+        // A row the frequency check holds is not stored: it keeps its record,
+        // and its grid row shows that record again, as it is saved.
+        if (sheet_.freqCheckFailed && newRow != oldRow) showRecordInRow(sheet_.marked(sheet_.band, sheet_.row) ? 1 : 0);
+        sheet_.row = newRow - 1;
     }
-    window_.sidePanel().syncChannelFields();
+    window_.sidePanel().showRow();
 }
 
 bool ChannelGrid::rowTakesRxTone(int row) const {

@@ -11,8 +11,8 @@ class QuietSidePanel : public SidePanelPart {
 public:
     void startUpLists() override {}
     void startUpTabOrder() override {}
-    void showChannel() override {}
-    void syncChannelFields() override {}
+    void showRow() override {}
+    void startUpRow() override {}
     QString rxFreqText() const override { return rxFreq_; }
     void setRxFreqText(const QString& text) override { rxFreq_ = text; }
     QString txFreqText() const override { return txFreq_; }
@@ -32,8 +32,8 @@ public:
     void rxToneClick() override {}
     void txToneClick() override {}
     void codeEntered(bool) override {}
-    int checkFreqKey(int key, const QString&, int, bool) override { return key; }
-    bool validateFreqFromCellEditor(bool, bool) override { return false; }
+    int checkFreqKey(int key, const platform::TextBox&, bool) override { return key; }
+    bool checkFreqFromCellEditor(bool, const platform::TextBox&) override { return true; }
 
 private:
     QString rxFreq_, txFreq_;
@@ -44,6 +44,7 @@ class QuietCellEditor : public CellEditorPart {
 public:
     void placeCellEditor(bool) override {}
     void hideEditor() override {}
+    void showCell() override {}
     void setEditorSize(int, int) override {}
     void typeFromGrid(QKeyEvent*) override {}
 };

@@ -39,23 +39,18 @@ public:
     // txFreqBox, txToneList, txCodeBox.
     virtual void startUpTabOrder() = 0;
 
-    // Fills every box from the current record (at start-up).
-    virtual void showChannel() = 0;
-    // Fills every box from the current record as it is stored (after a band
-    // switch and after a command): no box's handling writes into the cells,
-    // the record or the other boxes, so a channel that holds a tone and a code
-    // on one side keeps both and no box puts its own form of a value back into
-    // the row's cells.  The rules between the boxes act when the user edits a
-    // box.
-    virtual void showStoredChannel() { showChannel(); }
-    // Brings every box but rxFreqBox and txFreqBox into line with the current
-    // record, as stored (see showStoredChannel).
-    virtual void syncChannelFields() = 0;
-    // Runs `fill`, which puts the values of a row being shown into the boxes
-    // through the setters below: no box's handling writes into the cells, the
-    // record or the other boxes.  Looking at a channel changes nothing; the
-    // rules between the boxes answer the user's own changes.
-    virtual void fillToShow(const std::function<void()>& fill) { fill(); }
+    // Fills every box from the current record as it is stored (at start-up,
+    // on entering a row, after a band switch and after a command), the
+    // receive side of a guard row as the profile has the panel show it: no
+    // box's handling writes into the cells, the record or the other boxes,
+    // so a channel that holds a tone and a code on one side keeps both and no
+    // box puts its own form of a value back into the row's cells.  The rules
+    // between the boxes answer the user's own changes.
+    virtual void showRow() = 0;
+    // The start-up's first showing of channel 1: every box from its record,
+    // each box's Change handling running as it does for the user's change,
+    // so that channel 1's cells take the boxes' forms.
+    virtual void startUpRow() = 0;
 
     // rxFreqBox and txFreqBox: their text; setting it runs their Change
     // handling.
@@ -103,15 +98,16 @@ public:
     // A code finished with Enter: what leaving rxCodeBox (receive) or txCodeBox
     // does.
     virtual void codeEntered(bool receive) = 0;
-    // The keystroke check of a frequency: the key to keep, 0 for a refused key
-    // (which also beeps) and for Enter (which validates both boxes, the typed
-    // side first).
-    virtual int checkFreqKey(int key, const QString& frq, int pos, bool receive) = 0;
-    // The in-place editor's validation of a frequency column: the checks of
-    // the box of that side; on the transmit side the row only ever stops
-    // following RX.  `asFilled`: the editor's text is still the cell's as
-    // loaded, which passes as it stands.  True when the editor keeps the focus.
-    virtual bool validateFreqFromCellEditor(bool receive, bool asFilled) = 0;
+    // The keystroke check of a frequency typed into `typedIn` (a frequency
+    // box or the in-place editor): the key to keep, 0 for a refused key
+    // (which also beeps) and for Enter (which checks both sides, the typed
+    // one first, each judging what the user changed).
+    virtual int checkFreqKey(int key, const platform::TextBox& typedIn, bool receive) = 0;
+    // The in-place editor's check of a frequency column: the checks of the
+    // box of that side, judging the editor's own text (a text still as the
+    // cell was loaded passes as it stands); on the transmit side the row only
+    // ever stops following RX.  True when the editor may be left.
+    virtual bool checkFreqFromCellEditor(bool receive, const platform::TextBox& editor) = 0;
 };
 
 class CellEditorPart {
@@ -126,6 +122,9 @@ public:
     // laid over the current cell as a click lays it and takes the key as if
     // typed there.  Where the editor does not show, the key is dropped.
     virtual void typeFromGrid(QKeyEvent* event) = 0;
+    // The editor over the current cell shows the cell's text again, after a
+    // command has shown the rows anew.
+    virtual void showCell() = 0;
 };
 
 // How a window gets its two parts.  The window builds the side panel once its

@@ -18,26 +18,21 @@ PanelEntry::PanelEntry(const PanelBoxes& boxes, PanelRow& row) : boxes_(boxes), 
 int PanelEntry::onDescriptionKey(int key) { return descriptionKey(key); }
 
 void PanelEntry::onDescriptionChanged() {
-    if (!row_.showingStored()) row_.mirror(boxes_.descriptionBox->text().left(9), kColDescription, false);
+    if (row_.sheet().userChanging()) row_.mirror(boxes_.descriptionBox->text().left(9), kColDescription, false);
 }
 
 void PanelEntry::onRxFreqChanged() {
-    if (!row_.sheet().freqMirrorOn || row_.showingStored()) return;
-    row_.mirror(boxes_.rxFreqBox->text(), kColRxFreq, false);
+    if (row_.sheet().userChanging()) row_.mirror(boxes_.rxFreqBox->text(), kColRxFreq, false);
 }
 
 void PanelEntry::onTxFreqChanged() {
-    if (!row_.sheet().freqMirrorOn) {
-        row_.sheet().freqMirrorOn = true;
-        return;
-    }
-    if (!row_.showingStored()) row_.mirror(boxes_.txFreqBox->text(), kColTxFreq, false);
+    if (row_.sheet().userChanging()) row_.mirror(boxes_.txFreqBox->text(), kColTxFreq, false);
 }
 
 // ---- the mode and the frequency checks -------------------------------------------
 
 void PanelEntry::onModeClicked() {
-    if (row_.showingStored()) return;
+    if (!row_.sheet().userChanging()) return;
     const QString letter = boxes_.modeList->currentIndex() == 0 ? QStringLiteral("n") : QStringLiteral("w");
     if (row_.cell(kColMode) != letter) row_.setCell(kColMode, letter);
     row_.sheet().freqCheckFailed = false;
@@ -45,8 +40,8 @@ void PanelEntry::onModeClicked() {
     // Remember where the check failed, so that the hold ends with the row.
     failedBand_ = row_.currentBand();
     failedRow_ = row_.currentRow();
-    if (validateRxFreq()) row_.sheet().freqCheckFailed = true;
-    if (validateTxFreq()) row_.sheet().freqCheckFailed = true;
+    if (!checkRxFreq()) row_.sheet().freqCheckFailed = true;
+    if (!checkTxFreq()) row_.sheet().freqCheckFailed = true;
 }
 
 void PanelEntry::clearFailedCheckIfGone() {
@@ -55,51 +50,43 @@ void PanelEntry::clearFailedCheckIfGone() {
         row_.sheet().freqCheckFailed = false;
         return;
     }
-    const BandProfile* b = row_.band();
-    if (b && checkFreqText(*b, boxes_.rxFreqBox->text()).accepted &&
-        checkFreqText(*b, boxes_.txFreqBox->text()).accepted)
-        row_.sheet().freqCheckFailed = false;
+    if (passes(*boxes_.rxFreqBox) && passes(*boxes_.txFreqBox)) row_.sheet().freqCheckFailed = false;
 }
 
-int PanelEntry::checkFreqKey(int key, const QString& frq, int pos, bool receive) {
+bool PanelEntry::passes(const platform::TextBox& box) const {
+    const BandProfile* b = row_.band();
+    return box.asFilled() || (b && checkFreqText(*b, box.text()).accepted);
+}
+
+int PanelEntry::checkFreqKey(int key, const platform::TextBox& typedIn, bool receive) {
     const platform::TextBox* box = receive ? boxes_.rxFreqBox : boxes_.txFreqBox;
     const BandProfile* b = row_.band();
-    switch (judgeFreqKey(b ? freqKeyTableFor(*b) : FreqKeyTable{}, key, frq, pos, box->text())) {
+    switch (judgeFreqKey(b ? freqKeyTableFor(*b) : FreqKeyTable{}, key, typedIn.text(), typedIn.selStart() + 1,
+                         box->text())) {
     case FreqKey::Accept: return key;
-    case FreqKey::Enter:
-        // Both boxes are checked; the focus stays where it is either way.
-        if (receive) {
-            validateRxFreq();
-            validateTxFreq();
-        } else {
-            validateTxFreq();
-            validateRxFreq();
-        }
+    case FreqKey::Enter: {
+        // Both sides are checked, the typed one as the user typed it; the
+        // focus stays where it is either way.
+        const platform::TextBox& other = receive ? *boxes_.txFreqBox : *boxes_.rxFreqBox;
+        checkFreq(receive, typedIn);
+        checkFreq(!receive, other);
         return 0;
+    }
     case FreqKey::Refuse: break;
     }
     platform::services().sound->beep();
     return 0;
 }
 
-int PanelEntry::onRxFreqKey(int key) {
-    row_.sheet().freqMirrorOn = true;
-    return checkFreqKey(key, boxes_.rxFreqBox->text(), boxes_.rxFreqBox->selStart() + 1, true);
-}
+int PanelEntry::onRxFreqKey(int key) { return checkFreqKey(key, *boxes_.rxFreqBox, true); }
 
 int PanelEntry::onTxFreqKey(int key) {
-    row_.sheet().freqMirrorOn = true;
-    key = checkFreqKey(key, boxes_.txFreqBox->text(), boxes_.txFreqBox->selStart() + 1, false);
+    key = checkFreqKey(key, *boxes_.txFreqBox, false);
     txTypingEndsFollowing();
     return key;
 }
 
-void PanelEntry::onRxFreqPasted() { row_.sheet().freqMirrorOn = true; }
-
-void PanelEntry::onTxFreqPasted() {
-    row_.sheet().freqMirrorOn = true;
-    txTypingEndsFollowing();
-}
+void PanelEntry::onTxFreqPasted() { txTypingEndsFollowing(); }
 
 void PanelEntry::txTypingEndsFollowing() {
     if (!row_.profile().editRules.txKeyEndsFollowing) return;
@@ -107,16 +94,17 @@ void PanelEntry::txTypingEndsFollowing() {
     boxes_.showLinkIndicator(QStringLiteral("<>"));
 }
 
-bool PanelEntry::validateFreq(bool receive, bool fromCellEditor, bool asFilled) {
+bool PanelEntry::checkFreq(bool receive, const platform::TextBox& judged) {
     const BandProfile* b = row_.band();
-    if (!b) return false;
+    if (!b) return true;
     platform::TextBox* box = receive ? boxes_.rxFreqBox : boxes_.txFreqBox;
-    if (!asFilled) {
-        const FreqTextCheck check = checkFreqText(*b, box->text());
+    const bool fromCellEditor = &judged != box;
+    if (!judged.asFilled()) {
+        const FreqTextCheck check = checkFreqText(*b, judged.text());
         if (box->text() != check.text) box->setText(check.text);
         if (!check.accepted) {
             platform::services().sound->beep();
-            return true;
+            return false;
         }
     }
     if (receive) {
@@ -127,15 +115,13 @@ bool PanelEntry::validateFreq(bool receive, bool fromCellEditor, bool asFilled) 
         row_.sheet().setTxFollows(boxes_.txFreqBox->text() == boxes_.rxFreqBox->text());
     }
     clearFailedCheckIfGone();
-    return false;
+    return true;
 }
 
-bool PanelEntry::validateRxFreq() { return validateFreq(true, false); }
-bool PanelEntry::validateTxFreq() { return validateFreq(false, false); }
-bool PanelEntry::leaveRxFreq() { return validateFreq(true, false, boxes_.rxFreqBox->asFilled()); }
-bool PanelEntry::leaveTxFreq() { return validateFreq(false, false, boxes_.txFreqBox->asFilled()); }
-bool PanelEntry::validateFreqFromCellEditor(bool receive, bool asFilled) {
-    return validateFreq(receive, true, asFilled);
+bool PanelEntry::checkRxFreq() { return checkFreq(true, *boxes_.rxFreqBox); }
+bool PanelEntry::checkTxFreq() { return checkFreq(false, *boxes_.txFreqBox); }
+bool PanelEntry::checkFreqFromCellEditor(bool receive, const platform::TextBox& editor) {
+    return checkFreq(receive, editor);
 }
 
 void PanelEntry::selectFirstMode() {

@@ -1,11 +1,13 @@
 #pragma once
 // What typing into the side panel's description and frequency boxes and
 // choosing an operating mode do: the boxes' key filters, their mirror into
-// the row as they change, and the frequency checks, which a mode change runs
-// on both boxes.  A failed mode check holds the row from being stored until
-// both boxes pass or another row shows.
+// the row as the user changes them, and the frequency checks, which a mode
+// pick runs on both boxes.  A failed mode check holds the row from being
+// stored until both boxes pass or another row shows.
 
-class QString;
+namespace platform {
+class TextBox;
+}
 
 namespace pattern {
 
@@ -21,9 +23,8 @@ public:
     void onDescriptionChanged();
     int onRxFreqKey(int key);
     int onTxFreqKey(int key);
-    // Text pasted or dropped into a frequency box is about to go in: it sets
-    // what a typed key sets.
-    void onRxFreqPasted();
+    // Text pasted or dropped into the transmit frequency box is about to go
+    // in: it sets what a typed key sets.
     void onTxFreqPasted();
     void onRxFreqChanged();
     void onTxFreqChanged();
@@ -32,23 +33,21 @@ public:
     // empty, so it checks no frequency.
     void selectFirstMode();
 
-    // The keystroke check of a frequency: the key to keep, 0 for a refused key
-    // (which also beeps) and for Enter (which validates both boxes, the typed
-    // side first).
-    int checkFreqKey(int key, const QString& frq, int pos, bool receive);
-    // The frequency boxes' checks: true when the box keeps the focus (its
-    // text failed).
-    bool validateRxFreq();
-    bool validateTxFreq();
-    // The boxes' checks as the focus leaves them: they judge what the user
-    // changed, and a text still as the box was filled (a value a file or the
+    // The keystroke check of a frequency typed into `typedIn` (a frequency
+    // box or the in-place editor): the key to keep, 0 for a refused key
+    // (which also beeps) and for Enter (which checks both sides, the typed
+    // one first).
+    int checkFreqKey(int key, const platform::TextBox& typedIn, bool receive);
+    // The frequency boxes' checks, on leaving a box, on Enter and on a mode
+    // pick: true when the box may be left.  Each judges what the user
+    // changed: a text still as the box was filled (a value a file or the
     // radio brought, outside the typing limits too) passes as it stands.
-    bool leaveRxFreq();
-    bool leaveTxFreq();
-    // The in-place editor's check of a frequency column: the checks of the box
-    // of that side; on the transmit side the row only ever stops following RX.
-    // `asFilled`: the editor's text is still the cell's, as loaded.
-    bool validateFreqFromCellEditor(bool receive, bool asFilled);
+    bool checkRxFreq();
+    bool checkTxFreq();
+    // The in-place editor's check of a frequency column: the check of the box
+    // of that side, judging the editor's text; on the transmit side the row
+    // only ever stops following RX.
+    bool checkFreqFromCellEditor(bool receive, const platform::TextBox& editor);
     // Forgets a failed mode check once both boxes pass or another row shows.
     void clearFailedCheckIfGone();
 
@@ -56,10 +55,13 @@ private:
     // On editors where it does, typing into the transmit box ends the row's
     // following of its receive side.
     void txTypingEndsFollowing();
-    // One frequency box's checks.  `fromCellEditor` gives the in-place
-    // editor's rule on the transmit side; `asFilled` passes the text as it
-    // stands, with what a pass does to the link.
-    bool validateFreq(bool receive, bool fromCellEditor, bool asFilled = false);
+    // One side's check of the text the user put into `judged` (the box of
+    // that side, or the in-place editor over its cell, which gives its rule
+    // on the transmit side): true when it passed.  A text still as `judged`
+    // was filled passes as it stands, with what a pass does to the link.
+    bool checkFreq(bool receive, const platform::TextBox& judged);
+    // A box whose text passes its check: as filled, or accepted.
+    bool passes(const platform::TextBox& box) const;
 
     const PanelBoxes& boxes_;
     PanelRow& row_;

@@ -5,8 +5,6 @@
 #include "platform/grid/CellGrid.h"
 #include "platform/textbox/TextBox.h"
 
-#include <QScopeGuard>
-
 namespace pattern {
 
 PanelRow::PanelRow(PatternEditor& editor) : ed_(editor) {}
@@ -71,12 +69,6 @@ void PanelRow::storeTone(qint16 ChannelRecord::*tone, int index) const {
     // The record takes a tone at once: the data is no longer what was saved.
     if (rec->*tone != index) sheet().dataSaved = false;
     rec->*tone = qint16(index);
-}
-
-void PanelRow::showStored(const std::function<void()>& show) {
-    showingStored_ = true;
-    const auto shown = qScopeGuard([this] { showingStored_ = false; });
-    show();
 }
 
 } // namespace pattern

@@ -1,14 +1,11 @@
 #pragma once
 // The side panel's way into the row it edits: the cells of the shown grid's
 // current row, the record being edited, and the in-place editor when it lies
-// over one of the row's cells.  A box's value reaches the row through here;
-// while the stored record is being shown, the boxes' handlers leave the row
-// alone.
+// over one of the row's cells.  A box's value reaches the row through here
+// when the user changed it (ChannelSheet::userChanging).
 
 #include <QString>
 #include <QtGlobal>
-
-#include <functional>
 
 namespace platform {
 class TextBox;
@@ -51,18 +48,12 @@ public:
     // The in-place editor, so that the boxes can mirror into it.
     void attachCellEditor(platform::TextBox* editBox) { cellEditor_ = editBox; }
 
-    // Runs `show` with the boxes' handlers leaving the cells, the record and
-    // the other boxes alone.
-    void showStored(const std::function<void()>& show);
-    bool showingStored() const { return showingStored_; }
-
 private:
     platform::CellGrid* grid() const;
     int gridRow() const;
 
     PatternEditor& ed_;
     platform::TextBox* cellEditor_ = nullptr;
-    bool showingStored_ = false;
 };
 
 } // namespace pattern

@@ -80,7 +80,6 @@ void PatternEditor::startUp() {
     sheet_.bulkLoading = true;
     // 3.
     buildToolbarButtons(*this, controls_.toolbar);
-    sheet_.freqMirrorOn = true;
     sheet_.scanBoxFocused = false;
     // 4. The grids.
     setUpGrids(*this, controls_);
@@ -125,7 +124,7 @@ void PatternEditor::startUp() {
     // 13.
     sheet_.band = 0;
     sheet_.row = 0;
-    sidePanel_->showChannel();
+    sidePanel_->startUpRow();
     // 15.
     sidePanel_->startUpTabOrder();
     // 16.
@@ -179,7 +178,6 @@ void PatternEditor::bandClick(int band) {
     }
     // An edit still on the row being left reaches its record before its band goes.
     channelGrid_->storeEditedShownRow();
-    sheet_.freqMirrorOn = false;
     sheet_.band = band;
     sheet_.row = 0;
     const QString name = sheet_.bandFileName.value(band);
@@ -209,7 +207,7 @@ void PatternEditor::showBandGrid() {
     }
     for (int b = 0; b < int(controls_.grids.size()); ++b) controls_.grids[b]->setVisible(b == sheet_.band);
     controls_.grids[sheet_.band]->setCurrentRow(1);
-    if (partsReady()) sidePanel_->showStoredChannel();
+    if (partsReady()) sidePanel_->showRow();
 }
 
 // ---- closing -----------------------------------------------------------------------

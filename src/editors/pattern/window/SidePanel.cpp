@@ -56,11 +56,10 @@ void SidePanel::connectHandlers() {
 
     b.rxFreqBox->onKeyPress = [this](int key) { return entry_.onRxFreqKey(key); };
     b.rxFreqBox->onChange = [this] { entry_.onRxFreqChanged(); };
-    b.rxFreqBox->onValidate = [this] { return entry_.leaveRxFreq(); };
-    b.rxFreqBox->onPaste = [this] { entry_.onRxFreqPasted(); };
+    b.rxFreqBox->onValidate = [this] { return entry_.checkRxFreq(); };
     b.txFreqBox->onKeyPress = [this](int key) { return entry_.onTxFreqKey(key); };
     b.txFreqBox->onChange = [this] { entry_.onTxFreqChanged(); };
-    b.txFreqBox->onValidate = [this] { return entry_.leaveTxFreq(); };
+    b.txFreqBox->onValidate = [this] { return entry_.checkTxFreq(); };
     b.txFreqBox->onPaste = [this] { entry_.onTxFreqPasted(); };
 
     QObject::connect(b.rxToneList, &QComboBox::currentIndexChanged, b.rxToneList,
@@ -118,12 +117,12 @@ void SidePanel::codeEntered(bool receive) {
         interlock_.onTxCodeLeft();
 }
 
-int SidePanel::checkFreqKey(int key, const QString& frq, int pos, bool receive) {
-    return entry_.checkFreqKey(key, frq, pos, receive);
+int SidePanel::checkFreqKey(int key, const platform::TextBox& typedIn, bool receive) {
+    return entry_.checkFreqKey(key, typedIn, receive);
 }
 
-bool SidePanel::validateFreqFromCellEditor(bool receive, bool asFilled) {
-    return entry_.validateFreqFromCellEditor(receive, asFilled);
+bool SidePanel::checkFreqFromCellEditor(bool receive, const platform::TextBox& editor) {
+    return entry_.checkFreqFromCellEditor(receive, editor);
 }
 
 // ---- showing a channel -------------------------------------------------------------
@@ -135,67 +134,45 @@ int listIndexOf(int value, const QComboBox* list) { return value >= 0 && value <
 
 } // namespace
 
-void SidePanel::showChannel() {
-    const PanelBoxes& b = boxes_;
-    entry_.clearFailedCheckIfGone();
+void SidePanel::showRow() {
+    const ShowingRecords showing(row_.sheet());
+    fillRow();
+}
+
+void SidePanel::startUpRow() { fillRow(); }
+
+void SidePanel::fillRow() {
     const ChannelRecord* rec = row_.sheet().currentRecord();
     if (!rec) return;
+    ChannelSheet& sheet = row_.sheet();
+    // The row shown is no longer one the user changed.
+    sheet.editedColumns = 0;
+    entry_.clearFailedCheckIfGone();
+    const PanelBoxes& b = boxes_;
+    const auto setText = [](platform::TextBox* box, const QString& text) {
+        if (box->text() != text) box->setText(text);
+    };
+    const auto select = [](QComboBox* list, int index) {
+        if (list->currentIndex() != index) list->setCurrentIndex(index);
+    };
     showScanLists();
-    b.channelBox->setText(row_.profile().channelLabel(row_.currentBand(), row_.currentRow()));
-    b.descriptionBox->setText(QString::fromLatin1(rec->description.trimmed().left(9)));
-    b.rxFreqBox->setText(freqBoxText(*row_.band(), rec->rxFreq));
-    b.txFreqBox->setText(freqBoxText(*row_.band(), rec->txFreq));
-    // Each step reads the record afresh: the handlers of the steps before may
-    // have written into it.
-    const int mode = rec->mode == Mode::kNarrow ? 0 : 1;
-    if (b.modeList->currentIndex() != mode) b.modeList->setCurrentIndex(mode);
+    setText(b.channelBox, row_.profile().channelLabel(sheet.band, sheet.row));
+    setText(b.descriptionBox, QString::fromLatin1(rec->description.trimmed().left(9)));
+    setText(b.rxFreqBox, freqBoxText(*row_.band(), rec->rxFreq));
+    setText(b.txFreqBox, freqBoxText(*row_.band(), rec->txFreq));
+    select(b.modeList, rec->mode == Mode::kNarrow ? 0 : 1);
     if (!row_.bandCarriesTones()) {
         // The band has no tones and codes: Off and no code, whatever the record holds.
-        if (b.rxToneList->currentIndex() != ToneList::kOff) b.rxToneList->setCurrentIndex(ToneList::kOff);
-        if (b.txToneList->currentIndex() != ToneList::kOff) b.txToneList->setCurrentIndex(ToneList::kOff);
-        if (b.rxCodeBox->text() != kNoCode) b.rxCodeBox->setText(kNoCode);
-        if (b.txCodeBox->text() != kNoCode) b.txCodeBox->setText(kNoCode);
+        for (QComboBox* tones : {b.rxToneList, b.txToneList}) select(tones, ToneList::kOff);
+        for (platform::TextBox* code : {b.rxCodeBox, b.txCodeBox}) setText(code, kNoCode);
         return;
     }
-    const int rxTone = listIndexOf(rec->rxTone, b.rxToneList);
-    if (b.rxToneList->currentIndex() != rxTone) b.rxToneList->setCurrentIndex(rxTone);
-    const QString rxCode = QString::fromLatin1(toOctalText(rec->rxCode));
-    if (b.rxCodeBox->text() != rxCode) b.rxCodeBox->setText(rxCode);
-    const int txTone = listIndexOf(rec->txTone, b.txToneList);
-    if (b.txToneList->currentIndex() != txTone) b.txToneList->setCurrentIndex(txTone);
-    const QString txCode = QString::fromLatin1(toOctalText(rec->txCode));
-    if (b.txCodeBox->text() != txCode) b.txCodeBox->setText(txCode);
-}
-
-void SidePanel::showStoredChannel() {
-    row_.showStored([this] { showChannel(); });
-}
-
-void SidePanel::syncChannelFields() {
-    row_.showStored([this] { showEnteredRow(); });
-}
-
-void SidePanel::showEnteredRow() {
-    const PanelBoxes& b = boxes_;
-    entry_.clearFailedCheckIfGone();
-    const ChannelRecord* rec = row_.sheet().currentRecord();
-    if (!rec) return;
-    showScanLists();
-    b.channelBox->setText(row_.profile().channelLabel(row_.currentBand(), row_.currentRow()));
-    const QString desc = QString::fromLatin1(rec->description.trimmed());
-    if (desc != b.descriptionBox->text()) b.descriptionBox->setText(desc.left(9));
-    const int mode = rec->mode == Mode::kNarrow ? 0 : 1;
-    if (b.modeList->currentIndex() != mode) b.modeList->setCurrentIndex(mode);
-    if (!row_.sheet().onGuardRow() || row_.band()->guard.panelFollowsRxSide) {
-        const int rx = listIndexOf(rec->rxTone, b.rxToneList);
-        if (b.rxToneList->currentIndex() != rx) b.rxToneList->setCurrentIndex(rx);
-        const QString rxCode = QString::fromLatin1(toOctalText(rec->rxCode));
-        if (b.rxCodeBox->text() != rxCode) b.rxCodeBox->setText(rxCode);
-    }
-    const int tx = listIndexOf(rec->txTone, b.txToneList);
-    if (b.txToneList->currentIndex() != tx) b.txToneList->setCurrentIndex(tx);
-    const QString txCode = QString::fromLatin1(toOctalText(rec->txCode));
-    if (b.txCodeBox->text() != txCode) b.txCodeBox->setText(txCode);
+    if (row_.profile().panelShowsRxTone(sheet.band, sheet.row))
+        select(b.rxToneList, listIndexOf(rec->rxTone, b.rxToneList));
+    if (row_.profile().panelShowsRxCode(sheet.band, sheet.row))
+        setText(b.rxCodeBox, QString::fromLatin1(toOctalText(rec->rxCode)));
+    select(b.txToneList, listIndexOf(rec->txTone, b.txToneList));
+    setText(b.txCodeBox, QString::fromLatin1(toOctalText(rec->txCode)));
 }
 
 // ---- scan lists -----------------------------------------------------------------------
@@ -205,15 +182,14 @@ void SidePanel::showScanLists() {
     if (!rec) return;
     // Each box's Click runs as it changes and leaves the record alone, even
     // while a scan box has the focus.
-    settingScans_ = true;
+    const ShowingRecords showing(row_.sheet());
     for (int i = 0; i < 5; ++i) boxes_.scanBoxes[i]->setChecked((rec->scanBits >> i) & 1);
-    settingScans_ = false;
 }
 
 void SidePanel::onScanBoxClicked() { updateScanFromBoxes(); }
 
 void SidePanel::updateScanFromBoxes() {
-    if (!row_.sheet().scanBoxFocused || settingScans_) return;
+    if (!row_.sheet().scanBoxFocused || !row_.sheet().userChanging()) return;
     ChannelRecord* rec = row_.sheet().currentRecord();
     if (!rec) return;
     if (row_.sheet().onGuardRow() && !row_.profile().lineRules.guardLineKeepsScan) {

@@ -36,10 +36,8 @@ public:
     // ---- SidePanelPart ----------------------------------------------------------
     void startUpLists() override;
     void startUpTabOrder() override;
-    void showChannel() override;
-    void showStoredChannel() override;
-    void syncChannelFields() override;
-    void fillToShow(const std::function<void()>& fill) override { row_.showStored(fill); }
+    void showRow() override;
+    void startUpRow() override;
     QString rxFreqText() const override;
     void setRxFreqText(const QString& text) override;
     QString txFreqText() const override;
@@ -61,28 +59,27 @@ public:
     void rxToneClick() override { interlock_.onRxToneClicked(); }
     void txToneClick() override { interlock_.onTxToneClicked(); }
     void codeEntered(bool receive) override;
-    int checkFreqKey(int key, const QString& frq, int pos, bool receive) override;
-    bool validateFreqFromCellEditor(bool receive, bool asFilled) override;
+    int checkFreqKey(int key, const platform::TextBox& typedIn, bool receive) override;
+    bool checkFreqFromCellEditor(bool receive, const platform::TextBox& editor) override;
 
     // ---- procedures ---------------------------------------------------------------
     // The scan boxes into scanBits, grid column 3 and the in-place editor.
     void updateScanFromBoxes();
     // The frequency boxes' checks, also run as procedures: true when the box
-    // keeps the focus.
-    bool validateRxFreq() { return entry_.validateRxFreq(); }
-    bool validateTxFreq() { return entry_.validateTxFreq(); }
+    // may be left.
+    bool checkRxFreq() { return entry_.checkRxFreq(); }
+    bool checkTxFreq() { return entry_.checkTxFreq(); }
 
 private:
     void connectHandlers();
-    // syncChannelFields' steps, run while the boxes show the row as stored.
-    void showEnteredRow();
+    // Every box from the current record (showRow, startUpRow).
+    void fillRow();
     void onScanBoxClicked();
 
     const PanelBoxes boxes_;
     PanelRow row_;
     ToneCodeInterlock interlock_;
     PanelEntry entry_;
-    bool settingScans_ = false;
 };
 
 } // namespace pattern

@@ -38,22 +38,24 @@ bool ToneCodeInterlock::putsBackRowCode(platform::TextBox* code, int codeCol) {
 
 // On a band without tones and codes the hidden code boxes write no cell.
 void ToneCodeInterlock::onRxCodeChanged() {
-    if (!row_.bandCarriesTones() || row_.showingStored()) return;
+    if (!row_.bandCarriesTones() || !row_.sheet().userChanging()) return;
     if (putsBackRowCode(boxes_.rxCodeBox, kColRxCode)) return;
+    row_.sheet().markEdited(kColRxCode);
     row_.mirror(boxes_.rxCodeBox->text().trimmed().left(3), kColRxCode, true);
     codeTurnsToneOff(boxes_.rxCodeBox, kColRxTone, boxes_.rxToneList, &ToneCodeInterlock::onRxToneClicked);
 }
 
 void ToneCodeInterlock::onTxCodeChanged() {
-    if (!row_.bandCarriesTones() || row_.showingStored()) return;
+    if (!row_.bandCarriesTones() || !row_.sheet().userChanging()) return;
     if (putsBackRowCode(boxes_.txCodeBox, kColTxCode)) return;
+    row_.sheet().markEdited(kColTxCode);
     row_.mirror(boxes_.txCodeBox->text().trimmed().left(3), kColTxCode, true);
     codeTurnsToneOff(boxes_.txCodeBox, kColTxTone, boxes_.txToneList, &ToneCodeInterlock::onTxToneClicked);
 }
 
 // Neither tone list stores or writes anything on a band without tones.
 void ToneCodeInterlock::onRxToneClicked() {
-    if (!row_.bandCarriesTones() || row_.showingStored()) return;
+    if (!row_.bandCarriesTones() || !row_.sheet().userChanging()) return;
     const bool toneOn = !isOff(boxes_.rxToneList->currentText());
     if (toneOn) boxes_.rxCodeBox->setText(kNoCode);
     if (row_.sheet().txFollows() &&
@@ -70,7 +72,7 @@ void ToneCodeInterlock::onRxToneClicked() {
 }
 
 void ToneCodeInterlock::onTxToneClicked() {
-    if (!row_.bandCarriesTones() || row_.showingStored()) return;
+    if (!row_.bandCarriesTones() || !row_.sheet().userChanging()) return;
     const bool toneOn = !isOff(boxes_.txToneList->currentText());
     if (toneOn) boxes_.txCodeBox->setText(kNoCode);
     if (row_.sheet().txCodeTyped) row_.sheet().setTxFollows(false);
@@ -81,22 +83,18 @@ void ToneCodeInterlock::onTxToneClicked() {
     if (row_.cell(kColRxTone).trimmed() != row_.cell(kColTxTone).trimmed()) row_.sheet().setTxFollows(false);
 }
 
-bool ToneCodeInterlock::codeEdited(const platform::TextBox* code, qint16 ChannelRecord::*stored) const {
-    const ChannelRecord* rec = row_.sheet().currentRecord();
-    return !rec || code->text().trimmed() != QLatin1String(toOctalText(rec->*stored));
-}
-
-// Leaving a code the user left as the channel holds it changes no value: a
-// tone read beside it stays.
+// Leaving a code the user did not change in this row changes no value: a
+// tone read beside it stays, and a code the panel still shows of the row
+// before (a guard row's receive side) goes nowhere.
 void ToneCodeInterlock::onRxCodeLeft() {
-    if (!codeEdited(boxes_.rxCodeBox, &ChannelRecord::rxCode)) return;
-    if (boxes_.rxCodeBox->text() != kNoCode) boxes_.rxToneList->setCurrentIndex(boxes_.rxToneList->count() - 1);
+    if (!row_.sheet().edited(kColRxCode)) return;
+    if (boxes_.rxCodeBox->text() != kNoCode) boxes_.rxToneList->setCurrentIndex(ToneList::kOff);
     if (row_.sheet().txFollows()) boxes_.txCodeBox->setText(boxes_.rxCodeBox->text());
 }
 
 void ToneCodeInterlock::onTxCodeLeft() {
-    if (codeEdited(boxes_.txCodeBox, &ChannelRecord::txCode) && boxes_.txCodeBox->text() != kNoCode)
-        boxes_.txToneList->setCurrentIndex(boxes_.txToneList->count() - 1);
+    if (row_.sheet().edited(kColTxCode) && boxes_.txCodeBox->text() != kNoCode)
+        boxes_.txToneList->setCurrentIndex(ToneList::kOff);
     if (row_.sheet().txCodeTyped) row_.sheet().setTxFollows(false);
 }
 

@@ -4,7 +4,8 @@
 // that side's tone off, and while the row's transmit side follows receive,
 // the receive choice is copied across.  The record takes a chosen tone at
 // once; the cells follow every change.  Neither side stores or writes
-// anything on a band without tones and codes.
+// anything on a band without tones and codes, nor while the window fills the
+// panel to show a row.
 
 #include <QString>
 #include <QtGlobal>
@@ -19,8 +20,6 @@ namespace pattern {
 
 class PanelBoxes;
 class PanelRow;
-struct ChannelRecord;
-
 // The code box text for "no code".
 inline const QString kNoCode = QStringLiteral("000");
 
@@ -34,7 +33,8 @@ public:
     // The code boxes' Change, after their mirror into the row.
     void onRxCodeChanged();
     void onTxCodeChanged();
-    // Leaving a code box, or Enter in it.
+    // Leaving a code box, or Enter in it (or in the code's cell): a code the
+    // user changed in the row being edited applies to the row's values.
     void onRxCodeLeft();
     void onTxCodeLeft();
     // The code boxes' key filter: the key to use, 0 to drop it.
@@ -50,9 +50,6 @@ private:
     // A text that is no code (pasted) gives way at once to the row's code:
     // true when the box took the cell's text instead.
     bool putsBackRowCode(platform::TextBox* code, int codeCol);
-    // The box holds another code than the current record's `stored`: one
-    // the user changed, the record taking codes only as its row is stored.
-    bool codeEdited(const platform::TextBox* code, qint16 ChannelRecord::*stored) const;
     // A code other than "000" turns the tone of its side off.
     void codeTurnsToneOff(platform::TextBox* code, int toneCol, QComboBox* tones, void (ToneCodeInterlock::*click)());
 

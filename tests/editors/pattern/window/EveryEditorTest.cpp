@@ -122,10 +122,10 @@ TYPED_TEST(EveryEditor, AFileOpenedAndSavedBackKeepsItsBytesAfterEveryCommand) {
     }
 }
 
-// A channel read from a file or a radio with a tone and a code on one side
-// is taken as it comes: looking at it, in any order and in any way, changes
-// no byte of what is saved and sent.
-TYPED_TEST(EveryEditor, ARowTheFrequencyCheckHoldsKeepsItsOwnValuesWhenLeft) {
+// A mode pick is a change of the mode alone: on a channel a radio holds
+// outside the band's limits, the frequencies the user did not change pass as
+// they stand and the mode is stored, without a beep.
+TYPED_TEST(EveryEditor, AModePickOnARowOutsideTheLimitsStoresTheModeAlone) {
     // Channel 5's tones, receive and transmit: the same tone ("05RX 05TX"), and
     // two tones, which end the following of the row whose record takes them.
     const std::pair<qint16, qint16> fifthTones[] = {{4, 4}, {4, 5}};
@@ -160,18 +160,25 @@ TYPED_TEST(EveryEditor, ARowTheFrequencyCheckHoldsKeepsItsOwnValuesWhenLeft) {
             const pattern::ChannelRecord opened = this->record(band, 3);
             ASSERT_TRUE(this->follows(band, 3));
 
-            // Narrow on channel 3: the check of its frequency fails and holds the row.
+            // Narrow on channel 3: its frequencies pass as the radio gave them.
+            const int beeps = this->beeps();
             this->goTo(3, pattern::kColDescription);
             this->panel().boxes().modeList->setCurrentIndex(0);
-            ASSERT_TRUE(this->editor->sheet().freqCheckFailed);
+            EXPECT_FALSE(this->editor->sheet().freqCheckFailed);
             this->goTo(5, pattern::kColDescription);
             this->goTo(8, pattern::kColDescription);
-            EXPECT_EQ(this->record(band, 3), opened);
+            EXPECT_EQ(this->beeps(), beeps);
+            pattern::ChannelRecord narrow = opened;
+            narrow.mode = 0;
+            EXPECT_EQ(this->record(band, 3), narrow);
             EXPECT_TRUE(this->follows(band, 3));
+            EXPECT_EQ(this->cell(band, 3, pattern::kColMode).trimmed(), QStringLiteral("n"));
             EXPECT_EQ(this->cell(band, 3, pattern::kColRxTone).trimmed(), QStringLiteral("Off"));
             EXPECT_EQ(this->cell(band, 3, pattern::kColTxTone).trimmed(), QStringLiteral("Off"));
-            // The file saved holds channel 3 as it was opened, as its tone cells show it.
-            EXPECT_EQ(this->saveAs(QStringLiteral("saved.chn")), file);
+            // The file saved holds channel 3 as it was uploaded, narrow.
+            third.mode = 0;
+            EXPECT_EQ(this->saveAs(QStringLiteral("saved.chn")),
+                      pattern::ChannelFile::compose(this->profile(), table, band));
         }
     }
 }

@@ -94,12 +94,13 @@ TYPED_TEST(LookingAtChannels, LookingAtChannelsWithATonesAndACodeChangesNoByte) 
 
 // A frequency outside the typing limits that a file or a radio brought is
 // stored as read; the cursor put on it with nothing typed holds nothing: each
-// way out goes on without a beep, and Save writes it as it was read.
+// way out, and Return, goes on without a beep, and Save writes it as it was
+// read.
 TYPED_TEST(LookingAtChannels, AValueOutsideTheLimitsLookedAtAndLeftHoldsNothing) {
     enum class Box { RxCell, TxCell, RxBox, TxBox };
-    enum class Way { Tab, Escape, OtherRow, Save };
+    enum class Way { Tab, Escape, OtherRow, Save, Return };
     const Box boxes[] = {Box::RxCell, Box::TxCell, Box::RxBox, Box::TxBox};
-    const Way ways[] = {Way::Tab, Way::Escape, Way::OtherRow, Way::Save};
+    const Way ways[] = {Way::Tab, Way::Escape, Way::OtherRow, Way::Save, Way::Return};
     for (int band = 0; band < this->profile().bandCount(); ++band) {
         this->showBand(band);
         this->goTo(6, pattern::kColDescription);
@@ -164,6 +165,10 @@ TYPED_TEST(LookingAtChannels, AValueOutsideTheLimitsLookedAtAndLeftHoldsNothing)
                         EXPECT_EQ(this->grid(band).currentRow(), 4);
                         break;
                     case Way::Save: break;
+                    case Way::Return:
+                        QTest::keyClick(focused, Qt::Key_Return);
+                        EXPECT_TRUE(this->focused(focused));
+                        break;
                     }
                     EXPECT_EQ(this->saveAs(QStringLiteral("left.chn")), file);
                     EXPECT_EQ(this->beeps(), beeps);

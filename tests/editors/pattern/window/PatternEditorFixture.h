@@ -192,6 +192,12 @@ protected:
         box->setFocus(Qt::MouseFocusReason);
         box->selectAll();
     }
+    // Puts `text` into a box as the user's own, past every key rule (as a
+    // paste of the whole text): the box's check then judges it.
+    static void putAsUsers(platform::TextBox* box, const QString& text) {
+        box->selectAll();
+        box->insert(text);
+    }
     static void leave(QWidget* box) { QTest::keyClick(box, Qt::Key_Tab); }
     static bool focused(QWidget* w) { return QApplication::focusWidget() == w; }
 

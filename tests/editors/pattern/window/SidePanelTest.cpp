@@ -315,31 +315,32 @@ TEST_F(SidePanelTest, EnterValidatesTheTypedSideFirst) {
 TEST_F(SidePanelTest, FailedModeCheckHoldsStoringOnlyWhileTheFrequencyShows) {
     auto& p = panel().boxes();
     goTo(20, 2);
-    p.rxFreqBox->setText(QStringLiteral("180.0000")); // out of band, as a box can hold it
+    // The mode picked (as a shortcut picks it) while the receive box holds a
+    // frequency the user typed and no check has passed yet.
+    enter(p.rxFreqBox);
+    type(p.rxFreqBox, QStringLiteral("1"));
+    const int before = beeps();
     p.modeList->setCurrentIndex(0);
     EXPECT_TRUE(editor->sheet().freqCheckFailed);
-    EXPECT_EQ(beeps(), 1);
+    EXPECT_EQ(beeps() - before, 1);
     EXPECT_EQ(cell(0, 20, 5).trimmed(), QStringLiteral("n"));
     // Nothing of the row is stored while the failed frequency shows.
-    goTo(20, 4);
+    editor->channelGrid().storeEditedShownRow();
     EXPECT_EQ(record(0, 20).mode, 1);
-    // Moving to another row ends it: edits there are stored again.
-    goTo(21, 2);
-    EXPECT_FALSE(editor->sheet().freqCheckFailed);
     EXPECT_EQ(record(0, 20).rxFreq.trimmed(), QByteArray("157.0000"));
-    p.modeList->setCurrentIndex(0);
-    goTo(22, 2);
-    EXPECT_EQ(record(0, 21).mode, 0);
 
-    // A later successful check of both boxes ends it as well.
-    goTo(23, 2);
-    p.rxFreqBox->setText(QStringLiteral("1"));
-    p.modeList->setCurrentIndex(0);
-    ASSERT_TRUE(editor->sheet().freqCheckFailed);
-    enter(p.rxFreqBox);
-    type(p.rxFreqBox, QStringLiteral("160"));
+    // A later successful check of both boxes ends it, and the row is stored.
+    type(p.rxFreqBox, QStringLiteral("60"));
     leave(p.rxFreqBox);
     EXPECT_FALSE(editor->sheet().freqCheckFailed);
+    goTo(21, 2);
+    EXPECT_EQ(record(0, 20).mode, 0);
+    EXPECT_EQ(record(0, 20).rxFreq.trimmed(), QByteArray("160.0000"));
+    // A pick on a row whose frequencies the user left as they were is stored.
+    p.modeList->setCurrentIndex(0);
+    EXPECT_FALSE(editor->sheet().freqCheckFailed);
+    goTo(22, 2);
+    EXPECT_EQ(record(0, 21).mode, 0);
 }
 
 TEST_F(SidePanelTest, MovingToARowOfAnotherModeChecksTheFrequenciesAgain) {
