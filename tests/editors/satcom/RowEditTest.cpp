@@ -12,6 +12,7 @@
 // the context menu is a real popup.
 #include "ShownSatcomEditor.h"
 #include "editors/satcom/SatcomEditor.h"
+#include "editors/satcom/SatcomText.h"
 #include "support/FakeServices.h"
 #include "support/FileBytes.h"
 #include "support/HeldKeys.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
@@ -43,11 +45,12 @@ using testsupport::TypedKey;
 namespace {
 
 // Row 2 of each list as kRowEditFile brings it; the list and the edit show
-// each control byte as its picture.
-const QString kFileAddress = QStringLiteral("a\rb\x7F@c\u00C8");
+// each control character as its mark (0x81 and 0x9D are bytes the code page
+// leaves undefined).
+const QString kFileAddress = QStringLiteral("a\rb\x7F\x81@c\u00C8");
 const QString kFilePhone = QStringLiteral("+44\x01"
                                           "12");
-const QString kFileDescription = QStringLiteral("\x1BN\tm\u00C8");
+const QString kFileDescription = QStringLiteral("\x1B\x9DN\tm\u00C8");
 const std::pair<ListKind, QString> kFileRows[] = {
     {ListKind::Addresses, kFileAddress},
     {ListKind::PhoneNumbers, kFilePhone},
@@ -55,10 +58,10 @@ const std::pair<ListKind, QString> kFileRows[] = {
 };
 const QByteArray kRowEditFile = QByteArray("\xC8P\x02+44\x01"
                                            "12\xC9"
-                                           "\xC8N\x02\x1BN\tm\xC8\xC9"
+                                           "\xC8N\x02\x1B\x9DN\tm\xC8\xC9"
                                            "\xC8"
                                            "A\x02\x21"
-                                           "a\rb\x7F@c\xC8\xC9");
+                                           "a\rb\x7F\x81@c\xC8\xC9");
 
 using RowEditAction = std::function<void(QLineEdit*)>;
 
@@ -165,13 +168,13 @@ TEST_F(SatcomRowEdit, AKeyChangesOnlyWhatItTypes) {
              box->home(false);
              QTest::keyClicks(box, "Z");
          },
-         QStringLiteral("Za\rb\x7F@c\u00C8")},
+         QStringLiteral("Za\rb\x7F\x81@c\u00C8")},
         {"the frame byte of a description replaced", ListKind::Descriptions,
          [](QLineEdit* box) {
              QTest::keyClick(box, Qt::Key_Backspace);
              QTest::keyClicks(box, "E");
          },
-         QStringLiteral("\x1BN\tmE")},
+         QStringLiteral("\x1B\x9DN\tmE")},
     };
     for (const RowEditCase& c : placed) {
         SCOPED_TRACE(c.what);
@@ -194,10 +197,10 @@ TEST_F(SatcomRowEdit, OutsideTextBringsOnlyWhatTheRowTakes) {
         QString stored;
     };
     const RowCase rows[] = {
-        {ListKind::Addresses, mixed, QStringLiteral("a\rb\x7F@c\u00C8x\u20ACy")},
+        {ListKind::Addresses, mixed, QStringLiteral("a\rb\x7F\x81@c\u00C8x\u20ACy")},
         // The file's control byte stays where it is.
         {ListKind::PhoneNumbers, QStringLiteral("9\t\x01"), kFilePhone + "9"},
-        {ListKind::Descriptions, mixed, QStringLiteral("\x1BN\tm\u00C8x\u20ACy")},
+        {ListKind::Descriptions, mixed, QStringLiteral("\x1B\x9DN\tm\u00C8x\u20ACy")},
     };
     QList<PasteRoute> pasteRoutes = {PasteRoute::CtrlV, PasteRoute::ShiftInsert, PasteRoute::ContextMenu,
                                      PasteRoute::Drop};
