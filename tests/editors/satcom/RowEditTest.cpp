@@ -296,8 +296,63 @@ TEST_F(SatcomRowEdit, TheEditsOwnCopiesGoBackWhole) {
     }
 }
 
+// A row the check would refuse, as a file may bring it (too long, not a
+// phone number, empty), ended as it came by every way an edit ends: it is
+// no edit, so nothing is judged or said, and the file saves back whole.
+TEST_F(SatcomRowEdit, ARowEndedAsItCameIsNotJudged) {
+    const QByteArray refusedRows = QByteArray("\xC8P\x02"
+                                              "12-34\xC9"
+                                              "\xC8N\x02"
+                                              "Description 13\xC9"
+                                              "\xC8"
+                                              "A\x02\x21") +
+                                   QByteArray(40, 'a') + "\xC9";
+    testsupport::writeFile(dir.file("refused.944"), refusedRows);
+    fakes.fileDialogs.openAnswers.push_back(dir.file("refused.944"));
+    window->widgets().toolbarButton(QStringLiteral("open"))->trigger();
+    const std::pair<ListKind, int> rows[] = {
+        {ListKind::PhoneNumbers, 2},
+        {ListKind::PhoneNumbers, 3}, // empty
+        {ListKind::Descriptions, 2},
+        {ListKind::Addresses, 2},
+    };
+    struct Way {
+        const char* name;
+        std::function<void(QLineEdit*, QTreeWidget*)> end;
+    };
+    const Way ways[] = {
+        {"Return", [](QLineEdit* box, QTreeWidget*) { QTest::keyClick(box, Qt::Key_Return); }},
+        {"Tab", [](QLineEdit* box, QTreeWidget*) { QTest::keyClick(box, Qt::Key_Tab); }},
+        {"a click on another row",
+         [](QLineEdit*, QTreeWidget* view) {
+             QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                               view->visualItemRect(view->topLevelItem(0)).center());
+         }},
+    };
+    for (const auto& [kind, position] : rows) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(testing::Message() << way.name << ", row " << position << " of list " << int(kind));
+            const QString before = window->rows().data().rowText(kind, position);
+            QPointer<QLineEdit> box = testsupport::openRowEdit(list(kind), position);
+            ASSERT_FALSE(box.isNull());
+            way.end(box, list(kind));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(window->widgets().warning->text(), "");
+            EXPECT_EQ(fakes.sound.beeps, 0);
+            EXPECT_EQ(window->rows().data().rowText(kind, position), before);
+            // An edit the way opened on the next row is given up.
+            for (QLineEdit* open : list(kind)->findChildren<QLineEdit*>())
+                if (open->isVisible()) QTest::keyClick(open, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+        }
+    }
+    fakes.fileDialogs.saveAnswers.push_back(dir.file("saved.944"));
+    window->widgets().toolbarButton(QStringLiteral("save"))->trigger();
+    EXPECT_EQ(testsupport::fileBytes(dir.file("saved.944")).toHex(' '), refusedRows.toHex(' '));
+}
+
 TEST(SatcomRowEditOnX, EveryEditOfARowFromAFile) {
-    testsupport::expectPassOnXServer(QStringLiteral("SatcomRowEdit.*"), 3);
+    testsupport::expectPassOnXServer(QStringLiteral("SatcomRowEdit.*"), 4);
 }
 
 } // namespace
