@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QWidget>
@@ -22,6 +23,7 @@ AirbandTransferHost::AirbandTransferHost(QWidget& window, const AirbandWidgets& 
     setObjectName(QStringLiteral("AirbandDialogueHost"));
     dialogue_.setObjectName(QStringLiteral("AirbandDialogue"));
     widgets_.terminalLog->viewport()->installEventFilter(this);
+    widgets_.terminalLog->setMaximumBlockCount(kLogLines);
 }
 
 AirbandCheck AirbandTransferHost::checkFrequency(const QString& text) { return checkAirbandFrequency(text); }
@@ -31,8 +33,34 @@ void AirbandTransferHost::endRowSelection() {
     window_.setFocus();
 }
 
+namespace {
+
+// What of `text` the log can keep: its tail, with a line broken wherever it
+// reaches the longest a line may be (`column` characters of the line it goes
+// on stand already).
+QString logPiece(QStringView text, qsizetype column) {
+    if (text.size() > DialogueHost::kLogMostCharacters) text = text.last(DialogueHost::kLogMostCharacters);
+    QString piece;
+    piece.reserve(text.size() + text.size() / DialogueHost::kLogLineCharacters + 1);
+    for (const QChar c : text) {
+        if (c == u'\r' || c == u'\n') {
+            column = 0;
+        } else {
+            if (column >= DialogueHost::kLogLineCharacters) {
+                piece += u'\n';
+                column = 0;
+            }
+            ++column;
+        }
+        piece += c;
+    }
+    return piece;
+}
+
+} // namespace
+
 void AirbandTransferHost::setLogText(const QString& text) {
-    widgets_.terminalLog->setPlainText(text);
+    widgets_.terminalLog->setPlainText(logPiece(text, 0));
     logEndsInCarriageReturn_ = false;
 }
 
@@ -46,7 +74,7 @@ void AirbandTransferHost::appendLog(const QString& text) {
     if (!piece.isEmpty()) {
         QTextCursor end(document);
         end.movePosition(QTextCursor::End);
-        end.insertText(piece.toString());
+        end.insertText(logPiece(piece, document->lastBlock().length() - 1));
         logEndsInCarriageReturn_ = piece.endsWith(u'\r');
     }
     logRevision_ = document->revision();

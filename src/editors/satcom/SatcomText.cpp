@@ -12,24 +12,49 @@ namespace {
 constexpr char16_t kPictures = 0x2400;
 constexpr char16_t kDelPicture = 0x2421;
 
-QChar shownChar(QChar c) {
-    if (c.unicode() < 0x20) return QChar(char16_t(kPictures + c.unicode()));
-    if (c.unicode() == 0x7F) return QChar(kDelPicture);
-    return c;
-}
-
-QChar charFromShown(QChar c) {
-    if (c.unicode() >= kPictures && c.unicode() < kPictures + 0x20) return QChar(char16_t(c.unicode() - kPictures));
-    if (c.unicode() == kDelPicture) return QChar(char16_t(0x7F));
-    return c;
-}
-
 // 0x80 to 0x9F; the undefined bytes keep their own value.
 constexpr std::array<char16_t, 32> kHighControls = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+
+// The five bytes the code page leaves undefined stand for the C1 controls
+// of their value, which a font draws as nothing and Unicode gives no
+// pictures: each shows as the circled number of its distance from 0x80, a
+// mark of its own that has no byte form, so that no typed character is
+// taken for one.
+struct ControlMark {
+    char16_t control;
+    char16_t mark;
+};
+constexpr std::array<ControlMark, 5> kUndefinedByteMarks = {{
+    {0x0081, 0x2460}, // 1
+    {0x008D, 0x246C}, // 13
+    {0x008F, 0x246E}, // 15
+    {0x0090, 0x246F}, // 16
+    {0x009D, 0x3259}, // 29
+}};
+
+bool isC1Control(char16_t u) { return u >= 0x80 && u <= 0x9F; }
+
+QChar shownChar(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x20) return QChar(char16_t(kPictures + u));
+    if (u == 0x7F) return QChar(kDelPicture);
+    for (const ControlMark& m : kUndefinedByteMarks)
+        if (m.control == u) return QChar(m.mark);
+    return c;
+}
+
+QChar charFromShown(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= kPictures && u < kPictures + 0x20) return QChar(char16_t(u - kPictures));
+    if (u == kDelPicture) return QChar(char16_t(0x7F));
+    for (const ControlMark& m : kUndefinedByteMarks)
+        if (m.mark == u) return QChar(m.control);
+    return c;
+}
 } // namespace
 
 QChar charFromByte(unsigned char byte) {
@@ -75,7 +100,9 @@ QString typeableOnly(const QString& text) {
     return kept;
 }
 
-bool isRowCharacter(QChar c) { return isTypeable(c) && !platform::isControlCode(c.unicode()); }
+bool isControlCharacter(QChar c) { return platform::isControlCode(c.unicode()) || isC1Control(c.unicode()); }
+
+bool isRowCharacter(QChar c) { return isTypeable(c) && !isControlCharacter(c); }
 
 QString typeableRowText(const QString& text) {
     QString kept;

@@ -29,21 +29,25 @@ QString typeableOnly(const QString& text);
 // A character a row (an address, a phone number, a description) takes of
 // text put in by the user in any way (keys, a paste, a middle click, a drop,
 // an input method), and a message takes besides its line breaks: a
-// typeable one that is no control byte (below 32, or 127).
+// typeable one that is no control character (a byte below 32, DEL, or one
+// of the five bytes the code page leaves undefined).
 bool isRowCharacter(QChar c);
 // `text` without the characters a row does not take.
 QString typeableRowText(const QString& text);
 // What a message takes of text put in by the user: its line breaks (a CR, an
 // LF or a CR LF pair is one break) as CR LF, and the typeable characters
-// that are no control byte.  Texts from files and uploads keep every byte
+// that are no control character.  Texts from files and uploads keep every byte
 // but NUL, so that they go back as they came.
 QString typeableMessageText(const QString& text);
 
-// How a row and the message editor show a text: each control byte (below 32,
-// and DEL), which only a file or the unit brings, as its control picture
-// (U+2400 to U+241F, U+2421), so that it is seen and stays in the text byte
-// for byte while the user edits elsewhere in it.  No typeable character is
-// one of these pictures, so textFromShown(shownText(t)) gives t back, and the
+// How a row and the message editor show a text: each control character,
+// which only a file or the unit brings, as a mark of its own, so that it is
+// seen and stays in the text byte for byte while the user edits elsewhere
+// in it.  A byte below 32 and DEL show as their control pictures (U+2400 to
+// U+241F, U+2421), and the five undefined bytes, which Unicode gives no
+// picture, as the circled number of their distance from 0x80 (0x81 as
+// U+2460 "1", 0x9D as U+3259 "29").  No typeable character is
+// one of these marks, so textFromShown(shownText(t)) gives t back, and the
 // text of an edited box maps back with nothing changed but what the user put
 // in or took out.
 QString shownText(const QString& text);

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QToolBar>
 
 #include <functional>
@@ -65,10 +66,11 @@ TEST_F(AirbandEditorWindow, RowsHoldTheFormOfTheirFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entered);
         clickRow(c.row);
-        QLineEdit* editor = rowEditor();
-        ASSERT_NE(editor, nullptr);
+        QPointer<QLineEdit> editor = rowEditor();
+        ASSERT_FALSE(editor.isNull());
         if (c.pasted) {
             testsupport::pasteOver(editor, testsupport::PasteRoute::CtrlV, QString::fromLatin1(c.entered));
+            ASSERT_TRUE(editor && rowEditor() == editor) << "the paste ended the edit";
             QTest::keyClick(editor, Qt::Key_Return);
             QCoreApplication::processEvents();
         } else {
@@ -139,7 +141,11 @@ TEST_F(AirbandEditorWindow, ACommandWaitsForTheCheckOfAnOpenEdit) {
         std::function<void()> give;
     };
     auto keyInEdit = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        return [this, key, modifiers] { QTest::keyClick(rowEditor(), key, modifiers); };
+        return [this, key, modifiers] {
+            QLineEdit* editor = rowEditor();
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClick(editor, key, modifiers);
+        };
     };
     testsupport::OtherActiveWindow otherProgram;
     const Way ways[] = {
@@ -151,7 +157,9 @@ TEST_F(AirbandEditorWindow, ACommandWaitsForTheCheckOfAnOpenEdit) {
         {"another program, then File > Save",
          [&] {
              otherProgram.takeActivation();
-             EXPECT_EQ(rowEditor()->text(), "118.020");
+             const QLineEdit* editor = rowEditor();
+             ASSERT_NE(editor, nullptr) << "another program's activation ended the edit";
+             EXPECT_EQ(editor->text(), "118.020");
              EXPECT_FALSE(window->widgets().statusLine->isVisible());
              item("msave")->trigger();
          }},
@@ -182,8 +190,8 @@ TEST_F(AirbandEditorWindow, ACommandWaitsForTheCheckOfAnOpenEdit) {
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         clickRow(2);
-        QLineEdit* editor = rowEditor();
-        ASSERT_NE(editor, nullptr);
+        QPointer<QLineEdit> editor = rowEditor();
+        ASSERT_FALSE(editor.isNull());
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("118.020"));
         const int before = done();
@@ -193,7 +201,7 @@ TEST_F(AirbandEditorWindow, ACommandWaitsForTheCheckOfAnOpenEdit) {
         EXPECT_EQ(done(), before);
         EXPECT_TRUE(window->widgets().statusLine->isVisible());
         EXPECT_EQ(window->widgets().statusLine->text(), "Wrong Frequency!");
-        EXPECT_EQ(rowEditor(), editor);
+        ASSERT_TRUE(editor && rowEditor() == editor) << "the edit ended";
         EXPECT_EQ(editor->text(), "118.020");
         EXPECT_EQ(window->focusWidget(), editor);
         EXPECT_EQ(window->channels().rowText(2), "118.000");

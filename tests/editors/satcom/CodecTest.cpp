@@ -7,6 +7,7 @@
 #include "support/TempDir.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -348,16 +349,41 @@ TEST(SatcomText, EveryByteIsOneCharacterAndBack) {
     EXPECT_EQ(textFromBytes("\x80\x81\x9F\xE9"), QString::fromUtf8("\u20AC\u0081\u0178\u00E9"));
 }
 
+// Every byte a file or the unit brings shows as a character a font draws,
+// each as one of its own, and comes back from what is shown; a control
+// byte's mark is nothing a user can type.
+TEST(SatcomText, EveryByteShowsVisibleAndComesBack) {
+    QSet<QChar> marks;
+    for (int b = 0; b < 256; ++b) {
+        SCOPED_TRACE(b);
+        const QString text = textFromBytes(QByteArray(1, static_cast<char>(b)));
+        const QString shown = shownText(text);
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_NE(shown[0].category(), QChar::Other_Control);
+        EXPECT_NE(shown[0].category(), QChar::Other_NotAssigned);
+        EXPECT_FALSE(marks.contains(shown[0]));
+        marks.insert(shown[0]);
+        EXPECT_EQ(textFromShown(shown), text);
+        EXPECT_EQ(messageFromShown(messageShown(text)), text);
+        if (shown != text) {
+            EXPECT_FALSE(isTypeable(shown[0]));
+            EXPECT_FALSE(isRowCharacter(text[0]));
+        }
+    }
+    const QString undefined = textFromBytes("\x81\x8D\x8F\x90\x9D");
+    EXPECT_EQ(shownText(undefined), QStringLiteral("\u2460\u246C\u246E\u246F\u3259"));
+}
+
 TEST(SatcomText, CharactersThatBreakFramesOrHaveNoByteAreNotTypeable) {
     EXPECT_EQ(typeableOnly(QString::fromUtf8("aÉbÈc€dЖe😀f")), QString::fromUtf8("abc€def"));
     EXPECT_TRUE(isTypeable(u'é'));
     EXPECT_FALSE(isTypeable(QChar(0x0416)));
 }
 
-// What the user may put into a row or a message in any way: no control byte
-// but a message's line breaks, which become CR LF.
+// What the user may put into a row or a message in any way: no control
+// character but a message's line breaks, which become CR LF.
 TEST(SatcomText, RowsAndMessagesTakeNoControlBytes) {
-    const QString controls = QString(QChar(0)) + "\x01\x1B\t\x7F";
+    const QString controls = QString(QChar(0)) + "\x01\x1B\t\x7F" + textFromBytes("\x81\x8D\x8F\x90\x9D");
     struct Case {
         QString text;
         QString row;

@@ -12,6 +12,7 @@
 // the context menu is a real popup.
 #include "ShownSatcomEditor.h"
 #include "editors/satcom/SatcomEditor.h"
+#include "editors/satcom/SatcomText.h"
 #include "support/FakeServices.h"
 #include "support/FileBytes.h"
 #include "support/HeldKeys.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
@@ -43,11 +45,12 @@ using testsupport::TypedKey;
 namespace {
 
 // Row 2 of each list as kRowEditFile brings it; the list and the edit show
-// each control byte as its picture.
-const QString kFileAddress = QStringLiteral("a\rb\x7F@c\u00C8");
+// each control character as its mark (0x81 and 0x9D are bytes the code page
+// leaves undefined).
+const QString kFileAddress = QStringLiteral("a\rb\x7F\x81@c\u00C8");
 const QString kFilePhone = QStringLiteral("+44\x01"
                                           "12");
-const QString kFileDescription = QStringLiteral("\x1BN\tm\u00C8");
+const QString kFileDescription = QStringLiteral("\x1B\x9DN\tm\u00C8");
 const std::pair<ListKind, QString> kFileRows[] = {
     {ListKind::Addresses, kFileAddress},
     {ListKind::PhoneNumbers, kFilePhone},
@@ -55,10 +58,10 @@ const std::pair<ListKind, QString> kFileRows[] = {
 };
 const QByteArray kRowEditFile = QByteArray("\xC8P\x02+44\x01"
                                            "12\xC9"
-                                           "\xC8N\x02\x1BN\tm\xC8\xC9"
+                                           "\xC8N\x02\x1B\x9DN\tm\xC8\xC9"
                                            "\xC8"
                                            "A\x02\x21"
-                                           "a\rb\x7F@c\xC8\xC9");
+                                           "a\rb\x7F\x81@c\xC8\xC9");
 
 using RowEditAction = std::function<void(QLineEdit*)>;
 
@@ -165,13 +168,13 @@ TEST_F(SatcomRowEdit, AKeyChangesOnlyWhatItTypes) {
              box->home(false);
              QTest::keyClicks(box, "Z");
          },
-         QStringLiteral("Za\rb\x7F@c\u00C8")},
+         QStringLiteral("Za\rb\x7F\x81@c\u00C8")},
         {"the frame byte of a description replaced", ListKind::Descriptions,
          [](QLineEdit* box) {
              QTest::keyClick(box, Qt::Key_Backspace);
              QTest::keyClicks(box, "E");
          },
-         QStringLiteral("\x1BN\tmE")},
+         QStringLiteral("\x1B\x9DN\tmE")},
     };
     for (const RowEditCase& c : placed) {
         SCOPED_TRACE(c.what);
@@ -194,10 +197,10 @@ TEST_F(SatcomRowEdit, OutsideTextBringsOnlyWhatTheRowTakes) {
         QString stored;
     };
     const RowCase rows[] = {
-        {ListKind::Addresses, mixed, QStringLiteral("a\rb\x7F@c\u00C8x\u20ACy")},
+        {ListKind::Addresses, mixed, QStringLiteral("a\rb\x7F\x81@c\u00C8x\u20ACy")},
         // The file's control byte stays where it is.
         {ListKind::PhoneNumbers, QStringLiteral("9\t\x01"), kFilePhone + "9"},
-        {ListKind::Descriptions, mixed, QStringLiteral("\x1BN\tm\u00C8x\u20ACy")},
+        {ListKind::Descriptions, mixed, QStringLiteral("\x1B\x9DN\tm\u00C8x\u20ACy")},
     };
     QList<PasteRoute> pasteRoutes = {PasteRoute::CtrlV, PasteRoute::ShiftInsert, PasteRoute::ContextMenu,
                                      PasteRoute::Drop};
@@ -293,8 +296,63 @@ TEST_F(SatcomRowEdit, TheEditsOwnCopiesGoBackWhole) {
     }
 }
 
+// A row the check would refuse, as a file may bring it (too long, not a
+// phone number, empty), ended as it came by every way an edit ends: it is
+// no edit, so nothing is judged or said, and the file saves back whole.
+TEST_F(SatcomRowEdit, ARowEndedAsItCameIsNotJudged) {
+    const QByteArray refusedRows = QByteArray("\xC8P\x02"
+                                              "12-34\xC9"
+                                              "\xC8N\x02"
+                                              "Description 13\xC9"
+                                              "\xC8"
+                                              "A\x02\x21") +
+                                   QByteArray(40, 'a') + "\xC9";
+    testsupport::writeFile(dir.file("refused.944"), refusedRows);
+    fakes.fileDialogs.openAnswers.push_back(dir.file("refused.944"));
+    window->widgets().toolbarButton(QStringLiteral("open"))->trigger();
+    const std::pair<ListKind, int> rows[] = {
+        {ListKind::PhoneNumbers, 2},
+        {ListKind::PhoneNumbers, 3}, // empty
+        {ListKind::Descriptions, 2},
+        {ListKind::Addresses, 2},
+    };
+    struct Way {
+        const char* name;
+        std::function<void(QLineEdit*, QTreeWidget*)> end;
+    };
+    const Way ways[] = {
+        {"Return", [](QLineEdit* box, QTreeWidget*) { QTest::keyClick(box, Qt::Key_Return); }},
+        {"Tab", [](QLineEdit* box, QTreeWidget*) { QTest::keyClick(box, Qt::Key_Tab); }},
+        {"a click on another row",
+         [](QLineEdit*, QTreeWidget* view) {
+             QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                               view->visualItemRect(view->topLevelItem(0)).center());
+         }},
+    };
+    for (const auto& [kind, position] : rows) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(testing::Message() << way.name << ", row " << position << " of list " << int(kind));
+            const QString before = window->rows().data().rowText(kind, position);
+            QPointer<QLineEdit> box = testsupport::openRowEdit(list(kind), position);
+            ASSERT_FALSE(box.isNull());
+            way.end(box, list(kind));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(window->widgets().warning->text(), "");
+            EXPECT_EQ(fakes.sound.beeps, 0);
+            EXPECT_EQ(window->rows().data().rowText(kind, position), before);
+            // An edit the way opened on the next row is given up.
+            for (QLineEdit* open : list(kind)->findChildren<QLineEdit*>())
+                if (open->isVisible()) QTest::keyClick(open, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+        }
+    }
+    fakes.fileDialogs.saveAnswers.push_back(dir.file("saved.944"));
+    window->widgets().toolbarButton(QStringLiteral("save"))->trigger();
+    EXPECT_EQ(testsupport::fileBytes(dir.file("saved.944")).toHex(' '), refusedRows.toHex(' '));
+}
+
 TEST(SatcomRowEditOnX, EveryEditOfARowFromAFile) {
-    testsupport::expectPassOnXServer(QStringLiteral("SatcomRowEdit.*"), 3);
+    testsupport::expectPassOnXServer(QStringLiteral("SatcomRowEdit.*"), 4);
 }
 
 } // namespace

@@ -475,7 +475,8 @@ TEST_F(SatcomWindow, AfterOpenClearAndUploadThePanelShowsTheSelectedRows) {
 
 // A file's texts may hold control bytes that typing cannot put there; the
 // lists, a row's in-place edit and the message editor show each as its
-// control picture.  Its rows shown in the editor and the boxes, and an
+// mark (a control picture, or a circled number for a byte the code page
+// leaves undefined).  Its rows shown in the editor and the boxes, and an
 // in-place edit ended unchanged, save back byte for byte.
 TEST_F(SatcomWindow, AFileWithControlBytesIsSavedBackAsItCameAfterItsRowsAreShown) {
     testsupport::ScopedCurrentDir dir;
@@ -497,7 +498,7 @@ TEST_F(SatcomWindow, AFileWithControlBytesIsSavedBackAsItCameAfterItsRowsAreShow
     const std::pair<ListKind, QString> shownRows[] = {
         {ListKind::PhoneNumbers, QStringLiteral("\u2409+44\u2401")},
         {ListKind::Descriptions, QStringLiteral("\u241BName\u2421")},
-        {ListKind::Messages, QStringLiteral("a\u240Db\u2409c\u0081")},
+        {ListKind::Messages, QStringLiteral("a\u240Db\u2409c\u2460")},
         {ListKind::Addresses, QStringLiteral("a\u240Ab@c")},
     };
     for (const auto& [kind, shown] : shownRows)
@@ -507,7 +508,7 @@ TEST_F(SatcomWindow, AFileWithControlBytesIsSavedBackAsItCameAfterItsRowsAreShow
     clickRow(ListKind::Messages, 2);
     EXPECT_EQ(window->widgets().messageEditor->text(), QStringLiteral("x\u00A0y\u240A"));
     clickRow(ListKind::Messages, 1);
-    EXPECT_EQ(window->widgets().messageEditor->text(), QStringLiteral("a\u240Db\u2409c\u0081"));
+    EXPECT_EQ(window->widgets().messageEditor->text(), QStringLiteral("a\u240Db\u2409c\u2460"));
     clickRow(ListKind::Addresses, 1);
     QLineEdit* edit = testsupport::openRowEdit(list(ListKind::PhoneNumbers), 1);
     ASSERT_NE(edit, nullptr);

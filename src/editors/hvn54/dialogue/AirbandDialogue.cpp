@@ -106,6 +106,7 @@ void AirbandDialogue::advance(qint64 now) {
                 waitStartSeconds_ = platform::services().clock->nowSeconds();
                 lastPrintedSeconds_ = waitStartSeconds_;
                 logShowsBuffer_ = false;
+                judgedSize_ = -1;
                 stepStarted_ = true;
             }
             const WaitPass pass = runWaitPass(step.wait);
@@ -150,6 +151,7 @@ AirbandDialogue::WaitPass AirbandDialogue::runWaitPass(const Wait& wait) {
     if (!host_.serialPort().input(received)) return WaitPass::Failed;
     const qint64 now = platform::services().clock->nowSeconds();
     buffer_.append(received);
+    keepBufferTail();
     // Only what prints keeps the wait open: a radio that sends nothing but
     // fill or flow control is silent to the person at the terminal.
     const qsizetype printedBefore = text_.bytes().size();
@@ -166,32 +168,40 @@ AirbandDialogue::WaitPass AirbandDialogue::runWaitPass(const Wait& wait) {
         if (wait.passLog == PassLog::SetAndScroll) host_.scrollLog(kScrollToEnd);
     }
 
-    bool reached = false;
-    bool textWithoutMarker = false;
-    bool promptWithoutOne = false;
-    const RadioText trimmed = text_.trimmed();
-    if (!trimmed.isEmpty()) {
-        if (wait.rule == Rule::CountFromMarker) {
-            const int count = countFromMarker(trimmed, wait.marker);
-            textWithoutMarker = count == 0;
-            reached = count >= wait.minCount;
-            if (reached && wait.endsWithLeadingOne) {
-                // The text from the marker on ends where the whole text does.
-                reached = endsWithLeadingOne(trimmed);
-                promptWithoutOne = !reached;
-            }
-        } else {
-            reached = markerPosition(trimmed, wait.marker) != 0;
-        }
+    // The text is judged again only once more of it has printed: a flood
+    // that came at once is not searched again at every poll after it.
+    if (text_.bytes().size() != judgedSize_) {
+        judgedSize_ = text_.bytes().size();
+        judged_ = judgeText(wait);
     }
-    if (reached) return WaitPass::Reached;
+    if (judged_ == TextVerdict::Reached) return WaitPass::Reached;
 
     const int limit = wait.memoryWriteLimit ? status_.eepromWaitSeconds() : kWaitLimitSeconds;
     const int overall = wait.memoryWriteLimit ? kMemoryWriteOverallSeconds : kWaitOverallSeconds;
     if (now - lastPrintedSeconds_ <= limit && now - waitStartSeconds_ <= overall) return WaitPass::Waiting;
-    // Text arrived without the marker, or a prompt that does not end as the
-    // radio's do: not the menu we expect.
-    return textWithoutMarker || promptWithoutOne ? WaitPass::Failed : WaitPass::TimedOut;
+    return judged_ == TextVerdict::Wrong ? WaitPass::Failed : WaitPass::TimedOut;
+}
+
+// Whether the radio's text so far reached the wait's marker; wrong when
+// text arrived without the marker, or a prompt that does not end as the
+// radio's do: not the menu we expect.
+AirbandDialogue::TextVerdict AirbandDialogue::judgeText(const Wait& wait) const {
+    const RadioText trimmed = text_.trimmed();
+    if (trimmed.isEmpty()) return TextVerdict::NotYet;
+    if (wait.rule == Rule::Position)
+        return markerPosition(trimmed, wait.marker) != 0 ? TextVerdict::Reached : TextVerdict::NotYet;
+    const int count = countFromMarker(trimmed, wait.marker);
+    if (count == 0) return TextVerdict::Wrong;
+    if (count < wait.minCount) return TextVerdict::NotYet;
+    // The text from the marker on ends where the whole text does.
+    if (wait.endsWithLeadingOne && !endsWithLeadingOne(trimmed)) return TextVerdict::Wrong;
+    return TextVerdict::Reached;
+}
+
+// The buffer feeds only the log, which keeps no more than the tail of it.
+void AirbandDialogue::keepBufferTail() {
+    if (buffer_.size() > 2 * DialogueHost::kLogMostCharacters)
+        buffer_.remove(0, buffer_.size() - DialogueHost::kLogMostCharacters);
 }
 
 void AirbandDialogue::fail(Result result) {

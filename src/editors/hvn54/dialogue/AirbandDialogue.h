@@ -128,6 +128,9 @@ private:
     void advance(qint64 nowMs);
     enum class WaitPass { Waiting, Reached, TimedOut, Failed };
     WaitPass runWaitPass(const Wait& wait);
+    enum class TextVerdict { NotYet, Reached, Wrong };
+    TextVerdict judgeText(const Wait& wait) const;
+    void keepBufferTail();
     void fail(Result result);
     void finish(TransferOutcome outcome);
     void schedule(qint64 nowMs);
@@ -153,10 +156,12 @@ private:
     qint64 waitStartSeconds_ = 0;
     qint64 lastPrintedSeconds_ = 0; // when its last printed character came
     bool logShowsBuffer_ = false;   // the wait has put the buffer into the log
+    qsizetype judgedSize_ = -1;     // of the text judged last (-1: none yet)
+    TextVerdict judged_ = TextVerdict::NotYet;
     // the current status text
     qint64 statusUntilMs_ = 0;
 
-    QByteArray buffer_;  // receive buffer of the transfer, as received (for the log)
+    QByteArray buffer_;  // receive buffer of the transfer, as received (its tail, for the log)
     RadioText text_;     // the same, as the readers judge it
     RadioDigits typing_; // digits of the channel being typed
     int notTaken_ = 0;   // listed channels an upload left alone

@@ -36,6 +36,15 @@ public:
     virtual void endRowSelection() = 0;
 
     // ---- terminal log ----------------------------------------------------------
+    // The log lies out of sight, but the window lays out what it holds, and a
+    // radio may flood the line with more than a terminal could show: the log
+    // keeps the tail of what it is given, at most kLogLines lines, a line
+    // broken where it reaches kLogLineCharacters.
+    static constexpr int kLogLineCharacters = 256;
+    static constexpr int kLogLines = 256;
+    // The most characters the log holds, each line's end counted.
+    static constexpr int kLogMostCharacters = kLogLines * (kLogLineCharacters + 1);
+
     virtual void setLogText(const QString& text) = 0;
     // Adds the radio's text to the end of the log as it arrives; the log reads
     // as if the whole text had been set at once, also where a piece ends

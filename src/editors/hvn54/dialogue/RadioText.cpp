@@ -6,27 +6,60 @@ namespace hvn54 {
 namespace {
 
 constexpr char kEscape = '\x1b';
+constexpr char kBell = '\x07';
 constexpr char kControlSequenceIntroducer = '\x9b';
+constexpr char kCommandIntroducer = '\x9d';
+constexpr char kDeviceStringIntroducer = '\x90';
+constexpr char kStringTerminator = '\x9c';
 
 bool isControlByte(char c) { return platform::isControlCode(static_cast<unsigned char>(c)); }
+bool isEightBitControl(char c) {
+    return static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) <= 0x9f;
+}
 bool inRange(char c, char first, char last) { return c >= first && c <= last; }
 
 // Bytes a terminal takes in and shows nothing for, whatever it is doing.
-bool printsNothingAnywhere(char c) { return c == '\0' || c == '\x11' || c == '\x13' || c == '\x7f'; }
+bool printsNothingAnywhere(char c) { return c == '\0' || c == '\x11' || c == '\x13' || c == kBell || c == '\x7f'; }
 
 bool isIntermediate(char c) { return inRange(c, ' ', '/'); }
 
 } // namespace
 
+bool RadioText::takeStringByte(char c) {
+    const bool command = sequence_ == Sequence::CommandString;
+    if ((command && c == kBell) || c == kStringTerminator) {
+        sequence_ = Sequence::None;
+        return true;
+    }
+    if (printsNothingAnywhere(c)) return true;
+    if (c == kEscape) { // ends the string; ESC "\" is the terminator
+        sequence_ = Sequence::Escape;
+        return true;
+    }
+    if (isControlByte(c) || isEightBitControl(c) || stringBytes_ >= kLongestString) {
+        sequence_ = Sequence::None;
+        return false;
+    }
+    ++stringBytes_;
+    return true;
+}
+
 char RadioText::judge(char c) {
+    if ((sequence_ == Sequence::CommandString || sequence_ == Sequence::DeviceString) && takeStringByte(c)) return 0;
     if (printsNothingAnywhere(c)) return 0;
+    Sequence string = Sequence::None; // the string `c` begins, if any
     switch (sequence_) {
-    case Sequence::None: break;
+    case Sequence::None:
+    case Sequence::CommandString:
+    case Sequence::DeviceString: break;
     case Sequence::Escape:
         if (c == '[') {
             sequence_ = Sequence::ControlParameters;
             return 0;
         }
+        if (c == ']') string = Sequence::CommandString;
+        if (c == 'P') string = Sequence::DeviceString;
+        if (string != Sequence::None) break;
         [[fallthrough]];
     case Sequence::EscapeIntermediates:
         if (isIntermediate(c)) {
@@ -49,6 +82,13 @@ char RadioText::judge(char c) {
         break;
     }
     // A byte on its own.
+    if (c == kCommandIntroducer) string = Sequence::CommandString;
+    if (c == kDeviceStringIntroducer) string = Sequence::DeviceString;
+    if (string != Sequence::None) {
+        sequence_ = string;
+        stringBytes_ = 0;
+        return 0;
+    }
     if (c == kEscape) {
         sequence_ = Sequence::Escape;
         return 0;
@@ -57,6 +97,7 @@ char RadioText::judge(char c) {
         sequence_ = Sequence::ControlParameters;
         return 0;
     }
+    if (isEightBitControl(c)) return 0;
     return isControlByte(c) && !isLineEnd(c) ? ' ' : c;
 }
 

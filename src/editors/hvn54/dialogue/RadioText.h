@@ -1,19 +1,32 @@
 #pragma once
 // What the radio sent, as the dialogue judges it: the text a person at a
 // terminal would read.  A radio may pad its text with fill bytes, pace it with
-// flow control and tidy the screen with a terminal's escape sequences, all of
-// which print nothing; they may fall anywhere, inside a word or between two
-// echoed digits.  So they are left out, as if they had never been sent, and
-// every count and position is one of printed characters:
-//   - NUL, XON, XOFF and DEL, wherever they stand (inside a sequence too);
-//   - the control sequence: ESC "[" or the one byte 0x9B, parameter bytes
-//     ("0" to "?"), intermediate bytes (" " to "/") and one final byte ("@"
-//     to "~"), such as the erase-line ESC [ K or the colour ESC [ 3 1 m;
+// flow control, ring the bell, name its window and tidy the screen with a
+// terminal's escape sequences and strings, all of which print nothing; they
+// may fall anywhere, inside a word or between two echoed digits.  So they are
+// left out, as if they had never been sent, and every count and position is
+// one of printed characters:
+//   - NUL, XON, XOFF, BEL and DEL, wherever they stand (inside a sequence
+//     or a string too, but BEL ends an operating system command);
+//   - the 8-bit control bytes 0x80 to 0x9F, three of which begin what their
+//     7-bit forms begin: 0x9B a control sequence, 0x9D an operating system
+//     command and 0x90 a device control string;
+//   - the control sequence: ESC "[" or 0x9B, parameter bytes ("0" to "?"),
+//     intermediate bytes (" " to "/") and one final byte ("@" to "~"), such
+//     as the erase-line ESC [ K or the colour ESC [ 3 1 m;
+//   - the operating system command (ESC "]" or 0x9D, such as a window title)
+//     and the device control string (ESC "P" or 0x90), each up to the string
+//     terminator ESC "\" or 0x9C, the command also up to BEL;
 //   - the escape sequence: ESC, intermediate bytes and one final byte ("0"
 //     to "~"), such as ESC 7 or ESC ( B.
 // A byte that cannot go on the sequence it stands in (a line end, another
 // control byte, a byte above ASCII) ends it and is judged on its own, so a
-// sequence the radio broke off never swallows a line end.  Every other
+// sequence the radio broke off never swallows a line end; an ESC in a string
+// ends the string and begins a sequence of its own (ESC "\" is one).  A
+// string takes any other byte, but no more than kLongestString of them: a
+// radio that never ends one must not hide the rest of its line from the
+// waits, and no title or device string of a radio is nearly that long, so
+// the string ends there and what follows is judged as text.  Every other
 // control byte but CR and LF is a blank, as a space is; CR and LF stay the
 // radio's line ends.
 //
@@ -53,15 +66,32 @@ public:
     static bool isBlank(char c) { return c == ' '; }
     static bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
+    // The most bytes a string (an operating system command, a device control
+    // string) holds before the text goes on.
+    static constexpr int kLongestString = 256;
+
 private:
     // Where the bytes so far left a sequence.
-    enum class Sequence { None, Escape, EscapeIntermediates, ControlParameters, ControlIntermediates };
+    enum class Sequence {
+        None,
+        Escape,
+        EscapeIntermediates,
+        ControlParameters,
+        ControlIntermediates,
+        CommandString, // an operating system command
+        DeviceString,  // a device control string
+    };
+
+    // Judges a byte of a string; false when it ended the string and is to
+    // be judged on its own.
+    bool takeStringByte(char c);
 
     // What `c` prints, if anything: `c` itself, a blank, or nothing (0).
     char judge(char c);
 
     QByteArray bytes_;
     Sequence sequence_ = Sequence::None;
+    int stringBytes_ = 0; // the current string's, so far
 };
 
 // Characters of `trimmed` from the first character of the marker's first

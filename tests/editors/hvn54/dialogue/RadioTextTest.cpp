@@ -1,5 +1,6 @@
-// What the radio sent, as the dialogue judges it: fill bytes, flow control and
-// a terminal's escape sequences print nothing and take no room, other control
+// What the radio sent, as the dialogue judges it: fill bytes, flow control, the
+// bell, the 8-bit control bytes and a terminal's escape sequences and strings
+// print nothing and take no room, other control
 // bytes are blanks, and the markers are found in the text trimmed of its blanks.
 
 #include "editors/hvn54/dialogue/RadioText.h"
@@ -20,14 +21,17 @@ TEST(RadioText, WhatPrintsNothingTakesNoRoom) {
     };
     const Case cases[] = {
         {"Channel 1: 1\r\n"_ba, "Channel 1: 1\r\n"_ba},
-        // NUL, XON, XOFF and DEL, between the characters of a word.
+        // NUL, XON, XOFF, BEL and DEL, between the characters of a word.
         {"\0C\0h\x13\x11"
-         "an\x7fnel\0 1\x11"_ba,
+         "an\x7fne\x07l\0 1\x11\x07"_ba,
          "Channel 1"_ba},
         // Every other control byte but CR and LF is a blank.
-        {"Channel\t1\x01\x07\x08\x0b\x0c\x0e\x1a\x1c\x1f"_ba, "Channel 1" + QByteArray(9, ' ')},
-        // Bytes above ASCII are text, but the one-byte form of ESC "[".
-        {"\xe9\x80\xff\x9c"_ba, "\xe9\x80\xff\x9c"_ba},
+        {"Channel\t1\x01\x08\x0b\x0c\x0e\x1a\x1c\x1f"_ba, "Channel 1" + QByteArray(8, ' ')},
+        // Bytes above ASCII are text, but the 8-bit control bytes.
+        {"\xe9\x80\xff\x9c\xa0\x9f"_ba, "\xe9\xff\xa0"_ba},
+        {"C\x80h\x85"
+         "a\x8en\x9fnel"_ba,
+         "Channel"_ba},
         // ESC "[", parameters, intermediates and one final byte.
         {"\x1b[KChan\x1b[2Knel"_ba, "Channel"_ba},
         {"\x1b[2K\x1b[1;24H\x1b[?25l\x1b[0 q1"_ba, "1"_ba},
@@ -59,9 +63,45 @@ TEST(RadioText, WhatPrintsNothingTakesNoRoom) {
         {"\x1b\x1b[K1\x1b[1\x9b"
          "2K5"_ba,
          "15"_ba},
+        // An operating system command up to BEL or the string terminator,
+        // ESC "\" or 0x9C; a device control string up to the terminator.
+        {"\x1b]0;HVN-54 radio\x07"
+         "Channel 1\x1b]2;x\x1b\\\r\n"_ba,
+         "Channel 1\r\n"_ba},
+        {"\x9d"
+         "0;t\x9c"
+         "Ch\x9d"
+         "0;t\x07"
+         "an"_ba,
+         "Chan"_ba},
+        {"\x1bP1$r0m\x1b\\Chan\x90"
+         "1$r\x9cnel"_ba,
+         "Channel"_ba},
+        // Fill, flow control and bytes above ASCII go on a string; BEL goes
+        // on a device control string.
+        {"\x1b]0;a\0b\x11\x13\x7f\xe9\x07"
+         "C"_ba,
+         "C"_ba},
+        {"\x1bPab\x07"
+         "cd\x1b\\1"_ba,
+         "1"_ba},
+        // A line end, another control byte or an 8-bit one ends a string and
+        // is judged on its own; an ESC begins a sequence of its own.
+        {"\x1b]0;title\r\nChannel"_ba, "\r\nChannel"_ba},
+        {"\x1bPdata\nC"_ba, "\nC"_ba},
+        {"\x1b]0;t\tC"_ba, " C"_ba},
+        {"\x1b]0;t\x9b"
+         "1mC\x90q\x85"
+         "1"_ba,
+         "C1"_ba},
+        {"\x1b]0;t\x1b[KC"_ba, "C"_ba},
+        // A string never ended holds no more than its longest.
+        {"\x1b]0;" + QByteArray(RadioText::kLongestString - 2, 'x') + "Channel", "Channel"_ba},
+        {"\x1bP" + QByteArray(RadioText::kLongestString + 3, 'x') + "C", "xxxC"_ba},
         // A sequence cut by the text's end; a lone ESC at the end.
         {"S or R\x1b[1"_ba, "S or R"_ba},
         {"S or R\x1b"_ba, "S or R"_ba},
+        {"S or R\x1b]0;ti"_ba, "S or R"_ba},
         {"\x1b["_ba, ""_ba},
         {""_ba, ""_ba},
     };
@@ -134,7 +174,7 @@ TEST(RadioText, MarkersCompareOnThePrintedTextTrimmedOfBlanks) {
     // Fill alone is no text: a wait for a marker goes on waiting.
     EXPECT_TRUE(RadioText("\0\x11\x13\x1b[K \x7f\t\x1b"
                           "7\x9b"
-                          "2J"_ba)
+                          "2J\x07\x1b]0;t\x07\x90q\x9c\x85"_ba)
                     .trimmed()
                     .isEmpty());
 }

@@ -302,7 +302,7 @@ TEST_F(DialogueTest, ASequenceRunsOnThroughTheInputThrownAway) {
     EXPECT_EQ(radio.channels, kRadioChannels);
 }
 
-// ---- fill bytes, flow control and escape sequences take no room -------------------------
+// ---- fill bytes, flow control, the bell and escape sequences take no room ----------------
 
 // What a radio puts among the characters of its text that a terminal does not
 // show: inside labels, questions and between the digits it echoes.
@@ -322,6 +322,11 @@ const Dressing kDressings[] = {
     {"two_nuls_after_each_line_feed", QByteArray(2, '\0')},
     {"xon_after_each_line_feed_xoff_xon_after_each_colon", "\x11", "\x13\x11"},
     {"erase_line_at_each_line_start", "\x1b[K"},
+    {"bell_and_window_title_after_each_line_feed", "\x07\x1b]0;HVN-54\x07\x1b]2;Channels\x1b\\"},
+    {"device_control_string_after_each_line_feed_and_colon", "\x1bP1$r0m\x1b\\", "\x1bP$q\"p\x1b\\"},
+    {"eight_bit_controls_and_strings_after_each_line_feed", "\x85\x9d"
+                                                            "0;HVN-54\x9c\x90"
+                                                            "1$r\x9c\x8e"},
 };
 
 // Inside labels, questions and between the digits echoed.
@@ -335,6 +340,8 @@ const Dressing kDressingsAmongCharacters[] = {
              "7",
      .fillEvery = 16},
     {.name = "esc_paren_b_before_every_echo", .beforeEcho = "\x1b(B"},
+    {.name = "bell_after_every_7th_character", .fill = "\x07", .fillEvery = 7},
+    {.name = "window_title_before_every_echo", .beforeEcho = "\x1b]0;x\x07"},
     {.name = "one_byte_csi_colour_after_every_23rd_character",
      .fill = "\x9b"
              "1;31m",

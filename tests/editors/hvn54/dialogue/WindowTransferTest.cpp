@@ -2,6 +2,7 @@
 // pseudo-terminal with the simulated radio menu at the other end, in virtual
 // time; and Chanmira started for the recorded model "4".
 
+#include "DialogueFakes.h"
 #include "PtyHarness.h"
 #include "RegisterEditors.h"
 #include "editors/hvn54/AirbandEditor.h"
@@ -22,6 +23,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace {
 
@@ -240,6 +243,46 @@ TEST_F(WindowTransfer, RowsOpenAndTheChannelCountAreRefusedDuringATransfer) {
     EXPECT_FALSE(window->channels().singleChannel());
     item("mopen")->trigger();
     EXPECT_EQ(window->channels().rowText(1), QStringLiteral("130.000"));
+}
+
+// A radio that floods the line with megabytes faster than any line runs, and
+// no line end among them: the log keeps the tail of it in lines a window can
+// lay out, and the transfer ends with its message at once.
+TEST(WindowTransferFlood, TheLogKeepsABoundedTailInShortLinesAndTheTransferEnds) {
+    testsupport::ScopedCurrentDir dir;
+    testsupport::ScopedFakeServices fakes;
+    const QByteArray flood = QByteArrayLiteral("Channel ").repeated(1 << 19);
+    auto port = std::make_unique<hvn54test::FakePort>();
+    hvn54test::FakePort& line = *port;
+    line.onOutput = [&](const QByteArray& sent) {
+        if (sent == "6") line.incoming += flood; // the answer to the listing's key
+    };
+    AirbandEditor window(std::move(port));
+    window.show();
+    QCoreApplication::processEvents();
+    AirbandDialogue& dialogue = window.transfers().dialogue();
+    dialogue.setAutoPoll(false);
+    QPlainTextEdit* log = window.widgets().terminalLog;
+
+    const auto began = std::chrono::steady_clock::now();
+    window.menuItem(QStringLiteral("mupload"))->trigger();
+    for (int guard = 0; dialogue.running() && guard < 10000; ++guard) {
+        fakes.clock.tick(AirbandDialogue::kPollMs);
+        dialogue.poll();
+        QCoreApplication::processEvents();
+    }
+    log->grab(); // laid out and painted as the window would
+    const auto took = std::chrono::steady_clock::now() - began;
+
+    ASSERT_FALSE(dialogue.running());
+    EXPECT_EQ(fakes.messages.shown, QStringList{QStringLiteral("Communication Error")})
+        << QString::number(log->toPlainText().size()).toStdString();
+    const QString shown = log->toPlainText();
+    EXPECT_GT(shown.size(), hvn54::DialogueHost::kLogLineCharacters);
+    EXPECT_LE(shown.size(), hvn54::DialogueHost::kLogMostCharacters);
+    for (const QStringView line : QStringView(shown).split(u'\n'))
+        ASSERT_LE(line.size(), hvn54::DialogueHost::kLogLineCharacters);
+    EXPECT_LT(took, std::chrono::seconds(20)); // a hang, not a loaded machine
 }
 
 // Chanmira with "4" recorded opens the HVN-54 editor; the list goes to the
