@@ -27,7 +27,7 @@
 // active one, as a window manager does before it passes the click on: the
 // focus then moves with its events, and the box's LostFocus runs.
 
-#include <QtGlobal>
+#include <Qt>
 
 class QWidget;
 
