@@ -19,7 +19,8 @@
 //              here (or gives it back) and the click, wheel step or drop is not
 //              delivered.  A box knows the text it was filled with (asFilled),
 //              so that its Validate can judge only what the user changed;
-//   GotFocus / LostFocus;
+//   GotFocus / LostFocus, when the focus comes or goes, not when a menu, the
+//              menu bar or a popup only borrows it (UncheckedEdit.h);
 //   Paste      when text from outside (Ctrl+V, Shift+Insert, the context menu's
 //              Paste, a drop, a middle click that pastes the X selection) is about
 //              to go in, before any of it reaches the box or KeyPress, so that a
