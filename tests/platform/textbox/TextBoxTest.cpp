@@ -699,3 +699,27 @@ TEST(TextBox, HidingAFocusedBoxDoesNotValidate) {
     EXPECT_EQ(validations, 0);
     EXPECT_FALSE(f.box->hasFocus());
 }
+
+// A hidden box holds no edit of the user's: a value the program shows in it
+// while it is hidden fills it, and the box shown again is left without its
+// check judging a change of the user's.
+TEST(TextBox, AHiddenBoxForgetsTheUsersEdits) {
+    Form f;
+    int judged = 0;
+    f.box->onValidate = [&] {
+        if (f.box->asFilled()) return false;
+        ++judged;
+        return true;
+    };
+    f.box->setText(QStringLiteral("146.0000"));
+    QTest::keyClicks(f.box, QStringLiteral("5"));
+    ASSERT_FALSE(f.box->asFilled());
+    f.box->hide();
+    f.box->setText(QStringLiteral("157.0000"));
+    f.box->show();
+    EXPECT_TRUE(f.box->asFilled());
+    f.box->setFocus();
+    QTest::keyClick(f.box, Qt::Key_Tab);
+    EXPECT_TRUE(f.other->hasFocus());
+    EXPECT_EQ(judged, 0);
+}
