@@ -281,8 +281,7 @@ void TextBox::focusInEvent(QFocusEvent* event) {
     // Another box's edit, still unchecked, is checked first; on Cancel it has
     // taken the focus back.
     holdUncheckedEdit(this);
-    if (!hasFocus()) return;
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
+    if (!hasFocus() || onlyBorrowsFocus(event->reason())) return;
     if (onGotFocus) onGotFocus();
 }
 
@@ -294,12 +293,12 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
     // took it acts on the click.  (Tab and Shift+Tab check before the focus
     // moves, in focusNextPrevChild, and so do the press, the wheel and the
     // drop, UncheckedEdit.h.)
-    if (!onlyBorrowsFocus(event->reason()) && !hiding_ && uncheckedBox(window()) == this && !runValidate()) {
+    if (onlyBorrowsFocus(event->reason())) return;
+    if (!hiding_ && uncheckedBox(window()) == this && !runValidate()) {
         if (event->reason() == Qt::MouseFocusReason) swallowMouseEvent();
         takeFocusBack();
         return;
     }
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
     if (onLostFocus) onLostFocus();
 }
 

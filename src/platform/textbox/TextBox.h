@@ -19,7 +19,8 @@
 //              here (or gives it back) and the click, wheel step or drop is not
 //              delivered.  A box knows the text it was filled with (asFilled),
 //              so that its Validate can judge only what the user changed;
-//   GotFocus / LostFocus;
+//   GotFocus / LostFocus, when the focus comes or goes, not when a menu, the
+//              menu bar or a popup only borrows it (UncheckedEdit.h);
 //   Paste      when text from outside (Ctrl+V, Shift+Insert, the context menu's
 //              Paste, a drop, a middle click that pastes the X selection) is about
 //              to go in, before any of it reaches the box or KeyPress, so that a
@@ -105,7 +106,9 @@ public:
     // and LF at its ends are left out, and the rest goes in only when all of
     // it fits in the room maxLength leaves beside the text outside the
     // selection and the box's text then still has the form.  Otherwise the
-    // box keeps its text.
+    // box keeps its text and beeps once, as for a key it refuses (an empty
+    // clipboard refuses nothing); so it does for its own copy that cannot go
+    // back whole.
     void setInsertForm(const QString& pattern);
 
     // The characters of a field whose single bytes stand for others than
@@ -180,8 +183,8 @@ private:
     void insertMimeData(const QMimeData* data);
     // Text pasted, dropped or middle-clicked, after Paste: the box's own copy
     // whole or not at all; outside text through the filter, whole or not at
-    // all into a box with a form (its blanks at the ends left out), and
-    // otherwise cut to the room the limit leaves.
+    // all into a box with a form (its blanks at the ends left out; a refusal
+    // beeps), and otherwise cut to the room the limit leaves.
     void insertPasted(const QString& text, bool ownCopy);
     // The selection onto the clipboard, marked as the box's own.
     void copyOwn();

@@ -1,5 +1,6 @@
 // TextBox: text from outside (pastes, drops, middle clicks), the box's own
 // copies, and the answers to a drag.
+#include "platform/Services.h"
 #include "platform/textbox/DropActions.h"
 #include "platform/textbox/TextBox.h"
 
@@ -67,8 +68,13 @@ void TextBox::insertPasted(const QString& text, bool ownCopy) {
         onPaste();
         if (!self) return;
     }
-    if (ownCopy) {
-        if (takesWhole(text, selStart(), selLength())) insert(text);
+    const bool hasForm = !insertForm_.pattern().isEmpty();
+    if (ownCopy || (hasForm && !filterInsertedText())) {
+        const QString whole = ownCopy ? text : withoutEdgeBlanks(text);
+        if (takesWhole(whole, selStart(), selLength()))
+            insert(whole);
+        else if (hasForm && !text.isEmpty())
+            services().sound->beep(); // refused whole, as a key the box refuses
         return;
     }
     if (filterInsertedText()) {
@@ -76,11 +82,6 @@ void TextBox::insertPasted(const QString& text, bool ownCopy) {
             feedCharacter(c);
             if (!self) return;
         }
-        return;
-    }
-    if (!insertForm_.pattern().isEmpty()) {
-        const QString kept = withoutEdgeBlanks(text);
-        if (takesWhole(kept, selStart(), selLength())) insert(kept);
         return;
     }
     QString kept;

@@ -38,8 +38,9 @@ class TextBox;
 // Whether a focus change for `reason` only borrows the focus: a menu, the
 // menu bar or a list's popup taking it, or another program's window becoming
 // the active one (the window keeps its focus widget and gives it back when
-// it is active again).  Such a change leaves an edit open and unchecked;
-// every other one leaves the box.
+// it is active again).  Such a change leaves an edit open and unchecked,
+// and runs neither the box's LostFocus nor, as the focus comes back, its
+// GotFocus; every other one leaves the box.
 bool onlyBorrowsFocus(Qt::FocusReason reason);
 
 // The box of `window` (a top-level widget) that holds an unchecked edit;

@@ -217,7 +217,8 @@ TEST(TextBox, AltAndMetaKeysTypeNothingAndAreLeftToTheWindow) {
 // A box with a form takes text from outside whole or not at all, by every
 // route: blanks, tabs, CR and LF at its ends are left out, and what is left
 // goes in only when it fits in the room the limit leaves and the box's text
-// keeps the form.  Otherwise the box keeps its text, and Paste has run.
+// keeps the form.  Otherwise the box keeps its text and beeps once, as for a
+// refused key; Paste has run either way.  An empty clipboard refuses nothing.
 TEST(TextBox, ABoxWithAFormTakesOutsideTextWholeOrNotAtAll) {
     using testsupport::PasteRoute;
     struct Case {
@@ -225,24 +226,27 @@ TEST(TextBox, ABoxWithAFormTakesOutsideTextWholeOrNotAtAll) {
         int selStart, selLength;
         const char* pasted;
         const char* after;
+        bool refused; // a beep
     };
     const Case cases[] = {
-        {"", 0, 0, " 146.5250\r\n", "146.5250"},
-        {"", 0, 0, "\t12\t", "12"},
-        {"157.0000", 0, 3, "146.5250", "157.0000"}, // no room for all of it
-        {"157.0000", 0, 3, "146", "146.0000"},
-        {"157.0000", 0, 8, "146.52501", "157.0000"},
-        {"157.0000", 0, 8, "12\t7x", "157.0000"}, // a character the form refuses
-        {"157.0000", 0, 8, "1 46.5", "157.0000"}, // a blank inside
-        {"157.0000", 4, 4, ".5", "157.0000"},     // a second point
-        {"157.0000", 3, 5, ".5", "157.5"},        // the point it replaces
-        {"", 0, 0, "146,525", ""},
-        {"", 0, 0, " \r\n", ""},
-        {"1", 1, 0, "x", "1"},
+        {"", 0, 0, " 146.5250\r\n", "146.5250", false},
+        {"", 0, 0, "\t12\t", "12", false},
+        {"157.0000", 0, 3, "146.5250", "157.0000", true}, // no room for all of it
+        {"157.0000", 0, 3, "146", "146.0000", false},
+        {"157.0000", 0, 8, "146.52501", "157.0000", true},
+        {"157.0000", 0, 8, "12\t7x", "157.0000", true}, // a character the form refuses
+        {"157.0000", 0, 8, "1 46.5", "157.0000", true}, // a blank inside
+        {"157.0000", 4, 4, ".5", "157.0000", true},     // a second point
+        {"157.0000", 3, 5, ".5", "157.5", false},       // the point it replaces
+        {"", 0, 0, "146,525", "", true},
+        {"", 0, 0, " \r\n", "", true},
+        {"1", 1, 0, "x", "1", true},
+        {"1", 0, 1, "", "1", false}, // nothing on the clipboard
     };
     for (const PasteRoute route : {PasteRoute::CtrlV, PasteRoute::ShiftInsert, PasteRoute::ContextMenu}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << route << ": \"" << c.pasted << "\" into \"" << c.before << "\"");
+            testsupport::ScopedFakeServices services;
             Form f;
             f.box->setMaxLength(8);
             f.box->setInsertForm(QStringLiteral("[0-9]*\\.?[0-9]*"));
@@ -253,23 +257,46 @@ TEST(TextBox, ABoxWithAFormTakesOutsideTextWholeOrNotAtAll) {
             testsupport::pasteIn(f.box, route, QString::fromLatin1(c.pasted));
             EXPECT_EQ(f.box->text(), QString::fromLatin1(c.after));
             EXPECT_EQ(pastes, 1);
+            EXPECT_EQ(services.sound.beeps, c.refused ? 1 : 0);
         }
     }
-    // A drop lands at the drop point under the same rule.
+    // A drop lands at the drop point under the same rule.  A text the box
+    // can tell it refuses is refused while it is dragged over the box,
+    // without a sound, and no drop follows; one that arrives and cannot go
+    // in whole (the box's text changed since) beeps as a paste does.
+    testsupport::ScopedFakeServices services;
     Form f;
     f.box->setAcceptDrops(true);
     f.box->setMaxLength(8);
     f.box->setInsertForm(QStringLiteral("[0-7]*"));
     f.box->setText(QStringLiteral("1"));
-    testsupport::dropAtEnd(f.box, QStringLiteral("28"));
+    EXPECT_EQ(testsupport::dropAnswers(f.box, testsupport::endOf(f.box), QStringLiteral("28")),
+              QStringLiteral("over: refused"));
     EXPECT_EQ(f.box->text(), QStringLiteral("1"));
     testsupport::dropAtEnd(f.box, QStringLiteral("\n27 "));
     EXPECT_EQ(f.box->text(), QStringLiteral("127"));
-    // Without a form the box goes on cutting outside text to its room.
+    EXPECT_EQ(services.sound.beeps, 0);
+    QMimeData dragged;
+    dragged.setText(QStringLiteral("45"));
+    QDragEnterEvent enter(testsupport::endOf(f.box), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.box, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    f.box->setText(QStringLiteral("1234567"));
+    QDropEvent drop(testsupport::endOf(f.box), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.box, &drop);
+    EXPECT_EQ(f.box->text(), QStringLiteral("1234567"));
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_EQ(services.sound.beeps, 1);
+    // Without a form the box goes on cutting outside text to its room, and
+    // what its limit leaves out makes no sound.
     f.box->setInsertForm(QString());
     f.box->setMaxLength(4);
+    f.box->setText(QStringLiteral("127"));
     testsupport::dropAtEnd(f.box, QStringLiteral("456"));
     EXPECT_EQ(f.box->text(), QStringLiteral("1274"));
+    testsupport::pasteAtEnd(f.box, testsupport::PasteRoute::CtrlV, QStringLiteral("9"));
+    EXPECT_EQ(f.box->text(), QStringLiteral("1274"));
+    EXPECT_EQ(services.sound.beeps, 1);
 }
 
 // A box sets for pasted text what its typed keys set before they type: Paste
@@ -311,8 +338,10 @@ TEST(TextBox, PasteRunsBeforeOutsideTextGoesInByEveryRoute) {
 // included: pasted or dropped back they go in as they are, past the KeyPress
 // filter and the trimming, whatever was selected since, whole or not at all.
 // Another box's copy, or the box's own once it took another field, passes
-// the rules as any text from outside.
+// the rules as any text from outside.  A box with a form beeps at its own
+// copy as at any text it refuses whole.
 TEST(TextBox, TheBoxsOwnCopiesGoBackWhole) {
+    testsupport::ScopedFakeServices services;
     Form f;
     // Select all, copy, paste and cut pass; letters are raised, the rest dropped.
     auto raisedLetters = [](int key) {
@@ -369,9 +398,11 @@ TEST(TextBox, TheBoxsOwnCopiesGoBackWhole) {
     QTest::keyClick(freq, Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(freq, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(freq->text(), QStringLiteral(" 50.0125"));
+    EXPECT_EQ(services.sound.beeps, 0);
     freq->setSelection(0, 3);
     QTest::keyClick(freq, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(freq->text(), QStringLiteral(" 50.0125"));
+    EXPECT_EQ(services.sound.beeps, 1);
 }
 
 // A drop that puts text in is a Copy, and one that puts nothing in (a text
@@ -667,4 +698,28 @@ TEST(TextBox, HidingAFocusedBoxDoesNotValidate) {
     f.box->hide();
     EXPECT_EQ(validations, 0);
     EXPECT_FALSE(f.box->hasFocus());
+}
+
+// A hidden box holds no edit of the user's: a value the program shows in it
+// while it is hidden fills it, and the box shown again is left without its
+// check judging a change of the user's.
+TEST(TextBox, AHiddenBoxForgetsTheUsersEdits) {
+    Form f;
+    int judged = 0;
+    f.box->onValidate = [&] {
+        if (f.box->asFilled()) return false;
+        ++judged;
+        return true;
+    };
+    f.box->setText(QStringLiteral("146.0000"));
+    QTest::keyClicks(f.box, QStringLiteral("5"));
+    ASSERT_FALSE(f.box->asFilled());
+    f.box->hide();
+    f.box->setText(QStringLiteral("157.0000"));
+    f.box->show();
+    EXPECT_TRUE(f.box->asFilled());
+    f.box->setFocus();
+    QTest::keyClick(f.box, Qt::Key_Tab);
+    EXPECT_TRUE(f.other->hasFocus());
+    EXPECT_EQ(judged, 0);
 }

@@ -172,3 +172,30 @@ TEST(UncheckedEdit, TheMenuBarOnlyBorrowsTheFocus) {
         EXPECT_EQ(platform::uncheckedBox(&f.window), nullptr);
     }
 }
+
+// The menu bar's keyboard mode borrows the focus as a menu does: the box is
+// not left, so neither its check nor its LostFocus runs when the focus goes
+// to the menu bar, nor its GotFocus when it comes back.  The next real way
+// out leaves it.
+TEST(UncheckedEdit, TheMenuBarsKeyboardModeNeitherLeavesNorEntersTheBox) {
+    EditedForm f;
+    int lost = 0;
+    int got = 0;
+    f.box->onLostFocus = [&] { ++lost; };
+    f.box->onGotFocus = [&] { ++got; };
+    QTest::keyClick(f.box, Qt::Key_F, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ASSERT_EQ(f.window.focusWidget(), f.menuBar);
+    QTest::keyClick(f.menuBar, Qt::Key_Escape);
+    ASSERT_EQ(f.window.focusWidget(), f.box);
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(got, 0);
+    EXPECT_EQ(f.checks, 0);
+
+    f.refuse = false;
+    f.other->setFocus();
+    EXPECT_EQ(f.checks, 1);
+    EXPECT_EQ(lost, 1);
+}

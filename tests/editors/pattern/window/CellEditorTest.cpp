@@ -190,8 +190,8 @@ TEST_F(CellEditorTest, CodesTakeOctalDigitsAndTurnTheToneOff) {
 }
 
 // A frequency or code pasted over the cell goes in as it is, and the check on
-// leaving judges it; a code with a character no code holds does not go in.
-// A paste is never quietly turned into another value.
+// leaving judges it; a code with a character no code holds does not go in,
+// with a beep.  A paste is never quietly turned into another value.
 TEST_F(CellEditorTest, PastedFrequenciesAndCodesMeetTheCheckOnLeavingAsPasted) {
     using namespace pattern;
     struct Case {
@@ -199,16 +199,17 @@ TEST_F(CellEditorTest, PastedFrequenciesAndCodesMeetTheCheckOnLeavingAsPasted) {
         int col;
         const char* pasted;
         const char* shown; // in the editor and the cell once pasted
+        bool refused;      // whole, with a beep, as it is pasted
         bool leaves;
     };
     const Case cases[] = {
-        {20, kColRxFreq, "157.0123", "157.0123", false},
-        {21, kColRxFreq, "157.0125", "157.0125", true},
-        {22, kColTxFreq, "157.0123", "157.0123", false},
-        {23, kColTxFreq, "157.0125", "157.0125", true},
-        {24, kColRxCode, "12x", "000", true},
-        {25, kColTxCode, "12x", "000", true},
-        {26, kColRxCode, "123", "123", true},
+        {20, kColRxFreq, "157.0123", "157.0123", false, false},
+        {21, kColRxFreq, "157.0125", "157.0125", false, true},
+        {22, kColTxFreq, "157.0123", "157.0123", false, false},
+        {23, kColTxFreq, "157.0125", "157.0125", false, true},
+        {24, kColRxCode, "12x", "000", true, true},
+        {25, kColTxCode, "12x", "000", true, true},
+        {26, kColRxCode, "123", "123", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << " column " << c.col << " " << c.pasted);
@@ -221,11 +222,11 @@ TEST_F(CellEditorTest, PastedFrequenciesAndCodesMeetTheCheckOnLeavingAsPasted) {
         key(&marker(), Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(marker().text(), QString::fromLatin1(c.shown));
         EXPECT_EQ(cell(0, c.row, c.col).trimmed(), QString::fromLatin1(c.shown));
-        EXPECT_EQ(beeps(), before);
+        EXPECT_EQ(beeps() - before, c.refused ? 1 : 0);
 
         key(&marker(), Qt::Key_Tab);
         EXPECT_EQ(focused(&marker()), !c.leaves);
-        EXPECT_EQ(beeps() - before, c.leaves ? 0 : 1);
+        EXPECT_EQ(beeps() - before, c.refused || !c.leaves ? 1 : 0);
         if (!c.leaves) {
             marker().setText(QStringLiteral("157.0000")); // to go on with the next case
             key(&marker(), Qt::Key_Tab);

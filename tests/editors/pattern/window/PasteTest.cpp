@@ -143,26 +143,27 @@ TEST_F(PasteTest, APastedTransmitCodeCountsAsATypedOne) {
 
 // The side panel's frequency and code boxes take a paste or a drop that goes
 // in whole as it comes and judge it as the grid's cells do, on leaving; a
-// paste with a character no code holds leaves the box as it was.
+// paste with a character no code holds leaves the box as it was, with a beep.
 TEST_F(PasteTest, PanelFrequenciesAndCodesAreJudgedAsPasted) {
     struct Case {
         Into into;
         PasteRoute route;
         const char* pasted;
         const char* shown; // in the box and its cell, once pasted
+        bool pasteRefused; // whole, with a beep
         bool refused;      // on leaving: beep, and the focus stays
         const char* line;  // of the channel, saved once it is left
     };
     const Case cases[] = {
-        {Into::RFrq, PasteRoute::ShiftInsert, "157.0123", "157.0123", true, "157.0000RX 157.0000TX"},
-        {Into::RFrq, PasteRoute::ContextMenu, "157.0125", "157.0125", false, "157.0125RX 157.0125TX"},
-        {Into::TFrq, PasteRoute::Drop, "157.0123", "157.0123", true, "157.0000RX 157.0000TX"},
-        {Into::TFrq, PasteRoute::ShiftInsert, "157.0125", "157.0125", false, "157.0000RX 157.0125TX"},
-        {Into::RDPL, PasteRoute::ShiftInsert, "12x", "000", false, "DPL: 000RX 000TX"},
-        {Into::RDPL, PasteRoute::ContextMenu, "9", "000", false, "DPL: 000RX 000TX"},
-        {Into::RDPL, PasteRoute::ShiftInsert, "12", "12", false, "DPL: 012RX 012TX"},
-        {Into::TDPL, PasteRoute::ContextMenu, "12x", "000", false, "DPL: 000RX 000TX"},
-        {Into::TDPL, PasteRoute::ShiftInsert, "12", "12", false, "DPL: 000RX 012TX"},
+        {Into::RFrq, PasteRoute::ShiftInsert, "157.0123", "157.0123", false, true, "157.0000RX 157.0000TX"},
+        {Into::RFrq, PasteRoute::ContextMenu, "157.0125", "157.0125", false, false, "157.0125RX 157.0125TX"},
+        {Into::TFrq, PasteRoute::Drop, "157.0123", "157.0123", false, true, "157.0000RX 157.0000TX"},
+        {Into::TFrq, PasteRoute::ShiftInsert, "157.0125", "157.0125", false, false, "157.0000RX 157.0125TX"},
+        {Into::RDPL, PasteRoute::ShiftInsert, "12x", "000", true, false, "DPL: 000RX 000TX"},
+        {Into::RDPL, PasteRoute::ContextMenu, "9", "000", true, false, "DPL: 000RX 000TX"},
+        {Into::RDPL, PasteRoute::ShiftInsert, "12", "12", false, false, "DPL: 012RX 012TX"},
+        {Into::TDPL, PasteRoute::ContextMenu, "12x", "000", true, false, "DPL: 000RX 000TX"},
+        {Into::TDPL, PasteRoute::ShiftInsert, "12", "12", false, false, "DPL: 000RX 012TX"},
     };
     const auto& p = panel().boxes();
     int row = 20;
@@ -179,11 +180,11 @@ TEST_F(PasteTest, PanelFrequenciesAndCodesAreJudgedAsPasted) {
         pasteOver(box, c.route, QString::fromLatin1(c.pasted));
         EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
         EXPECT_EQ(cell(0, row, columnOf(c.into)).trimmed(), QString::fromLatin1(c.shown));
-        EXPECT_EQ(beeps(), before);
+        EXPECT_EQ(beeps() - before, c.pasteRefused ? 1 : 0);
 
         leave(box);
         EXPECT_EQ(focused(box), c.refused);
-        EXPECT_EQ(beeps() - before, c.refused ? 1 : 0);
+        EXPECT_EQ(beeps() - before, (c.pasteRefused ? 1 : 0) + (c.refused ? 1 : 0));
         if (c.refused) {
             box->setText(QStringLiteral("157.0000")); // to go on
             leave(box);
@@ -195,8 +196,8 @@ TEST_F(PasteTest, PanelFrequenciesAndCodesAreJudgedAsPasted) {
 }
 
 // A paste, a drop or a middle click into a frequency or code box that cannot
-// go in whole is refused whole: the box keeps its text, and no other value is
-// made of what was pasted.  Blanks, tabs, CR and LF at its ends are left out
+// go in whole is refused whole, with a beep: the box keeps its text, and no
+// other value is made of what was pasted.  Blanks, tabs, CR and LF at its ends are left out
 // first.  What goes in meets the check on leaving as typed text does.
 TEST_F(PasteTest, APasteThatCannotGoInWholeLeavesTheBoxAsItWas) {
     constexpr int kEmptied = -1; // the box's text deleted first
@@ -207,21 +208,22 @@ TEST_F(PasteTest, APasteThatCannotGoInWholeLeavesTheBoxAsItWas) {
         int selLength;
         const char* pasted;
         const char* shown; // in the box and its cell, once pasted
+        bool refused;      // a beep
         const char* typed; // then typed, to leave the box
         const char* line;  // of the channel, saved once it is left
     };
     const Case cases[] = {
-        {Into::RxFreqCell, PasteRoute::CtrlV, 0, 3, "146.5250", "157.0000", "", "157.0000RX 157.0000TX"},
-        {Into::RFrq, PasteRoute::ShiftInsert, 0, 3, "146.5250", "157.0000", "", "157.0000RX 157.0000TX"},
-        {Into::TFrq, PasteRoute::ContextMenu, 0, 8, "146.52501", "157.0000", "", "157.0000RX 157.0000TX"},
-        {Into::RxFreqCell, PasteRoute::ShiftInsert, 0, 8, "146.5x", "157.0000", "", "157.0000RX 157.0000TX"},
-        {Into::TxCodeCell, PasteRoute::CtrlV, kEmptied, 0, "1234", "", "5", "DPL: 000RX 005TX"},
-        {Into::RDPL, PasteRoute::ContextMenu, 0, 3, "1234", "000", "", "DPL: 000RX 000TX"},
-        {Into::TDPL, PasteRoute::ShiftInsert, 0, 3, "12\t7x", "000", "", "DPL: 000RX 000TX"},
-        {Into::TxCodeCell, PasteRoute::CtrlV, 0, 3, "12\t7x", "000", "", "DPL: 000RX 000TX"},
-        {Into::RFrq, PasteRoute::Drop, kEmptied, 0, " 146.5250\r\n", "146.5250", "", "146.5250RX 146.5250TX"},
-        {Into::TxFreqCell, PasteRoute::CtrlV, 0, 8, "\t146.5250 ", "146.5250", "", "157.0000RX 146.5250TX"},
-        {Into::RDPL, PasteRoute::ShiftInsert, 0, 3, " 017\n", "017", "", "DPL: 017RX 017TX"},
+        {Into::RxFreqCell, PasteRoute::CtrlV, 0, 3, "146.5250", "157.0000", true, "", "157.0000RX 157.0000TX"},
+        {Into::RFrq, PasteRoute::ShiftInsert, 0, 3, "146.5250", "157.0000", true, "", "157.0000RX 157.0000TX"},
+        {Into::TFrq, PasteRoute::ContextMenu, 0, 8, "146.52501", "157.0000", true, "", "157.0000RX 157.0000TX"},
+        {Into::RxFreqCell, PasteRoute::ShiftInsert, 0, 8, "146.5x", "157.0000", true, "", "157.0000RX 157.0000TX"},
+        {Into::TxCodeCell, PasteRoute::CtrlV, kEmptied, 0, "1234", "", true, "5", "DPL: 000RX 005TX"},
+        {Into::RDPL, PasteRoute::ContextMenu, 0, 3, "1234", "000", true, "", "DPL: 000RX 000TX"},
+        {Into::TDPL, PasteRoute::ShiftInsert, 0, 3, "12\t7x", "000", true, "", "DPL: 000RX 000TX"},
+        {Into::TxCodeCell, PasteRoute::CtrlV, 0, 3, "12\t7x", "000", true, "", "DPL: 000RX 000TX"},
+        {Into::RFrq, PasteRoute::Drop, kEmptied, 0, " 146.5250\r\n", "146.5250", false, "", "146.5250RX 146.5250TX"},
+        {Into::TxFreqCell, PasteRoute::CtrlV, 0, 8, "\t146.5250 ", "146.5250", false, "", "157.0000RX 146.5250TX"},
+        {Into::RDPL, PasteRoute::ShiftInsert, 0, 3, " 017\n", "017", false, "", "DPL: 017RX 017TX"},
     };
     int row = 30;
     for (const Case& c : cases) {
@@ -252,15 +254,80 @@ TEST_F(PasteTest, APasteThatCannotGoInWholeLeavesTheBoxAsItWas) {
         testsupport::pasteIn(box, c.route, QString::fromLatin1(c.pasted));
         EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
         EXPECT_EQ(cell(0, row, col).trimmed(), QString::fromLatin1(c.shown));
-        EXPECT_EQ(beeps(), before);
+        EXPECT_EQ(beeps() - before, c.refused ? 1 : 0);
 
         type(box, QString::fromLatin1(c.typed));
         if (!intoCell(c.into)) leave(box);
         goTo(row + 1, 2);
         ASSERT_EQ(grid(0).currentRow(), row + 1);
-        EXPECT_EQ(beeps(), before);
+        EXPECT_EQ(beeps() - before, c.refused ? 1 : 0);
         EXPECT_TRUE(savedLine(row).contains(c.line)) << savedLine(row).toStdString();
     }
+}
+
+// Text from outside that a frequency or code box, or cell, refuses whole
+// beeps once, as a refused key does, by every way it comes in, and leaves
+// the text as it was; text that goes in makes no sound.  A drop the box
+// refuses is refused while the text is dragged over it, and so never
+// arrives: that beeps no more than the drag does.  (Ctrl+V in a box of the
+// side panel is a key its filter refuses, and only the side panel's
+// frequency boxes take drops.)  A middle click pastes where the platform has
+// a selection: PasteTestOnX runs this there.
+TEST_F(PasteTest, OutsideTextRefusedWholeBeepsOnceByEveryWayIn) {
+    const bool hasSelection = QGuiApplication::clipboard()->supportsSelection();
+    struct Way {
+        Into into;
+        PasteRoute route;
+    };
+    const Way ways[] = {
+        {Into::RFrq, PasteRoute::ShiftInsert},
+        {Into::RFrq, PasteRoute::ContextMenu},
+        {Into::RFrq, PasteRoute::Drop},
+        {Into::RFrq, PasteRoute::MiddleClick},
+        {Into::RxFreqCell, PasteRoute::CtrlV},
+        {Into::RxFreqCell, PasteRoute::ShiftInsert},
+        {Into::RxFreqCell, PasteRoute::ContextMenu},
+        {Into::RxFreqCell, PasteRoute::MiddleClick},
+        {Into::RDPL, PasteRoute::ShiftInsert},
+        {Into::RDPL, PasteRoute::ContextMenu},
+        {Into::RDPL, PasteRoute::MiddleClick},
+        {Into::TxCodeCell, PasteRoute::CtrlV},
+        {Into::TxCodeCell, PasteRoute::ShiftInsert},
+        {Into::TxCodeCell, PasteRoute::ContextMenu},
+        {Into::TxCodeCell, PasteRoute::MiddleClick},
+    };
+    for (const Way& way : ways) {
+        if (way.route == PasteRoute::MiddleClick && !hasSelection) continue;
+        const bool frequency = way.into == Into::RFrq || way.into == Into::RxFreqCell;
+        for (const bool refused : {true, false}) {
+            const QString pasted = refused     ? QStringLiteral("ABC")
+                                   : frequency ? QStringLiteral("146.5250")
+                                               : QStringLiteral("12");
+            SCOPED_TRACE(testing::Message() << way.into << ", " << way.route << ": " << pasted.toStdString());
+            reopen();
+            platform::TextBox* box = &marker();
+            if (intoCell(way.into)) {
+                goTo(11, columnOf(way.into));
+            } else {
+                goTo(11, 2);
+                box = way.into == Into::RFrq ? panel().boxes().rxFreqBox : panel().boxes().rxCodeBox;
+                enter(box);
+            }
+            ASSERT_TRUE(focused(box));
+            // Over the whole text, or where the text was deleted.
+            box->selectAll();
+            if (way.route == PasteRoute::Drop || way.route == PasteRoute::MiddleClick) key(box, Qt::Key_Delete);
+            const QString before = box->text();
+            const int beepsBefore = beeps();
+            testsupport::pasteIn(box, way.route, pasted);
+            EXPECT_EQ(box->text(), refused ? before : pasted);
+            EXPECT_EQ(beeps() - beepsBefore, refused && way.route != PasteRoute::Drop ? 1 : 0);
+        }
+    }
+}
+
+TEST(PasteTestOnX, OutsideTextRefusedWholeBeepsOnceByEveryWayIn) {
+    testsupport::expectPassOnXServer(QStringLiteral("PasteTest.OutsideTextRefusedWholeBeepsOnceByEveryWayIn"));
 }
 
 // A drop on a box of the side panel that puts text in is a Copy, and one

@@ -267,15 +267,16 @@ TEST_F(SidePanelTest, CtrlVIsARefusedKeyAndADropGoesInWholeOrNotAtAll) {
         EXPECT_EQ(beeps(), ++expectedBeeps) << box->objectName().toStdString();
     }
 
-    // A dropped "1 50" holds a blank no frequency holds: it is refused whole
-    // and the box keeps its text, not cut to "150".  What goes in whole is
-    // judged on leaving.
+    // A dropped "1 50" holds a blank no frequency holds: it is refused whole,
+    // with a beep, and the box keeps its text, not cut to "150".  What goes
+    // in whole is judged on leaving.
     enter(p.rxFreqBox);
     p.rxFreqBox->setText(QString());
     QMimeData mime;
     mime.setText(QStringLiteral("1 50"));
     p.rxFreqBox->insertFromOutside(mime.text());
     EXPECT_EQ(p.rxFreqBox->text(), QString());
+    EXPECT_EQ(beeps(), ++expectedBeeps);
     p.rxFreqBox->insertFromOutside(QStringLiteral("150"));
     EXPECT_EQ(p.rxFreqBox->text(), QStringLiteral("150"));
     leave(p.rxFreqBox);
