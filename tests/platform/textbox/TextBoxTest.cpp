@@ -707,9 +707,9 @@ TEST(TextBox, AHiddenBoxForgetsTheUsersEdits) {
     Form f;
     int judged = 0;
     f.box->onValidate = [&] {
-        if (f.box->asFilled()) return false;
+        if (f.box->asFilled()) return true;
         ++judged;
-        return true;
+        return false;
     };
     f.box->setText(QStringLiteral("146.0000"));
     QTest::keyClicks(f.box, QStringLiteral("5"));
