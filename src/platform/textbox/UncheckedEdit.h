@@ -28,6 +28,7 @@
 // focus then moves with its events, and the box's LostFocus runs.
 
 #include <QtGlobal>
+#include <qnamespace.h>
 
 class QWidget;
 

@@ -16,6 +16,7 @@
 #include "editors/pattern/window/PatternEditor.h"
 #include "editors/worv3844/Worv3844Editor.h"
 #include "support/FakeServices.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 
 #include <QAction>
