@@ -230,9 +230,13 @@ std::optional<int> lineOwnRow(const EditorProfile& profile, const ReadableLine& 
     return row;
 }
 
-bool lineBelongsToBand(const EditorProfile& profile, const ReadableLine& line, int band, const std::any& editorState) {
+bool lineInBandForm(const EditorProfile& profile, const ReadableLine& line, int band) {
     const std::optional<int> row = lineOwnRow(profile, line, band);
-    return row && lineFieldsPass(profile, line, band, *row) && acceptedBy(profile, line, band, editorState);
+    return row && lineFieldsPass(profile, line, band, *row);
+}
+
+bool lineBelongsToBand(const EditorProfile& profile, const ReadableLine& line, int band, const std::any& editorState) {
+    return lineInBandForm(profile, line, band) && acceptedBy(profile, line, band, editorState);
 }
 
 bool lineNamesRow(const ReadableLine& line) {

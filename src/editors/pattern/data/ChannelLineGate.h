@@ -63,10 +63,14 @@ int lineBand(const EditorProfile& profile, const ReadableLine& line, const std::
 // current row included.
 std::optional<int> lineOwnRow(const EditorProfile& profile, const ReadableLine& line, int band);
 
-// True when the line belongs to `band`: it names a row of the band
-// (lineOwnRow), it is in the band's own line form there (lineFieldsPass),
-// and the band's frequency entry check accepts its receive field as the
-// band's reader forms it.  Where the checks of several bands accept the
+// True when the line names a row of `band` (lineOwnRow) and is in the band's
+// own line form there (lineFieldsPass), whatever the values of its
+// frequencies: a line of that band's file or radio.
+bool lineInBandForm(const EditorProfile& profile, const ReadableLine& line, int band);
+
+// True when the line belongs to `band`: it is in the band's own line form at
+// a row of the band (lineInBandForm), and the band's frequency entry check
+// accepts its receive field as the band's reader forms it.  Where the checks of several bands accept the
 // field (bands of the same limits, such as two models of one band), it
 // belongs only to the band the profile's rule gives, which may read the
 // window's `editorState`.
