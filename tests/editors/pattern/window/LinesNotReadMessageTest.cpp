@@ -297,9 +297,7 @@ TEST(LinesNotReadMessage, EveryLineNotStoredIsCountedWithItsReason) {
              return fileOf(lines);
          },
          1,
-         {"1 channel line of the file was not read: a frequency, tone, code or scan field in it is not valid for "
-          "its band. That channel is left as it was. 9 channel lines of the file were not read: they name channels "
-          "that UHF does not have."}},
+         {"10 channel lines of the file were not read: they name channels that UHF does not have."}},
         {"MQB-744: a KLX-780 file with a line 112 whose mode flag is \"n\"",
          mqb744Editor,
          kKlx248,
