@@ -43,8 +43,8 @@ QByteArray compose(const EditorProfile& profile, const ChannelTable& table, int 
 // then unchanged.
 platform::WriteResult write(const QString& path, const EditorProfile& profile, const ChannelTable& table, int band);
 
-// Where reading a file's lines left the reader: the band chosen, -1 when no
-// line belongs to any band, the row of the last line read (0 when there is
+// Where reading a file's lines left the reader: the band chosen, -1 when the
+// lines are of no band, the row of the last line read (0 when there is
 // none), and the lines not read (noneStored also for a file of no line).
 struct FileRead {
     int band = -1;

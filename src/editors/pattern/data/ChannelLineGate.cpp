@@ -230,9 +230,13 @@ std::optional<int> lineOwnRow(const EditorProfile& profile, const ReadableLine& 
     return row;
 }
 
-bool lineBelongsToBand(const EditorProfile& profile, const ReadableLine& line, int band, const std::any& editorState) {
+bool lineInBandForm(const EditorProfile& profile, const ReadableLine& line, int band) {
     const std::optional<int> row = lineOwnRow(profile, line, band);
-    return row && lineFieldsPass(profile, line, band, *row) && acceptedBy(profile, line, band, editorState);
+    return row && lineFieldsPass(profile, line, band, *row);
+}
+
+bool lineBelongsToBand(const EditorProfile& profile, const ReadableLine& line, int band, const std::any& editorState) {
+    return lineInBandForm(profile, line, band) && acceptedBy(profile, line, band, editorState);
 }
 
 bool lineNamesRow(const ReadableLine& line) {
@@ -297,10 +301,9 @@ LineRead judgeLine(const EditorProfile& profile, const ReadableLine& line, int b
     const std::optional<int> named = lineRow(profile, line, band, currentRow);
     if (!named || !lineNamesRow(line)) return {LineReadResult::Rejected, band, 0};
     const int row = *named;
-    // A row past the band's channels is one it does not have, whatever else
-    // is wrong with the line; one before its first is no valid row.
-    if (row >= b->rows) return {LineReadResult::NoSuchRow, band, 0};
-    if (row < 0) return {LineReadResult::Refused, band, 0};
+    // A row past the band's channels, or before its first ("000"), is one it
+    // does not have, whatever else is wrong with the line.
+    if (row >= b->rows || row < 0) return {LineReadResult::NoSuchRow, band, 0};
     if (!lineFieldsPass(profile, line, band, row)) return {LineReadResult::Refused, band, row};
     return {LineReadResult::Stored, band, row};
 }

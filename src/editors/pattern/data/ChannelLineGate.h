@@ -63,10 +63,14 @@ int lineBand(const EditorProfile& profile, const ReadableLine& line, const std::
 // current row included.
 std::optional<int> lineOwnRow(const EditorProfile& profile, const ReadableLine& line, int band);
 
-// True when the line belongs to `band`: it names a row of the band
-// (lineOwnRow), it is in the band's own line form there (lineFieldsPass),
-// and the band's frequency entry check accepts its receive field as the
-// band's reader forms it.  Where the checks of several bands accept the
+// True when the line names a row of `band` (lineOwnRow) and is in the band's
+// own line form there (lineFieldsPass), whatever the values of its
+// frequencies: a line of that band's file or radio.
+bool lineInBandForm(const EditorProfile& profile, const ReadableLine& line, int band);
+
+// True when the line belongs to `band`: it is in the band's own line form at
+// a row of the band (lineInBandForm), and the band's frequency entry check
+// accepts its receive field as the band's reader forms it.  Where the checks of several bands accept the
 // field (bands of the same limits, such as two models of one band), it
 // belongs only to the band the profile's rule gives, which may read the
 // window's `editorState`.
@@ -129,11 +133,11 @@ void readLineFields(const EditorProfile& profile, const ReadableLine& line, int 
 
 // Stored: the line's fields are in its row.  Refused: the line names a row
 // (lineNamesRow) in the band's range but does not pass lineFieldsPass there,
-// in whatever form it comes (a channel's form on a guard row included), or
-// it names a row before the band's first ("000"); its row stays as it was.
-// NoSuchRow: the line names a row past the band's channels (beyond its rows,
-// "GD1" and "GD2" on a band without guard rows), whatever else is wrong with
-// it: a line of a radio or band with more channels.  It is not shown; only a
+// in whatever form it comes (a channel's form on a guard row included); its
+// row stays as it was.  NoSuchRow: the line names a row the band does not
+// have, whatever else is wrong with it: one past its channels (beyond its
+// rows, "GD1" and "GD2" on a band without guard rows), a line of a radio or
+// band with more channels, or one before its first ("000").  It is not shown; only a
 // line that passes in a spare record of the table beyond the grid is kept
 // there, out of sight and out of every file.  Rejected: a line that names no
 // row and is not stored (a heading, a blank line, the "300" that closes a

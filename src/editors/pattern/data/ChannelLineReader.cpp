@@ -1,5 +1,6 @@
 #include "editors/pattern/data/ChannelLineReader.h"
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,64 @@ private:
     std::vector<Count> tally_;
 };
 
+// The band of lines none of which a band's check accepts: channels a file or
+// radio brought from outside every band's limits or off the raster, as a
+// band copied from such a channel 1 holds them.  Only their form can tell
+// the band then (VLO lines from the others, guard lines from lines without,
+// a tone-free band's lines from lines with tones), and it tells it only for
+// lines that name every row of a band: a whole band, as the program saves
+// it and a radio sends it.  Fewer such lines, or another model's band (a
+// KLX-644 UHF file in a VHF band of the same form but two rows more), are
+// no band's.
+class FormTally {
+public:
+    explicit FormTally(const EditorProfile& profile) : tally_(size_t(profile.bandCount())) {
+        for (int band = 0; band < profile.bandCount(); ++band)
+            tally_[size_t(band)].named.assign(size_t(profile.band(band).rows), false);
+    }
+
+    // Line `at` names `row` of `band` in the band's form; `ruled` is the band
+    // the band rule gives it.
+    void add(int band, int row, qsizetype at, int ruled) {
+        Count& c = tally_[size_t(band)];
+        if (c.lines++ == 0) c.first = at;
+        std::vector<bool>::reference named = c.named[size_t(row)];
+        if (!named) ++c.rowsNamed;
+        named = true;
+        if (ruled == band) ++c.ruled;
+    }
+
+    // Of the bands whose every row the lines name, the one with most lines
+    // in its form (a band with guard rows before one without, whose rows its
+    // channel lines name too); of bands with as many, the one the band rule
+    // gives most of them, then the band of the first line.
+    std::optional<int> most() const {
+        std::optional<int> chosen;
+        for (int band = 0; band < int(tally_.size()); ++band) {
+            const Count& c = tally_[size_t(band)];
+            if (c.lines == 0 || c.rowsNamed < qsizetype(c.named.size())) continue;
+            if (!chosen || rank(band) > rank(*chosen)) chosen = band;
+        }
+        return chosen;
+    }
+
+private:
+    struct Count {
+        qsizetype lines = 0;
+        qsizetype first = 0; // the first line in the band's form
+        qsizetype rowsNamed = 0;
+        qsizetype ruled = 0; // lines the band rule gives the band
+        std::vector<bool> named;
+    };
+
+    std::tuple<qsizetype, qsizetype, qsizetype> rank(int band) const {
+        const Count& c = tally_[size_t(band)];
+        return {c.lines, c.ruled, -c.first};
+    }
+
+    std::vector<Count> tally_;
+};
+
 } // namespace
 
 std::optional<int> bandOfLines(const EditorProfile& profile, const QList<ReadableLine>& lines,
@@ -46,7 +105,16 @@ std::optional<int> bandOfLines(const EditorProfile& profile, const QList<Readabl
     for (qsizetype i = 0; i < lines.size(); ++i)
         for (int band = 0; band < profile.bandCount(); ++band)
             if (lineBelongsToBand(profile, lines[i], band, editorState)) tally.add(band, i);
-    return tally.most();
+    if (const std::optional<int> band = tally.most()) return band;
+    // No line inside any band's limits: a whole band in its own form.
+    FormTally forms(profile);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int ruled = lineBand(profile, lines[i], editorState);
+        for (int band = 0; band < profile.bandCount(); ++band)
+            if (lineInBandForm(profile, lines[i], band))
+                forms.add(band, *lineOwnRow(profile, lines[i], band), i, ruled);
+    }
+    return forms.most();
 }
 
 ChannelLineReader::ChannelLineReader(const EditorProfile& profile, ChannelTable& table, LineReaderHooks hooks,
@@ -97,7 +165,8 @@ void ChannelLineReader::countWithoutBand(const QList<ReadableLine>& lines) {
     for (const ReadableLine& line : lines) {
         if (!lineNamesRow(line)) continue;
         // Nothing is stored: a line that would pass in the band is still no
-        // line of it (its frequency is outside the band's limits).
+        // line of it (its frequency is outside the band's limits, and the
+        // lines name no band whole).
         const LineReadResult result = judgeLine(profile_, line, *counted, 0).result;
         if (result == LineReadResult::NoSuchRow) ++notRead_.noSuchRow;
         if (result == LineReadResult::Refused || result == LineReadResult::Stored) ++notRead_.refused;

@@ -19,7 +19,12 @@ namespace pattern {
 
 // The band most of `lines` belong to (lineBelongsToBand, given the window's
 // `editorState`); of bands with as many lines, the band of the first line
-// that belongs to one of them.  Nothing when no line belongs to any band.
+// that belongs to one of them.  When no line belongs to any band (every
+// frequency outside the limits or off the raster, as a band copied from such
+// a channel 1 holds them), a band whose every row the lines name in its own
+// form (lineInBandForm): of such bands the one with most lines in its form,
+// then the one the band rule gives most of them (lineBand), then the band of
+// the first such line.  Nothing when no band is named whole in its form.
 std::optional<int> bandOfLines(const EditorProfile& profile, const QList<ReadableLine>& lines,
                                const std::any& editorState = {});
 
@@ -40,13 +45,13 @@ public:
     // One line, with or without its CR and LF: held until the lines end.
     void read(const ReadableLine& line);
     // The lines have ended: the band of the lines held is chosen (switchBand)
-    // and every line is read into it, in the order they came.  When no line
-    // belongs to any band nothing is stored, and every line that names a row
-    // is counted in the band most of their frequencies go to (lineBand).
+    // and every line is read into it, in the order they came.  When no band
+    // is chosen nothing is stored, and every line that names a
+    // row is counted in the band most of their frequencies go to (lineBand).
     // Running it again, with no line read since, does nothing.
     void finish();
 
-    // The band chosen; -1 until then, and when no line belongs to any band.
+    // The band chosen; -1 until then, and when none is.
     int band() const { return band_; }
     // The row of the last line read (LineRead::row), 0 before any.
     int row() const { return row_; }

@@ -13,10 +13,10 @@ enum class LineSource { File, Radio };
 struct LinesNotRead {
     int refused = 0;   // LineReadResult::Refused
     int noSuchRow = 0; // LineReadResult::NoSuchRow
-    // The band the lines were read into, or, when none belonged to a band,
-    // the band they were counted in; -1 when no line named a row.
+    // The band the lines were read into, or, when they were of no band, the
+    // band they were counted in; -1 when no line named a row.
     int band = -1;
-    // No line was stored: the lines belong to no band of the editor.
+    // No line was stored: the lines are of no band of the editor.
     bool noneStored = false;
     bool any() const { return refused > 0 || noSuchRow > 0 || noneStored; }
 };

@@ -163,7 +163,7 @@ void uploadFromRadio(platform::SerialControl& comm, TransferHost& host, int port
 
     const int savedBand = host.currentBand();
     // Every way out from here on: the lines held are read, then the message,
-    // the port closed, and when no line belonged to any band the band goes
+    // the port closed, and when the lines were of no band the band goes
     // back to what it was (or to band 0).
     auto finish = [&](const QString& message) {
         host.endOfLines();

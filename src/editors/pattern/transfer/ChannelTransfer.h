@@ -33,8 +33,8 @@ public:
     // The shown band (BandNumber), -1 while no band is chosen.
     virtual int currentBand() const = 0;
     // Sets the editor variable only (no grid switch): the upload sets -1 while
-    // its lines are held, and restores the band it saved when no line belongs
-    // to any band.
+    // its lines are held, and restores the band it saved when the lines are
+    // of no band.
     virtual void setCurrentBand(int band) = 0;
     // Number of grid rows of `band`, guard rows included.
     virtual int bandRows(int band) const = 0;
@@ -66,7 +66,7 @@ public:
     // currentBand and currentRow and shows each row stored with download mark
     // 0.  True when a line of the last row of that band was read (stored, or
     // counted as not valid), whatever lines came after it: the upload then
-    // completes.  When no line belongs to any band
+    // completes.  When the lines are of no band
     // nothing is read and currentBand stays -1.  Runs once or more per upload;
     // the lines are read at the first, and every call answers alike.
     virtual bool endOfLines() = 0;

@@ -132,8 +132,8 @@ TEST(LineGate, EachRuleJudgesALineTheWriterMadeWithOneEdit) {
 }
 
 // Every line that names a row and is not stored is counted once: as a row
-// the band does not have when its row lies beyond the band's, whatever else
-// is wrong with it, and as not valid otherwise ("000" included).  Each defect
+// the band does not have when its row lies beyond the band's or before its
+// first ("000"), whatever else is wrong with it, and as not valid otherwise.  Each defect
 // is one edit of UHF's row 5 as the writer made it:
 // "005 CHAN 5    457.0000RX 457.0000TX CTCSS: 12RX 13TX DPL: 023RX 154TX 1_3__ N"
 TEST(LineGate, EveryLineThatNamesARowIsStoredOrCountedWithItsReason) {
@@ -169,7 +169,7 @@ TEST(LineGate, EveryLineThatNamesARowIsStoredOrCountedWithItsReason) {
     using enum LineReadResult;
     const Row rows[] = {
         {"005", Stored, 4, Refused, 4},        {"200", Stored, 199, Refused, 199},
-        {"000", Refused, 0, Refused, 0},       {"201", NoSuchRow, 200, NoSuchRow, 0},
+        {"000", NoSuchRow, 0, NoSuchRow, 0},   {"201", NoSuchRow, 200, NoSuchRow, 0},
         {"203", NoSuchRow, 202, NoSuchRow, 0}, {"204", NoSuchRow, 0, NoSuchRow, 0},
         {"GD1", NoSuchRow, 200, NoSuchRow, 0},
     };
@@ -210,7 +210,7 @@ TEST(LineGate, LinesOfNoRowArePassedOverAndBelongToNoBand) {
     };
     const Case cases[] = {
         {"abc" + tail, LineReadResult::Rejected, 0, -1},
-        {"-01" + tail, LineReadResult::Refused, 0, -1},
+        {"-01" + tail, LineReadResult::NoSuchRow, 0, -1},
         {" 7 " + tail, LineReadResult::Stored, 6, 1},
         {vhfGuard, LineReadResult::NoSuchRow, 0, 0},
         {"202" + vhfGuard.mid(3), LineReadResult::NoSuchRow, 0, 0},

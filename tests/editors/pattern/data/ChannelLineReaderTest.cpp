@@ -165,8 +165,10 @@ QList<ReadableLine> regularLines(const std::vector<const char*>& rx) {
 // The lines of a file or an upload go into the band most of them belong to,
 // and every line is read there; a channel 1 of another band's range, or first
 // lines of another band's values, neither choose the band nor are lost.  Of
-// bands with as many lines, the band of the first such line; a file of no
-// band stores nothing and counts its lines.
+// bands with as many lines, the band of the first such line.  Lines of which
+// none lies inside a band's limits go into a band whose every row they name
+// in its form, the band rule's of two; a file of no band stores nothing and
+// counts its lines.
 TEST(ReadLine, TheBandOfALinesFileIsTheBandMostOfThemBelongTo) {
     using namespace patterntest;
     const std::vector<FileOfFrequencies> cases = {
@@ -176,6 +178,11 @@ TEST(ReadLine, TheBandOfALinesFileIsTheBandMostOfThemBelongTo) {
         {"644: no line of a band", klx644::klx644Profile(), {"100.0000", "999.0000"}, std::nullopt, 2},
         {"664: VHF after a VLO value in VHF's form", klx664(), {"045.0000", "157.0000", "158.0000"}, 0},
         {"664: VLO values in VHF's form only", klx664(), {"045.0000", "046.0000"}, std::nullopt, 2},
+        {"664: VHF's every channel below every band", klx664(), std::vector<const char*>(200, "045.0000"), 0},
+        {"664: VHF's every channel above VHF, by the rule", klx664(), std::vector<const char*>(200, "180.0000"), 1},
+        {"664: all but one channel above VHF", klx664(), std::vector<const char*>(199, "180.0000"), std::nullopt, 199},
+        {"644: UHF's every channel below both bands", klx644::klx644Profile(),
+         std::vector<const char*>(200, "100.0000"), 1},
         {"611: VHF after a VLO value in VHF's form", klx611(), {"075.0000", "157.0000"}, 0},
         {"684: the dropped zero is VLO's own form", klx684(), {"045.0000", "046.0000", "157.0000"}, 1, 1},
         {"684: VHF after one such line", klx684(), {"045.0000", "157.0000", "158.0000"}, 0},
@@ -273,7 +280,7 @@ QList<ReadableLine> guardLinesOf644() {
 
 // The lines of a file or upload end; what the reader stored, counted and
 // reached: every line that names a row and is not stored is counted, in the
-// band the lines went into or, when none belongs to a band, in the band most
+// band the lines went into or, when they are of no band, in the band most
 // of their frequencies go to; lines that name no row are not counted, and a
 // source of which nothing is stored says so.  A source reaches the band's
 // last row once a line of that row is read, whatever lines follow.
@@ -281,6 +288,8 @@ TEST(ReadLine, EveryLineThatNamesARowAndIsNotStoredIsCounted) {
     const EditorProfile k664 = patterntest::klx664();
     const QList<ReadableLine> vhf = bandLinesOf(k664, 0, 200, "157.0000");
     const QList<ReadableLine> vloInVhfForm = bandLinesOf(k664, 0, 200, "045.0000");
+    QList<ReadableLine> toneless;
+    for (const ReadableLine& line : vhf) toneless << line.text().toByteArray().replace(43, 2, "00");
     const QList<ReadableLine> text = {"CHANNEL LIST\r\n", "Made on the bench\r\n", "\r\n"};
     QList<ReadableLine> lastRefused = vhf;
     lastRefused.last() = lastRefused.last().text().toByteArray().replace(43, 2, "99");
@@ -301,7 +310,9 @@ TEST(ReadLine, EveryLineThatNamesARowAndIsNotStoredIsCounted) {
         {"199 VHF channels and the guard lines", vhf.first(199) + guardLinesOf644(), 0, 0, 0, 2, false, false},
         {"the last channel not valid", lastRefused, 0, 0, 1, 0, false, true},
         {"text around the channels", text + vhf + text, 0, 0, 0, 0, false, true},
-        {"VLO values in VHF's form and the guard lines", vloInVhfForm + guardLinesOf644(), -1, 2, 200, 2, true, false},
+        {"VLO values in VHF's form and the guard lines", vloInVhfForm + guardLinesOf644(), 0, 0, 0, 2, false, true},
+        {"VLO values in VHF's form but for the last", vloInVhfForm.first(199), -1, 2, 199, 0, true, false},
+        {"a tone no list has and the guard lines", toneless + guardLinesOf644(), -1, 0, 200, 2, true, false},
         {"text only", text, -1, -1, 0, 0, true, false},
     };
     for (const Case& c : cases) {

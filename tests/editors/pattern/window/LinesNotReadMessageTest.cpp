@@ -79,6 +79,12 @@ QList<QByteArray> defectiveLines(const QByteArray& line) {
         edited(15, 8, "45x.1250")};
 }
 
+// The lines with receive tone "00", which no tone list has.
+QList<QByteArray> withToneNoListHas(QList<QByteArray> lines) {
+    for (QByteArray& line : lines) line.replace(43, 2, "00");
+    return lines;
+}
+
 // The guard rows of a band's lines by their labels, as a radio may send them.
 QList<QByteArray> labelled(QList<QByteArray> lines) {
     lines[lines.size() - 2].replace(0, 3, "GD1");
@@ -162,23 +168,43 @@ TEST(LinesNotReadMessage, EveryLineNotStoredIsCountedWithItsReason) {
           "2 channel lines from the radio were not read: a frequency, tone, code or scan field in each is not "
           "valid for their band. Those channels are left as they were. 18 channel lines from the radio were not "
           "read: they name channels that KLX-780 does not have. Choose the model of the radio and upload again."}},
+        // Lines of which none lies inside a band's limits go into the band
+        // of their form; lines of no band's form store nothing.
         {"KLX-664: a file of VLO values in VHF's form only, and its guard lines",
          klx664::klx664Editor,
          1,
          1,
          false,
          [](const pattern::EditorProfile& p) { return fileOf(bandLines(p, 0, 200, "045.0000") + guardLinesOf644()); },
-         1,
-         {"No channel was read from the file. Every channel is left as it was. 200 channel lines of the file were "
-          "not read: a frequency, tone, code or scan field in each is not valid for their band. Those channels are "
-          "left as they were. 2 channel lines of the file were not read: they name channels that VLO does not "
-          "have."}},
+         0,
+         {"2 channel lines of the file were not read: they name channels that VHF does not have."}},
         {"KLX-664: a radio of VLO values in VHF's form only",
          klx664::klx664Editor,
          1,
          1,
          true,
          [](const pattern::EditorProfile& p) { return radioSends(bandLines(p, 0, 200, "045.0000")); },
+         0,
+         {"Press ENTER on KLX-664\rto start Upload", "Transfer Complete"}},
+        {"KLX-664: a file of VHF lines with a tone no list has, and its guard lines",
+         klx664::klx664Editor,
+         1,
+         1,
+         false,
+         [](const pattern::EditorProfile& p) {
+             return fileOf(withToneNoListHas(bandLines(p, 0, 200)) + guardLinesOf644());
+         },
+         1,
+         {"No channel was read from the file. Every channel is left as it was. 200 channel lines of the file were "
+          "not read: a frequency, tone, code or scan field in each is not valid for their band. Those channels are "
+          "left as they were. 2 channel lines of the file were not read: they name channels that VHF does not "
+          "have."}},
+        {"KLX-664: a radio of VHF lines with a tone no list has",
+         klx664::klx664Editor,
+         1,
+         1,
+         true,
+         [](const pattern::EditorProfile& p) { return radioSends(withToneNoListHas(bandLines(p, 0, 200))); },
          1,
          {"Press ENTER on KLX-664\rto start Upload", "Timeout Error",
           "No channel was read from the radio. Every channel is left as it was. 200 channel lines from the radio "
@@ -271,9 +297,7 @@ TEST(LinesNotReadMessage, EveryLineNotStoredIsCountedWithItsReason) {
              return fileOf(lines);
          },
          1,
-         {"1 channel line of the file was not read: a frequency, tone, code or scan field in it is not valid for "
-          "its band. That channel is left as it was. 9 channel lines of the file were not read: they name channels "
-          "that UHF does not have."}},
+         {"10 channel lines of the file were not read: they name channels that UHF does not have."}},
         {"MQB-744: a KLX-780 file with a line 112 whose mode flag is \"n\"",
          mqb744Editor,
          kKlx248,
