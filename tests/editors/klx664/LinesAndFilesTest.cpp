@@ -158,13 +158,14 @@ TEST(Klx664Lines, RowNumbersOutsideTheTableStoreNothing) {
         EXPECT_EQ(spare.result, pattern::LineReadResult::NoSuchRow) << number;
         EXPECT_EQ(spare.table.at(kVhf, 200).description.trimmed(), QByteArray("SPARE")) << number;
     }
-    // "000" names no valid row; "abc" names none.
+    // "000" names a channel the band does not have; "abc" names none.
     struct Case {
         const char* number;
         pattern::LineReadResult result;
     };
-    for (const Case c : {Case{"000", pattern::LineReadResult::Refused}, Case{"202", pattern::LineReadResult::NoSuchRow},
-                         Case{"abc", pattern::LineReadResult::Rejected}}) {
+    for (const Case c :
+         {Case{"000", pattern::LineReadResult::NoSuchRow}, Case{"202", pattern::LineReadResult::NoSuchRow},
+          Case{"abc", pattern::LineReadResult::Rejected}}) {
         const char* number = c.number;
         const Read read(number + tail, kVhf);
         EXPECT_EQ(read.result, c.result) << number;

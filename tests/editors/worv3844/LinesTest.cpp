@@ -193,14 +193,14 @@ TEST(Worv3844Lines, ToneNumbersAndRowNumbers) {
     }
 
     const QByteArray body = " NUMBERED  157.5000RX 157.5000TX CTCSS: 64RX 64TX DPL: 000RX 000TX LOCK  ";
-    // A channel "202" the band does not have is counted apart, "000" as no
-    // valid row, and "ABC" names none; no row changes.
+    // Channels "202" and "000", which the band does not have, are counted
+    // apart, and "ABC" names none; no row changes.
     struct Numbered {
         const char* number;
         pattern::LineReadResult result;
     };
     for (const Numbered n :
-         {Numbered{"000", pattern::LineReadResult::Refused}, Numbered{"ABC", pattern::LineReadResult::Rejected},
+         {Numbered{"000", pattern::LineReadResult::NoSuchRow}, Numbered{"ABC", pattern::LineReadResult::Rejected},
           Numbered{"202", pattern::LineReadResult::NoSuchRow}}) {
         const char* number = n.number;
         Reading r;
