@@ -43,10 +43,7 @@ struct ChannelSheet {
     bool txCodeTyped = false;     // a transmit code was typed since the window loaded
     bool freqCheckFailed = false; // the last Modes check failed: the row is not stored
     ChannelRecord portRecord;     // in-memory copy of defaults record 1
-    // The code columns of the row being edited that the user changed since
-    // the side panel last showed the row (bits by column number).
-    unsigned editedColumns = 0;
-    std::any editorState; // the editor's own state (EditorHooks::newState)
+    std::any editorState;         // the editor's own state (EditorHooks::newState)
 
     // The editor's own state as a `State`, null when it holds none.
     template <class State>
@@ -60,9 +57,11 @@ struct ChannelSheet {
 
     // False while the window fills its views to show the records.
     bool userChanging() const { return showingRecords_ == 0; }
-    // The code column `col` of the row being edited: changed by the user.
-    void markEdited(int col) { editedColumns |= 1u << col; }
-    bool edited(int col) const { return (editedColumns >> col) & 1u; }
+    // The code columns of the row being edited that the user changed since
+    // the side panel last showed the row.
+    void markEdited(int col) { editedColumns_ |= 1u << col; }
+    bool edited(int col) const { return (editedColumns_ >> col) & 1u; }
+    void forgetEdits() { editedColumns_ = 0; }
 
     // The record being edited, null while band or row lie outside the table.
     bool hasCurrentRecord() const { return profile_->hasBand(band) && table.contains(band, row); }
@@ -88,6 +87,7 @@ private:
     std::vector<char> marks_;
     const EditorProfile* profile_;
     int showingRecords_ = 0;
+    unsigned editedColumns_ = 0; // bits by column number
 };
 
 // Fills the views to show what the records hold for as long as it lives

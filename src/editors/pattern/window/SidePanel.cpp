@@ -146,7 +146,7 @@ void SidePanel::fillRow() {
     if (!rec) return;
     ChannelSheet& sheet = row_.sheet();
     // The row shown is no longer one the user changed.
-    sheet.editedColumns = 0;
+    sheet.forgetEdits();
     entry_.clearFailedCheckIfGone();
     const PanelBoxes& b = boxes_;
     const auto setText = [](platform::TextBox* box, const QString& text) {

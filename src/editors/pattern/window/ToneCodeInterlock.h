@@ -8,7 +8,6 @@
 // panel to show a row.
 
 #include <QString>
-#include <QtGlobal>
 
 class QComboBox;
 
