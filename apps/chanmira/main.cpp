@@ -1,6 +1,7 @@
 // Chanmira: opens the editor of the radio model last chosen, or the model picker
 // when none is recorded yet.
 #include "RegisterEditors.h"
+#include "platform/DropDown.h"
 #include "platform/Fonts.h"
 #include "platform/ProductStyle.h"
 #include "platform/QtServices.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     platform::services() = platform::qtServices();
     shell::armFirstPaintProbe();
     platform::useProductStyle();
+    platform::closeListsWhenLeft();
     platform::useProductFonts();
     chanmira::registerEditors();
     return shell::runChanmira();

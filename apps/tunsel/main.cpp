@@ -1,5 +1,6 @@
 // Tunsel: records the radio model on first use and starts Chanmira.
 #include "launcher/Tunsel.h"
+#include "platform/DropDown.h"
 #include "platform/Fonts.h"
 #include "platform/ProductStyle.h"
 #include "platform/QtServices.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::services() = platform::qtServices();
     platform::useProductStyle();
+    platform::closeListsWhenLeft();
     platform::useProductFonts();
     return launcher::runTunsel();
 }

@@ -3,14 +3,71 @@
 #include "platform/ProductStyle.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 
 namespace platform {
+namespace {
+
+// The box whose list is the open popup, if one is.
+QComboBox* boxOfOpenList() {
+    QWidget* popup = QApplication::activePopupWidget();
+    return popup ? qobject_cast<QComboBox*>(popup->parentWidget()) : nullptr;
+}
+
+// True for a key that leaves an open list: the keys that move the focus on
+// and those that reach for the menus.
+bool leavesList(const QKeyEvent* key) {
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_Menu:
+    case Qt::Key_F10: return true;
+    default: return key->modifiers().testAnyFlags(Qt::AltModifier | Qt::MetaModifier);
+    }
+}
+
+class OpenListWatch : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::Wheel) return false;
+        QComboBox* box = boxOfOpenList();
+        if (!box) return false;
+        QWidget* popup = QApplication::activePopupWidget();
+        if (event->type() == QEvent::Wheel) {
+            // Over the list a wheel step scrolls it; anywhere else it leaves.
+            const QPoint at = static_cast<QWheelEvent*>(event)->globalPosition().toPoint();
+            if (popup->frameGeometry().contains(at)) return false;
+            box->hidePopup();
+            return true;
+        }
+        // The key reaches the popup first; the rest of its way runs inside it.
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != popup) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!leavesList(key)) return false;
+        const QPointer<QComboBox> guard(box);
+        box->hidePopup();
+        if (guard && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+            QCoreApplication::sendEvent(box, &again);
+        }
+        return true;
+    }
+};
+
+} // namespace
 
 void setDropDownRows(QComboBox* combo, int rows) {
     combo->setMaxVisibleItems(rows);
@@ -41,6 +98,14 @@ void fitDropDownToEntries(QComboBox* combo) {
     // A list-style popup opens as wide as the box; the popup's layout widens it
     // to the list's minimum, and a menu-style popup keeps to it as well.
     list->setMinimumWidth(widest + 2 * textMargin + scrollBar + 2 * list->frameWidth());
+}
+
+void closeListsWhenLeft() {
+    static QPointer<OpenListWatch> watch;
+    if (!watch && qApp) {
+        watch = new OpenListWatch(qApp);
+        qApp->installEventFilter(watch);
+    }
 }
 
 } // namespace platform

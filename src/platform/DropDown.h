@@ -1,6 +1,6 @@
 #pragma once
 // Drop-down lists that open as many entries high as their window asks for, and
-// as wide as their entries need.
+// as wide as their entries need, and that close when the user leaves them.
 
 class QComboBox;
 
@@ -16,5 +16,15 @@ void setDropDownRows(QComboBox* combo, int rows);
 // the box's font, with room for the scroll bar and the list's frame, while the
 // box keeps its own width.  Call it once the entries are in.
 void fitDropDownToEntries(QComboBox* combo);
+
+// Closes the open list of any drop-down box the user leaves, the box's entry
+// as it was: Tab and Shift+Tab (which then go on from the box, so the focus
+// moves as from a closed box), Alt or a key held with it, the menu keys (F10,
+// Menu), and a wheel step outside the list.  Qt itself closes it on Escape, on
+// a press outside it and when another window takes the focus.  A list left
+// open would go on taking the keys and clicks meant for the window, and the
+// next click where one of its entries lies would pick that entry.  Installed
+// once per program, before any window is built.
+void closeListsWhenLeft();
 
 } // namespace platform

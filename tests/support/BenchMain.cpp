@@ -1,5 +1,6 @@
 // Benchmark main: the same surroundings as the tests (a QApplication on the
 // offscreen platform, a private configuration folder) around Google Benchmark.
+#include "platform/DropDown.h"
 #include "platform/Fonts.h"
 #include "platform/ProductStyle.h"
 #include "platform/QtServices.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::services() = platform::qtServices();
     platform::useProductStyle();
+    platform::closeListsWhenLeft();
     platform::useProductFonts();
     QApplication::setQuitOnLastWindowClosed(false);
     benchmark::Initialize(&argc, argv);

@@ -5,6 +5,7 @@
 // language of the machine.  Each test gets a configuration folder of its own,
 // whether it runs alone or with the rest of its program in one process: what
 // one test (or Qt's own file dialog) leaves there never meets the next.
+#include "platform/DropDown.h"
 #include "platform/Fonts.h"
 #include "platform/ProductStyle.h"
 #include "platform/QtServices.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_MESSAGES, "C"); // the application took the user's
     platform::services() = platform::qtServices();
     platform::useProductStyle();
+    platform::closeListsWhenLeft();
     platform::useProductFonts();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshConfigFolders(config.path()));

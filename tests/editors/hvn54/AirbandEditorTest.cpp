@@ -14,6 +14,7 @@
 #include "support/FileBytes.h"
 #include "support/HandWrittenSettings.h"
 #include "support/HeldSettingsLock.h"
+#include "support/LeavingLists.h"
 #include "support/SideFileNodes.h"
 #include "support/TempDir.h"
 #include "support/WidgetChecks.h"
@@ -142,6 +143,24 @@ TEST_F(AirbandEditorWindow, ChannelCountChoice) {
     EXPECT_EQ(window->widgets().heading->text(), "FREQUENCY");
     EXPECT_EQ(storedSettings().channelCount, 1);
     EXPECT_EQ(window->channels().rowText(2), "121.500"); // kept behind the frame
+}
+
+// The transceiver type's list, opened and looked through, then left by any
+// way but a pick, closes and keeps the count.
+TEST_F(AirbandEditorWindow, TheChannelCountListLeftKeepsTheCount) {
+    start();
+    QComboBox* box = window->widgets().channelCountBox;
+    const int count = box->currentIndex();
+    for (const testsupport::LeaveList how : testsupport::kEveryWayOfLeavingAList) {
+        SCOPED_TRACE(nameOf(how));
+        box->setFocus();
+        testsupport::openListAndLookThrough(box);
+        ASSERT_TRUE(testsupport::aListIsOpen());
+        testsupport::leaveOpenList(box, how);
+        EXPECT_FALSE(testsupport::aListIsOpen());
+        EXPECT_EQ(box->currentIndex(), count);
+        EXPECT_EQ(window->channels().singleChannel(), count == 0);
+    }
 }
 
 TEST_F(AirbandEditorWindow, ShowsEveryTextWholeInTheProgramsFonts) {
