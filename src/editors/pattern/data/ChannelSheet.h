@@ -39,7 +39,6 @@ struct ChannelSheet {
     int row = 0;              // the record being edited (0-based)
     bool dataSaved = false;
     bool bulkLoading = false;     // rows are rendered without repainting
-    bool scanBoxFocused = false;  // a scan check box has the focus
     bool txCodeTyped = false;     // a transmit code was typed since the window loaded
     bool freqCheckFailed = false; // the last Modes check failed: the row is not stored
     ChannelRecord portRecord;     // in-memory copy of defaults record 1

@@ -171,7 +171,6 @@ void CellEditor::loadCell(int row, int col) {
 }
 
 void CellEditor::placeCellEditor(bool force) {
-    ed_.sheet().scanBoxFocused = false;
     platform::CellGrid* g = grid();
     if (!g) return;
     const int c = g->currentCol();

@@ -80,7 +80,6 @@ void PatternEditor::startUp() {
     sheet_.bulkLoading = true;
     // 3.
     buildToolbarButtons(*this, controls_.toolbar);
-    sheet_.scanBoxFocused = false;
     // 4. The grids.
     setUpGrids(*this, controls_);
     // 5-6. Side panel lists, then the in-place editor.

@@ -10,30 +10,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 
 namespace pattern {
-namespace {
-
-// Runs `then` whenever the watched widget gains or loses the focus.
-class FocusWatch : public QObject {
-public:
-    FocusWatch(QWidget* watched, std::function<void(bool)> then) : QObject(watched), then_(std::move(then)) {
-        watched->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn)
-            then_(true);
-        else if (event->type() == QEvent::FocusOut)
-            then_(false);
-        return false;
-    }
-
-private:
-    std::function<void(bool)> then_;
-};
-
-} // namespace
 
 SidePanel::SidePanel(PatternEditor& editor)
     : boxes_(editor.panelArea(), editor.profile().design), row_(editor), interlock_(boxes_, row_),
@@ -46,10 +24,7 @@ SidePanel::~SidePanel() = default;
 void SidePanel::connectHandlers() {
     const PanelBoxes& b = boxes_;
     b.channelBox->onKeyPress = [](int) { return 0; };
-    for (QCheckBox* sm : b.scanBoxes) {
-        QObject::connect(sm, &QCheckBox::toggled, sm, [this] { onScanBoxClicked(); });
-        new FocusWatch(sm, [this](bool in) { row_.sheet().scanBoxFocused = in; });
-    }
+    for (QCheckBox* sm : b.scanBoxes) QObject::connect(sm, &QCheckBox::toggled, sm, [this] { onScanBoxClicked(); });
     b.descriptionBox->onKeyPress = [this](int key) { return entry_.onDescriptionKey(key); };
     b.descriptionBox->onChange = [this] { entry_.onDescriptionChanged(); };
     QObject::connect(b.modeList, &QComboBox::currentIndexChanged, b.modeList, [this] { entry_.onModeClicked(); });
@@ -180,8 +155,7 @@ void SidePanel::fillRow() {
 void SidePanel::showScanLists() {
     const ChannelRecord* rec = row_.sheet().currentRecord();
     if (!rec) return;
-    // Each box's Click runs as it changes and leaves the record alone, even
-    // while a scan box has the focus.
+    // Each box's Click runs as it changes and leaves the record alone.
     const ShowingRecords showing(row_.sheet());
     for (int i = 0; i < 5; ++i) boxes_.scanBoxes[i]->setChecked((rec->scanBits >> i) & 1);
 }
@@ -189,7 +163,10 @@ void SidePanel::showScanLists() {
 void SidePanel::onScanBoxClicked() { updateScanFromBoxes(); }
 
 void SidePanel::updateScanFromBoxes() {
-    if (!row_.sheet().scanBoxFocused || !row_.sheet().userChanging()) return;
+    // A box the user toggled, by a click or by the keyboard, wherever the
+    // grid has scrolled meanwhile; the window's own showing of the lists
+    // changes no record.
+    if (!row_.sheet().userChanging()) return;
     ChannelRecord* rec = row_.sheet().currentRecord();
     if (!rec) return;
     if (row_.sheet().onGuardRow() && !row_.profile().lineRules.guardLineKeepsScan) {
