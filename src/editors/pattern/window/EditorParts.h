@@ -100,8 +100,8 @@ public:
     virtual void codeEntered(bool receive) = 0;
     // The keystroke check of a frequency typed into `typedIn` (a frequency
     // box or the in-place editor): the key to keep, 0 for a refused key
-    // (which also beeps) and for Enter (which checks both sides, the typed
-    // one first, each judging what the user changed).
+    // (which also beeps) and for Enter (which checks the typed side and,
+    // when it passed, the other one, each judging what the user changed).
     virtual int checkFreqKey(int key, const platform::TextBox& typedIn, bool receive) = 0;
     // The in-place editor's check of a frequency column: the checks of the
     // box of that side, judging the editor's own text (a text still as the

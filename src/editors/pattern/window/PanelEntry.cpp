@@ -40,8 +40,11 @@ void PanelEntry::onModeClicked() {
     // Remember where the check failed, so that the hold ends with the row.
     failedBand_ = row_.currentBand();
     failedRow_ = row_.currentRow();
-    if (!checkRxFreq()) row_.sheet().freqCheckFailed = true;
-    if (!checkTxFreq()) row_.sheet().freqCheckFailed = true;
+    // The side that holds the user's text is checked first, as Return
+    // checks the side typed into; receive first when neither or both do.
+    const bool receiveFirst = !boxes_.rxFreqBox->asFilled() || boxes_.txFreqBox->asFilled();
+    if (!checkSides(receiveFirst, receiveFirst ? *boxes_.rxFreqBox : *boxes_.txFreqBox))
+        row_.sheet().freqCheckFailed = true;
 }
 
 void PanelEntry::clearFailedCheckIfGone() {
@@ -65,11 +68,9 @@ int PanelEntry::checkFreqKey(int key, const platform::TextBox& typedIn, bool rec
                          box->text())) {
     case FreqKey::Accept: return key;
     case FreqKey::Enter: {
-        // Both sides are checked, the typed one as the user typed it; the
+        // The typed side as the user typed it, then the other side; the
         // focus stays where it is either way.
-        const platform::TextBox& other = receive ? *boxes_.txFreqBox : *boxes_.rxFreqBox;
-        checkFreq(receive, typedIn);
-        checkFreq(!receive, other);
+        checkSides(receive, typedIn);
         return 0;
     }
     case FreqKey::Refuse: break;
@@ -81,6 +82,12 @@ int PanelEntry::checkFreqKey(int key, const platform::TextBox& typedIn, bool rec
 int PanelEntry::onRxFreqKey(int key) { return checkFreqKey(key, *boxes_.rxFreqBox, true); }
 
 int PanelEntry::onTxFreqKey(int key) {
+    if (key == platform::TextBox::kKeyReturn) {
+        // Return checks as it does in every box, and ends the following only
+        // once its checks passed: a refusal changes nothing else.
+        if (checkSides(false, *boxes_.txFreqBox)) txTypingEndsFollowing();
+        return 0;
+    }
     key = checkFreqKey(key, *boxes_.txFreqBox, false);
     txTypingEndsFollowing();
     return key;
@@ -116,6 +123,14 @@ bool PanelEntry::checkFreq(bool receive, const platform::TextBox& judged) {
     }
     clearFailedCheckIfGone();
     return true;
+}
+
+bool PanelEntry::checkSides(bool receiveFirst, const platform::TextBox& first) {
+    // A refusal ends it there: the user's text stays, and neither the other
+    // side's check nor a link changes what the row holds or whether its
+    // sides follow.
+    return checkFreq(receiveFirst, first) &&
+           checkFreq(!receiveFirst, receiveFirst ? *boxes_.txFreqBox : *boxes_.rxFreqBox);
 }
 
 bool PanelEntry::checkRxFreq() { return checkFreq(true, *boxes_.rxFreqBox); }

@@ -2,8 +2,9 @@
 // What typing into the side panel's description and frequency boxes and
 // choosing an operating mode do: the boxes' key filters, their mirror into
 // the row as the user changes them, and the frequency checks, which a mode
-// pick runs on both boxes.  A failed mode check holds the row from being
-// stored until both boxes pass or another row shows.
+// pick runs on both boxes.  A check that refuses changes nothing else: no
+// check runs after it, nor any link.  A failed mode check holds the row from
+// being stored until both boxes pass or another row shows.
 
 namespace platform {
 class TextBox;
@@ -35,8 +36,8 @@ public:
 
     // The keystroke check of a frequency typed into `typedIn` (a frequency
     // box or the in-place editor): the key to keep, 0 for a refused key
-    // (which also beeps) and for Enter (which checks both sides, the typed
-    // one first).
+    // (which also beeps) and for Enter (which checks the typed side, then,
+    // when it passed, the other one).
     int checkFreqKey(int key, const platform::TextBox& typedIn, bool receive);
     // The frequency boxes' checks, on leaving a box, on Enter and on a mode
     // pick: true when the box may be left.  Each judges what the user
@@ -60,6 +61,10 @@ private:
     // on the transmit side): true when it passed.  A text still as `judged`
     // was filled passes as it stands, with what a pass does to the link.
     bool checkFreq(bool receive, const platform::TextBox& judged);
+    // Both sides' checks, the receive side first or the transmit side, the
+    // first judging `first` (its box, or the in-place editor over its cell):
+    // true when both passed.  A refusal stops them.
+    bool checkSides(bool receiveFirst, const platform::TextBox& first);
     // A box whose text passes its check: as filled, or accepted.
     bool passes(const platform::TextBox& box) const;
 
