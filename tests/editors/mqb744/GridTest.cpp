@@ -124,23 +124,25 @@ TEST_F(Mqb744Grid, AChangedCellMarksItsRowAndAGuardRowTakesNoReceiveTone) {
     EXPECT_EQ(cell(kKlx248, 120, 1), QStringLiteral("0"));
 }
 
-TEST_F(Mqb744Grid, LeavingACodeCellWithinItsRowTurnsTheToneOff) {
+// A code typed into its cell turns its side's tone off, however the cell is
+// left; a code the user did not type there (the window's own text of the
+// cell) changes no tone when the cell is left.
+TEST_F(Mqb744Grid, OnlyACodeTheUserTypedTurnsTheToneOff) {
     openEditor();
     switchBand(kKlx248);
     struct Case {
         int codeCol;
         int toRow; // the row moved to from row 3
+        bool typed;
         const char* toneAfter;
     };
     const Case cases[] = {
-        {11, 3, "Off"},  // same row: the transmit tone is turned off
-        {11, 4, "88.5"}, // another row: it stays
-        {8, 3, "Off"},
-        {8, 4, "88.5"},
+        {11, 3, true, "Off"},   {11, 4, true, "Off"},   {8, 3, true, "Off"},   {8, 4, true, "Off"},
+        {11, 3, false, "88.5"}, {11, 4, false, "88.5"}, {8, 3, false, "88.5"}, {8, 4, false, "88.5"},
     };
     const qint16 tone = qint16(panel().boxes().rxToneList->findText(QStringLiteral("88.5")));
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.codeCol * 100 + c.toRow);
+        SCOPED_TRACE(testing::Message() << c.codeCol << " to row " << c.toRow << (c.typed ? ", typed" : ""));
         // Row 3 with a tone on both sides and no codes, as stored.
         goTo(2, 4);
         record(kKlx248, 3).rxTone = record(kKlx248, 3).txTone = tone;
@@ -148,8 +150,12 @@ TEST_F(Mqb744Grid, LeavingACodeCellWithinItsRowTurnsTheToneOff) {
         editor->transfer().setCurrentRow(2);
         editor->channelGrid().showRecordInRow(0);
         editor->transfer().setCurrentRow(1);
-        goTo(3, c.codeCol);
-        grid(kKlx248).setCellText(3, c.codeCol, QStringLiteral("023"));
+        if (c.typed) {
+            typeIntoCell(3, c.codeCol, "023");
+        } else {
+            goTo(3, c.codeCol);
+            grid(kKlx248).setCellText(3, c.codeCol, QStringLiteral("023"));
+        }
         goTo(c.toRow, 4);
         EXPECT_EQ(cell(kKlx248, 3, c.codeCol - 1).trimmed(), QLatin1String(c.toneAfter));
     }
@@ -159,8 +165,7 @@ TEST_F(Mqb744Grid, AFollowedReceiveCodeReachesTheTransmitCodeWhenLeft) {
     openEditor();
     switchBand(kKlx780B);
     ASSERT_TRUE(follows(kKlx780B, 6));
-    goTo(6, 8);
-    grid(kKlx780B).setCellText(6, 8, QStringLiteral("023"));
+    typeIntoCell(6, 8, "023");
     goTo(6, 4);
     EXPECT_EQ(cell(kKlx780B, 6, 11), QStringLiteral("023 "));
     EXPECT_EQ(record(kKlx780B, 6).txCode, 023);
@@ -171,8 +176,7 @@ TEST_F(Mqb744Grid, AFollowedReceiveCodeReachesTheTransmitCodeWhenLeft) {
     goTo(7, 4);
     goTo(8, 4);
     ASSERT_FALSE(follows(kKlx780B, 7));
-    goTo(7, 8);
-    grid(kKlx780B).setCellText(7, 8, QStringLiteral("023"));
+    typeIntoCell(7, 8, "023");
     goTo(7, 4);
     EXPECT_EQ(cell(kKlx780B, 7, 11), QStringLiteral("000 "));
 }

@@ -9,10 +9,13 @@
 // The sheet also tells the user's change from the window's own showing of
 // what the records hold: every fill of a view (a row shown in the side
 // panel, the in-place editor laid over a cell, a command's or a band's rows
-// shown) runs inside a ShowingRecords scope, and the views' change handlers
-// ask userChanging() before they write a cell, a record or another box, or
-// run a link between the boxes.  Whatever changes outside such a scope is the
-// user's change, or a step of the window's answer to it.
+// shown, the band's cursor put on channel 1) runs inside a ShowingRecords
+// scope, and the views' handlers ask userChanging() before they write a
+// cell, a record or another box, or run a link between the boxes.  Whatever
+// changes outside such a scope is the user's change, or a step of the
+// window's answer to it.  One fill runs outside on purpose: the start-up's
+// first showing of channel 1 (SidePanelPart::startUpRow), whose boxes give
+// channel 1's cells their forms as the user's change would.
 
 #include "editors/pattern/data/ChannelRecord.h"
 #include "editors/pattern/data/EditorProfile.h"
@@ -56,11 +59,20 @@ struct ChannelSheet {
 
     // False while the window fills its views to show the records.
     bool userChanging() const { return showingRecords_ == 0; }
-    // The code columns of the row being edited that the user changed since
-    // the side panel last showed the row.
-    void markEdited(int col) { editedColumns_ |= 1u << col; }
-    bool edited(int col) const { return (editedColumns_ >> col) & 1u; }
-    void forgetEdits() { editedColumns_ = 0; }
+    // The code columns the user changed, in a box or a cell, of the row
+    // being edited (band, row) since the side panel last showed it: the one
+    // answer to whether leaving a code applies it to the row's values.
+    void markEdited(int col) {
+        if (editedBand_ != band || editedRow_ != row) forgetEdits();
+        editedBand_ = band;
+        editedRow_ = row;
+        editedColumns_ |= 1u << col;
+    }
+    bool edited(int col) const { return editedBand_ == band && editedRow_ == row && ((editedColumns_ >> col) & 1u); }
+    void forgetEdits() {
+        editedColumns_ = 0;
+        editedBand_ = editedRow_ = -1;
+    }
 
     // The record being edited, null while band or row lie outside the table.
     bool hasCurrentRecord() const { return profile_->hasBand(band) && table.contains(band, row); }
@@ -87,6 +99,8 @@ private:
     const EditorProfile* profile_;
     int showingRecords_ = 0;
     unsigned editedColumns_ = 0; // bits by column number
+    int editedBand_ = -1;
+    int editedRow_ = -1;
 };
 
 // Fills the views to show what the records hold for as long as it lives

@@ -12,10 +12,12 @@ bool EditorProfile::isAlwaysMarked(int band, int row) const {
     return isGuardRow(band, row) && bands[size_t(band)].guard.marks == GuardPolicy::Marks::AlwaysOn;
 }
 
+bool EditorProfile::rowTakesRxTone(int band, int row) const {
+    return !isGuardRow(band, row) || bands[size_t(band)].guard.rxTone;
+}
+
 bool EditorProfile::panelShowsRxTone(int band, int row) const {
-    if (!isGuardRow(band, row)) return true;
-    const GuardPolicy& guard = bands[size_t(band)].guard;
-    return guard.rxTone || guard.panelFollowsRxSide;
+    return rowTakesRxTone(band, row) || bands[size_t(band)].guard.panelFollowsRxSide;
 }
 
 bool EditorProfile::panelShowsRxCode(int band, int row) const {

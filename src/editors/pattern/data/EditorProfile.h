@@ -168,11 +168,13 @@ struct EditorProfile {
     bool isGuardRow(int band, int row) const;
     // True for a guard row of a band whose guard rows are always marked.
     bool isAlwaysMarked(int band, int row) const;
-    // What the side panel's receive side shows of row `row` of `band`: its
-    // tone where the row takes a receive tone or the panel follows a guard
-    // row's receive side, its code unless it is a guard row whose receive
-    // side the panel does not follow.  What it does not show stays as the row
-    // before left it.
+    // The guard rows' receive side, written once.  A row takes a receive
+    // tone picked in its grid cell unless it is a guard row of a band whose
+    // guard rows take none.  The side panel's receive side shows a row's
+    // tone where the row takes one or the panel follows a guard row's receive
+    // side, its code unless it is a guard row whose receive side the panel
+    // does not follow; what it does not show stays as the row before left it.
+    bool rowTakesRxTone(int band, int row) const;
     bool panelShowsRxTone(int band, int row) const;
     bool panelShowsRxCode(int band, int row) const;
     // "GD1"/"GD2" on the guard rows, else the channel number "001" .. "200".

@@ -324,6 +324,7 @@ void CellEditor::scanChange(int r) {
 void CellEditor::codeChange(int r, int codeCol, int toneCol) {
     platform::CellGrid* g = grid();
     const QString text = editBox_->text();
+    ed_.sheet().markEdited(codeCol);
     if (text != cell(r, codeCol)) {
         setCell(r, codeCol, text);
         g->repaintGrid();

@@ -34,10 +34,9 @@ void ChannelGrid::connectGrid(platform::CellGrid* g, int b) {
 }
 
 void ChannelGrid::placeCursorOnChannel1(platform::CellGrid* g) {
-    placingBandCursor_ = true;
+    const ShowingRecords showing(sheet_);
     g->setCurrentCol(1);
     g->setCurrentRow(1);
-    placingBandCursor_ = false;
 }
 
 void ChannelGrid::repaintGrid() {
@@ -159,21 +158,14 @@ void ChannelGrid::leaveCell(int oldRow, int oldCol) {
     const bool tones = profile_.band(sheet_.band).carriesTones;
 
     // Leaving a code cell applies the code to the row's values only when the
-    // user changed the code: a channel read with a tone and a code on one
-    // side keeps both.  Only the user's change writes a cell, so a cell that
-    // no longer shows what its record holds is one the user changed.
-    const auto codeEdited = [&](int col) {
-        if (!sheet_.table.contains(sheet_.band, oldRow - 1)) return true;
-        const RowTexts stored =
-            rowTexts(profile_, sheet_.band, oldRow - 1, sheet_.table.at(sheet_.band, oldRow - 1), 0);
-        return trimmedCell(oldRow, col) != stored[col - 1].trimmed();
-    };
+    // user changed the code in that row: a channel read with a tone and a
+    // code on one side keeps both.
     if (tones && oldCol == kColTxCode && moved) {
-        if (codeEdited(kColTxCode) && trimmedCell(oldRow, kColTxCode) != noCode && newRow == oldRow)
+        if (sheet_.edited(kColTxCode) && trimmedCell(oldRow, kColTxCode) != noCode && newRow == oldRow)
             window_.sidePanel().selectTxTone(ToneList::kOff);
         if (sheet_.txCodeTyped) sheet_.setTxFollows(false);
     }
-    if (tones && oldCol == kColRxCode && moved && codeEdited(kColRxCode)) {
+    if (tones && oldCol == kColRxCode && moved && sheet_.edited(kColRxCode)) {
         if (trimmedCell(oldRow, kColRxCode) != noCode && newRow == oldRow)
             window_.sidePanel().selectRxTone(ToneList::kOff);
         if (sheet_.txFollows() && g->cellText(oldRow, kColRxCode) != g->cellText(oldRow, kColTxCode))
@@ -190,10 +182,6 @@ void ChannelGrid::leaveCell(int oldRow, int oldCol) {
     window_.sidePanel().showRow();
 }
 
-bool ChannelGrid::rowTakesRxTone(int row) const {
-    return !window_.isGuardRow(sheet_.band, row) || profile_.band(sheet_.band).guard.rxTone;
-}
-
 // ---- edits made in the grid itself -----------------------------------------------
 
 void ChannelGrid::applyCellEditRules(int row, int col, const QString& after) {
@@ -202,7 +190,7 @@ void ChannelGrid::applyCellEditRules(int row, int col, const QString& after) {
     if (after != textBeforeEdit_ && col != kColMark) {
         if (!sheet_.marked(sheet_.band, row - 1)) setMark(sheet_.band, row - 1, true);
         if (col == kColRxTone) {
-            if (!rowTakesRxTone(row - 1)) {
+            if (!profile_.rowTakesRxTone(sheet_.band, row - 1)) {
                 g->setCellText(row, kColRxTone, QString());
                 g->viewport()->update();
                 return;
@@ -344,7 +332,8 @@ void ChannelGrid::gridCellKey(int band, QKeyEvent* event) {
 }
 
 void ChannelGrid::gridCellChange(int oldRow, int oldCol) {
-    if (placingBandCursor_) return;
+    // The window's own placing of the cursor leaves no cell.
+    if (!sheet_.userChanging()) return;
     if (window_.partsReady()) window_.cellEditor().placeCellEditor(false);
     leaveCell(oldRow, oldCol);
 }

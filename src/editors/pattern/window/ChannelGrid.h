@@ -86,8 +86,6 @@ public:
     LineReaderHooks lineReaderHooks();
 
 private:
-    // True when row `row` of the shown band takes a receive tone.
-    bool rowTakesRxTone(int row) const;
     void gridBeforeEdit(int band, int row, int col);
     void gridAfterEdit(int band, int row, int col, const QString& text);
     void gridCellKey(int band, QKeyEvent* event);
@@ -98,8 +96,6 @@ private:
     const EditorProfile& profile_;
     ChannelSheet& sheet_;
     QString textBeforeEdit_; // text of the cell named by the last aboutToEditCell
-    // While the band switch puts the cursor on channel 1 of the band it shows.
-    bool placingBandCursor_ = false;
 };
 
 } // namespace pattern

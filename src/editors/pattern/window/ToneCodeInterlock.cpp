@@ -25,8 +25,16 @@ void ToneCodeInterlock::codeTurnsToneOff(platform::TextBox* code, int toneCol, Q
                                          void (ToneCodeInterlock::*click)()) {
     if (code->text() == kNoCode || isOff(row_.cell(toneCol))) return;
     if (tones->currentIndex() == ToneList::kOff) return;
+    // While the transmit side follows, the receive tone turned off reaches it
+    // as the whole receive change does, and the sides go on following: the
+    // code itself goes across when the box or the cell is left.  (The tone
+    // lists' Clicks compare the tone cells before both are Off and would end
+    // the following halfway, leaving a transmit side with neither tone nor
+    // code.)
+    const bool follows = code == boxes_.rxCodeBox && row_.sheet().txFollows();
     tones->setCurrentIndex(ToneList::kOff); // runs the list's Click
     (this->*click)();
+    if (follows) row_.sheet().setTxFollows(true);
 }
 
 bool ToneCodeInterlock::putsBackRowCode(platform::TextBox* code, int codeCol) {

@@ -227,6 +227,18 @@ TEST_F(EditingStateTest, SetChannelsToDefaultCommitsChannel1WithItsOwnLink) {
     EXPECT_EQ(cell(0, 2, pattern::kColDescription), QStringLiteral("CHAN 2"));
 }
 
+// A row the frequency check holds keeps its record, and once the cursor has
+// left it the grid shows that record again: what the grid shows is saved.
+TEST_F(EditingStateTest, ARowTheCheckHoldsShowsItsRecordAgainOnceLeft) {
+    openEditor(pattern::quietEditorParts());
+    clickCell(0, 20, pattern::kColDescription);
+    grid(0).setCellText(20, pattern::kColDescription, QStringLiteral("HELD"));
+    editor->sheet().freqCheckFailed = true;
+    clickCell(0, 21, pattern::kColDescription);
+    EXPECT_EQ(record(0, 20).description.trimmed(), QByteArray("CHAN 20"));
+    EXPECT_EQ(cell(0, 20, pattern::kColDescription).trimmed(), QStringLiteral("CHAN 20"));
+}
+
 TEST_F(EditingStateTest, GuardRowsHoldNoScanListsTheirLinesCannotCarry) {
     std::vector<pattern::ChannelRecord> defaults = pattern::DefaultsFile::createdRecords(klx644::klx644Profile());
     defaults[0].scanBits = 0b101;

@@ -144,7 +144,8 @@ TEST_F(SidePanelTest, ReceiveEditsReachTheTransmitSideWhileTheRowFollows) {
     EXPECT_EQ(cell(0, 9, 11).trimmed(), QStringLiteral("023"));
 
     // A receive tone of 67.0 on a following row: the first code key turns both
-    // tones off and ends the following; leaving copies nothing.
+    // tones off, the row goes on following, and leaving gives the transmit
+    // side the code too.
     goTo(10, 7);
     grid(0).pickListEntry(10, 7, 0);
     goTo(11, 2);
@@ -157,9 +158,10 @@ TEST_F(SidePanelTest, ReceiveEditsReachTheTransmitSideWhileTheRowFollows) {
     EXPECT_EQ(p.rxToneList->currentText(), QStringLiteral("Off"));
     EXPECT_EQ(p.txToneList->currentText(), QStringLiteral("Off"));
     EXPECT_EQ(cell(0, 10, 10).trimmed(), QStringLiteral("Off"));
-    EXPECT_FALSE(follows(0, 10));
+    EXPECT_TRUE(follows(0, 10));
     leave(p.rxCodeBox);
-    EXPECT_EQ(p.txCodeBox->text(), QStringLiteral("000"));
+    EXPECT_EQ(p.txCodeBox->text(), QStringLiteral("4"));
+    EXPECT_EQ(cell(0, 10, 11).trimmed(), QStringLiteral("4"));
 }
 
 TEST_F(SidePanelTest, OnceATransmitCodeWasTypedLeavingItEndsTheFollowing) {
@@ -206,14 +208,31 @@ TEST_F(SidePanelTest, ScanBoxesSetTheListsButNotOnGuardRows) {
 
 TEST_F(SidePanelTest, GuardRowsKeepTheReceiveToneAndCodeOfTheRowBefore) {
     auto& p = panel().boxes();
+    // The guard records hold a receive tone and code of their own, which
+    // their lines do not carry.
+    for (int row : {201, 202}) {
+        record(0, row).rxTone = 5;
+        record(0, row).rxCode = 0123;
+    }
     goTo(200, 2);
     p.rxToneList->setCurrentIndex(11);
     goTo(201, 2);
     EXPECT_EQ(p.channelBox->text(), QStringLiteral("GD1"));
     EXPECT_EQ(p.rxToneList->currentText(), QStringLiteral("100.0"));
+    EXPECT_EQ(p.rxCodeBox->text(), QStringLiteral("000"));
     EXPECT_EQ(cell(0, 201, 7), QString());
+    // A code on the row before stays in the box too.
+    goTo(200, 2);
+    enter(p.rxCodeBox);
+    type(p.rxCodeBox, QStringLiteral("023"));
+    leave(p.rxCodeBox);
+    goTo(202, 2);
+    EXPECT_EQ(p.channelBox->text(), QStringLiteral("GD2"));
+    EXPECT_EQ(p.rxToneList->currentText(), QStringLiteral("Off"));
+    EXPECT_EQ(p.rxCodeBox->text(), QStringLiteral("023"));
     goTo(199, 2);
     EXPECT_EQ(p.rxToneList->currentText(), QStringLiteral("Off"));
+    EXPECT_EQ(p.rxCodeBox->text(), QStringLiteral("000"));
 }
 
 TEST_F(SidePanelTest, FrequencyBoxesCheckKeysAndValuesOnBothBands) {

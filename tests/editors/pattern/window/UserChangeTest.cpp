@@ -2,9 +2,9 @@
 // band: every way of looking at rows (clicks, the grid's keys, the Page keys,
 // a band away and back, the in-place editor laid by a click or a double
 // click, the cursor into and out of each box of the side panel reached by
-// the grid's keys), guard rows
-// included, leaves a file opened as it came; and keys typed after a band
-// switch or a command go into the cell the user clicked.
+// the grid's keys), guard rows included, leaves the grid showing and Save
+// writing a file opened as it came; and keys typed after a band switch or a
+// command go into the cell the user clicked.
 
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/GridRules.h"
@@ -74,6 +74,41 @@ protected:
         else
             this->clickCell(band, row, col);
     }
+    // While the user looks at `row` of the shown band, its cells, the side
+    // panel and the in-place editor show what its record holds (the panel's
+    // receive side of a guard row as its band's policy has it).
+    void expectShowsItsRecord(int row) {
+        const int band = this->editor->currentBand();
+        const pattern::EditorProfile& p = this->profile();
+        const pattern::ChannelRecord& r = this->record(band, row);
+        const pattern::RowTexts texts = pattern::rowTexts(p, band, row - 1, r, 0);
+        for (int c = pattern::kColChannel; c <= pattern::kColumnCount; ++c)
+            EXPECT_EQ(this->cell(band, row, c), texts[size_t(c - 1)]) << "cell of column " << c;
+        const auto& boxes = this->panel().boxes();
+        const pattern::BandProfile& b = p.band(band);
+        EXPECT_EQ(boxes.descriptionBox->text(), QString::fromLatin1(r.description.trimmed().left(9)));
+        EXPECT_EQ(boxes.rxFreqBox->text(), pattern::freqBoxText(b, r.rxFreq));
+        EXPECT_EQ(boxes.txFreqBox->text(), pattern::freqBoxText(b, r.txFreq));
+        EXPECT_EQ(boxes.modeList->currentIndex(), r.mode == pattern::Mode::kNarrow ? 0 : 1);
+        const auto code = [&](qint16 value) {
+            return b.carriesTones ? QString::fromLatin1(pattern::toOctalText(value)) : QStringLiteral("000");
+        };
+        const auto tone = [&](qint16 value) { return b.carriesTones ? int(value) : pattern::ToneList::kOff; };
+        EXPECT_EQ(boxes.txToneList->currentIndex(), tone(r.txTone));
+        EXPECT_EQ(boxes.txCodeBox->text(), code(r.txCode));
+        if (p.panelShowsRxTone(band, row - 1)) {
+            EXPECT_EQ(boxes.rxToneList->currentIndex(), tone(r.rxTone));
+        }
+        if (p.panelShowsRxCode(band, row - 1)) {
+            EXPECT_EQ(boxes.rxCodeBox->text(), code(r.rxCode));
+        }
+        platform::TextBox& editor = this->marker();
+        const platform::CellGrid& g = this->grid(band);
+        if (editor.isVisible() && g.currentRow() == row) {
+            const QString shown = this->cell(band, row, g.currentCol());
+            EXPECT_EQ(editor.text(), pattern::isCheckedColumn(g.currentCol()) ? shown.trimmed() : shown);
+        }
+    }
     // The grid's own keys from the channel column of `from`.
     void keyOnGrid(int from, Qt::Key key) {
         this->goTo(from, pattern::kColChannel);
@@ -92,10 +127,18 @@ TYPED_TEST(UserChange, EveryWayOfLookingAtRowsSavesTheFileAsItCame) {
         BandAwayAndBack,
         EditorByClick,
         EditorByDoubleClick,
+        EditorOverACodeThenACommand,
         Boxes
     };
-    const Look looks[] = {Look::Click,         Look::DownOntoIt,          Look::UpOntoIt, Look::PageKeys,
-                          Look::EditorByClick, Look::EditorByDoubleClick, Look::Boxes,    Look::BandAwayAndBack};
+    const Look looks[] = {Look::Click,
+                          Look::DownOntoIt,
+                          Look::UpOntoIt,
+                          Look::PageKeys,
+                          Look::EditorByClick,
+                          Look::EditorByDoubleClick,
+                          Look::EditorOverACodeThenACommand,
+                          Look::Boxes,
+                          Look::BandAwayAndBack};
     const int typedColumns[] = {pattern::kColScan,   pattern::kColDescription, pattern::kColRxFreq,
                                 pattern::kColRxCode, pattern::kColTxFreq,      pattern::kColTxCode};
     for (int band = 0; band < this->profile().bandCount(); ++band) {
@@ -108,6 +151,8 @@ TYPED_TEST(UserChange, EveryWayOfLookingAtRowsSavesTheFileAsItCame) {
         ASSERT_EQ(this->editor->currentBand(), band);
         const int beeps = this->beeps();
         const int rows = this->rows(band);
+        // What the grid shows while the user looks is what it showed.
+        const auto shown = this->snapshot();
         for (const Look look : looks) {
             for (const int row : this->lookedAtRows(band)) {
                 SCOPED_TRACE(testing::Message() << "band " << band << ", row " << row << ", look " << int(look));
@@ -136,8 +181,16 @@ TYPED_TEST(UserChange, EveryWayOfLookingAtRowsSavesTheFileAsItCame) {
                             this->goTo(row, col);
                         else
                             this->doubleClickCell(row, col);
+                        this->expectShowsItsRecord(row);
                     }
                     this->goTo(row, pattern::kColChannel);
+                    break;
+                case Look::EditorOverACodeThenACommand:
+                    // The in-place editor over a code beside a tone shows its
+                    // cell again after a command (a Download of no row).
+                    if (row != 1 && row != 3) break;
+                    this->goTo(row, row == 1 ? pattern::kColRxCode : pattern::kColTxCode);
+                    this->trigger("mnuDownload");
                     break;
                 case Look::Boxes:
                     // Reached with the grid's keys: on a guard row the panel's
@@ -155,8 +208,10 @@ TYPED_TEST(UserChange, EveryWayOfLookingAtRowsSavesTheFileAsItCame) {
                     }
                     break;
                 }
+                this->expectShowsItsRecord(this->grid(band).currentRow());
             }
             SCOPED_TRACE(testing::Message() << "band " << band << ", look " << int(look));
+            EXPECT_EQ(this->changesSince(shown), QStringList());
             EXPECT_EQ(this->saveAs(QStringLiteral("looked.chn")), file);
             EXPECT_EQ(this->beeps(), beeps);
         }
@@ -282,10 +337,10 @@ TEST_F(UserChangeKlx644, EachChangeChangesTheFieldsItsLinkNames) {
         };
     };
     const QStringList sameTone{QStringLiteral("rxTone"), QStringLiteral("txTone")};
-    // A receive code turns the receive tone off, and the transmit tone with
-    // it while the sides follow; the tones then differ for a moment, which
-    // ends the following before the code could go across.
-    const QStringList rxCodeTurnsTonesOff{QStringLiteral("rxTone"), QStringLiteral("rxCode"), QStringLiteral("txTone")};
+    // A receive code turns the receive tone off; while the sides follow, the
+    // whole receive change reaches the transmit side, the code included.
+    const QStringList rxCodeTurnsTonesOff{QStringLiteral("rxTone"), QStringLiteral("rxCode"), QStringLiteral("txTone"),
+                                          QStringLiteral("txCode")};
     const QStringList txCodeAlone{QStringLiteral("txTone"), QStringLiteral("txCode")};
     const std::vector<Case> cases{
         {"description in its cell",
@@ -343,8 +398,10 @@ TEST_F(UserChangeKlx644, EachChangeChangesTheFieldsItsLinkNames) {
         c.make();
         goTo(8, pattern::kColChannel);
         EXPECT_EQ(changedFields(before, record(0, 6)), c.fields);
-        for (int row = 1; row <= editor->bandRows(0); ++row)
-            if (row != 6) EXPECT_EQ(record(0, row), table.at(0, row - 1)) << "row " << row;
+        for (int row = 1; row <= editor->bandRows(0); ++row) {
+            if (row == 6) continue;
+            EXPECT_EQ(record(0, row), table.at(0, row - 1)) << "row " << row;
+        }
         editor->sheet().dataSaved = true;
     }
 }
