@@ -7,7 +7,7 @@ CHANMIRA_PACKAGES=(
   qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libqt6serialport6
   libgl-dev libxkbcommon-dev
   libgtest-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation
+  fonts-dejavu-core fonts-liberation fonts-firacode
   xvfb
 )
 

@@ -24,6 +24,28 @@ const QList<FontStandIn>& fontStandIns() {
     return table;
 }
 
+const QStringList& controlMarkFamilies() {
+    static const QStringList families = {QStringLiteral("Fira Code"), QStringLiteral("DejaVu Sans")};
+    return families;
+}
+
+QFont withControlMarkFamilies(QFont font) {
+    // Qt tries a family's substitutes only after every family of the list,
+    // so the stand-in is named here, before the marks' families: left to the
+    // substitution, a missing named family would be drawn in Fira Code.
+    // Qt also keeps one chain of fallbacks for all fonts of the same face
+    // and size, whatever families follow in their lists: every font that
+    // shows marks takes the same ones from here.
+    const QString named = font.family();
+    QStringList families{named};
+    for (const FontStandIn& f : fontStandIns())
+        if (f.named == named) families << f.standIn;
+    for (const QString& family : controlMarkFamilies())
+        if (!families.contains(family)) families << family;
+    font.setFamilies(families);
+    return font;
+}
+
 void useProductFonts() {
     // A substitute is tried before the system's own guess for a missing family.
     for (const FontStandIn& f : fontStandIns()) QFont::insertSubstitution(f.named, f.standIn);

@@ -27,6 +27,22 @@ TEST(Fonts, EveryNamedFamilyIsItselfOrTheStandInTheProductInstalls) {
     }
 }
 
+// A font given the families that draw the control marks is still drawn in
+// its named family or that family's stand-in, regular and bold, so that a
+// fixed layout keeps the widths it was measured with.
+TEST(Fonts, AFontWithTheControlMarkFamiliesKeepsItsNamedFamilyOrStandIn) {
+    for (const platform::FontStandIn& f : platform::fontStandIns()) {
+        for (const bool bold : {false, true}) {
+            SCOPED_TRACE(f.named.toStdString() + (bold ? " bold" : ""));
+            QFont font(f.named);
+            font.setPointSizeF(9);
+            font.setBold(bold);
+            const QString family = QFontInfo(platform::withControlMarkFamilies(font)).family();
+            EXPECT_TRUE(family == f.named || family == f.standIn) << family.toStdString();
+        }
+    }
+}
+
 TEST(Fonts, WindowsWithoutAFontOfTheirOwnUseMsSansSerifAtEightAndAQuarterPoints) {
     const QFont font = QApplication::font();
     EXPECT_EQ(font.family(), QStringLiteral("MS Sans Serif"));

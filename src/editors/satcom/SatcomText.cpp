@@ -21,19 +21,20 @@ constexpr std::array<char16_t, 32> kHighControls = {
 
 // The five bytes the code page leaves undefined stand for the C1 controls
 // of their value, which a font draws as nothing and Unicode gives no
-// pictures: each shows as the circled number of its distance from 0x80, a
-// mark of its own that has no byte form, so that no typed character is
-// taken for one.
+// pictures: each shows as a circled number, 1 to 5 in byte order, a mark of
+// its own that has no byte form, so that no typed character is taken for
+// one.  The numbers past 10 (their distance from 0x80 would need 13 to 29)
+// have no glyph in the bold faces the product installs.
 struct ControlMark {
     char16_t control;
     char16_t mark;
 };
 constexpr std::array<ControlMark, 5> kUndefinedByteMarks = {{
     {0x0081, 0x2460}, // 1
-    {0x008D, 0x246C}, // 13
-    {0x008F, 0x246E}, // 15
-    {0x0090, 0x246F}, // 16
-    {0x009D, 0x3259}, // 29
+    {0x008D, 0x2461}, // 2
+    {0x008F, 0x2462}, // 3
+    {0x0090, 0x2463}, // 4
+    {0x009D, 0x2464}, // 5
 }};
 
 bool isC1Control(char16_t u) { return u >= 0x80 && u <= 0x9F; }

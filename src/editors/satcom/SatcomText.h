@@ -45,11 +45,12 @@ QString typeableMessageText(const QString& text);
 // seen and stays in the text byte for byte while the user edits elsewhere
 // in it.  A byte below 32 and DEL show as their control pictures (U+2400 to
 // U+241F, U+2421), and the five undefined bytes, which Unicode gives no
-// picture, as the circled number of their distance from 0x80 (0x81 as
-// U+2460 "1", 0x9D as U+3259 "29").  No typeable character is
-// one of these marks, so textFromShown(shownText(t)) gives t back, and the
-// text of an edited box maps back with nothing changed but what the user put
-// in or took out.
+// picture, as the circled numbers 1 to 5 in byte order (0x81 as U+2460 "1",
+// 0x8D "2", 0x8F "3", 0x90 "4", 0x9D as U+2464 "5").  No typeable character
+// is one of these marks, so textFromShown(shownText(t)) gives t back, and
+// the text of an edited box maps back with nothing changed but what the user
+// put in or took out.  The boxes draw the marks from the families
+// platform::controlMarkFamilies() names.
 QString shownText(const QString& text);
 QString textFromShown(const QString& shown);
 // The message editor shows a message as shownText does, but breaks a line

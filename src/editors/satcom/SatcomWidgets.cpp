@@ -1,6 +1,7 @@
 #include "editors/satcom/SatcomWidgets.h"
 
 #include "editors/satcom/SatcomText.h"
+#include "platform/Fonts.h"
 #include "platform/LabelTitles.h"
 #include "platform/ProductStyle.h"
 #include "platform/textbox/FilteredPlainTextEdit.h"
@@ -31,6 +32,10 @@ QFont makeFont(const char* family, double points, bool bold) {
     f.setBold(bold);
     return f;
 }
+
+// The font of the boxes that show a file's texts (the lists, a row's edit,
+// the message editor), which hold the marks of its control bytes.
+QFont textFont(double points) { return platform::withControlMarkFamilies(makeFont("Courier New", points, true)); }
 
 // The small labels: "Small Fonts" in the window-frame colour, transparent.
 QLabel* smallLabel(const QString& text, QWidget* parent, const QRect& place) {
@@ -71,7 +76,7 @@ QTreeWidget* buildList(QDialog& window, const ListDesign& d) {
     auto* list = new QTreeWidget(&window);
     list->setObjectName(QString::fromLatin1(d.name));
     list->setGeometry(twipsRect(d.place.x(), d.place.y(), d.place.width(), d.place.height()));
-    list->setFont(makeFont("Courier New", 8.25, true));
+    list->setFont(textFont(8.25));
     QPalette colours = list->palette();
     colours.setColor(QPalette::Base, QColor(228, 228, 228));
     colours.setColor(QPalette::Text, Qt::black);
@@ -160,7 +165,7 @@ SatcomWidgets buildSatcomWidgets(QDialog& window) {
     w.messageEditor = new platform::FilteredPlainTextEdit(typeableMessageShown, &window);
     w.messageEditor->setObjectName(QStringLiteral("txtMSG"));
     w.messageEditor->setGeometry(twipsRect(210, 3420, 7635, 585));
-    w.messageEditor->setFont(makeFont("Courier New", 9, true));
+    w.messageEditor->setFont(textFont(9));
     QPalette grey = w.messageEditor->palette();
     grey.setColor(QPalette::Base, QColor(224, 224, 224));
     grey.setColor(QPalette::Text, Qt::black);

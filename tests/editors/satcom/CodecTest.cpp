@@ -371,7 +371,7 @@ TEST(SatcomText, EveryByteShowsVisibleAndComesBack) {
         }
     }
     const QString undefined = textFromBytes("\x81\x8D\x8F\x90\x9D");
-    EXPECT_EQ(shownText(undefined), QStringLiteral("\u2460\u246C\u246E\u246F\u3259"));
+    EXPECT_EQ(shownText(undefined), QStringLiteral("\u2460\u2461\u2462\u2463\u2464"));
 }
 
 TEST(SatcomText, CharactersThatBreakFramesOrHaveNoByteAreNotTypeable) {
