@@ -127,10 +127,20 @@ void checkListing(const QByteArray& bytes) {
             FUZZ_CHECK(verdict.passes && verdict.wide == write.wide, write.text.toLatin1());
         }
     }
+    // A wait takes the text as it prints, here in two reads, and judges it as
+    // the whole text trimmed.
     const hvn54::RadioText trimmed = text.trimmed();
-    (void)hvn54::countFromMarker(trimmed, QByteArrayLiteral("Channel"));
-    (void)hvn54::markerPosition(trimmed, QByteArrayLiteral("S or R"));
-    (void)hvn54::endsWithLeadingOne(trimmed);
+    for (const QByteArray& marker :
+         {QByteArrayLiteral("Channel"), QByteArrayLiteral("S or R"), QByteArrayLiteral("1")}) {
+        hvn54::RadioText reads;
+        hvn54::MarkerWatch watch(marker);
+        watch.take(reads.append(firstRead));
+        watch.take(reads.append(secondRead));
+        FUZZ_CHECK(watch.countFromMarker() == hvn54::countFromMarker(trimmed, marker), marker);
+        FUZZ_CHECK(watch.found() == (hvn54::markerPosition(trimmed, marker) != 0), marker);
+        FUZZ_CHECK(watch.hasText() == !trimmed.isEmpty(), marker);
+        FUZZ_CHECK(watch.endsWithLeadingOne() == hvn54::endsWithLeadingOne(trimmed), marker);
+    }
     (void)hvn54::echoesDigits(text, hvn54::RadioDigits{"18", "025"}, QByteArrayLiteral("S or R"),
                               hvn54::NextText::QuestionLine);
 

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QSet>
 
+#include <algorithm>
 #include <functional>
 
 namespace testsupport {
@@ -55,8 +56,9 @@ public:
     bool input(QByteArray& received) override {
         received.clear();
         if (!open_ || failInput) return false;
-        received = incoming;
-        incoming.clear();
+        const qsizetype n = mostPerRead < 0 ? incoming.size() : std::min(mostPerRead, incoming.size());
+        received = incoming.first(n);
+        incoming.remove(0, n);
         return true;
     }
     void waitForInput(int milliseconds) override { waits << milliseconds; }
@@ -67,6 +69,7 @@ public:
     int failOutputAfter = -1; // writes that succeed before every further one fails
     bool failInput = false;
     QByteArray incoming;
+    qsizetype mostPerRead = -1; // the most bytes one read takes from `incoming` (-1: all of them)
     QByteArray written;
     int writes = 0;
     int opens = 0;

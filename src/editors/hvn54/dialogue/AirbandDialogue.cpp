@@ -106,7 +106,9 @@ void AirbandDialogue::advance(qint64 now) {
                 waitStartSeconds_ = platform::services().clock->nowSeconds();
                 lastPrintedSeconds_ = waitStartSeconds_;
                 logShowsBuffer_ = false;
-                judgedSize_ = -1;
+                // The wait judges the text it begins on, then what comes.
+                watch_.reset(step.wait.marker);
+                watch_.take(text_.bytes());
                 stepStarted_ = true;
             }
             const WaitPass pass = runWaitPass(step.wait);
@@ -154,9 +156,11 @@ AirbandDialogue::WaitPass AirbandDialogue::runWaitPass(const Wait& wait) {
     keepBufferTail();
     // Only what prints keeps the wait open: a radio that sends nothing but
     // fill or flow control is silent to the person at the terminal.
-    const qsizetype printedBefore = text_.bytes().size();
-    text_.append(received);
-    if (text_.bytes().size() != printedBefore) lastPrintedSeconds_ = now;
+    const QByteArray printed = text_.append(received);
+    if (!printed.isEmpty()) {
+        lastPrintedSeconds_ = now;
+        watch_.take(printed);
+    }
     // The log shows the buffer: set once when the wait begins, then only
     // what arrives is added.
     if (wait.passLog != PassLog::None && (!logShowsBuffer_ || !received.isEmpty())) {
@@ -168,33 +172,27 @@ AirbandDialogue::WaitPass AirbandDialogue::runWaitPass(const Wait& wait) {
         if (wait.passLog == PassLog::SetAndScroll) host_.scrollLog(kScrollToEnd);
     }
 
-    // The text is judged again only once more of it has printed: a flood
-    // that came at once is not searched again at every poll after it.
-    if (text_.bytes().size() != judgedSize_) {
-        judgedSize_ = text_.bytes().size();
-        judged_ = judgeText(wait);
-    }
-    if (judged_ == TextVerdict::Reached) return WaitPass::Reached;
+    const TextVerdict verdict = judgeText(wait);
+    if (verdict == TextVerdict::Reached) return WaitPass::Reached;
 
     const int limit = wait.memoryWriteLimit ? status_.eepromWaitSeconds() : kWaitLimitSeconds;
     const int overall = wait.memoryWriteLimit ? kMemoryWriteOverallSeconds : kWaitOverallSeconds;
     if (now - lastPrintedSeconds_ <= limit && now - waitStartSeconds_ <= overall) return WaitPass::Waiting;
-    return judged_ == TextVerdict::Wrong ? WaitPass::Failed : WaitPass::TimedOut;
+    return verdict == TextVerdict::Wrong ? WaitPass::Failed : WaitPass::TimedOut;
 }
 
 // Whether the radio's text so far reached the wait's marker; wrong when
 // text arrived without the marker, or a prompt that does not end as the
-// radio's do: not the menu we expect.
+// radio's do: not the menu we expect.  The watch holds all the verdict needs
+// of the text, so it costs the same however long the text has grown.
 AirbandDialogue::TextVerdict AirbandDialogue::judgeText(const Wait& wait) const {
-    const RadioText trimmed = text_.trimmed();
-    if (trimmed.isEmpty()) return TextVerdict::NotYet;
-    if (wait.rule == Rule::Position)
-        return markerPosition(trimmed, wait.marker) != 0 ? TextVerdict::Reached : TextVerdict::NotYet;
-    const int count = countFromMarker(trimmed, wait.marker);
+    if (!watch_.hasText()) return TextVerdict::NotYet;
+    if (wait.rule == Rule::Position) return watch_.found() ? TextVerdict::Reached : TextVerdict::NotYet;
+    const qint64 count = watch_.countFromMarker();
     if (count == 0) return TextVerdict::Wrong;
     if (count < wait.minCount) return TextVerdict::NotYet;
     // The text from the marker on ends where the whole text does.
-    if (wait.endsWithLeadingOne && !endsWithLeadingOne(trimmed)) return TextVerdict::Wrong;
+    if (wait.endsWithLeadingOne && !watch_.endsWithLeadingOne()) return TextVerdict::Wrong;
     return TextVerdict::Reached;
 }
 

@@ -68,6 +68,11 @@ public:
 
     // ---- for tests -----------------------------------------------------------
     QByteArray receiveBuffer() const { return buffer_; }
+    // The radio's text since the script last emptied it, as far as it is kept.
+    const RadioText& receivedText() const { return text_; }
+    // Characters of the radio's text the waits have looked at since the
+    // dialogue was made.
+    qint64 charactersJudged() const { return watch_.charactersLookedAt(); }
     // Characters written to the radio since the dialogue was made.
     qint64 charactersSent() const { return charactersSent_; }
     // Milliseconds of clock time until poll() has something to do (-1: nothing).
@@ -156,13 +161,12 @@ private:
     qint64 waitStartSeconds_ = 0;
     qint64 lastPrintedSeconds_ = 0; // when its last printed character came
     bool logShowsBuffer_ = false;   // the wait has put the buffer into the log
-    qsizetype judgedSize_ = -1;     // of the text judged last (-1: none yet)
-    TextVerdict judged_ = TextVerdict::NotYet;
+    MarkerWatch watch_;             // what it judges of the text
     // the current status text
     qint64 statusUntilMs_ = 0;
 
     QByteArray buffer_;  // receive buffer of the transfer, as received (its tail, for the log)
-    RadioText text_;     // the same, as the readers judge it
+    RadioText text_;     // the same, as the readers judge it (its head, past a flood)
     RadioDigits typing_; // digits of the channel being typed
     int notTaken_ = 0;   // listed channels an upload left alone
     qint64 charactersSent_ = 0;

@@ -103,6 +103,7 @@ std::optional<ListedChannels> readByPosition(const QString& listing) {
 
 std::optional<ListingRead> parseChannelListing(const RadioText& radioListing, bool singleChannel,
                                                const FrequencyCheck& check) {
+    if (!radioListing.whole()) return std::nullopt;
     const QString listing = QString::fromLatin1(radioListing.bytes());
     const std::optional<ListedChannels> labelled = readByLabels(listing);
     if (!labelled) return std::nullopt;
@@ -143,6 +144,7 @@ std::optional<RadioDigits> digitsForRadio(const QString& rowText, const Frequenc
 
 bool echoesDigits(const RadioText& radioAnswer, const RadioDigits& digits, const QByteArray& nextMarker,
                   NextText next) {
+    if (!radioAnswer.whole()) return false;
     const QByteArray& answer = radioAnswer.bytes();
     qsizetype at = 0;
     for (const QByteArray& piece : {digits.megahertz, QByteArrayLiteral("."), digits.decimals}) {

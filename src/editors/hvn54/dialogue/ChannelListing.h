@@ -2,7 +2,8 @@
 // Plain text rules of the radio dialogue: the radio's channel listing, the
 // digits typed for a frequency and the radio's answer to them.  Each reads
 // the radio's text as RadioText gives it: printed characters only, positions
-// counted in them.
+// counted in them.  A text that is not whole (more printed than it keeps) is
+// never read: what was not kept could give a channel twice or refuse one.
 
 #include "editors/hvn54/AirbandCheck.h"
 #include "editors/hvn54/dialogue/RadioText.h"
@@ -47,7 +48,8 @@ struct ListingRead {
 // In 6-channel mode channel k writes row k; in 1-channel mode channel 6 alone
 // is read, for row 1.  Nothing when the listing lacks a channel the rows need,
 // or gives one twice with different frequencies (also by labels elsewhere).
-// Nothing past the listing's end is read, wherever it stops.
+// Nothing past the listing's end is read, wherever it stops.  Nothing from
+// a text that is not whole.
 std::optional<ListingRead> parseChannelListing(const RadioText& listing, bool singleChannel,
                                                const FrequencyCheck& check);
 
@@ -72,7 +74,8 @@ enum class NextText { Prompt, QuestionLine };
 // else up to the next text: up to the marker of the next prompt, up to the
 // line holding the question's marker, or, when the marker has not come, up to
 // the end.  A refusal, a prompt for the same channel again or another
-// channel's number fails, on a line of its own or on the prompt's.
+// channel's number fails, on a line of its own or on the prompt's, and so
+// does an answer that is not whole.
 bool echoesDigits(const RadioText& answer, const RadioDigits& digits, const QByteArray& nextMarker, NextText next);
 
 // True when a channel prompt ends with the "1" the radio types itself

@@ -2,6 +2,8 @@
 
 #include "platform/ControlCodes.h"
 
+#include <algorithm>
+
 namespace hvn54 {
 namespace {
 
@@ -101,10 +103,15 @@ char RadioText::judge(char c) {
     return isControlByte(c) && !isLineEnd(c) ? ' ' : c;
 }
 
-void RadioText::append(const QByteArray& received) {
-    bytes_.reserve(bytes_.size() + received.size());
+QByteArray RadioText::append(const QByteArray& received) {
+    QByteArray printed;
+    printed.reserve(received.size());
     for (const char c : received)
-        if (const char printed = judge(c)) bytes_.append(printed);
+        if (const char p = judge(c)) printed.append(p);
+    const qsizetype room = kMostKept - bytes_.size();
+    if (printed.size() > room) whole_ = false;
+    bytes_.append(QByteArrayView(printed).first(std::min(room, printed.size())));
+    return printed;
 }
 
 void RadioText::skip(const QByteArray& received) {
@@ -128,6 +135,42 @@ int countFromMarker(const RadioText& trimmed, const QByteArray& marker) {
 
 int markerPosition(const RadioText& trimmed, const QByteArray& marker) {
     return int(trimmed.bytes().indexOf(marker) + 1);
+}
+
+void MarkerWatch::reset(QByteArray marker) {
+    Q_ASSERT(!marker.isEmpty() && !RadioText::isBlank(marker.front()) && !RadioText::isBlank(marker.back()));
+    marker_ = std::move(marker);
+    carried_.clear();
+    size_ = 0;
+    markerAt_ = -1;
+    textEnd_ = 0;
+    lastMark_ = 0;
+}
+
+void MarkerWatch::take(QByteArrayView printed) {
+    if (printed.isEmpty()) return;
+    // How the text ends, looked for from the end of what came back: its last
+    // character that is not a blank, and its last that is no line end either.
+    qsizetype at = printed.size();
+    while (at > 0 && RadioText::isBlank(printed[at - 1])) --at;
+    if (at > 0) textEnd_ = size_ + at;
+    while (at > 0 && (RadioText::isBlank(printed[at - 1]) || RadioText::isLineEnd(printed[at - 1]))) --at;
+    if (at > 0) lastMark_ = printed[at - 1];
+    lookedAt_ += printed.size() - at;
+
+    if (markerAt_ < 0) {
+        QByteArray searched = carried_;
+        searched.append(printed);
+        lookedAt_ += searched.size();
+        const qsizetype found = searched.indexOf(marker_);
+        if (found >= 0) {
+            markerAt_ = size_ - carried_.size() + found;
+            carried_.clear();
+        } else {
+            carried_ = searched.last(std::min(searched.size(), marker_.size() - 1));
+        }
+    }
+    size_ += printed.size();
 }
 
 } // namespace hvn54

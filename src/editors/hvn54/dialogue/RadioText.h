@@ -33,8 +33,18 @@
 // The readers of the dialogue (its waits and markers, the echo of a channel,
 // the channel listing) take the radio's text only in this form, so that one
 // rule holds wherever what the radio sent is judged.
+//
+// A radio may also flood the line with far more text than its menu prints.
+// A RadioText keeps no more than kMostKept printed characters, the first
+// ones; past them it is no longer whole, and the readers that need all of it
+// (the listing, the echo) refuse it.  The waits need much less of the text
+// and take it as it prints (MarkerWatch), so that a flood costs each of its
+// bytes a bounded amount of work however it arrives.
 
 #include <QByteArray>
+#include <QByteArrayView>
+
+#include <utility>
 
 namespace hvn54 {
 
@@ -45,22 +55,29 @@ public:
 
     // Adds what came next, judged as if it had come with the rest: a sequence
     // begun before runs on into it.  Each byte is judged once, so a text that
-    // grows a little at a time costs no more than one read whole.
-    void append(const QByteArray& received);
+    // grows a little at a time costs no more than one read whole.  Returns
+    // what of it printed, all of it also where the text keeps no more.
+    QByteArray append(const QByteArray& received);
     // Takes bytes that are not to be judged (input thrown away) through the
     // sequence they begin, continue or end, as the terminal would have: what
     // comes after them is read as it would have been with them.
     void skip(const QByteArray& received);
     // Empties the text; a sequence the radio is sending runs on into what
     // comes next, for the radio's text goes on.
-    void clear() { bytes_.clear(); }
+    void clear() {
+        bytes_.clear();
+        whole_ = true;
+    }
 
     // The text without the blanks at either end (CR and LF stay, so a text
     // of line ends alone is not empty), to judge, not to append to.
     RadioText trimmed() const;
 
+    // The printed characters kept: all of them while the text is whole.
     const QByteArray& bytes() const { return bytes_; }
     bool isEmpty() const { return bytes_.isEmpty(); }
+    // False once more has printed than the text keeps.
+    bool whole() const { return whole_; }
 
     // A blank of the radio's text, once the rule has made every blank a space.
     static bool isBlank(char c) { return c == ' '; }
@@ -69,6 +86,10 @@ public:
     // The most bytes a string (an operating system command, a device control
     // string) holds before the text goes on.
     static constexpr int kLongestString = 256;
+    // The most printed characters a text keeps: far more than the radio's
+    // menu prints between two of the dialogue's clears (its listing with the
+    // questions around it is some 400 characters), far less than a flood.
+    static constexpr qsizetype kMostKept = 64 * 1024;
 
 private:
     // Where the bytes so far left a sequence.
@@ -90,6 +111,7 @@ private:
     char judge(char c);
 
     QByteArray bytes_;
+    bool whole_ = true;
     Sequence sequence_ = Sequence::None;
     int stringBytes_ = 0; // the current string's, so far
 };
@@ -100,5 +122,50 @@ int countFromMarker(const RadioText& trimmed, const QByteArray& marker);
 
 // 1-based position of the marker's first occurrence in `trimmed`; 0 when absent.
 int markerPosition(const RadioText& trimmed, const QByteArray& marker);
+
+// What a wait judges of the radio's text, taken in as it prints: the same
+// verdicts as countFromMarker, markerPosition and endsWithLeadingOne give on
+// the whole text trimmed, from where the marker first stands and how the text
+// ends, without keeping the text.  Only the characters that came since the
+// last take are searched, with the few before them that a marker split
+// between two reads needs, so each character costs a bounded amount of work.
+// The marker begins and ends with a character that is not a blank, as every
+// marker of the dialogue does: an occurrence then never reaches into the
+// blanks that trimming takes off, and stands where it stands in the trimmed
+// text, moved by the blanks before it alone.
+class MarkerWatch {
+public:
+    MarkerWatch() = default;
+    explicit MarkerWatch(QByteArray marker) { reset(std::move(marker)); }
+
+    // Watches for another marker in another text, none of which has come yet.
+    void reset(QByteArray marker);
+    // Takes the printed characters that came next (what RadioText::append
+    // returns, or a text's bytes).
+    void take(QByteArrayView printed);
+
+    // The trimmed text is not empty: something but blanks has printed.
+    bool hasText() const { return textEnd_ > 0; }
+    // As countFromMarker on the trimmed text: from the marker's first
+    // character to the last character that is not a blank; 0 when absent.
+    qint64 countFromMarker() const { return markerAt_ < 0 ? 0 : textEnd_ - markerAt_; }
+    // As markerPosition on the trimmed text is not 0.
+    bool found() const { return markerAt_ >= 0; }
+    // As endsWithLeadingOne on the trimmed text.
+    bool endsWithLeadingOne() const { return lastMark_ == '1'; }
+
+    // Characters looked at since the watch was made, over every reset, those
+    // a split marker needs again included.
+    qint64 charactersLookedAt() const { return lookedAt_; }
+
+private:
+    QByteArray marker_;
+    QByteArray carried_;   // the last characters taken, as many as a split marker needs
+    qint64 size_ = 0;      // characters taken
+    qint64 markerAt_ = -1; // where the marker first stands, once it has come
+    qint64 textEnd_ = 0;   // just past the last character that is not a blank
+    char lastMark_ = 0;    // the last character neither a blank nor a line end
+    qint64 lookedAt_ = 0;
+};
 
 } // namespace hvn54

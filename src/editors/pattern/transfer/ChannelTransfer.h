@@ -1,9 +1,9 @@
 #pragma once
 // The channel transfer with the radio: Download (marked rows of the shown band
 // to the radio, each line acknowledged by ENQ) and Upload (the radio's lines
-// into the band they belong to).  The engine owns the exchange on the serial line and
-// its time limits; everything it needs of the editor window goes through
-// `TransferHost`, so it runs without widgets (and against test hosts).
+// into the band they belong to).  The engine owns the exchange on the serial
+// line and its time limits; everything it needs of the editor window goes
+// through `TransferHost`, so it runs without widgets (and against test hosts).
 
 #include "editors/pattern/data/TransferStyle.h"
 #include "platform/serial/SerialControl.h"
@@ -66,9 +66,9 @@ public:
     // currentBand and currentRow and shows each row stored with download mark
     // 0.  True when a line of the last row of that band was read (stored, or
     // counted as not valid), whatever lines came after it: the upload then
-    // completes.  When the lines are of no band
-    // nothing is read and currentBand stays -1.  Runs once or more per upload;
-    // the lines are read at the first, and every call answers alike.
+    // completes.  When the lines are of no band nothing is read and
+    // currentBand stays -1.  Runs once or more per upload; the lines are read
+    // at the first, and every call answers alike.
     virtual bool endOfLines() = 0;
 
     // ---- window ---------------------------------------------------------------
@@ -97,9 +97,10 @@ void downloadToRadio(platform::SerialControl& comm, TransferHost& host, int port
 
 // Receives the radio's lines into the band most of them belong to, whichever
 // band is shown.  It completes when the radio sent the band's last row
-// (lines after it do not matter), and ends with the time-out otherwise.  More than 211 lines
-// from the first "001" on, or more than 211 lines dropped before it, end it
-// with the communication error, so a radio that keeps talking cannot hold it.
+// (lines after it do not matter), and ends with the time-out otherwise.
+// More than 211 lines from the first "001" on, or more than 211 lines
+// dropped before it, end it with the communication error, so a radio that
+// keeps talking cannot hold it.
 void uploadFromRadio(platform::SerialControl& comm, TransferHost& host, int portNumber,
                      const TransferStyle& style = {});
 

@@ -2,6 +2,9 @@
 //
 //  BM_WaitPoll:        one poll of a marker wait on an in-memory port (the
 //                      work done at every tick of the poll timer).
+//  BM_FloodInSmallReads: an upload whose listing is a 4 MiB flood that the
+//                      port hands over 4 KiB a read, on an in-memory port and
+//                      a virtual clock, to the end of the transfer.
 //  BM_SilentRadioWait: a real upload to a silent radio on a pseudo-terminal,
 //                      on the wall clock with the dialogue's own poll timer; the
 //                      first wait runs 3 to 4 s before its time-out.  Reports
@@ -60,6 +63,31 @@ void BM_WaitPoll(benchmark::State& state) {
     platform::services().clock = saved;
 }
 BENCHMARK(BM_WaitPoll);
+
+void BM_FloodInSmallReads(benchmark::State& state) {
+    const QByteArray flood = QByteArrayLiteral("Channel ").repeated(1 << 19);
+    radiomenu::VirtualClock clock;
+    platform::Clock* saved = platform::services().clock;
+    platform::services().clock = &clock;
+    for (auto _ : state) {
+        hvn54test::FakeHost host;
+        host.port.mostPerRead = 4096;
+        host.port.onOutput = [&](const QByteArray& sent) {
+            if (sent == "6") host.port.incoming = flood;
+        };
+        hvn54::AirbandDialogue dialogue(host);
+        dialogue.setAutoPoll(false);
+        dialogue.startUpload();
+        while (dialogue.running()) {
+            clock.advance(hvn54::AirbandDialogue::kPollMs);
+            dialogue.poll();
+        }
+        benchmark::DoNotOptimize(dialogue.lastOutcome());
+    }
+    state.SetBytesProcessed(state.iterations() * flood.size());
+    platform::services().clock = saved;
+}
+BENCHMARK(BM_FloodInSmallReads)->Unit(benchmark::kMillisecond);
 
 void BM_SilentRadioWait(benchmark::State& state) {
     MemorySettings settings;

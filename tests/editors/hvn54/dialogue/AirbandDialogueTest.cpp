@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace hvn54test::fixture;
@@ -372,6 +374,49 @@ TEST_F(DialogueTest, TheLogTakesWhatArrivedNotTheWholeBufferAtEveryPoll) {
         run();
         ASSERT_EQ(dialogue.lastOutcome(), TransferOutcome::Completed) << upload;
         EXPECT_LT(host.logCharacters, 2 * host.port.delivered) << upload;
+    }
+}
+
+// A radio that floods the line with megabytes in small reads, a few bytes at
+// a time at first: each wait looks at what came since its last look (and the
+// few characters before it that a marker split between reads needs), the
+// text kept for the readers stops at its bound and the log's buffer keeps
+// its tail, so each byte costs a bounded amount of work.  Each transfer still
+// ends with its message once the flood is over.
+TEST_F(DialogueTest, AFloodInSmallReadsCostsEachOfItsBytesABoundedWork) {
+    const QByteArray flood = QByteArrayLiteral("Channel ").repeated(1 << 19); // 4 MiB
+    constexpr qsizetype kFewBytesFor = 2048;
+    bool flooding = false;
+    auto delivered = [&] { return flooding ? flood.size() - host.port.incoming.size() : 0; };
+    host.port.radio = nullptr;
+    host.port.onOutput = [&](const QByteArray& sent) {
+        if (sent != "6") return; // the listing's key
+        host.port.incoming = flood;
+        flooding = true;
+    };
+    for (const bool upload : {true, false}) {
+        host.messages.clear();
+        host.ended = 0;
+        flooding = false;
+        const qint64 judgedBefore = dialogue.charactersJudged();
+        qsizetype mostBuffered = 0;
+        qsizetype mostKept = 0;
+        host.port.mostPerRead = 3;
+        upload ? dialogue.startUpload() : dialogue.startDownload();
+        run([&] {
+            host.port.mostPerRead = delivered() < kFewBytesFor ? 3 : 4096;
+            mostBuffered = std::max(mostBuffered, dialogue.receiveBuffer().size());
+            mostKept = std::max(mostKept, dialogue.receivedText().bytes().size());
+        });
+
+        EXPECT_EQ(host.messages, QStringList{kCommError}) << upload;
+        EXPECT_TRUE(host.rowWrites.isEmpty()) << upload;
+        EXPECT_EQ(delivered(), flood.size()) << upload;
+        // Each character looked at about once: the quadratic cost of judging
+        // the whole text at every read would be hundreds of times more.
+        EXPECT_LE(dialogue.charactersJudged() - judgedBefore, 2 * flood.size()) << upload;
+        EXPECT_LE(mostKept, hvn54::RadioText::kMostKept) << upload;
+        EXPECT_LE(mostBuffered, 2 * hvn54::DialogueHost::kLogMostCharacters) << upload;
     }
 }
 

@@ -206,6 +206,24 @@ TEST(DialogueText, TheEchoIsTheTypedDigitsAndThePointAlone) {
         EXPECT_FALSE(hvn54::endsWithLeadingOne(hvn54::RadioText(prompt))) << prompt.toPercentEncoding().constData();
 }
 
+// A flood past what the text keeps: what was not kept could give a channel
+// twice or refuse the digits, so neither reader reads a text that is not
+// whole, however good its beginning; one that fills the bound is read.
+TEST(DialogueText, ATextNotKeptWholeIsNotRead) {
+    const hvn54::FrequencyCheck check = hvn54::checkAirbandFrequency;
+    QByteArray listing;
+    for (int k = 1; k <= hvn54::kRadioChannels; ++k) listing += RadioMenuModel::listingLine(k, "118.000");
+    listing += QByteArray(hvn54::RadioText::kMostKept - listing.size(), '-');
+    EXPECT_TRUE(hvn54::parseChannelListing(hvn54::RadioText(listing), false, check));
+    EXPECT_FALSE(hvn54::parseChannelListing(hvn54::RadioText(listing + "-"), false, check));
+
+    const hvn54::RadioDigits digits{"18", "025"};
+    const QByteArray next = "Channel 2";
+    const QByteArray answer = "18.025" + QByteArray(hvn54::RadioText::kMostKept - 6 - next.size(), ' ') + next;
+    EXPECT_TRUE(hvn54::echoesDigits(hvn54::RadioText(answer), digits, next, hvn54::NextText::Prompt));
+    EXPECT_FALSE(hvn54::echoesDigits(hvn54::RadioText(answer + " - 1"), digits, next, hvn54::NextText::Prompt));
+}
+
 TEST(DialogueText, DigitsForTheRadioComeFromTheCheckedValue) {
     const hvn54::FrequencyCheck check = hvn54::checkAirbandFrequency;
     struct Case {

@@ -1,9 +1,12 @@
 // What the radio sent, as the dialogue judges it: fill bytes, flow control, the
 // bell, the 8-bit control bytes and a terminal's escape sequences and strings
-// print nothing and take no room, other control
-// bytes are blanks, and the markers are found in the text trimmed of its blanks.
+// print nothing and take no room, other control bytes are blanks, and the
+// markers are found in the text trimmed of its blanks, also by a wait that
+// takes the text as it prints.
 
 #include "editors/hvn54/dialogue/RadioText.h"
+
+#include "editors/hvn54/dialogue/ChannelListing.h"
 
 #include <gtest/gtest.h>
 
@@ -164,11 +167,36 @@ TEST(RadioText, MarkersCompareOnThePrintedTextTrimmedOfBlanks) {
          "C"_ba,
          "C", 0, 0},
         {"S o\x01r R", "S or R", 0, 0}, // a blank is not nothing
+        // Blanks and line ends after the prompt's "1"; blanks before the marker.
+        {"Channel 2 - new frequency: 1 \r\n ", "Channel 2", 31, 1},
+        {"  x Channel 2 - 1\x1b[K  "_ba, "Channel 2", 13, 3},
+        {"Channel 2 - 1\r\n 7", "Channel 2", 17, 1},
+        {" \r\n ", "C", 0, 0},
     };
     for (const Case& c : cases) {
         const RadioText trimmed = RadioText(c.buffer).trimmed();
         EXPECT_EQ(hvn54::countFromMarker(trimmed, c.marker), c.count) << shown(c.buffer);
         EXPECT_EQ(hvn54::markerPosition(trimmed, c.marker), c.position) << shown(c.buffer);
+        // A wait takes the text as it prints, the text it begins on first and
+        // then each read, a marker split between two of them too: it judges
+        // the text as the whole text trimmed, read at once or a byte at a time.
+        auto expectJudgedAsTheWhole = [&](const hvn54::MarkerWatch& watch, const std::string& how) {
+            EXPECT_EQ(watch.countFromMarker(), c.count) << shown(c.buffer) << how;
+            EXPECT_EQ(watch.found(), c.position != 0) << shown(c.buffer) << how;
+            EXPECT_EQ(watch.hasText(), !trimmed.isEmpty()) << shown(c.buffer) << how;
+            EXPECT_EQ(watch.endsWithLeadingOne(), hvn54::endsWithLeadingOne(trimmed)) << shown(c.buffer) << how;
+        };
+        for (qsizetype cut = 0; cut <= c.buffer.size(); ++cut) {
+            RadioText text(c.buffer.first(cut));
+            hvn54::MarkerWatch watch(c.marker);
+            watch.take(text.bytes());
+            watch.take(text.append(c.buffer.sliced(cut)));
+            expectJudgedAsTheWhole(watch, " cut at " + std::to_string(cut));
+        }
+        RadioText text;
+        hvn54::MarkerWatch watch(c.marker);
+        for (const char byte : c.buffer) watch.take(text.append(QByteArray(1, byte)));
+        expectJudgedAsTheWhole(watch, " a byte at a time");
     }
     EXPECT_EQ(RadioText("  \r\n  ").trimmed().bytes(), QByteArray("\r\n"));
     // Fill alone is no text: a wait for a marker goes on waiting.
@@ -177,6 +205,26 @@ TEST(RadioText, MarkersCompareOnThePrintedTextTrimmedOfBlanks) {
                           "2J\x07\x1b]0;t\x07\x90q\x9c\x85"_ba)
                     .trimmed()
                     .isEmpty());
+}
+
+// A flood does not grow the text past its bound: it keeps the first
+// characters that printed, and says it is not whole, until it is emptied.
+TEST(RadioText, KeepsNoMoreThanItsBoundAndSaysWhenItIsNotWhole) {
+    RadioText text;
+    EXPECT_EQ(text.append("\x1b[K" + QByteArray(RadioText::kMostKept - 1, 'x')).size(), RadioText::kMostKept - 1);
+    EXPECT_EQ(text.append("\0y\x13"_ba), "y"_ba);
+    EXPECT_TRUE(text.whole()); // all that printed fits
+    // What prints past the bound is not kept, but still printed.
+    EXPECT_EQ(text.append("\0z\x1b[1mC"_ba), "zC"_ba);
+    EXPECT_FALSE(text.whole());
+    EXPECT_EQ(text.bytes().size(), RadioText::kMostKept);
+    EXPECT_TRUE(text.bytes().endsWith("xy"));
+    text.append("more");
+    EXPECT_FALSE(text.whole());
+    text.clear();
+    EXPECT_TRUE(text.whole());
+    text.append("C");
+    EXPECT_EQ(text.bytes(), "C"_ba);
 }
 
 } // namespace

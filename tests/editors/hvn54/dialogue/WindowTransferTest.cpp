@@ -282,6 +282,8 @@ TEST(WindowTransferFlood, TheLogKeepsABoundedTailInShortLinesAndTheTransferEnds)
     EXPECT_LE(shown.size(), hvn54::DialogueHost::kLogMostCharacters);
     for (const QStringView line : QStringView(shown).split(u'\n'))
         ASSERT_LE(line.size(), hvn54::DialogueHost::kLogLineCharacters);
+    // The buffer the log is set from keeps no more than the tail it needs.
+    EXPECT_LE(dialogue.receiveBuffer().size(), 2 * hvn54::DialogueHost::kLogMostCharacters);
     EXPECT_LT(took, std::chrono::seconds(20)); // a hang, not a loaded machine
 }
 

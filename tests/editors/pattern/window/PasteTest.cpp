@@ -197,8 +197,9 @@ TEST_F(PasteTest, PanelFrequenciesAndCodesAreJudgedAsPasted) {
 
 // A paste, a drop or a middle click into a frequency or code box that cannot
 // go in whole is refused whole, with a beep: the box keeps its text, and no
-// other value is made of what was pasted.  Blanks, tabs, CR and LF at its ends are left out
-// first.  What goes in meets the check on leaving as typed text does.
+// other value is made of what was pasted.  Blanks, tabs, CR and LF at its
+// ends are left out first.  What goes in meets the check on leaving as typed
+// text does.
 TEST_F(PasteTest, APasteThatCannotGoInWholeLeavesTheBoxAsItWas) {
     constexpr int kEmptied = -1; // the box's text deleted first
     struct Case {
