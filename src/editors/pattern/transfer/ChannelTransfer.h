@@ -62,13 +62,14 @@ public:
     // line reader (ChannelLineReader), which holds it until the lines end.
     virtual void storeReceivedLine(const QByteArray& line) = 0;
     // The upload's lines have ended (by the time limit, or by a failure): the
-    // lines held are read into the band most of them belong to, which sets
+    // lines held are read into the band the reader chooses for them
+    // (bandOfLines, given the band shown as the upload started), which sets
     // currentBand and currentRow and shows each row stored with download mark
     // 0.  True when a line of the last row of that band was read (stored, or
     // counted as not valid), whatever lines came after it: the upload then
-    // completes.  When the lines are of no band
-    // nothing is read and currentBand stays -1.  Runs once or more per upload;
-    // the lines are read at the first, and every call answers alike.
+    // completes.  When the lines are of no band nothing is read and
+    // currentBand stays -1.  Runs once or more per upload; the lines are read
+    // at the first, and every call answers alike.
     virtual bool endOfLines() = 0;
 
     // ---- window ---------------------------------------------------------------
