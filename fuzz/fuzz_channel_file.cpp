@@ -1,6 +1,6 @@
 // Channel files of every pattern editor: the file's lines read with every
 // profile, once as an Open does (the reader holds the lines and reads them
-// into the band most of them belong to, which a count of its own checks)
+// into the band they came from, which a count of its own checks)
 // and once into each band as it is shown; no row a line stored keeps a
 // control byte, and every row a line stored is written again as it was read
 // (from its fourth column on: the row number has its own form), keeps its
@@ -21,9 +21,10 @@
 
 namespace {
 
-// The lines read as an Open reads them: the band is chosen at most once, and
-// no row stored keeps a control byte.
-void openAndCheck(const pattern::EditorProfile& profile, const QList<QByteArray>& lines, pattern::ChannelTable& table) {
+// The lines read as an Open reads them, `shown` on show (-1: none): the band
+// is chosen at most once, and no row stored keeps a control byte.
+void openAndCheck(const pattern::EditorProfile& profile, const QList<QByteArray>& lines, int shown,
+                  pattern::ChannelTable& table) {
     int switches = 0;
     std::set<std::pair<int, int>> changed;
     pattern::LineReaderHooks hooks;
@@ -38,14 +39,15 @@ void openAndCheck(const pattern::EditorProfile& profile, const QList<QByteArray>
         FUZZ_CHECK(!fuzzing::textsHoldControlByte(table.at(read.band, read.row)), QByteArray::number(read.row));
         changed.insert({read.band, read.row});
     };
-    pattern::ChannelLineReader reader(profile, table, hooks);
+    pattern::ChannelLineReader reader(profile, table, hooks, {}, shown);
     for (const QByteArray& line : lines) reader.read(line);
     reader.finish();
     FUZZ_CHECK(switches <= 1, QByteArray::number(switches));
     FUZZ_CHECK(switches == (reader.band() >= 0 ? 1 : 0), QByteArray::number(reader.band()));
-    // Counted here line by line, apart from the reader: the band chosen holds
-    // at least as many of the lines as any other band, and no band is chosen
-    // only when no line belongs to any.
+    // Counted here line by line, apart from the reader: no band is chosen
+    // only when no line belongs to any; a band chosen while lines belong to
+    // one holds as many of them as any other band, or has every row the
+    // lines name in its own form.
     std::vector<int> belonging(static_cast<size_t>(profile.bandCount()), 0);
     for (const QByteArray& line : lines)
         for (int band = 0; band < profile.bandCount(); ++band)
@@ -53,9 +55,12 @@ void openAndCheck(const pattern::EditorProfile& profile, const QList<QByteArray>
     const int most = belonging.empty() ? 0 : *std::max_element(belonging.begin(), belonging.end());
     if (reader.band() < 0) {
         FUZZ_CHECK(most == 0, QByteArray::number(most));
-    } else {
+    } else if (most > 0) {
         FUZZ_CHECK(profile.hasBand(reader.band()), QByteArray::number(reader.band()));
-        FUZZ_CHECK(most > 0 && belonging[static_cast<size_t>(reader.band())] == most,
+        const bool takesEveryLine = std::all_of(lines.begin(), lines.end(), [&](const QByteArray& line) {
+            return !pattern::lineNamesRow(line) || pattern::lineInBandForm(profile, line, reader.band());
+        });
+        FUZZ_CHECK(takesEveryLine || belonging[static_cast<size_t>(reader.band())] == most,
                    QByteArray::number(reader.band()) + ": " +
                        QByteArray::number(belonging[static_cast<size_t>(reader.band())]) + " of " +
                        QByteArray::number(most));
@@ -138,7 +143,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     static const std::vector<BandReading> readings = distinctBandReadings();
     const QList<QByteArray> lines = pattern::ChannelFile::splitLines(fuzzing::bytesOf(data, size));
-    for (size_t i = 0; i < tables.size(); ++i) openAndCheck(*fuzzing::fuzzProfiles()[i].profile, lines, tables[i]);
+    for (size_t i = 0; i < tables.size(); ++i) {
+        // The band on show, none included, as the input's length picks it.
+        const pattern::EditorProfile& profile = *fuzzing::fuzzProfiles()[i].profile;
+        const int shown = int(size % size_t(profile.bandCount() + 1)) - 1;
+        openAndCheck(profile, lines, shown, tables[i]);
+    }
     for (const BandReading& r : readings)
         readAndCheck(*fuzzing::fuzzProfiles()[r.profile].profile, lines, r.band, tables[r.profile]);
     return 0;

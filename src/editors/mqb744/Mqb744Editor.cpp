@@ -16,7 +16,8 @@ void modelSwitched(pattern::PatternEditor& editor, int model) {
 }
 
 // A file of fewer than 120 lines is taken for the KLX-780's 102, a longer one
-// for the KLX-780B's 122.
+// for the KLX-780B's 122.  A shorter file that names rows the KLX-780 lacks
+// still goes into the KLX-780B, which has them (pattern::bandOfLines).
 void fileAboutToBeRead(pattern::PatternEditor& editor, const QList<QByteArray>& lines) {
     setVhfToModel0(editor, lines.size() < kLinesOfTheLongerVhfModel);
 }

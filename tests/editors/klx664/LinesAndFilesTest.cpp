@@ -226,6 +226,26 @@ TEST_F(Klx664Files, UhfFileOpenedWhileVhfIsShown) {
               QStringLiteral("KLX-664 files (*.664)|*.664|All files (*.*)|*.*"));
 }
 
+// A VHF table whose every channel took a channel 1 above every band's limits
+// (Set Channels to Default), saved and opened with VHF on show: it goes back
+// into VHF, though UHF has as many rows in the same form and the band rule
+// gives such values to UHF.
+TEST_F(Klx664Files, AVhfTableAboveEveryBandOpensIntoVhfOnShow) {
+    openEditor();
+    QByteArray text;
+    for (int row = 1; row <= 200; ++row)
+        text += QByteArray::number(row).rightJustified(3, '0') + " SET       175.0000RX 175.0000TX CTCSS: 64RX 64TX " +
+                "DPL: 000RX 000TX LOCK  \r\n";
+    writeFile("above.664", text);
+    switchBand(kVhf);
+    services.fileDialogs.openAnswers.push_back(dir.file("above.664"));
+    trigger("mnuOpen");
+    EXPECT_EQ(editor->currentBand(), kVhf);
+    EXPECT_EQ(services.messages.shown, QStringList{});
+    EXPECT_EQ(cell(kVhf, 200, 6), QStringLiteral("175.0000 "));
+    EXPECT_EQ(cell(kUhf, 1, 4), QStringLiteral("CHAN 1"));
+}
+
 const char kNulText[] = "001 BEFORE    150.0000RX 150.0000TX CTCSS: 01RX 01TX DPL: 000RX 000TX LOCK  \r\n"
                         "002 NUL\0HERE 157.0000RX 157.0000TX\r\n";
 

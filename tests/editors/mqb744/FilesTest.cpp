@@ -68,7 +68,9 @@ TEST_F(Mqb744Files, AVhfFileChoosesItsModelByItsLength) {
         int shownBefore;
         int model;
     };
-    const Case cases[] = {{119, kKlx780B, kKlx780}, {120, kKlx780, kKlx780B}, {102, kKlx11, kKlx780}};
+    // Fewer than 120 lines go into the KLX-780 where it has every row they
+    // name; channels 101 to 119 in a channel's form it has not.
+    const Case cases[] = {{100, kKlx780B, kKlx780}, {120, kKlx780, kKlx780B}, {119, kKlx780, kKlx780B}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);
         switchBand(c.shownBefore);
@@ -90,20 +92,21 @@ TEST_F(Mqb744Files, AVhfFileChoosesItsModelByItsLength) {
 
 TEST_F(Mqb744Files, ANulEndsTheCountAndTheReading) {
     openEditor();
-    // 130 lines, but a NUL after the 110th: 110 lines choose the KLX-780.
+    // 130 lines, but a NUL after the 100th: 100 lines choose the KLX-780,
+    // which has every row they name; the 30 after them would have chosen the
+    // KLX-780B.
     QByteArray text = vhfFile(130);
-    const qsizetype cut = text.indexOf("111 ");
+    const qsizetype cut = text.indexOf("101 ");
     text[cut] = '\0';
     writeFile("nul.744", text);
     switchBand(kKlx780B);
-    const pattern::ChannelRecord gd2 = record(kKlx780, 102);
+    const pattern::ChannelRecord gd1 = record(kKlx780, 101);
     services.fileDialogs.openAnswers.push_back(dir.file("nul.744"));
     trigger("mnuOpen");
     EXPECT_EQ(editor->currentBand(), kKlx780);
     EXPECT_EQ(record(kKlx780, 100).description.trimmed(), QByteArray("OPENED"));
-    // Rows from GD1 on read in the guard layout, where these regular lines fail.
-    EXPECT_EQ(record(kKlx780, 102), gd2);
-    EXPECT_EQ(record(kKlx780, 111).description.trimmed(), QByteArray(""));
+    EXPECT_EQ(record(kKlx780, 101), gd1);
+    EXPECT_EQ(record(kKlx780B, 101).description.trimmed(), QByteArray("CHAN 101"));
     EXPECT_TRUE(mqb744::vhfToModel0(*editor));
 }
 

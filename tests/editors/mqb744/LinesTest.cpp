@@ -236,23 +236,29 @@ TEST(Mqb744Lines, TheWindowStateChoosesBetweenTheTwoVhfModels) {
     EXPECT_EQ(pattern::lineBand(mqb744Profile(), uhf, std::any(VhfShare{false})), kKlx248);
 }
 
-// The lines of the two VHF models belong to the one the window's state names:
-// a KLX-780B table read while the KLX-780 is the VHF model goes into the
-// KLX-780, and the rows it lacks are counted, a channel's line on one of its
-// guard rows as not valid there.
-TEST(Mqb744Lines, TheVhfModelOfAFileStaysTheOneTheWindowChose) {
+// The lines of the two VHF models belong to the one the window's state
+// names, where that model has every row they name: a KLX-780B table's first
+// 100 channels go into the KLX-780 while it is the VHF model, the whole
+// table (channels 103 to 120 the KLX-780 lacks, 101 and 102 where it has its
+// guard rows) into the KLX-780B whatever the state.
+TEST(Mqb744Lines, TheVhfModelOfAFileIsTheOneTheWindowChoseWhereItHasTheRows) {
     QList<QByteArray> lines;
     for (int row = 0; row < 122; ++row)
         lines << line(kKlx780B, row, defaultRecord(kKlx780B, row), pattern::LineTarget::File) + "\r\n";
-    pattern::ChannelTable table(5, 123);
-    pattern::ChannelFile::FileRead read =
-        pattern::ChannelFile::readInto(mqb744Profile(), lines, table, {}, std::any(VhfShare{true}));
-    EXPECT_EQ(read.band, kKlx780);
-    EXPECT_EQ(read.notRead.refused, 2);    // 101 and 102, on GD1 and GD2
-    EXPECT_EQ(read.notRead.noSuchRow, 20); // 103 to 122
-    read = pattern::ChannelFile::readInto(mqb744Profile(), lines, table, {}, std::any(VhfShare{false}));
-    EXPECT_EQ(read.band, kKlx780B);
-    EXPECT_FALSE(read.notRead.any());
+    struct Case {
+        qsizetype lines;
+        bool toModel0;
+        int model;
+    };
+    const Case cases[] = {{100, true, kKlx780}, {100, false, kKlx780B}, {122, true, kKlx780B}, {122, false, kKlx780B}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lines) + (c.toModel0 ? " lines, KLX-780" : " lines, KLX-780B"));
+        pattern::ChannelTable table(5, 123);
+        const pattern::ChannelFile::FileRead read = pattern::ChannelFile::readInto(
+            mqb744Profile(), lines.first(c.lines), table, {}, std::any(VhfShare{c.toModel0}));
+        EXPECT_EQ(read.band, c.model);
+        EXPECT_FALSE(read.notRead.any());
+    }
 }
 
 // A KLX-11 radio's channel 1 at 50.0125 MHz is a value of the KLX-84's range

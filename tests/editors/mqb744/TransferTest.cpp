@@ -213,26 +213,34 @@ TEST_F(Mqb744Transfer, AVhfUploadLandsInTheVhfModelChosenLast) {
 }
 
 // A KLX-780B radio (120 channels) uploaded while the KLX-780 (100 channels)
-// is the VHF model chosen: its channels 1 to 100 and guard rows land there,
-// and one message counts the lines not read: its channels 101 and 102, in a
-// channel's form on the KLX-780's guard rows, and the channels that model
-// does not have.
-TEST_F(Mqb744Transfer, AKlx780BUploadedOnTheKlx780CountsTheChannelsItDoesNotHave) {
+// is the VHF model chosen: the KLX-780 lacks its channels 103 to 120 and has
+// guard rows where it sends channels 101 and 102, so every line goes into
+// the KLX-780B, without a word.
+TEST_F(Mqb744Transfer, AKlx780BUploadedOnTheKlx780GoesIntoTheKlx780B) {
     switchBand(kKlx780);
     switchBand(kKlx248);
     radio.setBehaviour(SimulatedRadio::Behaviour().uploading(bandText(kKlx780B, "150.0000", 122)));
     services.messages.shown.clear();
     trigger("mnuUpload");
-    EXPECT_EQ(editor->currentBand(), kKlx780);
-    EXPECT_EQ(services.messages.shown,
-              (QStringList{prompt("KLX-248", "Upload"), "   Transfer Complete    ",
-                           "2 channel lines from the radio were not read: a frequency, tone, code or scan field in "
-                           "each is not valid for their band. Those channels are left as they were. 18 channel lines "
-                           "from the radio were not read: they name channels that KLX-780 does not have. Choose the "
-                           "model of the radio and upload again."}));
-    EXPECT_EQ(cell(kKlx780, 100, 4), QStringLiteral("UP 100"));
-    EXPECT_EQ(record(kKlx780, 101).description.trimmed(), QByteArray("UP 121"));
-    EXPECT_EQ(record(kKlx780, 102).description.trimmed(), QByteArray("UP 122"));
+    EXPECT_EQ(editor->currentBand(), kKlx780B);
+    EXPECT_EQ(services.messages.shown, (QStringList{prompt("KLX-248", "Upload"), "   Transfer Complete    "}));
+    EXPECT_EQ(cell(kKlx780B, 101, 4), QStringLiteral("UP 101"));
+    EXPECT_EQ(cell(kKlx780B, 122, 4), QStringLiteral("UP 122"));
+    EXPECT_EQ(cell(kKlx780, 101, 4), QStringLiteral("CHAN 101"));
+}
+
+// A KLX-780B radio whose every channel took a channel 1 above every model's
+// range goes into the KLX-780B on show, not into the KLX-248 that the band
+// rule gives such values and whose rows and form are the same.
+TEST_F(Mqb744Transfer, ARadioOfValuesNoModelTakesGoesIntoTheModelOnShow) {
+    switchBand(kKlx780B);
+    radio.setBehaviour(SimulatedRadio::Behaviour().uploading(bandText(kKlx780B, "175.0000", 122)));
+    services.messages.shown.clear();
+    trigger("mnuUpload");
+    EXPECT_EQ(editor->currentBand(), kKlx780B);
+    EXPECT_EQ(services.messages.shown, (QStringList{prompt("KLX-780B", "Upload"), "   Transfer Complete    "}));
+    EXPECT_EQ(cell(kKlx780B, 122, 4), QStringLiteral("UP 122"));
+    EXPECT_EQ(cell(kKlx248, 1, 4), QStringLiteral("CHAN 1"));
 }
 
 // An upload ends as a time-out unless the model's last row came; what follows

@@ -44,8 +44,8 @@ platform::WriteResult write(const QString& path, const EditorProfile& profile, c
 }
 
 FileRead readInto(const EditorProfile& profile, const QList<QByteArray>& lines, ChannelTable& table,
-                  const LineReaderHooks& hooks, const std::any& editorState) {
-    ChannelLineReader reader(profile, table, hooks, editorState);
+                  const LineReaderHooks& hooks, const std::any& editorState, int shownBand) {
+    ChannelLineReader reader(profile, table, hooks, editorState, shownBand);
     for (const QByteArray& line : lines) reader.read(line);
     reader.finish();
     FileRead read{reader.band(), reader.row(), reader.notRead()};

@@ -1,9 +1,11 @@
 #pragma once
 // Channel files: the channel lines of one band, each followed by CR LF, no
-// header; the band is known from the lines.  Reading goes byte by byte: a
+// header; the band is known from the lines (and, for lines whose values no
+// band's limits hold, from the band on show).  Reading goes byte by byte: a
 // line is the bytes up to and including the next LF; a NUL byte or the end of
-// the file ends the reading; the bytes after the last LF are dropped.  Saving writes a temporary file in the same
-// folder that replaces the target only once every byte is written.
+// the file ends the reading; the bytes after the last LF are dropped.  Saving
+// writes a temporary file in the same folder that replaces the target only
+// once every byte is written.
 
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/ChannelLineReader.h"
@@ -53,10 +55,13 @@ struct FileRead {
 };
 
 // Reads every line of `lines` through one ChannelLineReader, which chooses
-// the band of the file, and finishes it.  `hooks` are the window's (band switch, and
-// each row shown as it is read); `editorState` what the band rule reads of it.
+// the band of the file, and finishes it.  `hooks` are the window's (band
+// switch, and each row shown as it is read); `editorState` what the band rule
+// reads of it; `shownBand` the band on show before the file was opened (-1:
+// none), which takes a file whose values no band's limits hold when its
+// lines fit it.
 FileRead readInto(const EditorProfile& profile, const QList<QByteArray>& lines, ChannelTable& table,
-                  const LineReaderHooks& hooks = {}, const std::any& editorState = {});
+                  const LineReaderHooks& hooks = {}, const std::any& editorState = {}, int shownBand = -1);
 
 } // namespace ChannelFile
 

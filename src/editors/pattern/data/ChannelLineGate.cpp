@@ -181,21 +181,6 @@ bool writtenBackAsRead(const EditorProfile& profile, const ReadableLine& line, i
     return read.size() >= 3 && written.size() >= 3 && read.sliced(3) == written.sliced(3);
 }
 
-// True when `band`'s frequency entry check accepts the receive field as the
-// band's reader forms it, and no other band's rule takes the line first: of
-// bands whose checks both accept a value (bands of the same limits), only the
-// one the profile's rule gives.
-bool acceptedBy(const EditorProfile& profile, const ReadableLine& line, int band, const std::any& editorState) {
-    const QByteArrayView field = line.columns(15, 8);
-    const auto accepts = [&](int b) {
-        const FieldText formed = readFrequency(profile, bandOf(profile, b), field);
-        return checkFreqText(profile.band(b), QString::fromLatin1(formed.trimmed())).accepted;
-    };
-    if (!profile.hasBand(band) || !accepts(band)) return false;
-    const int ruled = lineBand(profile, line, editorState);
-    return ruled == band || !profile.hasBand(ruled) || !accepts(ruled);
-}
-
 } // namespace
 
 std::optional<int> lineRow(const EditorProfile& profile, const ReadableLine& line, int currentBand, int currentRow) {
@@ -235,8 +220,20 @@ bool lineInBandForm(const EditorProfile& profile, const ReadableLine& line, int 
     return row && lineFieldsPass(profile, line, band, *row);
 }
 
+bool lineInBandLimits(const EditorProfile& profile, const ReadableLine& line, int band) {
+    const BandProfile* b = bandOf(profile, band);
+    if (!b) return false;
+    const FieldText formed = readFrequency(profile, b, line.columns(15, 8));
+    return checkFreqText(*b, QString::fromLatin1(formed.trimmed())).accepted;
+}
+
 bool lineBelongsToBand(const EditorProfile& profile, const ReadableLine& line, int band, const std::any& editorState) {
-    return lineInBandForm(profile, line, band) && acceptedBy(profile, line, band, editorState);
+    // The limits first: they cost a number's check, the form a line built.
+    if (!lineInBandLimits(profile, line, band) || !lineInBandForm(profile, line, band)) return false;
+    // Of bands whose checks both accept the value (bands of the same limits),
+    // only the one the profile's rule gives.
+    const int ruled = lineBand(profile, line, editorState);
+    return ruled == band || !lineInBandLimits(profile, line, ruled);
 }
 
 bool lineNamesRow(const ReadableLine& line) {

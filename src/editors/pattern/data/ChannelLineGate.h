@@ -68,12 +68,17 @@ std::optional<int> lineOwnRow(const EditorProfile& profile, const ReadableLine& 
 // frequencies: a line of that band's file or radio.
 bool lineInBandForm(const EditorProfile& profile, const ReadableLine& line, int band);
 
+// True when `band`'s frequency entry check accepts the line's receive field
+// (columns 15-22) as the band's reader forms it, whichever band the profile's
+// rule gives the line.
+bool lineInBandLimits(const EditorProfile& profile, const ReadableLine& line, int band);
+
 // True when the line belongs to `band`: it is in the band's own line form at
 // a row of the band (lineInBandForm), and the band's frequency entry check
-// accepts its receive field as the band's reader forms it.  Where the checks of several bands accept the
-// field (bands of the same limits, such as two models of one band), it
-// belongs only to the band the profile's rule gives, which may read the
-// window's `editorState`.
+// accepts its receive field (lineInBandLimits).  Where the checks of several
+// bands accept the field (bands of the same limits, such as two models of
+// one band), it belongs only to the band the profile's rule gives, which may
+// read the window's `editorState`.
 bool lineBelongsToBand(const EditorProfile& profile, const ReadableLine& line, int band,
                        const std::any& editorState = {});
 
@@ -137,11 +142,11 @@ void readLineFields(const EditorProfile& profile, const ReadableLine& line, int 
 // row stays as it was.  NoSuchRow: the line names a row the band does not
 // have, whatever else is wrong with it: one past its channels (beyond its
 // rows, "GD1" and "GD2" on a band without guard rows), a line of a radio or
-// band with more channels, or one before its first ("000").  It is not shown; only a
-// line that passes in a spare record of the table beyond the grid is kept
-// there, out of sight and out of every file.  Rejected: a line that names no
-// row and is not stored (a heading, a blank line, the "300" that closes a
-// download).
+// band with more channels, or one before its first ("000").  It is not
+// shown; only a line that passes in a spare record of the table beyond the
+// grid is kept there, out of sight and out of every file.  Rejected: a line
+// that names no row and is not stored (a heading, a blank line, the "300"
+// that closes a download).
 enum class LineReadResult { Stored, Refused, NoSuchRow, Rejected };
 
 // The names of the verdicts, so that a test that fails says which.

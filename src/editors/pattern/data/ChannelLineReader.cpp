@@ -1,5 +1,6 @@
 #include "editors/pattern/data/ChannelLineReader.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -22,13 +23,20 @@ public:
     std::optional<int> most() const {
         std::optional<int> chosen;
         for (size_t band = 0; band < tally_.size(); ++band) {
-            const Count& c = tally_[band];
-            if (c.lines == 0) continue;
-            const Count* best = chosen ? &tally_[static_cast<size_t>(*chosen)] : nullptr;
-            if (!best || c.lines > best->lines || (c.lines == best->lines && c.first < best->first))
-                chosen = static_cast<int>(band);
+            if (tally_[band].lines == 0) continue;
+            if (!chosen || before(static_cast<int>(band), *chosen)) chosen = static_cast<int>(band);
         }
         return chosen;
+    }
+
+    // True when `band` comes before `other` in the tally's order: more lines,
+    // then the earlier first line; bands without lines last, in their order.
+    bool before(int band, int other) const {
+        const Count& c = tally_[static_cast<size_t>(band)];
+        const Count& o = tally_[static_cast<size_t>(other)];
+        if (c.lines != o.lines) return c.lines > o.lines;
+        if (c.lines != 0 && c.first != o.first) return c.first < o.first;
+        return band < other;
     }
 
 private:
@@ -39,15 +47,15 @@ private:
     std::vector<Count> tally_;
 };
 
-// The band of lines none of which a band's check accepts: channels a file or
-// radio brought from outside every band's limits or off the raster, as a
-// band copied from such a channel 1 holds them.  Only their form can tell
-// the band then (VLO lines from the others, guard lines from lines without,
-// a tone-free band's lines from lines with tones), and it tells it only for
-// lines that name every row of a band: a whole band, as the program saves
-// it and a radio sends it.  Fewer such lines, or another model's band (a
-// KLX-644 UHF file in a VHF band of the same form but two rows more), are
-// no band's.
+// The band of lines none of which a band's check accepts, where they do not
+// fit the band on show: channels a file or radio brought from outside every
+// band's limits or off the raster, as a band copied from such a channel 1
+// holds them.  Only their form can tell the band then (VLO lines from the
+// others, guard lines from lines without, a tone-free band's lines from
+// lines with tones), and it tells it only for lines that name every row of a
+// band: a whole band, as the program saves it and a radio sends it.  Fewer
+// such lines, or another model's band (a KLX-644 UHF file in a VHF band of
+// the same form but two rows more), are no band's.
 class FormTally {
 public:
     explicit FormTally(const EditorProfile& profile) : tally_(size_t(profile.bandCount())) {
@@ -97,20 +105,83 @@ private:
     std::vector<Count> tally_;
 };
 
+// The lines that name a row whose receive frequency `band`'s check accepts.
+qsizetype linesInLimits(const EditorProfile& profile, const QList<ReadableLine>& lines, int band) {
+    return std::count_if(lines.begin(), lines.end(), [&](const ReadableLine& line) {
+        return lineNamesRow(line) && lineInBandLimits(profile, line, band);
+    });
+}
+
 } // namespace
 
 std::optional<int> bandOfLines(const EditorProfile& profile, const QList<ReadableLine>& lines,
-                               const std::any& editorState) {
-    BandTally tally(profile.bandCount());
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        for (int band = 0; band < profile.bandCount(); ++band)
-            if (lineBelongsToBand(profile, lines[i], band, editorState)) tally.add(band, i);
-    if (const std::optional<int> band = tally.most()) return band;
-    // No line inside any band's limits: a whole band in its own form.
+                               const std::any& editorState, int shownBand) {
+    const int bands = profile.bandCount();
+    BandTally tally(bands);
+    std::vector<std::vector<bool>> belongs(size_t(lines.size()), std::vector<bool>(size_t(bands)));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        for (int band = 0; band < bands; ++band) {
+            if (!lineBelongsToBand(profile, lines[i], band, editorState)) continue;
+            tally.add(band, i);
+            belongs[size_t(i)][size_t(band)] = true;
+        }
+    }
+    // True when the line is in `band`'s own form at a row of it.
+    const auto inForm = [&](qsizetype i, int band) {
+        return belongs[size_t(i)][size_t(band)] || lineInBandForm(profile, lines[i], band);
+    };
+    // True when every line that names a row names one of `band` in the
+    // band's own form (lineInBandForm), and one line does: the band takes
+    // every line.
+    const auto fits = [&](int band) {
+        bool any = false;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (!lineNamesRow(lines[i])) continue;
+            if (!inForm(i, band)) return false;
+            any = true;
+        }
+        return any;
+    };
+    // True when a line names a row of `whole` (which takes every line) that
+    // `band` lacks: one past its rows, or a row of the other kind there (a
+    // guard row where it has a channel, a channel where it has a guard row).
+    const auto lacksRows = [&](int band, int whole) {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (!lineNamesRow(lines[i]) || inForm(i, band)) continue;
+            const std::optional<int> own = lineOwnRow(profile, lines[i], band);
+            if (!own ||
+                profile.isGuardRow(band, *own) != profile.isGuardRow(whole, *lineOwnRow(profile, lines[i], whole)))
+                return true;
+        }
+        return false;
+    };
+    if (const std::optional<int> band = tally.most()) {
+        if (fits(*band)) return band;
+        // Rows the band lacks (a band with guard rows whose every row took a
+        // channel 1 of this band's range, the longer of two models of one
+        // range) tell the band the lines came from: one that has every row
+        // they name, in its own form.
+        std::optional<int> whole;
+        std::tuple<qsizetype, bool> wholeRank;
+        for (int other = 0; other < bands; ++other) {
+            if (!fits(other) || !lacksRows(*band, other)) continue;
+            const std::tuple<qsizetype, bool> rank{linesInLimits(profile, lines, other), other == shownBand};
+            if (!whole || rank > wholeRank || (rank == wholeRank && tally.before(other, *whole))) {
+                whole = other;
+                wholeRank = rank;
+            }
+        }
+        return whole ? whole : band;
+    }
+    // No line inside any band's limits: their values cannot tell the band,
+    // and the band on show is the one a file was saved from or the radio
+    // holds wherever the lines fit it.
+    if (profile.hasBand(shownBand) && fits(shownBand)) return shownBand;
+    // Else a whole band in its own form.
     FormTally forms(profile);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int ruled = lineBand(profile, lines[i], editorState);
-        for (int band = 0; band < profile.bandCount(); ++band)
+        for (int band = 0; band < bands; ++band)
             if (lineInBandForm(profile, lines[i], band))
                 forms.add(band, *lineOwnRow(profile, lines[i], band), i, ruled);
     }
@@ -118,15 +189,16 @@ std::optional<int> bandOfLines(const EditorProfile& profile, const QList<Readabl
 }
 
 ChannelLineReader::ChannelLineReader(const EditorProfile& profile, ChannelTable& table, LineReaderHooks hooks,
-                                     std::any editorState)
-    : profile_(profile), table_(table), hooks_(std::move(hooks)), editorState_(std::move(editorState)) {}
+                                     std::any editorState, int shownBand)
+    : profile_(profile), table_(table), hooks_(std::move(hooks)), editorState_(std::move(editorState)),
+      shownBand_(shownBand) {}
 
 void ChannelLineReader::read(const ReadableLine& line) { held_.append(line); }
 
 void ChannelLineReader::finish() {
     const QList<ReadableLine> held = std::exchange(held_, {});
     if (held.isEmpty()) return;
-    const std::optional<int> band = bandOfLines(profile_, held, editorState_);
+    const std::optional<int> band = bandOfLines(profile_, held, editorState_, shownBand_);
     if (!band) {
         // A file or radio of no band this editor has changes no row.
         notRead_.noneStored = true;

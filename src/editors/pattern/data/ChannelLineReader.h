@@ -1,10 +1,13 @@
 #pragma once
 // The reader of the channel lines of one file or one upload.  It holds every
-// line until the lines have ended, then reads them all into the band most of
-// them belong to (bandOfLines), so that a channel 1 of another band's range,
-// or the first lines of a file in another band's values, neither send the
-// whole file or upload into another band nor are lost.  It counts every
-// line that names a row and is not stored, for the one message that follows.
+// line until the lines have ended, then reads them all into the band they
+// came from (bandOfLines): the band most of them belong to, unless they name
+// rows it lacks that another band has; for lines whose values no band's
+// limits hold, the band on show where they fit it.  So a channel 1 of
+// another band's range, or the first lines of a file in another band's
+// values, neither send the whole file or upload into another band nor are
+// lost.  It counts every line that names a row and is not stored, for the
+// one message that follows.
 
 #include "editors/pattern/data/ChannelLineGate.h"
 #include "editors/pattern/data/LinesNotRead.h"
@@ -17,16 +20,28 @@
 
 namespace pattern {
 
-// The band most of `lines` belong to (lineBelongsToBand, given the window's
-// `editorState`); of bands with as many lines, the band of the first line
-// that belongs to one of them.  When no line belongs to any band (every
-// frequency outside the limits or off the raster, as a band copied from such
-// a channel 1 holds them), a band whose every row the lines name in its own
-// form (lineInBandForm): of such bands the one with most lines in its form,
-// then the one the band rule gives most of them (lineBand), then the band of
-// the first such line.  Nothing when no band is named whole in its form.
+// The band the lines of a file or an upload go into, `shownBand` the band on
+// show when they came (-1: none), `editorState` what the profile's band rule
+// reads of the window:
+// - The band most lines belong to (lineBelongsToBand); of bands with as
+//   many, the band of the first line that belongs to one of them.  Where
+//   the lines name rows that band lacks (NoSuchRow there), or name rows of
+//   the other kind than it has there (a guard line where it has a channel,
+//   a channel's line where it has a guard row), and another band has every
+//   row the lines name, in its own form (lineInBandForm), that band (a VHF
+//   band with guard rows whose every row took a channel 1 in UHF's range is
+//   VHF's); of several, the one whose check takes most of the lines'
+//   receive frequencies (lineInBandLimits), then the one on show, then the
+//   first in the order above.
+// - When no line belongs to any band (every frequency outside the limits or
+//   off the raster, as a band copied from such a channel 1 holds them), the
+//   band on show where every line that names a row names one of it in its
+//   own form; else a band whose every row the lines name in its own form:
+//   of such bands the one with most lines in its form, then the one the band
+//   rule gives most of them (lineBand), then the band of the first such line.
+// Nothing when none of these is found.
 std::optional<int> bandOfLines(const EditorProfile& profile, const QList<ReadableLine>& lines,
-                               const std::any& editorState = {});
+                               const std::any& editorState = {}, int shownBand = -1);
 
 // What the window does while lines are read: switch to the band chosen (as
 // its option's Click does), and show each line's row once it is read.
@@ -38,9 +53,11 @@ struct LineReaderHooks {
 class ChannelLineReader {
 public:
     // Reads into `table`; `editorState` is what the profile's band rule reads
-    // of the window.
+    // of the window, `shownBand` the band on show as the lines began (-1:
+    // none), where lines whose values no band's limits hold go when they fit
+    // it (bandOfLines).
     ChannelLineReader(const EditorProfile& profile, ChannelTable& table, LineReaderHooks hooks = {},
-                      std::any editorState = {});
+                      std::any editorState = {}, int shownBand = -1);
 
     // One line, with or without its CR and LF: held until the lines end.
     void read(const ReadableLine& line);
@@ -72,6 +89,7 @@ private:
     bool lastRowRead_ = false;
     LineReaderHooks hooks_;
     std::any editorState_;
+    int shownBand_ = -1;
     QList<ReadableLine> held_;
     LinesNotRead notRead_;
 };

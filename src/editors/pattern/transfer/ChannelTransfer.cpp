@@ -181,7 +181,8 @@ void uploadFromRadio(platform::SerialControl& comm, TransferHost& host, int port
         host.showMessage(style.uploadPrompt);
     }
     if (!sendToRadio(comm, style.uploadCommand, true)) return communicationError();
-    // The lines go into the band most of them belong to, whichever is shown.
+    // The lines go into the band the reader chooses for them, which need not
+    // be the one shown.
     host.setCurrentBand(-1);
     host.setCurrentRow(0);
     // What the radio sends while the prompt is shown waits in the port.

@@ -1,7 +1,7 @@
 #pragma once
 // The channel transfer with the radio: Download (marked rows of the shown band
 // to the radio, each line acknowledged by ENQ) and Upload (the radio's lines
-// into the band they belong to).  The engine owns the exchange on the serial
+// into the band they came from).  The engine owns the exchange on the serial
 // line and its time limits; everything it needs of the editor window goes
 // through `TransferHost`, so it runs without widgets (and against test hosts).
 
@@ -62,7 +62,8 @@ public:
     // line reader (ChannelLineReader), which holds it until the lines end.
     virtual void storeReceivedLine(const QByteArray& line) = 0;
     // The upload's lines have ended (by the time limit, or by a failure): the
-    // lines held are read into the band most of them belong to, which sets
+    // lines held are read into the band the reader chooses for them
+    // (bandOfLines, given the band shown as the upload started), which sets
     // currentBand and currentRow and shows each row stored with download mark
     // 0.  True when a line of the last row of that band was read (stored, or
     // counted as not valid), whatever lines came after it: the upload then
@@ -95,12 +96,12 @@ public:
 void downloadToRadio(platform::SerialControl& comm, TransferHost& host, int portNumber,
                      const TransferStyle& style = {});
 
-// Receives the radio's lines into the band most of them belong to, whichever
-// band is shown.  It completes when the radio sent the band's last row
-// (lines after it do not matter), and ends with the time-out otherwise.
-// More than 211 lines from the first "001" on, or more than 211 lines
-// dropped before it, end it with the communication error, so a radio that
-// keeps talking cannot hold it.
+// Receives the radio's lines into the band the host's line reader chooses for
+// them (TransferHost::endOfLines), which need not be the band shown.  It
+// completes when the radio sent the band's last row (lines after it do not
+// matter), and ends with the time-out otherwise.  More than 211 lines from
+// the first "001" on, or more than 211 lines dropped before it, end it with
+// the communication error, so a radio that keeps talking cannot hold it.
 void uploadFromRadio(platform::SerialControl& comm, TransferHost& host, int portNumber,
                      const TransferStyle& style = {});
 

@@ -80,9 +80,8 @@ public:
     // channel file; empty outside the table.  The row being edited stays.
     QByteArray writeChannelLine(int band, int row, LineTarget target) const;
     // What the window does while the lines of a channel file or an upload
-    // are read (ChannelLineReader): the band most of them belong to is
-    // switched to as its option's Click does, and each row read is shown as
-    // stored.
+    // are read (ChannelLineReader): the band chosen for them is switched to
+    // as its option's Click does, and each row read is shown as stored.
     LineReaderHooks lineReaderHooks();
 
 private:

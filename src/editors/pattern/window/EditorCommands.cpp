@@ -95,7 +95,7 @@ void EditorCommands::openChannelFile() {
         sheet_.band = -1;
         sheet_.bulkLoading = true;
         const ChannelFile::FileRead read = ChannelFile::readInto(
-            profile_, *lines, sheet_.table, window_.channelGrid().lineReaderHooks(), sheet_.editorState);
+            profile_, *lines, sheet_.table, window_.channelGrid().lineReaderHooks(), sheet_.editorState, remembered);
         sheet_.bulkLoading = false;
         if (sheet_.band == -1) sheet_.band = remembered;
         window_.showFileInCaption(sheet_.pendingFileName);

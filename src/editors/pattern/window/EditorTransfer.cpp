@@ -88,13 +88,15 @@ void EditorTransfer::uploadFromRadio() {
     window_.channelGrid().storeEditedShownRow();
     setBusy(true);
     uploadStoredRows_ = false;
-    // The radio's lines go into the band they belong to, whichever is shown.
+    // The radio's lines go into the band they belong to, whichever is shown;
+    // lines whose values no band's limits hold go into the band shown as the
+    // upload starts, where they fit it.
     LineReaderHooks hooks = window_.channelGrid().lineReaderHooks();
     hooks.afterLine = [this, shown = std::move(hooks.afterLine)](const LineRead& read) {
         if (read.result == LineReadResult::Stored) uploadStoredRows_ = true;
         shown(read);
     };
-    uploadReader_.emplace(profile_, sheet_.table, std::move(hooks), sheet_.editorState);
+    uploadReader_.emplace(profile_, sheet_.table, std::move(hooks), sheet_.editorState, sheet_.band);
     pattern::uploadFromRadio(*comm_, *this, comMenu_.portNumber(), shownBandTransfer());
     setBusy(false);
     const LinesNotRead notRead = uploadReader_ ? uploadReader_->notRead() : LinesNotRead{};

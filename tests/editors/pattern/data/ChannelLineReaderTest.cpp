@@ -228,8 +228,9 @@ TEST(ReadLine, TheBandOfALinesFileIsTheBandMostOfThemBelongTo) {
 }
 
 // Bands of the same limits: a line belongs only to the one the profile's
-// rule gives, which may read the window's state, so the rows the other band
-// has beyond it do not outvote the rule.
+// rule gives, which may read the window's state, so lines whose rows and form
+// both bands have go where the rule sends them.  Lines naming rows the rule's
+// band lacks go into the band that has them, whatever the state.
 TEST(ReadLine, OfBandsOfTheSameLimitsTheRuleGivesTheOneALineBelongsTo) {
     EditorProfile mqb = patterntest::mqb744();
     mqb.chooseBand = [](double f, const std::any& state) {
@@ -241,8 +242,12 @@ TEST(ReadLine, OfBandsOfTheSameLimitsTheRuleGivesTheOneALineBelongsTo) {
         const ChannelRecord r = channel("CH", "150.0000", "150.0000", 0, 1);
         lines << buildChannelLine(mqb, r, 3, row, LineTarget::File) + "\r\n";
     }
+    const QList<ReadableLine> inBoth = lines.first(100);
+    EXPECT_EQ(bandOfLines(mqb, inBoth, std::any(false)), 3);
+    EXPECT_EQ(bandOfLines(mqb, inBoth, std::any(true)), 0);
+    EXPECT_EQ(bandOfLines(mqb, inBoth, std::any(true), 3), 0);
     EXPECT_EQ(bandOfLines(mqb, lines, std::any(false)), 3);
-    EXPECT_EQ(bandOfLines(mqb, lines, std::any(true)), 0);
+    EXPECT_EQ(bandOfLines(mqb, lines, std::any(true)), 3);
     EXPECT_TRUE(lineBelongsToBand(mqb, lines[0], 0, std::any(true)));
     EXPECT_FALSE(lineBelongsToBand(mqb, lines[0], 3, std::any(true)));
 }
@@ -276,7 +281,98 @@ QList<ReadableLine> guardLinesOf644() {
             buildChannelLine(k644(), channel("G", "157.0000", "157.0000", 0, 1), 0, 201, LineTarget::File)};
 }
 
+// A case of the band a file or upload goes into: its lines, the band on show
+// as they came (-1: none) and the band chosen.
+struct LinesOnShow {
+    const char* what;
+    EditorProfile profile;
+    QList<ReadableLine> lines;
+    int shown;
+    std::optional<int> band;
+};
+
+// The band chosen, and every line of a band chosen read into it.
+void expectBandOfLines(const LinesOnShow& c) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(bandOfLines(c.profile, c.lines, {}, c.shown), c.band);
+    ChannelTable table(c.profile.bandCount(), c.profile.recordsPerBand);
+    ChannelLineReader reader(c.profile, table, {}, {}, c.shown);
+    for (const ReadableLine& line : c.lines) reader.read(line);
+    reader.finish();
+    EXPECT_EQ(reader.band(), c.band.value_or(-1));
+    if (c.band) {
+        EXPECT_FALSE(reader.notRead().any());
+    }
+}
+
 } // namespace
+
+// Lines of which none lies inside a band's limits (a band copied from such a
+// channel 1) go into the band on show where every line that names a row
+// names one of it in its own form, however few; where they do not fit it,
+// into a band whose every row they name in its form, the band rule's of two.
+TEST(ReadLine, LinesNoBandsLimitsHoldGoIntoTheBandOnShowWhereTheyFitIt) {
+    using namespace patterntest;
+    const EditorProfile k664 = klx664();
+    const EditorProfile worv = worv3844();
+    const EditorProfile mqb = mqb744();
+    const QList<ReadableLine> vhfAbove = bandLinesOf(k664, 0, 200, "175.0000");
+    const QList<ReadableLine> uhfAtZero = bandLinesOf(worv, 1, 200, "000.0000");
+    const QList<ReadableLine> vhf2Above = bandLinesOf(mqb, 3, 122, "175.0000");
+    const QList<ReadableLine> text = {"CHANNEL LIST\r\n", "\r\n"};
+    const LinesOnShow cases[] = {
+        {"664: VHF above VHF, VHF on show", k664, vhfAbove, 0, 0},
+        {"664: VHF above VHF, UHF on show", k664, vhfAbove, 1, 1},
+        {"664: VHF above VHF, VLO on show, whose form they lack", k664, vhfAbove, 2, 1},
+        {"664: VHF above VHF, no band on show", k664, vhfAbove, -1, 1},
+        {"664: fewer lines than VHF's rows, VHF on show", k664, vhfAbove.first(120), 0, 0},
+        {"664: fewer lines than VHF's rows, no band on show", k664, vhfAbove.first(120), -1, std::nullopt},
+        {"WORV: UHF at zero, UHF on show", worv, uhfAtZero, 1, 1},
+        {"WORV: UHF at zero, no band on show", worv, uhfAtZero, -1, 0},
+        {"MQB: VHF2 above VHF, VHF2 on show", mqb, vhf2Above, 3, 3},
+        {"MQB: VHF2 above VHF, VHF on show, which lacks their rows", mqb, vhf2Above, 0, 1},
+        {"MQB: VHF2's first 102 lines, VHF on show: channels on its guard rows", mqb, vhf2Above.first(102), 0,
+         std::nullopt},
+        {"664: text only, VHF on show", k664, text, 0, std::nullopt},
+    };
+    for (const LinesOnShow& c : cases) expectBandOfLines(c);
+}
+
+// Lines inside a band's limits that name rows that band lacks, or rows of
+// the other kind there (guard lines where it has channels, channels where it
+// has guard rows), go into a band that has every row they name, in its own
+// form: of such bands the one whose limits hold most of their values, then
+// the band on show, then the first.  Lines whose rows and form two bands
+// have alike go by their frequencies.
+TEST(ReadLine, LinesNamingRowsTheirFrequenciesBandLacksGoIntoABandThatHasThem) {
+    using namespace patterntest;
+    const EditorProfile k644 = klx644::klx644Profile();
+    EditorProfile three;
+    three.bands = {band("VHF", 200, 0, 138, 174, "157.0000"), band("UHF", 202, 2, 403, 512, "457.0000"),
+                   band("MID", 202, 2, 225, 400, "300.0000")};
+    three.chooseBand = [](double f, const std::any&) { return f > 400 ? 1 : f > 174 ? 2 : 0; };
+    const QList<ReadableLine> vhfOfUhfValues = bandLinesOf(k644, 0, 202, "450.0000");
+    const QList<ReadableLine> uhfOfVhfValues = bandLinesOf(k644, 1, 200, "157.0000");
+    const QList<ReadableLine> guardedAtVhf = bandLinesOf(three, 1, 202, "157.0000");
+    QList<ReadableLine> firstAtMid = guardedAtVhf;
+    firstAtMid[0] = bandLinesOf(three, 1, 1, "300.0000")[0];
+    const EditorProfile mqb = mqb744();
+    const LinesOnShow cases[] = {
+        {"644: VHF of UHF values", k644, vhfOfUhfValues, -1, 0},
+        {"644: VHF of UHF values, UHF on show", k644, vhfOfUhfValues, 1, 0},
+        {"644: VHF of UHF values but the guard lines", k644, vhfOfUhfValues.first(200), 0, 1},
+        {"644: UHF of VHF values", k644, uhfOfVhfValues, 1, 0},
+        {"MQB: VHF's guard lines where UHF, of their values, has channels", mqb, bandLinesOf(mqb, 0, 102, "457.0000"),
+         -1, 0},
+        {"MQB: VHF2's channels 101 and 102 where VHF, of their values, has guard rows", mqb,
+         bandLinesOf(mqb, 3, 102, "150.0000"), -1, 3},
+        {"three: guarded lines at VHF values", three, guardedAtVhf, -1, 1},
+        {"three: guarded lines at VHF values, MID on show", three, guardedAtVhf, 2, 2},
+        {"three: guarded lines at VHF values, VHF on show", three, guardedAtVhf, 0, 1},
+        {"three: the first line at MID's value, UHF on show", three, firstAtMid, 1, 2},
+    };
+    for (const LinesOnShow& c : cases) expectBandOfLines(c);
+}
 
 // The lines of a file or upload end; what the reader stored, counted and
 // reached: every line that names a row and is not stored is counted, in the

@@ -2,9 +2,10 @@
 // a band holding what a file or a radio brought (frequencies outside every
 // band's limits or off the raster, the least and greatest of the band's form,
 // a tone and a code on one side, the guard rows alike) is saved, opened in a
-// fresh window and saved again byte for byte without a word, before and after
-// Set Channels to Default copies channel 1 to every row; the radio's upload
-// of the copied band reads back the same way.
+// fresh window with that band on show and saved again byte for byte without
+// a word, before and after Set Channels to Default copies channel 1 to every
+// row; the radio's upload of the copied band, with that band in force, reads
+// back the same way.
 
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/window/EveryEditorFixture.h"
@@ -27,11 +28,11 @@ protected:
         this->trigger("mnuCOMList1");
     }
 
-    // Opens `name` in a new window while another band than `band` shows: no
-    // message, and Save gives the bytes `file`.
+    // Opens `name` in a new window while `band`, which it was saved from,
+    // shows: no message, and Save gives the bytes `file`.
     void expectOpenedWhole(const QString& name, const QByteArray& file, int band) {
         reopenWindow();
-        this->showBand(this->otherBand(band));
+        this->showBand(band);
         this->services.messages.shown.clear();
         this->open(name);
         EXPECT_EQ(this->services.messages.shown, QStringList{});
@@ -80,11 +81,11 @@ TYPED_TEST(BroughtValuesReadBack, ABandOfChannelsNoCheckTakesReadsBackBeforeAndA
             this->editor->commands().toolbarButtonClick(QStringLiteral("copy"));
             ASSERT_EQ(this->record(opened, 2).rxFreq.bytes(), this->record(opened, 1).rxFreq.bytes());
             const QByteArray copied = this->saveAs(QStringLiteral("copied.chn"));
-            this->expectOpenedWhole(QStringLiteral("copied.chn"), copied, band);
+            this->expectOpenedWhole(QStringLiteral("copied.chn"), copied, opened);
 
             if (!this->profile().band(opened).uploadAllowed) continue;
             this->reopenWindow();
-            this->showBand(this->shownForUploadInto(opened));
+            this->showBand(opened);
             this->radio.setBehaviour(testsupport::SimulatedRadio::Behaviour().uploading("RADIO READY\r\n" + copied));
             this->services.messages.shown.clear();
             this->trigger("mnuUpload");

@@ -106,14 +106,15 @@ struct Case {
 TEST(LinesNotReadMessage, EveryLineNotStoredIsCountedWithItsReason) {
     using namespace mqb744;
     const Case cases[] = {
+        // UHF, which the values choose, lacks the guard rows: VHF has every row.
         {"KLX-644: a VHF table of UHF values, guard lines included, opened",
          klx644::klx644Editor,
          0,
          0,
          false,
          [](const pattern::EditorProfile& p) { return fileOf(bandLines(p, 0, 202, "450.0000")); },
-         1,
-         {"2 channel lines of the file were not read: they name channels that UHF does not have."}},
+         0,
+         {}},
         {"KLX-644: a UHF radio that sends GD1 and GD2 after its channels",
          klx644::klx644Editor,
          0,
@@ -157,19 +158,18 @@ TEST(LinesNotReadMessage, EveryLineNotStoredIsCountedWithItsReason) {
          kKlx780B,
          {"1 channel line of the file was not read: a frequency, tone, code or scan field in it is not valid for "
           "its band. That channel is left as it was."}},
+        // The KLX-780 lacks channels the lines name: the KLX-780B has them all.
         {"MQB-744: a KLX-780B radio while the KLX-780 is the VHF model",
          mqb744Editor,
          kKlx780,
          kKlx248,
          true,
          [](const pattern::EditorProfile& p) { return radioSends(labelled(bandLines(p, kKlx780B, 122))); },
-         kKlx780,
-         {"Press Func 9 on KLX-248\r\nto start Upload", "   Transfer Complete    ",
-          "2 channel lines from the radio were not read: a frequency, tone, code or scan field in each is not "
-          "valid for their band. Those channels are left as they were. 18 channel lines from the radio were not "
-          "read: they name channels that KLX-780 does not have. Choose the model of the radio and upload again."}},
+         kKlx780B,
+         {"Press Func 9 on KLX-248\r\nto start Upload", "   Transfer Complete    "}},
         // Lines of which none lies inside a band's limits go into the band
-        // of their form; lines of no band's form store nothing.
+        // on show where they fit it, else into the band of their form; lines
+        // of no band's form store nothing.
         {"KLX-664: a file of VLO values in VHF's form only, and its guard lines",
          klx664::klx664Editor,
          1,
@@ -178,13 +178,13 @@ TEST(LinesNotReadMessage, EveryLineNotStoredIsCountedWithItsReason) {
          [](const pattern::EditorProfile& p) { return fileOf(bandLines(p, 0, 200, "045.0000") + guardLinesOf644()); },
          0,
          {"2 channel lines of the file were not read: they name channels that VHF does not have."}},
-        {"KLX-664: a radio of VLO values in VHF's form only",
+        {"KLX-664: a radio of VLO values in VHF's form only, UHF of the same form on show",
          klx664::klx664Editor,
          1,
          1,
          true,
          [](const pattern::EditorProfile& p) { return radioSends(bandLines(p, 0, 200, "045.0000")); },
-         0,
+         1,
          {"Press ENTER on KLX-664\rto start Upload", "Transfer Complete"}},
         {"KLX-664: a file of VHF lines with a tone no list has, and its guard lines",
          klx664::klx664Editor,
