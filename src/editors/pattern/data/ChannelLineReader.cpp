@@ -74,6 +74,12 @@ public:
         if (ruled == band) ++c.ruled;
     }
 
+    // True when the lines name every row of `band` in its form.
+    bool whole(int band) const {
+        const Count& c = tally_[size_t(band)];
+        return c.lines > 0 && c.rowsNamed == qsizetype(c.named.size());
+    }
+
     // Of the bands whose every row the lines name, the one with most lines
     // in its form (a band with guard rows before one without, whose rows its
     // channel lines name too); of bands with as many, the one the band rule
@@ -81,8 +87,7 @@ public:
     std::optional<int> most() const {
         std::optional<int> chosen;
         for (int band = 0; band < int(tally_.size()); ++band) {
-            const Count& c = tally_[size_t(band)];
-            if (c.lines == 0 || c.rowsNamed < qsizetype(c.named.size())) continue;
+            if (!whole(band)) continue;
             if (!chosen || rank(band) > rank(*chosen)) chosen = band;
         }
         return chosen;
@@ -173,11 +178,8 @@ std::optional<int> bandOfLines(const EditorProfile& profile, const QList<Readabl
         }
         return whole ? whole : band;
     }
-    // No line inside any band's limits: their values cannot tell the band,
-    // and the band on show is the one a file was saved from or the radio
-    // holds wherever the lines fit it.
-    if (profile.hasBand(shownBand) && fits(shownBand)) return shownBand;
-    // Else a whole band in its own form.
+    // No line inside any band's limits: their values cannot tell the band.
+    // Their rows can: a whole band in its own form.
     FormTally forms(profile);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int ruled = lineBand(profile, lines[i], editorState);
@@ -185,7 +187,13 @@ std::optional<int> bandOfLines(const EditorProfile& profile, const QList<Readabl
             if (lineInBandForm(profile, lines[i], band))
                 forms.add(band, *lineOwnRow(profile, lines[i], band), i, ruled);
     }
-    return forms.most();
+    // The band on show is the one a file was saved from or the radio holds
+    // wherever the lines fit it, unless their rows name another band whole
+    // and not it (a UHF band of 200 rows read with a VHF band of 202 on
+    // show).
+    const std::optional<int> whole = forms.most();
+    if (profile.hasBand(shownBand) && fits(shownBand) && (!whole || forms.whole(shownBand))) return shownBand;
+    return whole;
 }
 
 ChannelLineReader::ChannelLineReader(const EditorProfile& profile, ChannelTable& table, LineReaderHooks hooks,

@@ -36,9 +36,10 @@ namespace pattern {
 // - When no line belongs to any band (every frequency outside the limits or
 //   off the raster, as a band copied from such a channel 1 holds them), the
 //   band on show where every line that names a row names one of it in its
-//   own form; else a band whose every row the lines name in its own form:
-//   of such bands the one with most lines in its form, then the one the band
-//   rule gives most of them (lineBand), then the band of the first such line.
+//   own form, unless the lines name every row of another band and not of
+//   it; else a band whose every row the lines name in its own form: of such
+//   bands the one with most lines in its form, then the one the band rule
+//   gives most of them (lineBand), then the band of the first such line.
 // Nothing when none of these is found.
 std::optional<int> bandOfLines(const EditorProfile& profile, const QList<ReadableLine>& lines,
                                const std::any& editorState = {}, int shownBand = -1);

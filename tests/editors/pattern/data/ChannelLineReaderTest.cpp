@@ -309,8 +309,9 @@ void expectBandOfLines(const LinesOnShow& c) {
 
 // Lines of which none lies inside a band's limits (a band copied from such a
 // channel 1) go into the band on show where every line that names a row
-// names one of it in its own form, however few; where they do not fit it,
-// into a band whose every row they name in its form, the band rule's of two.
+// names one of it in its own form, however few, unless they name every row
+// of another band and not of it; where they do not fit it, into a band whose
+// every row they name in its form, the band rule's of two.
 TEST(ReadLine, LinesNoBandsLimitsHoldGoIntoTheBandOnShowWhereTheyFitIt) {
     using namespace patterntest;
     const EditorProfile k664 = klx664();
@@ -320,6 +321,8 @@ TEST(ReadLine, LinesNoBandsLimitsHoldGoIntoTheBandOnShowWhereTheyFitIt) {
     const QList<ReadableLine> uhfAtZero = bandLinesOf(worv, 1, 200, "000.0000");
     const QList<ReadableLine> vhf2Above = bandLinesOf(mqb, 3, 122, "175.0000");
     const QList<ReadableLine> text = {"CHANNEL LIST\r\n", "\r\n"};
+    const EditorProfile k644 = klx644::klx644Profile();
+    const QList<ReadableLine> uhfAbove = bandLinesOf(k644, 1, 200, "600.0000");
     const LinesOnShow cases[] = {
         {"664: VHF above VHF, VHF on show", k664, vhfAbove, 0, 0},
         {"664: VHF above VHF, UHF on show", k664, vhfAbove, 1, 1},
@@ -334,6 +337,9 @@ TEST(ReadLine, LinesNoBandsLimitsHoldGoIntoTheBandOnShowWhereTheyFitIt) {
         {"MQB: VHF2's first 102 lines, VHF on show: channels on its guard rows", mqb, vhf2Above.first(102), 0,
          std::nullopt},
         {"664: text only, VHF on show", k664, text, 0, std::nullopt},
+        {"644: UHF above every band, VHF with two rows more on show", k644, uhfAbove, 0, 1},
+        {"644: UHF above every band, UHF on show", k644, uhfAbove, 1, 1},
+        {"644: UHF's first 150 lines above every band, VHF on show", k644, uhfAbove.first(150), 0, 0},
     };
     for (const LinesOnShow& c : cases) expectBandOfLines(c);
 }
