@@ -122,19 +122,25 @@ qsizetype linesInLimits(const EditorProfile& profile, const QList<ReadableLine>&
 std::optional<int> bandOfLines(const EditorProfile& profile, const QList<ReadableLine>& lines,
                                const std::any& editorState, int shownBand) {
     const int bands = profile.bandCount();
+    // Whether line i is in a band's own form at a row of it (lineInBandForm,
+    // which builds the line again): asked once for each line and band.
+    std::vector<signed char> formOf(size_t(lines.size()) * size_t(bands), -1);
+    const auto known = [&](qsizetype i, int band) -> signed char& {
+        return formOf[size_t(i) * size_t(bands) + size_t(band)];
+    };
+    const auto inForm = [&](qsizetype i, int band) {
+        signed char& form = known(i, band);
+        if (form < 0) form = lineInBandForm(profile, lines[i], band) ? 1 : 0;
+        return form == 1;
+    };
     BandTally tally(bands);
-    std::vector<std::vector<bool>> belongs(size_t(lines.size()), std::vector<bool>(size_t(bands)));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         for (int band = 0; band < bands; ++band) {
             if (!lineBelongsToBand(profile, lines[i], band, editorState)) continue;
             tally.add(band, i);
-            belongs[size_t(i)][size_t(band)] = true;
+            known(i, band) = 1; // a line that belongs is in the band's form
         }
     }
-    // True when the line is in `band`'s own form at a row of it.
-    const auto inForm = [&](qsizetype i, int band) {
-        return belongs[size_t(i)][size_t(band)] || lineInBandForm(profile, lines[i], band);
-    };
     // True when every line that names a row names one of `band` in the
     // band's own form (lineInBandForm), and one line does: the band takes
     // every line.
@@ -179,20 +185,28 @@ std::optional<int> bandOfLines(const EditorProfile& profile, const QList<Readabl
         return whole ? whole : band;
     }
     // No line inside any band's limits: their values cannot tell the band.
-    // Their rows can: a whole band in its own form.
+    // Their rows can: a whole band in its own form.  The band on show, named
+    // whole, takes them without asking the other bands.
+    const auto namesEveryRow = [&](int band) {
+        std::vector<bool> named(size_t(profile.band(band).rows));
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lineNamesRow(lines[i])) named[size_t(*lineOwnRow(profile, lines[i], band))] = true;
+        return std::all_of(named.begin(), named.end(), [](bool n) { return n; });
+    };
+    const bool shownFits = profile.hasBand(shownBand) && fits(shownBand);
+    if (shownFits && namesEveryRow(shownBand)) return shownBand;
     FormTally forms(profile);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int ruled = lineBand(profile, lines[i], editorState);
         for (int band = 0; band < bands; ++band)
-            if (lineInBandForm(profile, lines[i], band))
-                forms.add(band, *lineOwnRow(profile, lines[i], band), i, ruled);
+            if (inForm(i, band)) forms.add(band, *lineOwnRow(profile, lines[i], band), i, ruled);
     }
     // The band on show is the one a file was saved from or the radio holds
     // wherever the lines fit it, unless their rows name another band whole
     // and not it (a UHF band of 200 rows read with a VHF band of 202 on
     // show).
     const std::optional<int> whole = forms.most();
-    if (profile.hasBand(shownBand) && fits(shownBand) && (!whole || forms.whole(shownBand))) return shownBand;
+    if (shownFits && !whole) return shownBand;
     return whole;
 }
 

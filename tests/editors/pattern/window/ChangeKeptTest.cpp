@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include <functional>
+
 namespace {
 
 template <class Editor>
