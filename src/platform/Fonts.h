@@ -22,9 +22,10 @@ struct FontStandIn {
 const QList<FontStandIn>& fontStandIns();
 
 // The families that draw the marks a box shows in place of a text's control
-// characters (the control pictures U+2400 to U+2421, the circled numbers 1
-// to 10), regular and bold, in the order they are tried: Fira Code for the
-// pictures, DejaVu Sans for the circled numbers.  The product installs both.
+// characters (the control pictures U+2400 to U+241F and U+2421, and the
+// circled numbers 1 to 5, U+2460 to U+2464), regular and bold, in the order
+// they are tried: Fira Code for the pictures, DejaVu Sans for the circled
+// numbers.  The product installs both.
 const QStringList& controlMarkFamilies();
 
 // `font` drawn from its named family, then from that family's stand-in, then

@@ -1,18 +1,22 @@
 // The marks the satcom editor shows for a file's control bytes are drawn, not
 // left as the empty box a font shows for a character it lacks: every mark
-// has a glyph in the font of each box that shows a file's text, the families
-// it falls back to included.  Unlike the other window tests, this one
-// depends on the fonts the set-up installs: that they draw the marks in the
-// editor's bold faces is what it checks.
+// has a glyph in the font of each box that shows a file's text, taken from a
+// family the box names rather than from whatever family the machine would
+// find for it.  Unlike the other window tests, this one depends on the fonts
+// the set-up installs: that they draw the marks in the editor's bold faces
+// is what it checks.
 #include "ShownSatcomEditor.h"
 #include "editors/satcom/SatcomEditor.h"
 #include "editors/satcom/SatcomText.h"
 #include "support/FakeServices.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRawFont>
 #include <QTest>
+#include <QTextLayout>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -35,6 +39,16 @@ QString everyByteMark() {
         if (shown != text) marks += shown;
     }
     return marks;
+}
+
+// The family `mark` is drawn in with `font`, as a box lays it out.
+QString drawingFamily(const QFont& font, QChar mark) {
+    QTextLayout layout(QString(mark), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.size() == 1 ? runs.first().rawFont().familyName() : QString();
 }
 
 TEST(SatcomMarkGlyphs, EveryMarkHasAGlyphInTheFontOfEachBoxThatShowsIt) {
@@ -65,10 +79,16 @@ TEST(SatcomMarkGlyphs, EveryMarkHasAGlyphInTheFontOfEachBoxThatShowsIt) {
     for (const auto& [box, font] : boxes) {
         SCOPED_TRACE(box);
         const QFontMetrics metrics(font);
-        for (const QChar mark : marks)
-            EXPECT_TRUE(metrics.inFontUcs4(mark.unicode()))
-                << "U+" << QString::number(mark.unicode(), 16).toUpper().toStdString() << " in "
-                << font.families().join(u", ").toStdString() << (font.bold() ? " bold" : "");
+        for (const QChar mark : marks) {
+            const std::string where = "U+" + QString::number(mark.unicode(), 16).toUpper().toStdString() + " in " +
+                                      font.families().join(u", ").toStdString() + (font.bold() ? " bold" : "");
+            EXPECT_TRUE(metrics.inFontUcs4(mark.unicode())) << where;
+            // Drawn from a family the box names: the machine's own fallback
+            // may find the same glyph here, but elsewhere it finds whatever
+            // that machine has, or nothing.
+            const QString family = drawingFamily(font, mark);
+            EXPECT_TRUE(font.families().contains(family)) << where << ": drawn in " << family.toStdString();
+        }
     }
 }
 

@@ -20,10 +20,12 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -247,44 +249,57 @@ TEST_F(WindowTransfer, RowsOpenAndTheChannelCountAreRefusedDuringATransfer) {
 
 // A radio that floods the line with megabytes faster than any line runs, and
 // no line end among them: the log keeps the tail of it in lines a window can
-// lay out, and the transfer ends with its message at once.
+// lay out, and the transfer ends with its message at once.  Whether the
+// flood comes in one read or in reads each more than the log holds (the log
+// set from the buffer, or a read added to it), the log never lays out more
+// than the lines it keeps, and the one its tail begins in.
 TEST(WindowTransferFlood, TheLogKeepsABoundedTailInShortLinesAndTheTransferEnds) {
-    testsupport::ScopedCurrentDir dir;
-    testsupport::ScopedFakeServices fakes;
+    using hvn54::DialogueHost;
     const QByteArray flood = QByteArrayLiteral("Channel ").repeated(1 << 19);
-    auto port = std::make_unique<hvn54test::FakePort>();
-    hvn54test::FakePort& line = *port;
-    line.onOutput = [&](const QByteArray& sent) {
-        if (sent == "6") line.incoming += flood; // the answer to the listing's key
-    };
-    AirbandEditor window(std::move(port));
-    window.show();
-    QCoreApplication::processEvents();
-    AirbandDialogue& dialogue = window.transfers().dialogue();
-    dialogue.setAutoPoll(false);
-    QPlainTextEdit* log = window.widgets().terminalLog;
-
-    const auto began = std::chrono::steady_clock::now();
-    window.menuItem(QStringLiteral("mupload"))->trigger();
-    for (int guard = 0; dialogue.running() && guard < 10000; ++guard) {
-        fakes.clock.tick(AirbandDialogue::kPollMs);
-        dialogue.poll();
+    for (const qsizetype mostPerRead : {qsizetype(-1), qsizetype(1) << 20}) {
+        SCOPED_TRACE(mostPerRead);
+        testsupport::ScopedCurrentDir dir;
+        testsupport::ScopedFakeServices fakes;
+        auto port = std::make_unique<hvn54test::FakePort>();
+        hvn54test::FakePort& line = *port;
+        line.mostPerRead = mostPerRead;
+        line.onOutput = [&](const QByteArray& sent) {
+            if (sent == "6") line.incoming += flood; // the answer to the listing's key
+        };
+        AirbandEditor window(std::move(port));
+        window.show();
         QCoreApplication::processEvents();
-    }
-    log->grab(); // laid out and painted as the window would
-    const auto took = std::chrono::steady_clock::now() - began;
+        AirbandDialogue& dialogue = window.transfers().dialogue();
+        dialogue.setAutoPoll(false);
+        QPlainTextEdit* log = window.widgets().terminalLog;
+        int mostLaidOut = 0;
+        QObject::connect(log->document(), &QTextDocument::contentsChange,
+                         [&](int, int, int added) { mostLaidOut = std::max(mostLaidOut, added); });
 
-    ASSERT_FALSE(dialogue.running());
-    EXPECT_EQ(fakes.messages.shown, QStringList{QStringLiteral("Communication Error")})
-        << QString::number(log->toPlainText().size()).toStdString();
-    const QString shown = log->toPlainText();
-    EXPECT_GT(shown.size(), hvn54::DialogueHost::kLogLineCharacters);
-    EXPECT_LE(shown.size(), hvn54::DialogueHost::kLogMostCharacters);
-    for (const QStringView line : QStringView(shown).split(u'\n'))
-        ASSERT_LE(line.size(), hvn54::DialogueHost::kLogLineCharacters);
-    // The buffer the log is set from keeps no more than the tail it needs.
-    EXPECT_LE(dialogue.receiveBuffer().size(), 2 * hvn54::DialogueHost::kLogMostCharacters);
-    EXPECT_LT(took, std::chrono::seconds(20)); // a hang, not a loaded machine
+        const auto began = std::chrono::steady_clock::now();
+        window.menuItem(QStringLiteral("mupload"))->trigger();
+        for (int guard = 0; dialogue.running() && guard < 10000; ++guard) {
+            fakes.clock.tick(AirbandDialogue::kPollMs);
+            dialogue.poll();
+            QCoreApplication::processEvents();
+        }
+        log->grab(); // laid out and painted as the window would
+        const auto took = std::chrono::steady_clock::now() - began;
+
+        ASSERT_FALSE(dialogue.running());
+        EXPECT_TRUE(line.incoming.isEmpty());
+        EXPECT_EQ(fakes.messages.shown, QStringList{QStringLiteral("Communication Error")})
+            << QString::number(log->toPlainText().size()).toStdString();
+        const QString shown = log->toPlainText();
+        EXPECT_GT(shown.size(), DialogueHost::kLogLineCharacters);
+        EXPECT_LE(shown.size(), DialogueHost::kLogMostCharacters);
+        for (const QStringView shownLine : QStringView(shown).split(u'\n'))
+            ASSERT_LE(shownLine.size(), DialogueHost::kLogLineCharacters);
+        EXPECT_LE(mostLaidOut, (DialogueHost::kLogLines + 1) * (DialogueHost::kLogLineCharacters + 1));
+        // The buffer the log is set from keeps no more than the tail it needs.
+        EXPECT_LE(dialogue.receiveBuffer().size(), 2 * DialogueHost::kLogMostCharacters);
+        EXPECT_LT(took, std::chrono::seconds(20)); // a hang, not a loaded machine
+    }
 }
 
 // Chanmira with "4" recorded opens the HVN-54 editor; the list goes to the
