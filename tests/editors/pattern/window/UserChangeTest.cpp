@@ -8,6 +8,8 @@
 
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/GridRules.h"
+#include "editors/pattern/data/ToneList.h"
+#include "editors/pattern/data/ValueCodes.h"
 #include "editors/pattern/window/EditorFixture.h"
 #include "editors/pattern/window/EveryEditorFixture.h"
 #include "support/WidgetChecks.h"
