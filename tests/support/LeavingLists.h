@@ -34,13 +34,17 @@ inline const char* nameOf(LeaveList how) {
     return "?";
 }
 
-// Opens the list of `box` and moves its highlight one entry down (or up from
+// Moves the highlight of the open list of `box` one entry down (or up from
 // the last), as a user looking through it does: the entry marked is not the
 // box's.
+inline void lookThroughOpenList(QComboBox* box) {
+    QTest::keyClick(box->view(), box->currentIndex() + 1 < box->count() ? Qt::Key_Down : Qt::Key_Up);
+}
+
+// Opens the list of `box` and looks through it (lookThroughOpenList).
 inline void openListAndLookThrough(QComboBox* box) {
     box->showPopup();
-    QAbstractItemView* view = box->view();
-    QTest::keyClick(view, box->currentIndex() + 1 < box->count() ? Qt::Key_Down : Qt::Key_Up);
+    lookThroughOpenList(box);
 }
 
 // Leaves the open list of `box` as `how` says.
