@@ -1,11 +1,11 @@
 // A list the user leaves, in every pattern editor: each drop-down list of the
-// side panel and of the grid's list cells, opened and looked through, then
-// left by each way there is (the keys that move the focus on or reach for
-// the menus, a wheel step or a press beside it, Escape) closes as it looks,
-// and nothing of the channel changes: what a list stores is only what the
-// user picked in it.  Tab and Shift+Tab out of a grid's list move the cursor
-// on as from the closed cell, and the grid closes its box as its view
-// expects (no Qt warning).
+// side panel and of the grid's list cells, opened and looked through (a wheel
+// step over it scrolls it and leaves it open), then left by each way there is
+// (the keys that move the focus on or reach for the menus, a wheel step or a
+// press beside it, Escape) closes as it looks, and nothing of the channel
+// changes: what a list stores is only what the user picked in it.  Tab and
+// Shift+Tab out of a grid's list move the cursor on as from the closed cell,
+// and the grid closes its box as its view expects (no Qt warning).
 
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/GridRules.h"
@@ -14,6 +14,7 @@
 #include "support/LeavingLists.h"
 
 #include <QComboBox>
+#include <QScrollBar>
 
 namespace {
 
@@ -81,7 +82,11 @@ TYPED_TEST(ListsLeft, EveryListLeftClosesAndTheChannelStaysAsItWas) {
             }
             ASSERT_TRUE(testsupport::aListIsOpen());
             const int entry = box->currentIndex();
-            QTest::keyClick(box->view(), entry + 1 < box->count() ? Qt::Key_Down : Qt::Key_Up);
+            const int scrolled = testsupport::lookThroughOpenList(box);
+            ASSERT_TRUE(testsupport::aListIsOpen());
+            if (box->view()->verticalScrollBar()->maximum() > 0) {
+                EXPECT_GT(scrolled, 0);
+            }
             testsupport::leaveOpenList(box, how);
             EXPECT_FALSE(testsupport::aListIsOpen());
             if (list.panelBox) {
