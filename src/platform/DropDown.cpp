@@ -59,6 +59,9 @@ public:
         if (!leavesList(key)) return false;
         const QPointer<QComboBox> guard(box);
         box->hidePopup();
+        // Tab and Shift+Tab go on from the box as from a closed one.  A box
+        // that is an item view's editor hands them to the view's delegate,
+        // which closes the editor the view's way and moves the cursor on.
         if (guard && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
             QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
             QCoreApplication::sendEvent(box, &again);

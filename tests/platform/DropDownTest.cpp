@@ -1,6 +1,7 @@
 // A drop-down list the user leaves closes, and the box keeps its entry: the
 // list-style boxes of the side panels, a box that opens as a menu, whatever
-// the user looked at in the list.  Tab and Shift+Tab go on from the box as
+// the user looked at in the list, and while the user looks through it (the
+// wheel turned over it) it stays open.  Tab and Shift+Tab go on from the box as
 // from a closed one.  (The test main puts the watch in place, as each
 // program's main does.)
 #include "platform/DropDown.h"
@@ -41,8 +42,12 @@ TEST(DropDown, AListLeftClosesAndTheBoxKeepsItsEntry) {
             box->setFocus(Qt::OtherFocusReason);
             const QSignalSpy changed(box, &QComboBox::currentIndexChanged);
             const QSignalSpy activated(box, &QComboBox::activated);
-            testsupport::openListAndLookThrough(box);
+            // A wheel step over the list scrolls it, and the list stays open.
+            const int scrolled = testsupport::openListAndLookThrough(box);
             ASSERT_TRUE(testsupport::aListIsOpen());
+            if (asList) {
+                EXPECT_GT(scrolled, 0);
+            }
             testsupport::leaveOpenList(box, how);
             EXPECT_FALSE(testsupport::aListIsOpen());
             EXPECT_FALSE(box->view()->isVisible());

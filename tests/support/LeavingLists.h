@@ -2,21 +2,27 @@
 // The ways a user leaves an open drop-down list without picking from it: the
 // keys that move the focus on or reach for the menus (they go where the
 // keyboard is, to the open list), a wheel step or a press outside the list,
-// and Escape.
+// and Escape; and how a user looks through a list, which leaves it open.
+
+#include "support/HeldKeys.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWidget>
 
 namespace testsupport {
 
-enum class LeaveList { Tab, ShiftTab, Alt, AltF, F10, MenuKey, WheelAway, PressAway, Escape };
+// HeldAltF: F with Alt held since before the list opened (Alt+Down opens it),
+// so that no press of Alt itself comes with it.
+enum class LeaveList { Tab, ShiftTab, Alt, AltF, HeldAltF, F10, MenuKey, WheelAway, PressAway, Escape };
 
 inline constexpr LeaveList kEveryWayOfLeavingAList[] = {
-    LeaveList::Tab,     LeaveList::ShiftTab,  LeaveList::Alt,       LeaveList::AltF,   LeaveList::F10,
-    LeaveList::MenuKey, LeaveList::WheelAway, LeaveList::PressAway, LeaveList::Escape,
+    LeaveList::Tab, LeaveList::ShiftTab, LeaveList::Alt,       LeaveList::AltF,      LeaveList::HeldAltF,
+    LeaveList::F10, LeaveList::MenuKey,  LeaveList::WheelAway, LeaveList::PressAway, LeaveList::Escape,
 };
 
 inline const char* nameOf(LeaveList how) {
@@ -25,6 +31,7 @@ inline const char* nameOf(LeaveList how) {
     case LeaveList::ShiftTab: return "Shift+Tab";
     case LeaveList::Alt: return "Alt";
     case LeaveList::AltF: return "Alt+F";
+    case LeaveList::HeldAltF: return "F with Alt held from before";
     case LeaveList::F10: return "F10";
     case LeaveList::MenuKey: return "Menu";
     case LeaveList::WheelAway: return "a wheel step away";
@@ -34,13 +41,28 @@ inline const char* nameOf(LeaveList how) {
     return "?";
 }
 
-// Opens the list of `box` and moves its highlight one entry down (or up from
-// the last), as a user looking through it does: the entry marked is not the
-// box's.
-inline void openListAndLookThrough(QComboBox* box) {
+// Moves the highlight of the open list of `box` one entry down (or up from
+// the last) and turns the wheel a step over the list (down, or up from its
+// end), as a user looking through it does: the entry marked is not the box's,
+// and the list stays open.  Gives how far the step scrolled the list (not at
+// all where the list has no scroll bar).
+inline int lookThroughOpenList(QComboBox* box) {
+    QAbstractItemView* list = box->view();
+    QTest::keyClick(list, box->currentIndex() + 1 < box->count() ? Qt::Key_Down : Qt::Key_Up);
+    const QScrollBar* bar = list->verticalScrollBar();
+    const int before = bar->value();
+    QWidget* under = list->viewport();
+    const QPoint at = under->rect().center();
+    QWheelEvent wheel(at, under->mapToGlobal(at), QPoint(), QPoint(0, before < bar->maximum() ? -120 : 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(under, &wheel);
+    return qAbs(bar->value() - before);
+}
+
+// Opens the list of `box` and looks through it (lookThroughOpenList).
+inline int openListAndLookThrough(QComboBox* box) {
     box->showPopup();
-    QAbstractItemView* view = box->view();
-    QTest::keyClick(view, box->currentIndex() + 1 < box->count() ? Qt::Key_Down : Qt::Key_Up);
+    return lookThroughOpenList(box);
 }
 
 // Leaves the open list of `box` as `how` says.
@@ -54,6 +76,7 @@ inline void leaveOpenList(QComboBox* box, LeaveList how) {
     case LeaveList::ShiftTab: QTest::keyClick(list, Qt::Key_Backtab, Qt::ShiftModifier); break;
     case LeaveList::Alt: QTest::keyClick(list, Qt::Key_Alt, Qt::AltModifier); break;
     case LeaveList::AltF: QTest::keyClick(list, Qt::Key_F, Qt::AltModifier); break;
+    case LeaveList::HeldAltF: pressHeld(list, {Qt::Key_F, Qt::AltModifier, QStringLiteral("f")}); break;
     case LeaveList::F10: QTest::keyClick(list, Qt::Key_F10); break;
     case LeaveList::MenuKey: QTest::keyClick(list, Qt::Key_Menu); break;
     case LeaveList::WheelAway: {

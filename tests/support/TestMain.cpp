@@ -4,11 +4,13 @@
 // messages (the causes a failed save names) in their own words, whatever the
 // language of the machine.  Each test gets a configuration folder of its own,
 // whether it runs alone or with the rest of its program in one process: what
-// one test (or Qt's own file dialog) leaves there never meets the next.
+// one test (or Qt's own file dialog) leaves there never meets the next.  A Qt
+// warning while the tests run fails the test running (QtWarnings.h).
 #include "platform/DropDown.h"
 #include "platform/Fonts.h"
 #include "platform/ProductStyle.h"
 #include "platform/QtServices.h"
+#include "support/QtWarnings.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -51,5 +53,6 @@ int main(int argc, char** argv) {
     platform::useProductFonts();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshConfigFolders(config.path()));
+    testsupport::failOnQtWarnings();
     return RUN_ALL_TESTS();
 }

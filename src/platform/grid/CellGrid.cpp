@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
@@ -91,8 +92,13 @@ public:
             emit self->commitData(combo);
             emit self->closeEditor(combo);
         });
-        combo->onListClosed = [self, combo] {
-            if (combo->isVisible() && !combo->view()->isVisible()) emit self->closeEditor(combo);
+        // The list closed without a pick closes the box, but only while the
+        // view still holds it as the cell's editor: a pick or a Tab has had
+        // the view close it already (the list's closing comes after), and the
+        // view takes a close of an editor it no longer holds for a fault.
+        const QPersistentModelIndex cell(index);
+        combo->onListClosed = [self, combo, cell] {
+            if (self->grid_->indexWidget(cell) == combo && !combo->view()->isVisible()) emit self->closeEditor(combo);
         };
         self->opened_ = combo;
         return combo;
@@ -318,6 +324,21 @@ bool CellGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     if (!QTableView::edit(index, trigger, event)) return false;
     if (QComboBox* box = delegate_->takeOpenedBox(); box && box->isVisible()) box->showPopup();
     return true;
+}
+
+void CellGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    if (!next && hint != QAbstractItemDelegate::EditPreviousItem) {
+        QTableView::closeEditor(editor, hint);
+        return;
+    }
+    // Tab and Shift+Tab out of a drop-down go on as from the closed cell: the
+    // cursor moves to the next cell or the one before, and nothing opens
+    // there (the view would open that cell's editor, which only a list
+    // column has here, and warn where there is none).
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    const QModelIndex to = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
+    if (to.isValid()) selectionModel()->setCurrentIndex(to, QItemSelectionModel::NoUpdate);
 }
 
 void CellGrid::mousePressEvent(QMouseEvent* event) {

@@ -1,5 +1,6 @@
 #include "platform/grid/CellGrid.h"
 
+#include "support/LeavingLists.h"
 #include "support/WidgetChecks.h"
 
 #include <QApplication>
@@ -16,7 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
+#include <vector>
+
 using platform::CellGrid;
+using testsupport::LeaveList;
 
 namespace {
 
@@ -239,8 +245,10 @@ TEST_F(GridTest, AListCellsBoxShowsTheCellsTextWhole) {
 
 // The user opens a list cell's drop-down with a click on the current cell, F4
 // or Alt+Down: its list drops down at once.  A pick from it edits the cell;
-// Escape or a click away closes list and box without one, and the keys go to
-// the grid again.
+// leaving the list any other way closes list and box without one, the way the
+// view expects its editor closed (Qt warns otherwise), and the keys go to the
+// grid again.  Tab and Shift+Tab go on as from the closed cell: the cursor
+// moves to the next cell or the one before, and nothing opens there.
 TEST_F(GridTest, OpeningADropDownShowsItsListAndClosingItPicksNothing) {
     grid.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
@@ -251,19 +259,18 @@ TEST_F(GridTest, OpeningADropDownShowsItsListAndClosingItPicksNothing) {
         edits << QStringLiteral("after %1,%2 %3").arg(r).arg(c).arg(t);
     });
     enum class Open { Click, F4, AltDown };
-    enum class Close { Escape, ClickAway, PickNarrow };
     struct Case {
         Open open;
-        Close close;
+        std::optional<LeaveList> leave; // none: "narrow" picked
     };
-    const Case cases[] = {{Open::Click, Close::Escape},
-                          {Open::F4, Close::ClickAway},
-                          {Open::AltDown, Close::Escape},
-                          {Open::Click, Close::ClickAway},
-                          {Open::F4, Close::PickNarrow}};
+    // A pick, and each way of leaving the list after each way of opening it in turn.
+    std::vector<Case> cases{{Open::F4, std::nullopt}};
+    const Open opens[] = {Open::Click, Open::F4, Open::AltDown};
+    for (const LeaveList how : testsupport::kEveryWayOfLeavingAList)
+        cases.push_back({opens[cases.size() % std::size(opens)], how});
     int row = 3;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "open " << int(c.open) << " close " << int(c.close));
+        SCOPED_TRACE(testing::Message() << "open " << int(c.open) << ", " << (c.leave ? nameOf(*c.leave) : "pick"));
         ++row;
         if (c.open == Open::Click) {
             // The first click makes the cell current, the second opens it.
@@ -284,26 +291,21 @@ TEST_F(GridTest, OpeningADropDownShowsItsListAndClosingItPicksNothing) {
         EXPECT_EQ(testsupport::shownList(combo).wholeRows, 2);
         edits.clear();
 
-        switch (c.close) {
-        case Close::Escape: QTest::keyClick(combo->view(), Qt::Key_Escape); break;
-        case Close::ClickAway: {
-            // The press lands outside the list, on the open list's window.
-            QWidget* popup = combo->view()->window();
-            QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint(-20, popup->height() + 20));
-            break;
-        }
-        case Close::PickNarrow:
-            QTest::keyClick(combo->view(), Qt::Key_Down);
+        // "narrow" marked, "wide" still the cell's.
+        testsupport::lookThroughOpenList(combo);
+        if (c.leave)
+            testsupport::leaveOpenList(combo, *c.leave);
+        else
             QTest::keyClick(combo->view(), Qt::Key_Return);
-            break;
-        }
         QCoreApplication::processEvents();
         EXPECT_TRUE(!combo || !combo->isVisible());
         EXPECT_EQ(shownDropDown(), nullptr);
-        const bool picked = c.close == Close::PickNarrow;
+        const bool picked = !c.leave;
         EXPECT_EQ(grid.cellText(row, 5), picked ? QStringLiteral("n") : QStringLiteral("w "));
         const QStringList pick{QStringLiteral("before %1,5").arg(row), QStringLiteral("after %1,5 n").arg(row)};
         EXPECT_EQ(edits, picked ? pick : QStringList());
+        EXPECT_EQ(grid.currentRow(), row);
+        EXPECT_EQ(grid.currentCol(), c.leave == LeaveList::Tab ? 6 : c.leave == LeaveList::ShiftTab ? 4 : 5);
         // The grid has its keys back: Down moves the current cell.
         EXPECT_TRUE(grid.hasFocus());
         QTest::keyClick(grid.viewport(), Qt::Key_Down);

@@ -1,16 +1,20 @@
 // A list the user leaves, in every pattern editor: each drop-down list of the
-// side panel and of the grid's list cells, opened and looked through, then
-// left by each way there is (the keys that move the focus on or reach for
-// the menus, a wheel step or a press beside it, Escape) closes as it looks,
-// and nothing of the channel changes: what a list stores is only what the
-// user picked in it.
+// side panel and of the grid's list cells, opened and looked through (a wheel
+// step over it scrolls it and leaves it open), then left by each way there is
+// (the keys that move the focus on or reach for the menus, a wheel step or a
+// press beside it, Escape) closes as it looks, and nothing of the channel
+// changes: what a list stores is only what the user picked in it.  Tab and
+// Shift+Tab out of a grid's list move the cursor on as from the closed cell,
+// and the grid closes its box as its view expects (no Qt warning).
 
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/GridRules.h"
 #include "editors/pattern/window/EveryEditorFixture.h"
+#include "platform/grid/CellGrid.h"
 #include "support/LeavingLists.h"
 
 #include <QComboBox>
+#include <QScrollBar>
 
 namespace {
 
@@ -78,11 +82,22 @@ TYPED_TEST(ListsLeft, EveryListLeftClosesAndTheChannelStaysAsItWas) {
             }
             ASSERT_TRUE(testsupport::aListIsOpen());
             const int entry = box->currentIndex();
-            QTest::keyClick(box->view(), entry + 1 < box->count() ? Qt::Key_Down : Qt::Key_Up);
+            const int scrolled = testsupport::lookThroughOpenList(box);
+            ASSERT_TRUE(testsupport::aListIsOpen());
+            if (box->view()->verticalScrollBar()->maximum() > 0) {
+                EXPECT_GT(scrolled, 0);
+            }
             testsupport::leaveOpenList(box, how);
             EXPECT_FALSE(testsupport::aListIsOpen());
             if (list.panelBox) {
                 EXPECT_EQ(list.panelBox->currentIndex(), entry);
+            } else if (how == LeaveList::Tab || how == LeaveList::ShiftTab) {
+                // The cursor goes on as from the closed cell: to the code
+                // cell beside a tone, to a frequency or the description
+                // beside the mode.
+                const platform::CellGrid& g = this->grid(band);
+                EXPECT_EQ(g.currentRow(), row);
+                EXPECT_EQ(g.currentCol(), list.col + (how == LeaveList::Tab ? 1 : -1));
             }
             EXPECT_EQ(this->editor->currentBand(), band);
         }
