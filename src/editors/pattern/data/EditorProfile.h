@@ -123,8 +123,9 @@ struct LineRules {
 // Per-editor rules of editing in the side panel.
 struct EditRules {
     // Every key typed in the transmit frequency box ends the row's following
-    // of its receive side (accepted or refused), and the link indicator shows
-    // "<>" until the next row store shows " =".
+    // of its receive side (accepted or refused; Return once its checks
+    // passed), and the link indicator shows "<>" until the next row store
+    // shows " =".
     bool txKeyEndsFollowing = false;
     // A transmit frequency accepted when its box is left only ever ends the
     // row's following (when the two texts differ); otherwise the row follows
