@@ -14,6 +14,7 @@
 #include "editors/hvn54/ChannelFile54.h"
 #include "editors/hvn54/RecentFiles.h"
 #include "editors/hvn54/dialogue/ChannelListing.h"
+#include "support/WholeTextVerdicts.h"
 
 #include <QFile>
 
@@ -129,17 +130,17 @@ void checkListing(const QByteArray& bytes) {
     }
     // A wait takes the text as it prints, here in two reads, and judges it as
     // the whole text trimmed.
-    const hvn54::RadioText trimmed = text.trimmed();
+    const QByteArray trimmed = testsupport::trimmedRadioText(text);
     for (const QByteArray& marker :
          {QByteArrayLiteral("Channel"), QByteArrayLiteral("S or R"), QByteArrayLiteral("1")}) {
         hvn54::RadioText reads;
         hvn54::MarkerWatch watch(marker);
         watch.take(reads.append(firstRead));
         watch.take(reads.append(secondRead));
-        FUZZ_CHECK(watch.countFromMarker() == hvn54::countFromMarker(trimmed, marker), marker);
-        FUZZ_CHECK(watch.found() == (hvn54::markerPosition(trimmed, marker) != 0), marker);
+        FUZZ_CHECK(watch.countFromMarker() == testsupport::countFromMarker(trimmed, marker), marker);
+        FUZZ_CHECK(watch.found() == (testsupport::markerPosition(trimmed, marker) != 0), marker);
         FUZZ_CHECK(watch.hasText() == !trimmed.isEmpty(), marker);
-        FUZZ_CHECK(watch.endsWithLeadingOne() == hvn54::endsWithLeadingOne(trimmed), marker);
+        FUZZ_CHECK(watch.endsWithLeadingOne() == testsupport::endsWithLeadingOne(trimmed), marker);
     }
     (void)hvn54::echoesDigits(text, hvn54::RadioDigits{"18", "025"}, QByteArrayLiteral("S or R"),
                               hvn54::NextText::QuestionLine);

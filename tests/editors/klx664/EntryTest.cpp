@@ -81,24 +81,31 @@ TEST_F(Klx664Entry, KeyInTheTransmitBoxEndsTheFollowingAndTheRowStoreShowsTheLin
     openEditor();
     auto* indicator = editor->findChild<QLabel*>(QStringLiteral("Label13"));
     ASSERT_NE(indicator, nullptr);
-    goTo(3, 4);
-    goTo(4, 4); // a row store
-    EXPECT_EQ(indicator->text(), QStringLiteral(" ="));
-    ASSERT_TRUE(follows(kVhf, 4));
-
-    // Any key, also a refused one, ends the following of the current row.
-    enter(panel().boxes().txFreqBox);
-    const int before = beeps();
-    type(panel().boxes().txFreqBox, QStringLiteral("x"));
-    EXPECT_EQ(beeps(), before + 1);
-    EXPECT_EQ(indicator->text(), QStringLiteral("<>"));
-    EXPECT_FALSE(follows(kVhf, 4));
-    EXPECT_TRUE(follows(kVhf, 3));
-
-    // Leaving the box with a text that passes decides the link anew: the
-    // unchanged text still equals the receive side.
-    leave(panel().boxes().txFreqBox);
-    EXPECT_TRUE(follows(kVhf, 4));
+    // Any key ends the following of the current row: a refused one too, and
+    // Return once the checks of both sides passed.  Leaving the box with a
+    // text that passes decides the link anew: the unchanged text still
+    // equals the receive side.
+    const struct {
+        const char* name;
+        Qt::Key key;
+        int beeps;
+    } keys[] = {{"x", Qt::Key_X, 1}, {"Return", Qt::Key_Return, 0}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        goTo(3, 4);
+        goTo(4, 4); // a row store
+        EXPECT_EQ(indicator->text(), QStringLiteral(" ="));
+        ASSERT_TRUE(follows(kVhf, 4));
+        enter(panel().boxes().txFreqBox);
+        const int before = beeps();
+        key(panel().boxes().txFreqBox, k.key);
+        EXPECT_EQ(beeps(), before + k.beeps);
+        EXPECT_EQ(indicator->text(), QStringLiteral("<>"));
+        EXPECT_FALSE(follows(kVhf, 4));
+        EXPECT_TRUE(follows(kVhf, 3));
+        leave(panel().boxes().txFreqBox);
+        EXPECT_TRUE(follows(kVhf, 4));
+    }
 
     // A transmit frequency of its own ends it; the next row store keeps it ended
     // and shows " =" again.

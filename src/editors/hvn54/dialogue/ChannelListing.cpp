@@ -160,11 +160,4 @@ bool echoesDigits(const RadioText& radioAnswer, const RadioDigits& digits, const
     return skipBlanksAndLineEnds(rest, 0) >= end;
 }
 
-bool endsWithLeadingOne(const RadioText& prompt) {
-    const QByteArray& text = prompt.bytes();
-    qsizetype end = text.size();
-    while (end > 0 && isBlankOrLineEnd(text[end - 1])) --end;
-    return end > 0 && text[end - 1] == '1';
-}
-
 } // namespace hvn54

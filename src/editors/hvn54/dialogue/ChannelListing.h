@@ -78,8 +78,4 @@ enum class NextText { Prompt, QuestionLine };
 // does an answer that is not whole.
 bool echoesDigits(const RadioText& answer, const RadioDigits& digits, const QByteArray& nextMarker, NextText next);
 
-// True when a channel prompt ends with the "1" the radio types itself
-// (blanks, CR and LF after it allowed).
-bool endsWithLeadingOne(const RadioText& prompt);
-
 } // namespace hvn54

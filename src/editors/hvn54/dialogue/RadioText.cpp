@@ -118,25 +118,6 @@ void RadioText::skip(const QByteArray& received) {
     for (const char c : received) judge(c);
 }
 
-RadioText RadioText::trimmed() const {
-    qsizetype first = 0;
-    qsizetype last = bytes_.size();
-    while (first < last && isBlank(bytes_[first])) ++first;
-    while (last > first && isBlank(bytes_[last - 1])) --last;
-    RadioText text;
-    text.bytes_ = bytes_.sliced(first, last - first);
-    return text;
-}
-
-int countFromMarker(const RadioText& trimmed, const QByteArray& marker) {
-    const qsizetype at = trimmed.bytes().indexOf(marker);
-    return at < 0 ? 0 : int(trimmed.bytes().size() - at);
-}
-
-int markerPosition(const RadioText& trimmed, const QByteArray& marker) {
-    return int(trimmed.bytes().indexOf(marker) + 1);
-}
-
 void MarkerWatch::reset(QByteArray marker) {
     Q_ASSERT(!marker.isEmpty() && !RadioText::isBlank(marker.front()) && !RadioText::isBlank(marker.back()));
     marker_ = std::move(marker);

@@ -69,10 +69,6 @@ public:
         whole_ = true;
     }
 
-    // The text without the blanks at either end (CR and LF stay, so a text
-    // of line ends alone is not empty), to judge, not to append to.
-    RadioText trimmed() const;
-
     // The printed characters kept: all of them while the text is whole.
     const QByteArray& bytes() const { return bytes_; }
     bool isEmpty() const { return bytes_.isEmpty(); }
@@ -116,23 +112,18 @@ private:
     int stringBytes_ = 0; // the current string's, so far
 };
 
-// Characters of `trimmed` from the first character of the marker's first
-// occurrence to the end, the marker included; 0 when the marker is absent.
-int countFromMarker(const RadioText& trimmed, const QByteArray& marker);
-
-// 1-based position of the marker's first occurrence in `trimmed`; 0 when absent.
-int markerPosition(const RadioText& trimmed, const QByteArray& marker);
-
-// What a wait judges of the radio's text, taken in as it prints: the same
-// verdicts as countFromMarker, markerPosition and endsWithLeadingOne give on
-// the whole text trimmed, from where the marker first stands and how the text
-// ends, without keeping the text.  Only the characters that came since the
-// last take are searched, with the few before them that a marker split
-// between two reads needs, so each character costs a bounded amount of work.
-// The marker begins and ends with a character that is not a blank, as every
-// marker of the dialogue does: an occurrence then never reaches into the
-// blanks that trimming takes off, and stands where it stands in the trimmed
-// text, moved by the blanks before it alone.
+// What a wait judges of the radio's text, taken in as it prints: where the
+// marker first stands and how the text ends, as they stand in the whole text
+// trimmed of its blanks, without keeping the text.  This is what the program
+// runs; the tests and the fuzz target hold the same verdicts written on the
+// whole text (tests/support/WholeTextVerdicts.h), the reference it is
+// checked against.  Only the characters that came since the last take are
+// searched, with the few before them that a marker split between two reads
+// needs, so each character costs a bounded amount of work.  The marker
+// begins and ends with a character that is not a blank, as every marker of
+// the dialogue does: an occurrence then never reaches into the blanks that
+// trimming takes off, and stands where it stands in the trimmed text, moved
+// by the blanks before it alone.
 class MarkerWatch {
 public:
     MarkerWatch() = default;
@@ -146,12 +137,13 @@ public:
 
     // The trimmed text is not empty: something but blanks has printed.
     bool hasText() const { return textEnd_ > 0; }
-    // As countFromMarker on the trimmed text: from the marker's first
-    // character to the last character that is not a blank; 0 when absent.
+    // Characters from the marker's first character to the last character
+    // that is not a blank; 0 when the marker is absent.
     qint64 countFromMarker() const { return markerAt_ < 0 ? 0 : textEnd_ - markerAt_; }
-    // As markerPosition on the trimmed text is not 0.
+    // The marker has come.
     bool found() const { return markerAt_ >= 0; }
-    // As endsWithLeadingOne on the trimmed text.
+    // The text ends with the "1" the radio types itself at a channel's
+    // prompt (blanks, CR and LF after it allowed).
     bool endsWithLeadingOne() const { return lastMark_ == '1'; }
 
     // Characters looked at since the watch was made, over every reset, those

@@ -61,7 +61,9 @@ struct ChannelSheet {
     bool userChanging() const { return showingRecords_ == 0; }
     // The code columns the user changed, in a box or a cell, of the row
     // being edited (band, row) since the side panel last showed it: the one
-    // answer to whether leaving a code applies it to the row's values.
+    // answer to whether leaving a code applies it to the row's values.  The
+    // code boxes' Change marks them, which a code typed into its cell runs
+    // too.
     void markEdited(int col) {
         if (editedBand_ != band || editedRow_ != row) forgetEdits();
         editedBand_ = band;

@@ -123,8 +123,9 @@ struct LineRules {
 // Per-editor rules of editing in the side panel.
 struct EditRules {
     // Every key typed in the transmit frequency box ends the row's following
-    // of its receive side (accepted or refused), and the link indicator shows
-    // "<>" until the next row store shows " =".
+    // of its receive side (accepted or refused; Return once its checks
+    // passed), and the link indicator shows "<>" until the next row store
+    // shows " =".
     bool txKeyEndsFollowing = false;
     // A transmit frequency accepted when its box is left only ever ends the
     // row's following (when the two texts differ); otherwise the row follows
@@ -169,8 +170,8 @@ struct EditorProfile {
     // True for a guard row of a band whose guard rows are always marked.
     bool isAlwaysMarked(int band, int row) const;
     // The guard rows' receive side, written once.  A row takes a receive
-    // tone picked in its grid cell unless it is a guard row of a band whose
-    // guard rows take none.  The side panel's receive side shows a row's
+    // tone picked in its grid cell, and its cell shows the row's tone,
+    // unless it is a guard row of a band whose guard rows take none.  The side panel's receive side shows a row's
     // tone where the row takes one or the panel follows a guard row's receive
     // side, its code unless it is a guard row whose receive side the panel
     // does not follow; what it does not show stays as the row before left it.

@@ -65,7 +65,6 @@ QString freqBoxText(const BandProfile& band, const FieldText& freq) {
 RowTexts rowTexts(const EditorProfile& profile, int band, int row, const ChannelRecord& rec, int mark) {
     const BandProfile& b = profile.band(band);
     const bool guard = profile.isGuardRow(band, row);
-    const bool rxSide = !guard || b.guard.rxTone;
     const QString label = profile.channelLabel(band, row);
     RowTexts texts{
         QString::number(profile.isAlwaysMarked(band, row) ? 1 : mark),
@@ -74,7 +73,7 @@ RowTexts rowTexts(const EditorProfile& profile, int band, int row, const Channel
         latin(rec.description.trimmed().left(9)),
         QString(QLatin1Char(Mode::letter(rec.mode))) + QLatin1Char(' '),
         freqCellText(b, rec.rxFreq),
-        rxSide ? toneCell(rec.rxTone) : QString(),
+        profile.rowTakesRxTone(band, row) ? toneCell(rec.rxTone) : QString(),
         guard ? QString(10, QLatin1Char(' ')) : latin(toOctalText(rec.rxCode)) + QLatin1Char(' '),
         freqCellText(b, rec.txFreq),
         toneCell(rec.txTone),

@@ -51,11 +51,11 @@ QString freqCellText(const BandProfile& band, const FieldText& freq);
 QString freqBoxText(const BandProfile& band, const FieldText& freq);
 
 // The row of record `row` of `band` as the grid shows it, with download mark
-// `mark`.  Guard rows show their label without a blank and no receive tone or
-// receive code (unless the band's guard policy keeps the tone); guard rows
-// that are always marked show "1" whatever `mark` is.  A band
-// without tones and codes shows six blanks in the tone cells and two in the
-// code cells.
+// `mark`.  Guard rows show their label without a blank and no receive code,
+// and a receive tone only where the row takes one
+// (EditorProfile::rowTakesRxTone); guard rows that are always marked show
+// "1" whatever `mark` is.  A band without tones and codes shows six blanks
+// in the tone cells and two in the code cells.
 RowTexts rowTexts(const EditorProfile& profile, int band, int row, const ChannelRecord& record, int mark);
 
 // The tone list index a tone cell names (spaces aside), 0 when it names none.

@@ -2,7 +2,6 @@
 
 #include "editors/pattern/data/GridRules.h"
 #include "editors/pattern/data/KeyRules.h"
-#include "editors/pattern/data/ToneList.h"
 #include "editors/pattern/data/ValueCodes.h"
 #include "editors/pattern/window/PatternEditor.h"
 #include "platform/Services.h"
@@ -281,7 +280,7 @@ void CellEditor::onTextChanged() {
             editBox_->setText(cell(r, c));
             return;
         }
-        codeChange(r, c, c == kColRxCode ? kColRxTone : kColTxTone);
+        codeChange(r, c);
     }
     if (c == kColRxFreq || c == kColTxFreq) freqChange(r, c, old);
 
@@ -321,32 +320,15 @@ void CellEditor::scanChange(int r) {
     }
 }
 
-void CellEditor::codeChange(int r, int codeCol, int toneCol) {
-    platform::CellGrid* g = grid();
+// The code box of the side takes the code, and with it the code's rules:
+// the column marked as the user's edit, a tone the code turns off.
+void CellEditor::codeChange(int r, int codeCol) {
     const QString text = editBox_->text();
-    ed_.sheet().markEdited(codeCol);
     if (text != cell(r, codeCol)) {
         setCell(r, codeCol, text);
-        g->repaintGrid();
+        grid()->repaintGrid();
     }
-    SidePanelPart& p = panel();
-    const bool rx = codeCol == kColRxCode;
-    p.setCodeText(rx, text);
-    QString tone = cell(r, toneCol);
-    tone.remove(QLatin1Char(' '));
-    if (cell(r, codeCol) != QLatin1String("000") && tone.toUpper() != QLatin1String("OFF")) {
-        // A code turns the tone of its side off; the list's Click runs once
-        // more after the selection's own.
-        if ((rx ? p.rxToneIndex() : p.txToneIndex()) != ToneList::kOff) {
-            if (rx) {
-                p.selectRxTone(ToneList::kOff);
-                p.rxToneClick();
-            } else {
-                p.selectTxTone(ToneList::kOff);
-                p.txToneClick();
-            }
-        }
-    }
+    panel().setCodeText(codeCol == kColRxCode, text);
 }
 
 void CellEditor::freqChange(int r, int c, const QString& old) {

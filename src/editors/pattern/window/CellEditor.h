@@ -119,7 +119,7 @@ private:
     bool holdsUncheckedEdit() const;
 
     void scanChange(int r);
-    void codeChange(int r, int codeCol, int toneCol);
+    void codeChange(int r, int codeCol);
     void freqChange(int r, int c, const QString& old);
     int scanKey(int r, int key);
 

@@ -7,7 +7,6 @@
 #include "editors/pattern/data/ChannelLine.h"
 #include "editors/pattern/data/GridRules.h"
 #include "editors/pattern/data/TextExport.h"
-#include "editors/pattern/data/ToneList.h"
 #include "editors/pattern/window/PatternEditor.h"
 #include "platform/Services.h"
 #include "platform/grid/CellGrid.h"
@@ -152,25 +151,17 @@ void ChannelGrid::leaveCell(int oldRow, int oldCol) {
     const int newRow = g->currentRow();
     const int newCol = g->currentCol();
     const bool moved = newRow != oldRow || newCol != oldCol;
-    auto trimmedCell = [g](int r, int c) { return g->cellText(r, c).trimmed(); };
-    const QLatin1String noCode("000");
     // A band without tones and codes skips every tone and code step.
     const bool tones = profile_.band(sheet_.band).carriesTones;
 
-    // Leaving a code cell applies the code to the row's values only when the
-    // user changed the code in that row: a channel read with a tone and a
+    // A code turned its side's tone off as it was typed (ToneCodeInterlock).
+    // Leaving its cell takes a receive code the user changed in that row
+    // across to a following transmit side; a channel read with a tone and a
     // code on one side keeps both.
-    if (tones && oldCol == kColTxCode && moved) {
-        if (sheet_.edited(kColTxCode) && trimmedCell(oldRow, kColTxCode) != noCode && newRow == oldRow)
-            window_.sidePanel().selectTxTone(ToneList::kOff);
-        if (sheet_.txCodeTyped) sheet_.setTxFollows(false);
-    }
-    if (tones && oldCol == kColRxCode && moved && sheet_.edited(kColRxCode)) {
-        if (trimmedCell(oldRow, kColRxCode) != noCode && newRow == oldRow)
-            window_.sidePanel().selectRxTone(ToneList::kOff);
-        if (sheet_.txFollows() && g->cellText(oldRow, kColRxCode) != g->cellText(oldRow, kColTxCode))
-            g->setCellText(oldRow, kColTxCode, g->cellText(oldRow, kColRxCode));
-    }
+    if (tones && oldCol == kColTxCode && moved && sheet_.txCodeTyped) sheet_.setTxFollows(false);
+    if (tones && oldCol == kColRxCode && moved && sheet_.edited(kColRxCode) && sheet_.txFollows() &&
+        g->cellText(oldRow, kColRxCode) != g->cellText(oldRow, kColTxCode))
+        g->setCellText(oldRow, kColTxCode, g->cellText(oldRow, kColRxCode));
     if (moved) {
         sheet_.row = oldRow - 1;
         storeShownRow();

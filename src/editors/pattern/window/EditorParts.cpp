@@ -29,8 +29,6 @@ public:
     void showScanLists() override {}
     void setDescriptionText(const QString&) override {}
     void setCodeText(bool, const QString&) override {}
-    void rxToneClick() override {}
-    void txToneClick() override {}
     void codeEntered(bool) override {}
     int checkFreqKey(int key, const platform::TextBox&, bool) override { return key; }
     bool checkFreqFromCellEditor(bool, const platform::TextBox&) override { return true; }

@@ -91,10 +91,6 @@ public:
     // runs their Change.
     virtual void setDescriptionText(const QString& text) = 0;
     virtual void setCodeText(bool receive, const QString& text) = 0;
-    // The Click handling of rxToneList and txToneList, run once more on their
-    // selection.
-    virtual void rxToneClick() = 0;
-    virtual void txToneClick() = 0;
     // A code finished with Enter: what leaving rxCodeBox (receive) or txCodeBox
     // does.
     virtual void codeEntered(bool receive) = 0;

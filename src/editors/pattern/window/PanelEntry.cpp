@@ -63,35 +63,29 @@ bool PanelEntry::passes(const platform::TextBox& box) const {
 
 int PanelEntry::checkFreqKey(int key, const platform::TextBox& typedIn, bool receive) {
     const platform::TextBox* box = receive ? boxes_.rxFreqBox : boxes_.txFreqBox;
+    const bool intoTxBox = &typedIn == boxes_.txFreqBox;
     const BandProfile* b = row_.band();
+    int kept = 0;
     switch (judgeFreqKey(b ? freqKeyTableFor(*b) : FreqKeyTable{}, key, typedIn.text(), typedIn.selStart() + 1,
                          box->text())) {
-    case FreqKey::Accept: return key;
-    case FreqKey::Enter: {
-        // The typed side as the user typed it, then the other side; the
-        // focus stays where it is either way.
-        checkSides(receive, typedIn);
+    case FreqKey::Accept: kept = key; break;
+    case FreqKey::Enter:
+        // Return: the typed side as the user typed it, then the other side;
+        // the focus stays where it is either way.  In the transmit box it
+        // ends the following only once both checks passed: a refusal
+        // changes nothing else.
+        if (checkSides(receive, typedIn) && intoTxBox) txTypingEndsFollowing();
         return 0;
+    case FreqKey::Refuse: platform::services().sound->beep(); break;
     }
-    case FreqKey::Refuse: break;
-    }
-    platform::services().sound->beep();
-    return 0;
+    // Any other key typed into the transmit box ends it, a refused one too.
+    if (intoTxBox) txTypingEndsFollowing();
+    return kept;
 }
 
 int PanelEntry::onRxFreqKey(int key) { return checkFreqKey(key, *boxes_.rxFreqBox, true); }
 
-int PanelEntry::onTxFreqKey(int key) {
-    if (key == platform::TextBox::kKeyReturn) {
-        // Return checks as it does in every box, and ends the following only
-        // once its checks passed: a refusal changes nothing else.
-        if (checkSides(false, *boxes_.txFreqBox)) txTypingEndsFollowing();
-        return 0;
-    }
-    key = checkFreqKey(key, *boxes_.txFreqBox, false);
-    txTypingEndsFollowing();
-    return key;
-}
+int PanelEntry::onTxFreqKey(int key) { return checkFreqKey(key, *boxes_.txFreqBox, false); }
 
 void PanelEntry::onTxFreqPasted() { txTypingEndsFollowing(); }
 

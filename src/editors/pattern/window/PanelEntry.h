@@ -36,8 +36,10 @@ public:
 
     // The keystroke check of a frequency typed into `typedIn` (a frequency
     // box or the in-place editor): the key to keep, 0 for a refused key
-    // (which also beeps) and for Enter (which checks the typed side, then,
-    // when it passed, the other one).
+    // (which also beeps) and for Return (which checks the typed side, then,
+    // when it passed, the other one).  A key typed into the transmit box
+    // ends the row's following where the editor's rules say so
+    // (txTypingEndsFollowing), a Return only once both checks passed.
     int checkFreqKey(int key, const platform::TextBox& typedIn, bool receive);
     // The frequency boxes' checks, on leaving a box, on Enter and on a mode
     // pick: true when the box may be left.  Each judges what the user

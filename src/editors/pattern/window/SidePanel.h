@@ -56,8 +56,6 @@ public:
     void showScanLists() override;
     void setDescriptionText(const QString& text) override;
     void setCodeText(bool receive, const QString& text) override;
-    void rxToneClick() override { interlock_.onRxToneClicked(); }
-    void txToneClick() override { interlock_.onTxToneClicked(); }
     void codeEntered(bool receive) override;
     int checkFreqKey(int key, const platform::TextBox& typedIn, bool receive) override;
     bool checkFreqFromCellEditor(bool receive, const platform::TextBox& editor) override;

@@ -44,21 +44,22 @@ bool ToneCodeInterlock::putsBackRowCode(platform::TextBox* code, int codeCol) {
     return true;
 }
 
-// On a band without tones and codes the hidden code boxes write no cell.
 void ToneCodeInterlock::onRxCodeChanged() {
-    if (!row_.bandCarriesTones() || !row_.sheet().userChanging()) return;
-    if (putsBackRowCode(boxes_.rxCodeBox, kColRxCode)) return;
-    row_.sheet().markEdited(kColRxCode);
-    row_.mirror(boxes_.rxCodeBox->text().trimmed().left(3), kColRxCode, true);
-    codeTurnsToneOff(boxes_.rxCodeBox, kColRxTone, boxes_.rxToneList, &ToneCodeInterlock::onRxToneClicked);
+    codeChanged(boxes_.rxCodeBox, kColRxCode, kColRxTone, boxes_.rxToneList, &ToneCodeInterlock::onRxToneClicked);
 }
 
 void ToneCodeInterlock::onTxCodeChanged() {
+    codeChanged(boxes_.txCodeBox, kColTxCode, kColTxTone, boxes_.txToneList, &ToneCodeInterlock::onTxToneClicked);
+}
+
+// On a band without tones and codes the hidden code boxes write no cell.
+void ToneCodeInterlock::codeChanged(platform::TextBox* code, int codeCol, int toneCol, QComboBox* tones,
+                                    void (ToneCodeInterlock::*click)()) {
     if (!row_.bandCarriesTones() || !row_.sheet().userChanging()) return;
-    if (putsBackRowCode(boxes_.txCodeBox, kColTxCode)) return;
-    row_.sheet().markEdited(kColTxCode);
-    row_.mirror(boxes_.txCodeBox->text().trimmed().left(3), kColTxCode, true);
-    codeTurnsToneOff(boxes_.txCodeBox, kColTxTone, boxes_.txToneList, &ToneCodeInterlock::onTxToneClicked);
+    if (putsBackRowCode(code, codeCol)) return;
+    row_.sheet().markEdited(codeCol);
+    row_.mirror(code->text().trimmed().left(3), codeCol, true);
+    codeTurnsToneOff(code, toneCol, tones, click);
 }
 
 // Neither tone list stores or writes anything on a band without tones.
@@ -91,18 +92,15 @@ void ToneCodeInterlock::onTxToneClicked() {
     if (row_.cell(kColRxTone).trimmed() != row_.cell(kColTxTone).trimmed()) row_.sheet().setTxFollows(false);
 }
 
-// Leaving a code the user did not change in this row changes no value: a
-// tone read beside it stays, and a code the panel still shows of the row
-// before (a guard row's receive side) goes nowhere.
+// The tone a code turns off went off as the code was typed.  Leaving a code
+// the user did not change in this row changes no value: a code the panel
+// still shows of the row before (a guard row's receive side) goes nowhere.
 void ToneCodeInterlock::onRxCodeLeft() {
-    if (!row_.sheet().edited(kColRxCode)) return;
-    if (boxes_.rxCodeBox->text() != kNoCode) boxes_.rxToneList->setCurrentIndex(ToneList::kOff);
-    if (row_.sheet().txFollows()) boxes_.txCodeBox->setText(boxes_.rxCodeBox->text());
+    if (row_.sheet().edited(kColRxCode) && row_.sheet().txFollows())
+        boxes_.txCodeBox->setText(boxes_.rxCodeBox->text());
 }
 
 void ToneCodeInterlock::onTxCodeLeft() {
-    if (row_.sheet().edited(kColTxCode) && boxes_.txCodeBox->text() != kNoCode)
-        boxes_.txToneList->setCurrentIndex(ToneList::kOff);
     if (row_.sheet().txCodeTyped) row_.sheet().setTxFollows(false);
 }
 

@@ -6,6 +6,11 @@
 // once; the cells follow every change.  Neither side stores or writes
 // anything on a band without tones and codes, nor while the window fills the
 // panel to show a row.
+//
+// A code typed into its grid cell reaches the code box (the in-place editor
+// sets the box's text), so the code's rules run here for a box and a cell
+// alike, as the code changes: here alone is a code column marked as the
+// user's edit, and a tone turned off by a code.
 
 #include <QString>
 
@@ -32,8 +37,10 @@ public:
     // The code boxes' Change, after their mirror into the row.
     void onRxCodeChanged();
     void onTxCodeChanged();
-    // Leaving a code box, or Enter in it (or in the code's cell): a code the
-    // user changed in the row being edited applies to the row's values.
+    // Leaving a code box, or Enter in it (or in the code's cell): a receive
+    // code the user changed in the row being edited goes across while the
+    // row follows; a transmit code typed since the window loaded ends the
+    // following.
     void onRxCodeLeft();
     void onTxCodeLeft();
     // The code boxes' key filter: the key to use, 0 to drop it.
@@ -49,6 +56,11 @@ private:
     // A text that is no code (pasted) gives way at once to the row's code:
     // true when the box took the cell's text instead.
     bool putsBackRowCode(platform::TextBox* code, int codeCol);
+    // A code box's Change, the user's change of the code of its side (in the
+    // box or in the code's cell): the column is marked edited and the cell
+    // takes the code, which may turn the side's tone off.
+    void codeChanged(platform::TextBox* code, int codeCol, int toneCol, QComboBox* tones,
+                     void (ToneCodeInterlock::*click)());
     // A code other than "000" turns the tone of its side off.
     void codeTurnsToneOff(platform::TextBox* code, int toneCol, QComboBox* tones, void (ToneCodeInterlock::*click)());
 

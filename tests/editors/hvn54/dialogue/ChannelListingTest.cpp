@@ -4,6 +4,8 @@
 #include "editors/hvn54/dialogue/ChannelListing.h"
 
 #include "editors/hvn54/AirbandFrequency.h"
+#include "editors/hvn54/dialogue/RadioText.h"
+#include "support/WholeTextVerdicts.h"
 #include "support/radiomenu/RadioMenu.h"
 
 #include <gtest/gtest.h>
@@ -193,17 +195,26 @@ TEST(DialogueText, TheEchoIsTheTypedDigitsAndThePointAlone) {
         EXPECT_EQ(hvn54::echoesDigits(hvn54::RadioText(c.answer), digits, c.next, c.kind), c.echoes)
             << c.answer.toPercentEncoding().constData();
 
+    // A prompt ends with the "1" the radio types: as the wait judges it,
+    // taking the text as it prints, and as the whole text's reference does.
+    const auto endsWithLeadingOne = [](const QByteArray& prompt) {
+        const hvn54::RadioText text(prompt);
+        hvn54::MarkerWatch watch(QByteArrayLiteral("Channel"));
+        watch.take(text.bytes());
+        EXPECT_EQ(watch.endsWithLeadingOne(), testsupport::endsWithLeadingOne(text.bytes()));
+        return watch.endsWithLeadingOne();
+    };
     for (const QByteArray& prompt :
          {"Channel 1 - new frequency: 1 \r\n"_ba, "Channel 1 - new frequency:\x13\x11 1\x11"_ba,
           "Channel 1 - new frequency: 1\r\n\0\0\x1b[K"_ba, "Channel 1 - new frequency: 1\x1b"_ba,
           "Channel 1 - new frequency: \x1b[32m1\x1b[0m\x1b"
           "7"_ba})
-        EXPECT_TRUE(hvn54::endsWithLeadingOne(hvn54::RadioText(prompt))) << prompt.toPercentEncoding().constData();
+        EXPECT_TRUE(endsWithLeadingOne(prompt)) << prompt.toPercentEncoding().constData();
     for (const QByteArray& prompt :
          {"Channel 1 - new frequency: "_ba, QByteArray(), "Channel 1 - new frequency: \x1b[1"_ba,
           "Channel 1 - new frequency: \x1b"
           "1"_ba})
-        EXPECT_FALSE(hvn54::endsWithLeadingOne(hvn54::RadioText(prompt))) << prompt.toPercentEncoding().constData();
+        EXPECT_FALSE(endsWithLeadingOne(prompt)) << prompt.toPercentEncoding().constData();
 }
 
 // A flood past what the text keeps: what was not kept could give a channel

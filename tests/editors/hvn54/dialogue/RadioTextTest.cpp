@@ -6,7 +6,7 @@
 
 #include "editors/hvn54/dialogue/RadioText.h"
 
-#include "editors/hvn54/dialogue/ChannelListing.h"
+#include "support/WholeTextVerdicts.h"
 
 #include <gtest/gtest.h>
 
@@ -174,9 +174,9 @@ TEST(RadioText, MarkersCompareOnThePrintedTextTrimmedOfBlanks) {
         {" \r\n ", "C", 0, 0},
     };
     for (const Case& c : cases) {
-        const RadioText trimmed = RadioText(c.buffer).trimmed();
-        EXPECT_EQ(hvn54::countFromMarker(trimmed, c.marker), c.count) << shown(c.buffer);
-        EXPECT_EQ(hvn54::markerPosition(trimmed, c.marker), c.position) << shown(c.buffer);
+        const QByteArray trimmed = testsupport::trimmedRadioText(RadioText(c.buffer));
+        EXPECT_EQ(testsupport::countFromMarker(trimmed, c.marker), c.count) << shown(c.buffer);
+        EXPECT_EQ(testsupport::markerPosition(trimmed, c.marker), c.position) << shown(c.buffer);
         // A wait takes the text as it prints, the text it begins on first and
         // then each read, a marker split between two of them too: it judges
         // the text as the whole text trimmed, read at once or a byte at a time.
@@ -184,7 +184,7 @@ TEST(RadioText, MarkersCompareOnThePrintedTextTrimmedOfBlanks) {
             EXPECT_EQ(watch.countFromMarker(), c.count) << shown(c.buffer) << how;
             EXPECT_EQ(watch.found(), c.position != 0) << shown(c.buffer) << how;
             EXPECT_EQ(watch.hasText(), !trimmed.isEmpty()) << shown(c.buffer) << how;
-            EXPECT_EQ(watch.endsWithLeadingOne(), hvn54::endsWithLeadingOne(trimmed)) << shown(c.buffer) << how;
+            EXPECT_EQ(watch.endsWithLeadingOne(), testsupport::endsWithLeadingOne(trimmed)) << shown(c.buffer) << how;
         };
         for (qsizetype cut = 0; cut <= c.buffer.size(); ++cut) {
             RadioText text(c.buffer.first(cut));
@@ -198,12 +198,11 @@ TEST(RadioText, MarkersCompareOnThePrintedTextTrimmedOfBlanks) {
         for (const char byte : c.buffer) watch.take(text.append(QByteArray(1, byte)));
         expectJudgedAsTheWhole(watch, " a byte at a time");
     }
-    EXPECT_EQ(RadioText("  \r\n  ").trimmed().bytes(), QByteArray("\r\n"));
+    EXPECT_EQ(testsupport::trimmedRadioText(RadioText("  \r\n  ")), QByteArray("\r\n"));
     // Fill alone is no text: a wait for a marker goes on waiting.
-    EXPECT_TRUE(RadioText("\0\x11\x13\x1b[K \x7f\t\x1b"
-                          "7\x9b"
-                          "2J\x07\x1b]0;t\x07\x90q\x9c\x85"_ba)
-                    .trimmed()
+    EXPECT_TRUE(testsupport::trimmedRadioText(RadioText("\0\x11\x13\x1b[K \x7f\t\x1b"
+                                                        "7\x9b"
+                                                        "2J\x07\x1b]0;t\x07\x90q\x9c\x85"_ba))
                     .isEmpty());
 }
 
