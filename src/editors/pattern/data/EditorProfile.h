@@ -171,10 +171,11 @@ struct EditorProfile {
     bool isAlwaysMarked(int band, int row) const;
     // The guard rows' receive side, written once.  A row takes a receive
     // tone picked in its grid cell, and its cell shows the row's tone,
-    // unless it is a guard row of a band whose guard rows take none.  The side panel's receive side shows a row's
-    // tone where the row takes one or the panel follows a guard row's receive
-    // side, its code unless it is a guard row whose receive side the panel
-    // does not follow; what it does not show stays as the row before left it.
+    // unless it is a guard row of a band whose guard rows take none.  The
+    // side panel's receive side shows a row's tone where the row takes one
+    // or the panel follows a guard row's receive side, its code unless it is
+    // a guard row whose receive side the panel does not follow; what it does
+    // not show stays as the row before left it.
     bool rowTakesRxTone(int band, int row) const;
     bool panelShowsRxTone(int band, int row) const;
     bool panelShowsRxCode(int band, int row) const;
