@@ -239,6 +239,23 @@ std::optional<int> bandWithTheRowsTheyName(const EditorProfile& profile, const Q
     return found;
 }
 
+// Lines that leave rows of the chosen band unnamed go into another band they
+// fill (a UHF band of 200 rows at values inside the limits of VHF, which has
+// two guard rows more): of several, the band on show; where it is none of
+// them the rows tell no band.
+std::optional<int> otherBandTheyFill(const EditorProfile& profile, LineForms& forms, int chosen, int shownBand) {
+    if (forms.namesEveryRow(chosen)) return std::nullopt;
+    std::optional<int> filled;
+    int count = 0;
+    for (int other = 0; other < profile.bandCount(); ++other) {
+        if (other == chosen || !forms.fills(other)) continue;
+        if (other == shownBand) return other;
+        filled = other;
+        ++count;
+    }
+    return count == 1 ? filled : std::nullopt;
+}
+
 // Lines of which none belongs to a band (frequencies a file or radio brought
 // from outside every band's limits or off the raster, as a band copied from
 // such a channel 1 holds them) go into the band on show when they fill it.
@@ -269,6 +286,7 @@ std::optional<int> bandOfLines(const EditorProfile& profile, const QList<Readabl
         if (const std::optional<int> band =
                 bandWithTheRowsTheyName(profile, lines, forms, belonging, *chosen, shownBand))
             return band;
+        if (const std::optional<int> band = otherBandTheyFill(profile, forms, *chosen, shownBand)) return band;
         // Else the band their values choose, whatever its rows.
         return chosen;
     }

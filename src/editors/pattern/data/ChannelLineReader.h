@@ -1,9 +1,10 @@
 #pragma once
 // The reader of the channel lines of one file or one upload.  It holds every
 // line until the lines have ended, then reads them all into the band they
-// came from (bandOfLines): the band most of them belong to, unless they name
-// rows it lacks that another band has; for lines whose values no band's
-// limits hold, the band on show where they fit it.  So a channel 1 of
+// came from (bandOfLines): the band most of them belong to, unless their
+// rows tell another (rows it lacks that another band has, or every row of
+// another band where it has rows they lack); for lines whose values no
+// band's limits hold, the band on show where they fit it.  So a channel 1 of
 // another band's range, or the first lines of a file in another band's
 // values, neither send the whole file or upload into another band nor are
 // lost.  It counts every line that names a row and is not stored, for the
@@ -35,6 +36,11 @@ namespace pattern {
 //   channel 1 in UHF's range is VHF's); of several, the one whose check
 //   takes most of the lines' receive frequencies (lineInBandLimits), then the
 //   one on show, then the one more lines belong to.
+// - Where the lines leave rows of that band unnamed and fill another band,
+//   that band (a UHF band of 200 rows whose every row took a channel 1 in
+//   VHF's range is UHF's, though VHF's limits hold its values, and VHF has
+//   two guard rows more); of several, the one on show; where it is none of
+//   them the rows tell no band.
 // - Else the band their values choose, whatever its rows.
 // When no line belongs to any band (every frequency outside the limits or
 // off the raster, as a band copied from such a channel 1 holds them):
