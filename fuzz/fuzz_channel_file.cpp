@@ -16,6 +16,7 @@
 #include "editors/pattern/data/ChannelLineReader.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -47,23 +48,47 @@ void openAndCheck(const pattern::EditorProfile& profile, const QList<QByteArray>
     // Counted here line by line, apart from the reader: no band is chosen
     // only when no line belongs to any; a band chosen while lines belong to
     // one holds as many of them as any other band, or has every row the
-    // lines name in its own form.
+    // lines name in its own form.  Where no line belongs to one, the band
+    // chosen is the one on show, which takes every line, or one whose every
+    // row the lines name in its form; none is chosen only when neither is.
     std::vector<int> belonging(static_cast<size_t>(profile.bandCount()), 0);
     for (const QByteArray& line : lines)
         for (int band = 0; band < profile.bandCount(); ++band)
             if (pattern::lineBelongsToBand(profile, line, band)) ++belonging[static_cast<size_t>(band)];
     const int most = belonging.empty() ? 0 : *std::max_element(belonging.begin(), belonging.end());
+    const auto takesEveryLine = [&](int band) {
+        return std::all_of(lines.begin(), lines.end(), [&](const QByteArray& line) {
+            return !pattern::lineNamesRow(line) || pattern::lineInBandForm(profile, line, band);
+        });
+    };
+    const auto namesEveryRow = [&](int band) {
+        std::vector<bool> named(static_cast<size_t>(profile.band(band).rows));
+        for (const QByteArray& line : lines) {
+            if (!pattern::lineNamesRow(line)) continue;
+            if (const std::optional<int> row = pattern::lineRowInBandForm(profile, line, band))
+                named[static_cast<size_t>(*row)] = true;
+        }
+        return std::all_of(named.begin(), named.end(), [](bool n) { return n; });
+    };
+    const auto shownTakesTheLines = [&] {
+        return profile.hasBand(shown) && takesEveryLine(shown) &&
+               std::any_of(lines.begin(), lines.end(),
+                           [](const QByteArray& line) { return pattern::lineNamesRow(line); });
+    };
     if (reader.band() < 0) {
         FUZZ_CHECK(most == 0, QByteArray::number(most));
+        FUZZ_CHECK(!shownTakesTheLines(), QByteArray::number(shown));
+        for (int band = 0; band < profile.bandCount(); ++band)
+            FUZZ_CHECK(!namesEveryRow(band), QByteArray::number(band));
     } else if (most > 0) {
         FUZZ_CHECK(profile.hasBand(reader.band()), QByteArray::number(reader.band()));
-        const bool takesEveryLine = std::all_of(lines.begin(), lines.end(), [&](const QByteArray& line) {
-            return !pattern::lineNamesRow(line) || pattern::lineInBandForm(profile, line, reader.band());
-        });
-        FUZZ_CHECK(takesEveryLine || belonging[static_cast<size_t>(reader.band())] == most,
+        FUZZ_CHECK(takesEveryLine(reader.band()) || belonging[static_cast<size_t>(reader.band())] == most,
                    QByteArray::number(reader.band()) + ": " +
                        QByteArray::number(belonging[static_cast<size_t>(reader.band())]) + " of " +
                        QByteArray::number(most));
+    } else {
+        FUZZ_CHECK((reader.band() == shown && shownTakesTheLines()) || namesEveryRow(reader.band()),
+                   QByteArray::number(reader.band()) + " with " + QByteArray::number(shown) + " on show");
     }
     for (const auto& [band, row] : changed) table.at(band, row) = pattern::ChannelRecord{};
 }

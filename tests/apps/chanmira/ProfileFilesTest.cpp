@@ -1,10 +1,11 @@
 // Every pattern editor's channel files against its own bands: whatever values
 // a file or a radio brought into a band, the file the band is saved as reads
-// back whole, without a word, into the band on show it was saved from, and
-// saves the same bytes again; so does the band once every row has taken
-// channel 1, as Set Channels to Default makes them, whether channel 1 was
-// outside every band's limits or inside another band's.  The radio's upload
-// of the same lines goes through the same reader.
+// back whole, without a word, into the band it was saved from, with that band
+// or another on show, and saves the same bytes again; so does the band once
+// every row has taken channel 1, as Set Channels to Default makes them,
+// whether channel 1 was outside every band's limits or inside another band's.
+// The radio's upload of the same lines goes through the same reader and
+// reaches the band's last row.
 
 #include "ModelProfiles.h"
 #include "editors/pattern/data/ChannelFile.h"
@@ -15,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,10 +82,12 @@ std::vector<QByteArray> otherBandsDefaults(const EditorProfile& profile, int ban
 }
 
 // What reading a band's file back did: the band the lines went into, the
-// message after them, and that band saved again.
+// message after them, whether the band's last row was read (an upload then
+// ends "Transfer Complete") and that band saved again.
 struct ReadBack {
     int band = -1;
     QString message;
+    bool lastRowRead = false;
     QByteArray saved;
 };
 
@@ -102,6 +108,7 @@ ReadBack readBack(const EditorProfile& profile, const QByteArray& file, int show
         for (const QByteArray& line : lines) reader.read(line.chopped(1));
         reader.finish();
         back.band = reader.band();
+        back.lastRowRead = reader.lastRowRead();
         notRead = reader.notRead();
     }
     const QString label = profile.hasBand(notRead.band) ? profile.band(notRead.band).label : QString();
@@ -110,33 +117,100 @@ ReadBack readBack(const EditorProfile& profile, const QByteArray& file, int show
     return back;
 }
 
-// The band's file, composed once, read back with the band on show, opened or
-// sent by the radio as `source` says: every line read, into the band it was
-// saved from, which saves the same bytes.  Only a band whose limits hold a
-// receive frequency of the table may take the file instead, where the
-// lines' rows and form do not tell the two apart.  Opened with `other` on
-// show, every line is read all the same.
-void expectReadBackWhole(const EditorProfile& profile, const ChannelTable& table, int band, pattern::LineSource source,
-                         int other) {
-    const QByteArray file = pattern::ChannelFile::compose(profile, table, band);
-    const ReadBack back = readBack(profile, file, band, source);
-    EXPECT_EQ(back.message, QString());
-    ASSERT_TRUE(profile.hasBand(back.band));
-    if (back.band == band) {
-        EXPECT_EQ(back.saved, file);
-    } else {
-        bool inLimits = false;
-        for (int row = 0; row < profile.band(band).rows && !inLimits; ++row) {
-            const QString rx = QString::fromLatin1(table.at(band, row).rxFreq.trimmed());
-            inLimits = pattern::checkFreqText(profile.band(back.band), rx).accepted;
-        }
-        EXPECT_TRUE(inLimits) << "went into band " << back.band;
+// True when `other` holds `band`'s rows of `table` in the same line form:
+// as many rows, guard rows where `band` has them, frequencies of as many
+// characters in the same columns, and tones and codes where `band`'s lines
+// carry any (a band without them reads only Off and no code).
+bool holdsInTheSameForm(const EditorProfile& profile, const ChannelTable& table, int band, int other) {
+    const BandProfile& b = profile.band(band);
+    const BandProfile& o = profile.band(other);
+    if (o.rows != b.rows || o.guardRows != b.guardRows || o.freqDigits != b.freqDigits || o.lineForm != b.lineForm)
+        return false;
+    if (o.carriesTones) return true;
+    for (int row = 0; row < b.rows; ++row) {
+        const ChannelRecord& r = table.at(band, row);
+        if (r.txTone != 63 || r.txCode != 0 || (!profile.isGuardRow(band, row) && (r.rxTone != 63 || r.rxCode != 0)))
+            return false;
     }
-    SCOPED_TRACE("opened with band " + std::to_string(other) + " on show");
-    EXPECT_EQ(readBack(profile, file, other, pattern::LineSource::File).message, QString());
+    return true;
+}
+
+// A band's table as the program saves it: the file, and the bands that hold
+// its rows in the same line form (`band` among them), whose files of them are
+// the same bytes and which no line of the file tells apart, with the one of
+// them whose check takes most receive frequencies of the rows (none when no
+// check takes one).
+struct SavedBand {
+    int band;
+    QByteArray file;
+    std::vector<int> alike;
+    std::optional<int> holding;
+};
+
+SavedBand savedBand(const EditorProfile& profile, const ChannelTable& table, int band) {
+    SavedBand saved{band, pattern::ChannelFile::compose(profile, table, band), {}, {}};
+    for (int other = 0; other < profile.bandCount(); ++other)
+        if (holdsInTheSameForm(profile, table, band, other)) saved.alike.push_back(other);
+    if (saved.alike.size() == 1) return saved;
+    std::map<QByteArray, int> rowsOf; // the rows of each receive frequency
+    for (int row = 0; row < profile.band(band).rows; ++row) ++rowsOf[table.at(band, row).rxFreq.trimmed()];
+    int most = 0;
+    for (const int other : saved.alike) {
+        int taken = 0;
+        for (const auto& [rx, rows] : rowsOf)
+            if (pattern::checkFreqText(profile.band(other), QString::fromLatin1(rx)).accepted) taken += rows;
+        if (taken > most) {
+            saved.holding = other;
+            most = taken;
+        }
+    }
+    return saved;
+}
+
+// The band the saved file goes back into with `shown` on show: its own,
+// whatever other band's limits hold its values or whichever is shown.  Only
+// where other bands' files of the same rows are the same bytes do its values
+// tell: the one of them whose check takes most of them; where none takes
+// one, the one on show.  Nothing when even these leave two of them alike: it
+// goes into one of them.
+std::optional<int> bandReadBackInto(const SavedBand& saved, int shown) {
+    if (saved.alike.size() == 1) return saved.band;
+    if (saved.holding) return saved.holding;
+    if (std::find(saved.alike.begin(), saved.alike.end(), shown) != saved.alike.end()) return shown;
+    return std::nullopt;
+}
+
+// The saved file read back with `shown` on show, opened or sent by the radio
+// as `source` says: every line read, without a word, into the band it was
+// saved from (bandReadBackInto), which saves the same bytes; sent by the
+// radio, it reaches that band's last row, and the upload ends "Transfer
+// Complete".
+void expectReadBackWhole(const EditorProfile& profile, const SavedBand& saved, pattern::LineSource source, int shown) {
+    SCOPED_TRACE(std::string(source == pattern::LineSource::File ? "opened" : "uploaded") + " with band " +
+                 std::to_string(shown) + " on show");
+    const ReadBack back = readBack(profile, saved.file, shown, source);
+    EXPECT_EQ(back.message, QString());
+    if (const std::optional<int> into = bandReadBackInto(saved, shown)) {
+        EXPECT_EQ(back.band, *into);
+    } else {
+        EXPECT_NE(std::find(saved.alike.begin(), saved.alike.end(), back.band), saved.alike.end()) << back.band;
+    }
+    EXPECT_EQ(back.saved, saved.file);
+    if (source == pattern::LineSource::Radio) {
+        EXPECT_TRUE(back.lastRowRead);
+    }
+}
+
+// The band other than `band` whose check takes `value`; -1 when none does.
+int bandWhoseLimitsHold(const EditorProfile& profile, int band, const QByteArray& value) {
+    for (int other = 0; other < profile.bandCount(); ++other)
+        if (other != band && pattern::checkFreqText(profile.band(other), QString::fromLatin1(value)).accepted)
+            return other;
+    return -1;
 }
 
 TEST(ProfileFiles, EveryBandHoldingChannelsNoCheckTakesReadsBackWhole) {
+    constexpr pattern::LineSource kSources[] = {pattern::LineSource::File, pattern::LineSource::Radio};
     for (const catalogue::ModelInfo& model : catalogue::kModels) {
         const EditorProfile* p = chanmira::profileOf(model.model);
         if (!p) continue;
@@ -145,16 +219,16 @@ TEST(ProfileFiles, EveryBandHoldingChannelsNoCheckTakesReadsBackWhole) {
             const std::vector<ChannelRecord> brought = broughtChannels(b);
             const std::string where = std::string(model.key) + ", " + b.label.toStdString();
             ChannelTable table(p->bandCount(), p->recordsPerBand);
-            // Each table is read back with the band on show as a file or, in
-            // turn, as an upload, and opened with each other band on show in
-            // turn: the same reader each time, so a few ways keep it cheap.
+            // Each table is read back as a file with one band on show and as
+            // an upload with another in force: the band itself and each other
+            // band in turn, so a few ways keep it cheap.
             int tables = 0;
             const auto readBackWhole = [&] {
                 const int other = (band + 1 + tables % (p->bandCount() - 1)) % p->bandCount();
-                const pattern::LineSource source =
-                    tables++ % 2 ? pattern::LineSource::Radio : pattern::LineSource::File;
-                SCOPED_TRACE(source == pattern::LineSource::File ? "opened" : "uploaded");
-                expectReadBackWhole(*p, table, band, source, other);
+                const bool fileOnOwnBand = tables++ % 2 == 0;
+                const SavedBand saved = savedBand(*p, table, band);
+                expectReadBackWhole(*p, saved, kSources[0], fileOnOwnBand ? band : other);
+                expectReadBackWhole(*p, saved, kSources[1], fileOnOwnBand ? other : band);
             };
             for (int row = 0; row < b.rows; ++row) {
                 table.at(band, row) = brought[size_t(row) % brought.size()];
@@ -171,14 +245,20 @@ TEST(ProfileFiles, EveryBandHoldingChannelsNoCheckTakesReadsBackWhole) {
                 for (int row = 0; row < b.rows; ++row) table.at(band, row) = first;
                 readBackWhole();
             }
-            // Every row copied from a channel 1 at another band's default.
+            // Every row copied from a channel 1 at another band's default,
+            // which that band's limits may hold: opened and uploaded, with
+            // this band on show and with that one.
             for (const QByteArray& value : otherBandsDefaults(*p, band)) {
                 SCOPED_TRACE(where + ", every row " + value.toStdString());
                 ChannelRecord first = pattern::DefaultsFile::createdRecord(b);
                 first.rxFreq.assign(value);
                 first.txFreq.assign(value);
                 for (int row = 0; row < b.rows; ++row) table.at(band, row) = first;
-                readBackWhole();
+                const int holding = bandWhoseLimitsHold(*p, band, value);
+                const SavedBand saved = savedBand(*p, table, band);
+                for (const pattern::LineSource source : kSources)
+                    for (const int shown : {band, holding >= 0 ? holding : (band + 1) % p->bandCount()})
+                        expectReadBackWhole(*p, saved, source, shown);
             }
         }
     }

@@ -215,9 +215,14 @@ std::optional<int> lineOwnRow(const EditorProfile& profile, const ReadableLine& 
     return row;
 }
 
-bool lineInBandForm(const EditorProfile& profile, const ReadableLine& line, int band) {
+std::optional<int> lineRowInBandForm(const EditorProfile& profile, const ReadableLine& line, int band) {
     const std::optional<int> row = lineOwnRow(profile, line, band);
-    return row && lineFieldsPass(profile, line, band, *row);
+    if (!row || !lineFieldsPass(profile, line, band, *row)) return std::nullopt;
+    return row;
+}
+
+bool lineInBandForm(const EditorProfile& profile, const ReadableLine& line, int band) {
+    return lineRowInBandForm(profile, line, band).has_value();
 }
 
 bool lineInBandLimits(const EditorProfile& profile, const ReadableLine& line, int band) {

@@ -63,9 +63,13 @@ int lineBand(const EditorProfile& profile, const ReadableLine& line, const std::
 // current row included.
 std::optional<int> lineOwnRow(const EditorProfile& profile, const ReadableLine& line, int band);
 
-// True when the line names a row of `band` (lineOwnRow) and is in the band's
-// own line form there (lineFieldsPass), whatever the values of its
-// frequencies: a line of that band's file or radio.
+// The row of `band` the line names (lineOwnRow) where it is in the band's own
+// line form there (lineFieldsPass), whatever the values of its frequencies;
+// nothing for a line of no row of the band or of another form.
+std::optional<int> lineRowInBandForm(const EditorProfile& profile, const ReadableLine& line, int band);
+
+// True when the line names a row of `band` in the band's own line form
+// (lineRowInBandForm): a line of that band's file or radio.
 bool lineInBandForm(const EditorProfile& profile, const ReadableLine& line, int band);
 
 // True when `band`'s frequency entry check accepts the line's receive field

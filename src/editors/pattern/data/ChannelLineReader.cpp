@@ -47,167 +47,252 @@ private:
     std::vector<Count> tally_;
 };
 
-// The band of lines none of which a band's check accepts, where they do not
-// fit the band on show: channels a file or radio brought from outside every
-// band's limits or off the raster, as a band copied from such a channel 1
-// holds them.  Only their form can tell the band then (VLO lines from the
-// others, guard lines from lines without, a tone-free band's lines from
-// lines with tones), and it tells it only for lines that name every row of a
-// band: a whole band, as the program saves it and a radio sends it.  Fewer
-// such lines, or another model's band (a KLX-644 UHF file in a VHF band of
-// the same form but two rows more), are no band's.
-class FormTally {
+// What the lines say of each band by their rows and form, whatever their
+// values: the row of a band each line names in the band's own form, asked
+// once for each line and band (lineRowInBandForm builds the line again), and
+// what follows from those rows.  Only lines that name a row count.
+class LineForms {
 public:
-    explicit FormTally(const EditorProfile& profile) : tally_(size_t(profile.bandCount())) {
-        for (int band = 0; band < profile.bandCount(); ++band)
-            tally_[size_t(band)].named.assign(size_t(profile.band(band).rows), false);
+    LineForms(const EditorProfile& profile, const QList<ReadableLine>& lines, const std::any& editorState)
+        : profile_(profile), lines_(lines), editorState_(editorState), bands_(profile.bandCount()),
+          rows_(size_t(lines.size()) * size_t(bands_), kUnknown), ruled_(size_t(lines.size())),
+          counts_(size_t(bands_)) {
+        names_.reserve(size_t(lines.size()));
+        for (const ReadableLine& line : lines) names_.push_back(lineNamesRow(line));
+        namingLines_ = std::count(names_.begin(), names_.end(), true);
     }
 
-    // Line `at` names `row` of `band` in the band's form; `ruled` is the band
-    // the band rule gives it.
-    void add(int band, int row, qsizetype at, int ruled) {
-        Count& c = tally_[size_t(band)];
-        if (c.lines++ == 0) c.first = at;
-        std::vector<bool>::reference named = c.named[size_t(row)];
-        if (!named) ++c.rowsNamed;
-        named = true;
-        if (ruled == band) ++c.ruled;
+    qsizetype size() const { return lines_.size(); }
+    bool names(qsizetype i) const { return names_[size_t(i)]; }
+
+    // The row of `band` line `i` names in the band's own form; nothing when
+    // it names none there, or names no row at all.
+    std::optional<int> rowInForm(qsizetype i, int band) {
+        int& row = rows_[at(i, band)];
+        if (row == kUnknown) row = names(i) ? lineRowInBandForm(profile_, lines_[i], band).value_or(kNone) : kNone;
+        return row == kNone ? std::nullopt : std::optional<int>(row);
     }
 
-    // True when the lines name every row of `band` in its form.
-    bool whole(int band) const {
-        const Count& c = tally_[size_t(band)];
-        return c.lines > 0 && c.rowsNamed == qsizetype(c.named.size());
+    // Line `i` belongs to `band` (lineBelongsToBand), so it is in the band's
+    // form: the row it names there is all that is left to ask.
+    void belongs(qsizetype i, int band) {
+        if (names(i)) rows_[at(i, band)] = lineOwnRow(profile_, lines_[i], band).value_or(kNone);
     }
+
+    // True when every line that names a row names one of `band` in its own
+    // form, and one line does: the band takes every line.
+    bool takesEveryLine(int band) {
+        if (namingLines_ == 0) return false;
+        for (qsizetype i = 0; i < size(); ++i)
+            if (names(i) && !rowInForm(i, band)) return false;
+        return true;
+    }
+
+    // True when the lines name every row of `band`, each in its own form.
+    bool namesEveryRow(int band) {
+        if (!mayNameEveryRow(band)) return false;
+        const Count& c = count(band);
+        return c.lines > 0 && c.rowsNamed == profile_.band(band).rows;
+    }
+
+    // True when the lines fill `band` exactly: every row of it named in its
+    // own form, and no line naming a row it lacks or out of its form there.
+    bool fills(int band) { return mayNameEveryRow(band) && takesEveryLine(band) && namesEveryRow(band); }
 
     // Of the bands whose every row the lines name, the one with most lines
     // in its form (a band with guard rows before one without, whose rows its
     // channel lines name too); of bands with as many, the one the band rule
     // gives most of them, then the band of the first line.
-    std::optional<int> most() const {
+    std::optional<int> mostNamedWhole() {
         std::optional<int> chosen;
-        for (int band = 0; band < int(tally_.size()); ++band) {
-            if (!whole(band)) continue;
-            if (!chosen || rank(band) > rank(*chosen)) chosen = band;
+        std::tuple<qsizetype, qsizetype, qsizetype> chosenRank;
+        for (int band = 0; band < bands_; ++band) {
+            if (!namesEveryRow(band)) continue;
+            const Count& c = count(band);
+            const std::tuple<qsizetype, qsizetype, qsizetype> rank{c.lines, ruledLines(band), -c.first};
+            if (!chosen || rank > chosenRank) {
+                chosen = band;
+                chosenRank = rank;
+            }
         }
         return chosen;
     }
 
 private:
+    static constexpr int kUnknown = -2; // not asked yet
+    static constexpr int kNone = -1;    // no row of the band in its form
+
+    // The lines in a band's own form.
     struct Count {
+        bool counted = false;
         qsizetype lines = 0;
         qsizetype first = 0; // the first line in the band's form
         qsizetype rowsNamed = 0;
-        qsizetype ruled = 0; // lines the band rule gives the band
-        std::vector<bool> named;
     };
 
-    std::tuple<qsizetype, qsizetype, qsizetype> rank(int band) const {
-        const Count& c = tally_[size_t(band)];
-        return {c.lines, c.ruled, -c.first};
+    size_t at(qsizetype i, int band) const { return size_t(i) * size_t(bands_) + size_t(band); }
+
+    // Each row needs a line of its own: fewer lines name no band whole.
+    bool mayNameEveryRow(int band) const { return profile_.band(band).rows <= namingLines_; }
+
+    const Count& count(int band) {
+        Count& c = counts_[size_t(band)];
+        if (c.counted) return c;
+        c.counted = true;
+        std::vector<bool> named(size_t(profile_.band(band).rows));
+        for (qsizetype i = 0; i < size(); ++i) {
+            const std::optional<int> row = rowInForm(i, band);
+            if (!row) continue;
+            if (c.lines++ == 0) c.first = i;
+            std::vector<bool>::reference n = named[size_t(*row)];
+            if (!n) ++c.rowsNamed;
+            n = true;
+        }
+        return c;
     }
 
-    std::vector<Count> tally_;
+    // The lines in `band`'s form that the band rule gives the band (lineBand).
+    qsizetype ruledLines(int band) {
+        qsizetype ruled = 0;
+        for (qsizetype i = 0; i < size(); ++i) {
+            if (!rowInForm(i, band)) continue;
+            std::optional<int>& r = ruled_[size_t(i)];
+            if (!r) r = lineBand(profile_, lines_[i], editorState_);
+            if (*r == band) ++ruled;
+        }
+        return ruled;
+    }
+
+    const EditorProfile& profile_;
+    const QList<ReadableLine>& lines_;
+    const std::any& editorState_;
+    const int bands_;
+    std::vector<bool> names_;
+    qsizetype namingLines_ = 0;
+    std::vector<int> rows_;
+    std::vector<std::optional<int>> ruled_; // lineBand of each line, once asked
+    std::vector<Count> counts_;
 };
 
+// ---- the tiers of bandOfLines, in the order it asks them -----------------------------
+
+// The lines each band has of those that belong to it (lineBelongsToBand):
+// the band their values choose is the one most of them belong to.
+BandTally belongingLines(const EditorProfile& profile, const QList<ReadableLine>& lines, const std::any& editorState,
+                         LineForms& forms) {
+    BandTally tally(profile.bandCount());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        for (int band = 0; band < profile.bandCount(); ++band) {
+            if (!lineBelongsToBand(profile, lines[i], band, editorState)) continue;
+            tally.add(band, i);
+            forms.belongs(i, band);
+        }
+    }
+    return tally;
+}
+
+// The band their values choose takes the lines when they fill it.
+std::optional<int> chosenBandTheyFill(LineForms& forms, int chosen) {
+    return forms.fills(chosen) ? std::optional<int>(chosen) : std::nullopt;
+}
+
+// True when a line names a row of `other` (which takes every line) that
+// `band` lacks: one past its rows, or a row of the other kind there (a guard
+// row where it has a channel, a channel where it has a guard row).
+bool namesRowsItLacks(const EditorProfile& profile, const QList<ReadableLine>& lines, LineForms& forms, int band,
+                      int other) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const std::optional<int> there = forms.rowInForm(i, other);
+        if (!there || forms.rowInForm(i, band)) continue;
+        const std::optional<int> here = lineOwnRow(profile, lines[i], band);
+        if (!here || profile.isGuardRow(band, *here) != profile.isGuardRow(other, *there)) return true;
+    }
+    return false;
+}
+
 // The lines that name a row whose receive frequency `band`'s check accepts.
-qsizetype linesInLimits(const EditorProfile& profile, const QList<ReadableLine>& lines, int band) {
-    return std::count_if(lines.begin(), lines.end(), [&](const ReadableLine& line) {
-        return lineNamesRow(line) && lineInBandLimits(profile, line, band);
-    });
+qsizetype linesInLimits(const EditorProfile& profile, LineForms& forms, const QList<ReadableLine>& lines, int band) {
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (forms.names(i) && lineInBandLimits(profile, lines[i], band)) ++count;
+    return count;
+}
+
+// Lines naming rows the chosen band lacks (a band with guard rows whose
+// every row took a channel 1 of its range, the longer of two models of one
+// range) go into a band that has every row they name, in its own form: of
+// several, the one whose limits hold most of their receive frequencies, then
+// the band on show, then the one more lines belong to.
+std::optional<int> bandWithTheRowsTheyName(const EditorProfile& profile, const QList<ReadableLine>& lines,
+                                           LineForms& forms, const BandTally& belonging, int chosen, int shownBand) {
+    if (forms.takesEveryLine(chosen)) return std::nullopt;
+    std::optional<int> found;
+    std::tuple<qsizetype, bool> foundRank;
+    for (int other = 0; other < profile.bandCount(); ++other) {
+        if (!forms.takesEveryLine(other) || !namesRowsItLacks(profile, lines, forms, chosen, other)) continue;
+        const std::tuple<qsizetype, bool> rank{linesInLimits(profile, forms, lines, other), other == shownBand};
+        if (!found || rank > foundRank || (rank == foundRank && belonging.before(other, *found))) {
+            found = other;
+            foundRank = rank;
+        }
+    }
+    return found;
+}
+
+// Lines that leave rows of the chosen band unnamed go into another band they
+// fill (a UHF band of 200 rows at values inside the limits of VHF, which has
+// two guard rows more): of several, the band on show; where it is none of
+// them the rows tell no band.
+std::optional<int> otherBandTheyFill(const EditorProfile& profile, LineForms& forms, int chosen, int shownBand) {
+    if (forms.namesEveryRow(chosen)) return std::nullopt;
+    std::optional<int> filled;
+    int count = 0;
+    for (int other = 0; other < profile.bandCount(); ++other) {
+        if (other == chosen || !forms.fills(other)) continue;
+        if (other == shownBand) return other;
+        filled = other;
+        ++count;
+    }
+    return count == 1 ? filled : std::nullopt;
+}
+
+// Lines of which none belongs to a band (frequencies a file or radio brought
+// from outside every band's limits or off the raster, as a band copied from
+// such a channel 1 holds them) go into the band on show when they fill it.
+std::optional<int> shownBandTheyFill(const EditorProfile& profile, LineForms& forms, int shownBand) {
+    return profile.hasBand(shownBand) && forms.fills(shownBand) ? std::optional<int>(shownBand) : std::nullopt;
+}
+
+// Else only their form can tell the band (VLO lines from the others, guard
+// lines from lines without, a tone-free band's lines from lines with tones),
+// and only for lines that name every row of a band, as the program saves a
+// band and a radio sends it: such a band (LineForms::mostNamedWhole).
+std::optional<int> bandTheyNameWhole(LineForms& forms) { return forms.mostNamedWhole(); }
+
+// Else the band on show takes them where every line that names a row names
+// one of it in its own form, however few.
+std::optional<int> shownBandTheyFit(const EditorProfile& profile, LineForms& forms, int shownBand) {
+    return profile.hasBand(shownBand) && forms.takesEveryLine(shownBand) ? std::optional<int>(shownBand) : std::nullopt;
 }
 
 } // namespace
 
 std::optional<int> bandOfLines(const EditorProfile& profile, const QList<ReadableLine>& lines,
                                const std::any& editorState, int shownBand) {
-    const int bands = profile.bandCount();
-    // Whether line i is in a band's own form at a row of it (lineInBandForm,
-    // which builds the line again): asked once for each line and band.
-    std::vector<signed char> formOf(size_t(lines.size()) * size_t(bands), -1);
-    const auto known = [&](qsizetype i, int band) -> signed char& {
-        return formOf[size_t(i) * size_t(bands) + size_t(band)];
-    };
-    const auto inForm = [&](qsizetype i, int band) {
-        signed char& form = known(i, band);
-        if (form < 0) form = lineInBandForm(profile, lines[i], band) ? 1 : 0;
-        return form == 1;
-    };
-    BandTally tally(bands);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        for (int band = 0; band < bands; ++band) {
-            if (!lineBelongsToBand(profile, lines[i], band, editorState)) continue;
-            tally.add(band, i);
-            known(i, band) = 1; // a line that belongs is in the band's form
-        }
+    LineForms forms(profile, lines, editorState);
+    const BandTally belonging = belongingLines(profile, lines, editorState, forms);
+    if (const std::optional<int> chosen = belonging.most()) {
+        if (const std::optional<int> band = chosenBandTheyFill(forms, *chosen)) return band;
+        if (const std::optional<int> band =
+                bandWithTheRowsTheyName(profile, lines, forms, belonging, *chosen, shownBand))
+            return band;
+        if (const std::optional<int> band = otherBandTheyFill(profile, forms, *chosen, shownBand)) return band;
+        // Else the band their values choose, whatever its rows.
+        return chosen;
     }
-    // True when every line that names a row names one of `band` in the
-    // band's own form (lineInBandForm), and one line does: the band takes
-    // every line.
-    const auto fits = [&](int band) {
-        bool any = false;
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (!lineNamesRow(lines[i])) continue;
-            if (!inForm(i, band)) return false;
-            any = true;
-        }
-        return any;
-    };
-    // True when a line names a row of `whole` (which takes every line) that
-    // `band` lacks: one past its rows, or a row of the other kind there (a
-    // guard row where it has a channel, a channel where it has a guard row).
-    const auto lacksRows = [&](int band, int whole) {
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (!lineNamesRow(lines[i]) || inForm(i, band)) continue;
-            const std::optional<int> own = lineOwnRow(profile, lines[i], band);
-            if (!own ||
-                profile.isGuardRow(band, *own) != profile.isGuardRow(whole, *lineOwnRow(profile, lines[i], whole)))
-                return true;
-        }
-        return false;
-    };
-    if (const std::optional<int> band = tally.most()) {
-        if (fits(*band)) return band;
-        // Rows the band lacks (a band with guard rows whose every row took a
-        // channel 1 of this band's range, the longer of two models of one
-        // range) tell the band the lines came from: one that has every row
-        // they name, in its own form.
-        std::optional<int> whole;
-        std::tuple<qsizetype, bool> wholeRank;
-        for (int other = 0; other < bands; ++other) {
-            if (!fits(other) || !lacksRows(*band, other)) continue;
-            const std::tuple<qsizetype, bool> rank{linesInLimits(profile, lines, other), other == shownBand};
-            if (!whole || rank > wholeRank || (rank == wholeRank && tally.before(other, *whole))) {
-                whole = other;
-                wholeRank = rank;
-            }
-        }
-        return whole ? whole : band;
-    }
-    // No line inside any band's limits: their values cannot tell the band.
-    // Their rows can: a whole band in its own form.  The band on show, named
-    // whole, takes them without asking the other bands.
-    const auto namesEveryRow = [&](int band) {
-        std::vector<bool> named(size_t(profile.band(band).rows));
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            if (lineNamesRow(lines[i])) named[size_t(*lineOwnRow(profile, lines[i], band))] = true;
-        return std::all_of(named.begin(), named.end(), [](bool n) { return n; });
-    };
-    const bool shownFits = profile.hasBand(shownBand) && fits(shownBand);
-    if (shownFits && namesEveryRow(shownBand)) return shownBand;
-    FormTally forms(profile);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const int ruled = lineBand(profile, lines[i], editorState);
-        for (int band = 0; band < bands; ++band)
-            if (inForm(i, band)) forms.add(band, *lineOwnRow(profile, lines[i], band), i, ruled);
-    }
-    // The band on show is the one a file was saved from or the radio holds
-    // wherever the lines fit it, unless their rows name another band whole
-    // and not it (a UHF band of 200 rows read with a VHF band of 202 on
-    // show).
-    const std::optional<int> whole = forms.most();
-    if (shownFits && !whole) return shownBand;
-    return whole;
+    if (const std::optional<int> band = shownBandTheyFill(profile, forms, shownBand)) return band;
+    if (const std::optional<int> band = bandTheyNameWhole(forms)) return band;
+    return shownBandTheyFit(profile, forms, shownBand);
 }
 
 ChannelLineReader::ChannelLineReader(const EditorProfile& profile, ChannelTable& table, LineReaderHooks hooks,

@@ -88,9 +88,12 @@ void EditorTransfer::uploadFromRadio() {
     window_.channelGrid().storeEditedShownRow();
     setBusy(true);
     uploadStoredRows_ = false;
-    // The radio's lines go into the band they belong to, whichever is shown;
-    // lines whose values no band's limits hold go into the band shown as the
-    // upload starts, where they fit it.
+    // The radio's lines are held until they end, then read into the band the
+    // reader chooses for them (bandOfLines): the band their values choose
+    // unless their rows tell another, whichever band is shown.  The band in
+    // force as the upload starts only decides between bands the lines fit
+    // alike, and takes lines whose values no band's limits hold where they
+    // fit it.
     LineReaderHooks hooks = window_.channelGrid().lineReaderHooks();
     hooks.afterLine = [this, shown = std::move(hooks.afterLine)](const LineRead& read) {
         if (read.result == LineReadResult::Stored) uploadStoredRows_ = true;

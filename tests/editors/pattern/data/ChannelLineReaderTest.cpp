@@ -281,6 +281,18 @@ QList<ReadableLine> guardLinesOf644() {
             buildChannelLine(k644(), channel("G", "157.0000", "157.0000", 0, 1), 0, 201, LineTarget::File)};
 }
 
+// VHF, UHF and a MID band between them, each of 200 channels, VHF with
+// `vhfGuardRows` after them, UHF and MID with `guardRows`.
+EditorProfile threeBands(int vhfGuardRows, int guardRows) {
+    using patterntest::band;
+    EditorProfile three;
+    three.bands = {band("VHF", 200 + vhfGuardRows, vhfGuardRows, 138, 174, "157.0000"),
+                   band("UHF", 200 + guardRows, guardRows, 403, 512, "457.0000"),
+                   band("MID", 200 + guardRows, guardRows, 225, 400, "300.0000")};
+    three.chooseBand = [](double f, const std::any&) { return f > 400 ? 1 : f > 174 ? 2 : 0; };
+    return three;
+}
+
 // A case of the band a file or upload goes into: its lines, the band on show
 // as they came (-1: none) and the band chosen.
 struct LinesOnShow {
@@ -353,12 +365,8 @@ TEST(ReadLine, LinesNoBandsLimitsHoldGoIntoTheBandOnShowWhereTheyFitIt) {
 TEST(ReadLine, LinesNamingRowsTheirFrequenciesBandLacksGoIntoABandThatHasThem) {
     using namespace patterntest;
     const EditorProfile k644 = klx644::klx644Profile();
-    EditorProfile three;
-    three.bands = {band("VHF", 200, 0, 138, 174, "157.0000"), band("UHF", 202, 2, 403, 512, "457.0000"),
-                   band("MID", 202, 2, 225, 400, "300.0000")};
-    three.chooseBand = [](double f, const std::any&) { return f > 400 ? 1 : f > 174 ? 2 : 0; };
+    const EditorProfile three = threeBands(0, 2);
     const QList<ReadableLine> vhfOfUhfValues = bandLinesOf(k644, 0, 202, "450.0000");
-    const QList<ReadableLine> uhfOfVhfValues = bandLinesOf(k644, 1, 200, "157.0000");
     const QList<ReadableLine> guardedAtVhf = bandLinesOf(three, 1, 202, "157.0000");
     QList<ReadableLine> firstAtMid = guardedAtVhf;
     firstAtMid[0] = bandLinesOf(three, 1, 1, "300.0000")[0];
@@ -367,7 +375,6 @@ TEST(ReadLine, LinesNamingRowsTheirFrequenciesBandLacksGoIntoABandThatHasThem) {
         {"644: VHF of UHF values", k644, vhfOfUhfValues, -1, 0},
         {"644: VHF of UHF values, UHF on show", k644, vhfOfUhfValues, 1, 0},
         {"644: VHF of UHF values but the guard lines", k644, vhfOfUhfValues.first(200), 0, 1},
-        {"644: UHF of VHF values", k644, uhfOfVhfValues, 1, 0},
         {"MQB: VHF's guard lines where UHF, of their values, has channels", mqb, bandLinesOf(mqb, 0, 102, "457.0000"),
          -1, 0},
         {"MQB: VHF2's channels 101 and 102 where VHF, of their values, has guard rows", mqb,
@@ -376,6 +383,38 @@ TEST(ReadLine, LinesNamingRowsTheirFrequenciesBandLacksGoIntoABandThatHasThem) {
         {"three: guarded lines at VHF values, MID on show", three, guardedAtVhf, 2, 2},
         {"three: guarded lines at VHF values, VHF on show", three, guardedAtVhf, 0, 1},
         {"three: the first line at MID's value, UHF on show", three, firstAtMid, 1, 2},
+    };
+    for (const LinesOnShow& c : cases) expectBandOfLines(c);
+}
+
+// Lines that leave rows of the band their frequencies choose unnamed, and
+// fill another band exactly (every row of it named in its own form, no line
+// naming a row it lacks), go into the band they fill, with any band on show:
+// of several, the one on show; where it is none of them, or where the lines
+// fill no band (part of a table), their frequencies decide.  A band of the
+// same rows and form as the band the frequencies choose is filled alike: the
+// frequencies decide.
+TEST(ReadLine, LinesFillingABandTheirFrequenciesBandHasMoreRowsOfGoIntoTheBandTheyFill) {
+    using namespace patterntest;
+    const EditorProfile k644 = klx644::klx644Profile();
+    const EditorProfile rnq = klx684rnq();
+    const EditorProfile k664 = klx664();
+    // Two bands of 200 rows in one form beside a VHF band with guard rows.
+    const EditorProfile two = threeBands(2, 0);
+    const QList<ReadableLine> uhfOfVhfValues = bandLinesOf(k644, 1, 200, "157.0000");
+    const QList<ReadableLine> alikeAtVhf = bandLinesOf(two, 1, 200, "157.0000");
+    const LinesOnShow cases[] = {
+        {"644: UHF of VHF values, UHF on show", k644, uhfOfVhfValues, 1, 1},
+        {"644: UHF of VHF values, VHF on show", k644, uhfOfVhfValues, 0, 1},
+        {"644: UHF of VHF values, no band on show", k644, uhfOfVhfValues, -1, 1},
+        {"644: UHF's first 199 lines of VHF values, UHF on show", k644, uhfOfVhfValues.first(199), 1, 0},
+        {"644: VHF of VHF values with the guard lines, UHF on show", k644, bandLinesOf(k644, 0, 202, "157.0000"), 1, 0},
+        {"684RNQ: VHF of VLO values, VLO with guard rows on show", rnq, bandLinesOf(rnq, 0, 200, "041.0000"), 1, 0},
+        {"664: VHF of UHF values, whose band they fill alike", k664, bandLinesOf(k664, 0, 200, "457.0000"), 0, 1},
+        {"two filled: UHF on show", two, alikeAtVhf, 1, 1},
+        {"two filled: MID on show", two, alikeAtVhf, 2, 2},
+        {"two filled: VHF on show", two, alikeAtVhf, 0, 0},
+        {"two filled: no band on show", two, alikeAtVhf, -1, 0},
     };
     for (const LinesOnShow& c : cases) expectBandOfLines(c);
 }

@@ -5,12 +5,17 @@
 // fresh window with that band on show and saved again byte for byte without
 // a word, before and after Set Channels to Default copies channel 1 to every
 // row; the radio's upload of the copied band, with that band in force, reads
-// back the same way.
+// back the same way.  So does a band copied from a channel 1 inside another
+// band's limits, saved and downloaded, with either band on show.
 
 #include "editors/pattern/data/ChannelFile.h"
+#include "editors/pattern/data/ChannelLineGate.h"
+#include "editors/pattern/data/FreqCheck.h"
 #include "editors/pattern/window/EveryEditorFixture.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,15 +33,72 @@ protected:
         this->trigger("mnuCOMList1");
     }
 
-    // Opens `name` in a new window while `band`, which it was saved from,
-    // shows: no message, and Save gives the bytes `file`.
-    void expectOpenedWhole(const QString& name, const QByteArray& file, int band) {
+    // Opens `name` in a new window while `shown` shows (`band`, which it was
+    // saved from, unless said): it goes into `band` without a message, and
+    // Save gives the bytes `file`.
+    void expectOpenedWhole(const QString& name, const QByteArray& file, int band, int shown = -1) {
         reopenWindow();
-        this->showBand(band);
+        this->showBand(shown < 0 ? band : shown);
         this->services.messages.shown.clear();
         this->open(name);
+        EXPECT_EQ(this->editor->currentBand(), band);
         EXPECT_EQ(this->services.messages.shown, QStringList{});
         EXPECT_EQ(this->saveAs(QStringLiteral("again.chn")), file);
+    }
+
+    // The radio's `lines` uploaded into a new window while `shown` is in
+    // force: they go into `band`, the upload ends "Transfer Complete", and
+    // Save gives the bytes `file`.
+    void expectUploadedWhole(const QList<QByteArray>& lines, const QByteArray& file, int band, int shown) {
+        reopenWindow();
+        this->showBand(shown);
+        this->radio.setBehaviour(
+            testsupport::SimulatedRadio::Behaviour().uploading("RADIO READY\r\n" + lines.join("\r\n") + "\r\n"));
+        this->services.messages.shown.clear();
+        this->trigger("mnuUpload");
+        EXPECT_EQ(this->editor->currentBand(), band);
+        EXPECT_EQ(this->services.messages.shown.last(), this->profile().transfer.upload.complete);
+        EXPECT_EQ(this->saveAs(QStringLiteral("uploaded.chn")), file);
+    }
+
+    // True when the two bands have their rows in one line form: their files
+    // of like channels differ in nothing but the values.
+    bool sameRowsAndForm(int band, int other) {
+        const pattern::BandProfile& b = this->profile().band(band);
+        const pattern::BandProfile& o = this->profile().band(other);
+        return b.rows == o.rows && b.guardRows == o.guardRows && b.freqDigits == o.freqDigits &&
+               b.lineForm == o.lineForm;
+    }
+
+    bool hasAlikeBand(int band) {
+        for (int other = 0; other < this->profile().bandCount(); ++other)
+            if (other != band && sameRowsAndForm(band, other)) return true;
+        return false;
+    }
+
+    // Another band's default in `band`'s form that `band`'s check refuses and
+    // the other band's check takes, of a band whose rows or form differ from
+    // `band`'s (where they are alike the values tell the band), with that
+    // band; nothing when no band has one.
+    std::optional<std::pair<QByteArray, int>> valueOfAnotherBand(int band) {
+        const pattern::BandProfile& b = this->profile().band(band);
+        const auto takes = [&](int other, const QByteArray& value) {
+            return pattern::checkFreqText(this->profile().band(other), QString::fromLatin1(value)).accepted;
+        };
+        for (int source = 0; source < this->profile().bandCount(); ++source) {
+            const QByteArray mhz = QByteArray::number(this->profile().band(source).defaultMHz);
+            if (source == band || mhz.size() > b.freqDigits - 5) continue;
+            const QByteArray value = this->inForm(b, mhz.toInt());
+            std::optional<int> holding;
+            bool alikeHolds = takes(band, value);
+            for (int other = 0; other < this->profile().bandCount(); ++other) {
+                if (other == band || !takes(other, value)) continue;
+                if (sameRowsAndForm(band, other)) alikeHolds = true;
+                if (!holding) holding = other;
+            }
+            if (holding && !alikeHolds) return std::pair{value, *holding};
+        }
+        return std::nullopt;
     }
 
     // The band's frequencies that no check of the band takes, channel 1's
@@ -91,6 +153,51 @@ TYPED_TEST(BroughtValuesReadBack, ABandOfChannelsNoCheckTakesReadsBackBeforeAndA
             this->trigger("mnuUpload");
             EXPECT_EQ(this->services.messages.shown.last(), this->profile().transfer.upload.complete);
             EXPECT_EQ(this->saveAs(QStringLiteral("uploaded.chn")), copied);
+        }
+    }
+}
+
+// A band whose every row took a channel 1 at another band's value, inside
+// that band's limits (a file brought channel 1, Set Channels to Default
+// copied it), as the program writes it: saved, and downloaded to the radio.
+// The file opened and the radio's lines uploaded, with the band on show and
+// with the band of those limits, go back into the band with every line, and
+// the upload ends "Transfer Complete".
+TYPED_TEST(BroughtValuesReadBack, ABandOfAnotherBandsValuesGoesBackIntoItsBand) {
+    for (int band = 0; band < this->profile().bandCount(); ++band) {
+        const auto value = this->valueOfAnotherBand(band);
+        if (!value) continue;
+        const auto& [freq, holding] = *value;
+        SCOPED_TRACE(QStringLiteral("band %1 at %2").arg(band).arg(freq).toStdString());
+        this->showBand(band);
+        pattern::ChannelTable table = this->editor->sheet().table;
+        table.at(band, 0).rxFreq.assign(freq);
+        table.at(band, 0).txFreq.assign(freq);
+        this->writeFile(QStringLiteral("brought.chn"), pattern::ChannelFile::compose(this->profile(), table, band));
+        this->open(QStringLiteral("brought.chn"));
+        ASSERT_EQ(this->editor->currentBand(), band);
+        this->editor->commands().toolbarButtonClick(QStringLiteral("copy"));
+        const QByteArray written = this->saveAs(QStringLiteral("written.chn"));
+        ASSERT_EQ(this->record(band, 2).rxFreq.trimmed(), freq);
+
+        this->trigger("mnuSelAll");
+        this->services.messages.shown.clear();
+        const qsizetype before = this->radio.receivedLines().size();
+        this->trigger("mnuDownload");
+        ASSERT_EQ(this->services.messages.shown.last(), this->profile().transfer.download.complete);
+        QList<QByteArray> downloaded = this->radio.receivedLines().sliced(before);
+        downloaded.removeIf([](const QByteArray& line) { return !pattern::lineNamesRow(line); });
+        ASSERT_EQ(downloaded.size(), this->rows(band));
+
+        // Where another band has the same rows and form, only the band on
+        // show tells the two apart.
+        std::vector<int> shownBands = {band};
+        if (!this->hasAlikeBand(band)) shownBands.push_back(holding);
+        for (const int shown : shownBands) {
+            SCOPED_TRACE(QStringLiteral("band %1 on show").arg(shown).toStdString());
+            this->expectOpenedWhole(QStringLiteral("written.chn"), written, band, shown);
+            if (this->profile().band(band).uploadAllowed && this->profile().band(shown).uploadAllowed)
+                this->expectUploadedWhole(downloaded, written, band, shown);
         }
     }
 }

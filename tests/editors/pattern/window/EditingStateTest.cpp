@@ -135,7 +135,8 @@ TEST_F(EditingStateTest, UploadedRowsFollowTheirOwnLinksAndAreUnsaved) {
     openWithRadio();
     const pattern::EditorProfile& profile = klx644::klx644Profile();
     QByteArray text = "READY\r\n";
-    for (int row = 0; row < 200; ++row) {
+    // Part of the VHF band: its values choose it, and its last row never comes.
+    for (int row = 0; row < 150; ++row) {
         pattern::ChannelRecord rec = editor->sheet().table.at(0, row);
         rec.txFreq.assign(row == 4 ? "158.0000" : "157.0000");
         text += pattern::buildChannelLine(profile, rec, 0, row, pattern::LineTarget::File) + "\r\n";
@@ -143,7 +144,7 @@ TEST_F(EditingStateTest, UploadedRowsFollowTheirOwnLinksAndAreUnsaved) {
     radio.setBehaviour(SimulatedRadio::Behaviour().uploading(text));
     ASSERT_TRUE(editor->sheet().dataSaved);
     trigger("mnuUpload");
-    ASSERT_EQ(services.messages.shown.value(1), QStringLiteral("Timeout Error")); // no guard lines came
+    ASSERT_EQ(services.messages.shown.value(1), QStringLiteral("Timeout Error"));
     EXPECT_FALSE(editor->sheet().dataSaved) << "received rows are not in any file yet";
     EXPECT_FALSE(follows(0, 5));
     EXPECT_TRUE(follows(0, 6));
