@@ -6,7 +6,7 @@ CHANMIRA_PACKAGES=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libqt6serialport6
   libgl-dev libxkbcommon-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev lld
   fonts-dejavu-core fonts-liberation fonts-firacode
   xvfb
 )
@@ -83,7 +83,14 @@ CHANMIRA_FUZZ_OPTIONS=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=$CH
 chanmira_build() {
   local dir=$1; shift
   mkdir -p "$dir"
-  if ! cmake -S "$CHANMIRA_ROOT" -B "$dir" "$@" >"$dir/configure.log" 2>&1; then
+  # The scripts' trees link with LLVM's linker where it is installed: a test
+  # program of the sanitizer tree links in 0.7 s instead of 1.8 s with the
+  # system's linker.  A tree configured by hand links with the compiler's own.
+  local link=()
+  if command -v ld.lld >/dev/null 2>&1; then
+    link=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld)
+  fi
+  if ! cmake -S "$CHANMIRA_ROOT" -B "$dir" "$@" ${link[@]+"${link[@]}"} >"$dir/configure.log" 2>&1; then
     cat "$dir/configure.log" >&2
     return 1
   fi
