@@ -13,6 +13,7 @@
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/data/FreqCheck.h"
 #include "editors/pattern/data/LinesNotRead.h"
+#include "editors/pattern/data/SameLineForm.h"
 
 #include <gtest/gtest.h>
 
@@ -118,14 +119,12 @@ ReadBack readBack(const EditorProfile& profile, const QByteArray& file, int show
 }
 
 // True when `other` holds `band`'s rows of `table` in the same line form:
-// as many rows, guard rows where `band` has them, frequencies of as many
-// characters in the same columns, and tones and codes where `band`'s lines
-// carry any (a band without them reads only Off and no code).
+// the same rows and form (sameRowsAndForm), and tones and codes where
+// `band`'s lines carry any (a band without them reads only Off and no code).
 bool holdsInTheSameForm(const EditorProfile& profile, const ChannelTable& table, int band, int other) {
     const BandProfile& b = profile.band(band);
     const BandProfile& o = profile.band(other);
-    if (o.rows != b.rows || o.guardRows != b.guardRows || o.freqDigits != b.freqDigits || o.lineForm != b.lineForm)
-        return false;
+    if (!patterntest::sameRowsAndForm(b, o)) return false;
     if (o.carriesTones) return true;
     for (int row = 0; row < b.rows; ++row) {
         const ChannelRecord& r = table.at(band, row);

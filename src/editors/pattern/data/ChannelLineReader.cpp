@@ -63,6 +63,7 @@ public:
     }
 
     qsizetype size() const { return lines_.size(); }
+    const ReadableLine& line(qsizetype i) const { return lines_[i]; }
     bool names(qsizetype i) const { return names_[size_t(i)]; }
 
     // The row of `band` line `i` names in the band's own form; nothing when
@@ -97,7 +98,7 @@ public:
 
     // True when the lines fill `band` exactly: every row of it named in its
     // own form, and no line naming a row it lacks or out of its form there.
-    bool fills(int band) { return mayNameEveryRow(band) && takesEveryLine(band) && namesEveryRow(band); }
+    bool fills(int band) { return namesEveryRow(band) && takesEveryLine(band); }
 
     // Of the bands whose every row the lines name, the one with most lines
     // in its form (a band with guard rows before one without, whose rows its
@@ -178,12 +179,11 @@ private:
 
 // The lines each band has of those that belong to it (lineBelongsToBand):
 // the band their values choose is the one most of them belong to.
-BandTally belongingLines(const EditorProfile& profile, const QList<ReadableLine>& lines, const std::any& editorState,
-                         LineForms& forms) {
+BandTally belongingLines(const EditorProfile& profile, const std::any& editorState, LineForms& forms) {
     BandTally tally(profile.bandCount());
-    for (qsizetype i = 0; i < lines.size(); ++i) {
+    for (qsizetype i = 0; i < forms.size(); ++i) {
         for (int band = 0; band < profile.bandCount(); ++band) {
-            if (!lineBelongsToBand(profile, lines[i], band, editorState)) continue;
+            if (!lineBelongsToBand(profile, forms.line(i), band, editorState)) continue;
             tally.add(band, i);
             forms.belongs(i, band);
         }
@@ -199,22 +199,21 @@ std::optional<int> chosenBandTheyFill(LineForms& forms, int chosen) {
 // True when a line names a row of `other` (which takes every line) that
 // `band` lacks: one past its rows, or a row of the other kind there (a guard
 // row where it has a channel, a channel where it has a guard row).
-bool namesRowsItLacks(const EditorProfile& profile, const QList<ReadableLine>& lines, LineForms& forms, int band,
-                      int other) {
-    for (qsizetype i = 0; i < lines.size(); ++i) {
+bool namesRowsItLacks(const EditorProfile& profile, LineForms& forms, int band, int other) {
+    for (qsizetype i = 0; i < forms.size(); ++i) {
         const std::optional<int> there = forms.rowInForm(i, other);
         if (!there || forms.rowInForm(i, band)) continue;
-        const std::optional<int> here = lineOwnRow(profile, lines[i], band);
+        const std::optional<int> here = lineOwnRow(profile, forms.line(i), band);
         if (!here || profile.isGuardRow(band, *here) != profile.isGuardRow(other, *there)) return true;
     }
     return false;
 }
 
 // The lines that name a row whose receive frequency `band`'s check accepts.
-qsizetype linesInLimits(const EditorProfile& profile, LineForms& forms, const QList<ReadableLine>& lines, int band) {
+qsizetype linesInLimits(const EditorProfile& profile, const LineForms& forms, int band) {
     qsizetype count = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        if (forms.names(i) && lineInBandLimits(profile, lines[i], band)) ++count;
+    for (qsizetype i = 0; i < forms.size(); ++i)
+        if (forms.names(i) && lineInBandLimits(profile, forms.line(i), band)) ++count;
     return count;
 }
 
@@ -223,14 +222,14 @@ qsizetype linesInLimits(const EditorProfile& profile, LineForms& forms, const QL
 // range) go into a band that has every row they name, in its own form: of
 // several, the one whose limits hold most of their receive frequencies, then
 // the band on show, then the one more lines belong to.
-std::optional<int> bandWithTheRowsTheyName(const EditorProfile& profile, const QList<ReadableLine>& lines,
-                                           LineForms& forms, const BandTally& belonging, int chosen, int shownBand) {
+std::optional<int> bandWithTheRowsTheyName(const EditorProfile& profile, LineForms& forms, const BandTally& belonging,
+                                           int chosen, int shownBand) {
     if (forms.takesEveryLine(chosen)) return std::nullopt;
     std::optional<int> found;
     std::tuple<qsizetype, bool> foundRank;
     for (int other = 0; other < profile.bandCount(); ++other) {
-        if (!forms.takesEveryLine(other) || !namesRowsItLacks(profile, lines, forms, chosen, other)) continue;
-        const std::tuple<qsizetype, bool> rank{linesInLimits(profile, forms, lines, other), other == shownBand};
+        if (!forms.takesEveryLine(other) || !namesRowsItLacks(profile, forms, chosen, other)) continue;
+        const std::tuple<qsizetype, bool> rank{linesInLimits(profile, forms, other), other == shownBand};
         if (!found || rank > foundRank || (rank == foundRank && belonging.before(other, *found))) {
             found = other;
             foundRank = rank;
@@ -280,11 +279,10 @@ std::optional<int> shownBandTheyFit(const EditorProfile& profile, LineForms& for
 std::optional<int> bandOfLines(const EditorProfile& profile, const QList<ReadableLine>& lines,
                                const std::any& editorState, int shownBand) {
     LineForms forms(profile, lines, editorState);
-    const BandTally belonging = belongingLines(profile, lines, editorState, forms);
+    const BandTally belonging = belongingLines(profile, editorState, forms);
     if (const std::optional<int> chosen = belonging.most()) {
         if (const std::optional<int> band = chosenBandTheyFill(forms, *chosen)) return band;
-        if (const std::optional<int> band =
-                bandWithTheRowsTheyName(profile, lines, forms, belonging, *chosen, shownBand))
+        if (const std::optional<int> band = bandWithTheRowsTheyName(profile, forms, belonging, *chosen, shownBand))
             return band;
         if (const std::optional<int> band = otherBandTheyFill(profile, forms, *chosen, shownBand)) return band;
         // Else the band their values choose, whatever its rows.

@@ -11,6 +11,7 @@
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLineGate.h"
 #include "editors/pattern/data/FreqCheck.h"
+#include "editors/pattern/data/SameLineForm.h"
 #include "editors/pattern/window/EveryEditorFixture.h"
 
 #include <algorithm>
@@ -64,10 +65,7 @@ protected:
     // True when the two bands have their rows in one line form: their files
     // of like channels differ in nothing but the values.
     bool sameRowsAndForm(int band, int other) {
-        const pattern::BandProfile& b = this->profile().band(band);
-        const pattern::BandProfile& o = this->profile().band(other);
-        return b.rows == o.rows && b.guardRows == o.guardRows && b.freqDigits == o.freqDigits &&
-               b.lineForm == o.lineForm;
+        return patterntest::sameRowsAndForm(this->profile().band(band), this->profile().band(other));
     }
 
     bool hasAlikeBand(int band) {
