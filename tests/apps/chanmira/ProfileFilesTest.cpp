@@ -5,10 +5,13 @@
 // every row has taken channel 1, as Set Channels to Default makes them,
 // whether channel 1 was outside every band's limits or inside another band's.
 // The radio's upload of the same lines goes through the same reader and
-// reaches the band's last row.
+// reaches the band's last row.  Lines that are also the first channels of
+// another band, whose limits hold their values, go there with that band on
+// show: only the user's choice tells the two readings apart.
 
 #include "ModelProfiles.h"
 #include "editors/pattern/data/ChannelFile.h"
+#include "editors/pattern/data/ChannelLineGate.h"
 #include "editors/pattern/data/ChannelLineReader.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/data/FreqCheck.h"
@@ -92,11 +95,20 @@ struct ReadBack {
     QByteArray saved;
 };
 
+// A new window's table: every row of every band its band's created channel.
+ChannelTable freshTable(const EditorProfile& profile) {
+    ChannelTable fresh(profile.bandCount(), profile.recordsPerBand);
+    for (int band = 0; band < profile.bandCount(); ++band)
+        for (int row = 0; row < profile.band(band).rows; ++row)
+            fresh.at(band, row) = pattern::DefaultsFile::createdRecord(profile.band(band));
+    return fresh;
+}
+
 // The file's lines read into a fresh table with `shown` on show: opened, or
 // sent by the radio (the same reader, each line without its LF).
 ReadBack readBack(const EditorProfile& profile, const QByteArray& file, int shown, pattern::LineSource source) {
     const QList<QByteArray> lines = pattern::ChannelFile::splitLines(file);
-    ChannelTable fresh(profile.bandCount(), profile.recordsPerBand);
+    ChannelTable fresh = freshTable(profile);
     ReadBack back;
     pattern::LinesNotRead notRead;
     if (source == pattern::LineSource::File) {
@@ -138,16 +150,32 @@ bool holdsInTheSameForm(const EditorProfile& profile, const ChannelTable& table,
 // its rows in the same line form (`band` among them), whose files of them are
 // the same bytes and which no line of the file tells apart, with the one of
 // them whose check takes most receive frequencies of the rows (none when no
-// check takes one).
+// check takes one).  Where every line belongs to a band of other rows
+// (their frequencies choose it, and it holds each of them in its own form),
+// the lines are also that band's first channels: `firstRowsOf`.
 struct SavedBand {
     int band;
     QByteArray file;
     std::vector<int> alike;
     std::optional<int> holding;
+    std::optional<int> firstRowsOf;
 };
 
+std::optional<int> bandWhoseFirstRowsTheyAre(const EditorProfile& profile, const QByteArray& file, int band) {
+    const QList<QByteArray> lines = pattern::ChannelFile::splitLines(file);
+    for (int other = 0; other < profile.bandCount(); ++other) {
+        if (other == band || patterntest::sameRowsAndForm(profile.band(band), profile.band(other))) continue;
+        if (std::all_of(lines.begin(), lines.end(), [&](const QByteArray& line) {
+                return !pattern::lineNamesRow(line) || pattern::lineBelongsToBand(profile, line, other);
+            }))
+            return other;
+    }
+    return std::nullopt;
+}
+
 SavedBand savedBand(const EditorProfile& profile, const ChannelTable& table, int band) {
-    SavedBand saved{band, pattern::ChannelFile::compose(profile, table, band), {}, {}};
+    SavedBand saved{band, pattern::ChannelFile::compose(profile, table, band), {}, {}, {}};
+    saved.firstRowsOf = bandWhoseFirstRowsTheyAre(profile, saved.file, band);
     for (int other = 0; other < profile.bandCount(); ++other)
         if (holdsInTheSameForm(profile, table, band, other)) saved.alike.push_back(other);
     if (saved.alike.size() == 1) return saved;
@@ -166,12 +194,13 @@ SavedBand savedBand(const EditorProfile& profile, const ChannelTable& table, int
     return saved;
 }
 
-// The band the saved file goes back into with `shown` on show: its own,
-// whatever other band's limits hold its values or whichever is shown.  Only
-// where other bands' files of the same rows are the same bytes do its values
-// tell: the one of them whose check takes most of them; where none takes
-// one, the one on show.  Nothing when even these leave two of them alike: it
-// goes into one of them.
+// The band the saved file goes back into with `shown` on show (unless its
+// lines are the first channels of that band): its own, whatever other band's
+// limits hold its values or whichever is shown.  Only where other bands'
+// files of the same rows are the same bytes do its values tell: the one of
+// them whose check takes most of them; where none takes one, the one on
+// show.  Nothing when even these leave two of them alike: it goes into one
+// of them.
 std::optional<int> bandReadBackInto(const SavedBand& saved, int shown) {
     if (saved.alike.size() == 1) return saved.band;
     if (saved.holding) return saved.holding;
@@ -179,15 +208,43 @@ std::optional<int> bandReadBackInto(const SavedBand& saved, int shown) {
     return std::nullopt;
 }
 
+// The saved file read into the band on show whose first channels its lines
+// are too: every line read, without a word; the band's rows after them keep
+// their channels, and the band then saves a file that reads back whole.
+// Sent by the radio, it never reaches the band's last row: the upload ends
+// "Timeout Error".
+void expectReadIntoFirstRows(const EditorProfile& profile, const SavedBand& saved, const ReadBack& back,
+                             pattern::LineSource source) {
+    EXPECT_EQ(back.message, QString());
+    const ChannelTable fresh = freshTable(profile);
+    const qsizetype lines = pattern::ChannelFile::splitLines(saved.file).size();
+    const QList<QByteArray> kept = pattern::ChannelFile::splitLines(back.saved).sliced(lines);
+    EXPECT_EQ(kept,
+              pattern::ChannelFile::splitLines(pattern::ChannelFile::compose(profile, fresh, back.band)).sliced(lines));
+    const ReadBack again = readBack(profile, back.saved, back.band, pattern::LineSource::File);
+    EXPECT_EQ(again.band, back.band);
+    EXPECT_EQ(again.message, QString());
+    EXPECT_EQ(again.saved, back.saved);
+    if (source == pattern::LineSource::Radio) {
+        EXPECT_FALSE(back.lastRowRead);
+    }
+}
+
 // The saved file read back with `shown` on show, opened or sent by the radio
 // as `source` says: every line read, without a word, into the band it was
 // saved from (bandReadBackInto), which saves the same bytes; sent by the
 // radio, it reaches that band's last row, and the upload ends "Transfer
-// Complete".
+// Complete".  With the band on show whose first channels its lines are too,
+// into that band's first rows (expectReadIntoFirstRows).
 void expectReadBackWhole(const EditorProfile& profile, const SavedBand& saved, pattern::LineSource source, int shown) {
     SCOPED_TRACE(std::string(source == pattern::LineSource::File ? "opened" : "uploaded") + " with band " +
                  std::to_string(shown) + " on show");
     const ReadBack back = readBack(profile, saved.file, shown, source);
+    if (saved.firstRowsOf == shown) {
+        EXPECT_EQ(back.band, shown);
+        expectReadIntoFirstRows(profile, saved, back, source);
+        return;
+    }
     EXPECT_EQ(back.message, QString());
     if (const std::optional<int> into = bandReadBackInto(saved, shown)) {
         EXPECT_EQ(back.band, *into);

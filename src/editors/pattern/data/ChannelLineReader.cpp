@@ -241,9 +241,13 @@ std::optional<int> bandWithTheRowsTheyName(const EditorProfile& profile, LineFor
 // Lines that leave rows of the chosen band unnamed go into another band they
 // fill (a UHF band of 200 rows at values inside the limits of VHF, which has
 // two guard rows more): of several, the band on show; where it is none of
-// them the rows tell no band.
+// them the rows tell no band.  Where the chosen band takes every line too,
+// the lines read whole both ways (the same 200 lines are VHF's channels
+// without its guard lines), and only the user tells the two apart: with the
+// chosen band on show they stay in it.
 std::optional<int> otherBandTheyFill(const EditorProfile& profile, LineForms& forms, int chosen, int shownBand) {
     if (forms.namesEveryRow(chosen)) return std::nullopt;
+    if (chosen == shownBand && forms.takesEveryLine(chosen)) return std::nullopt;
     std::optional<int> filled;
     int count = 0;
     for (int other = 0; other < profile.bandCount(); ++other) {

@@ -40,7 +40,10 @@ namespace pattern {
 //   that band (a UHF band of 200 rows whose every row took a channel 1 in
 //   VHF's range is UHF's, though VHF's limits hold its values, and VHF has
 //   two guard rows more); of several, the one on show; where it is none of
-//   them the rows tell no band.
+//   them the rows tell no band.  Where the band their values choose is on
+//   show and takes every line, they stay in it: such lines read whole both
+//   ways (200 VHF channels without VHF's guard lines are byte for byte that
+//   UHF band), and only the user's choice of band tells the two apart.
 // - Else the band their values choose, whatever its rows.
 // When no line belongs to any band (every frequency outside the limits or
 // off the raster, as a band copied from such a channel 1 holds them):

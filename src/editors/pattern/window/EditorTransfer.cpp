@@ -90,10 +90,11 @@ void EditorTransfer::uploadFromRadio() {
     uploadStoredRows_ = false;
     // The radio's lines are held until they end, then read into the band the
     // reader chooses for them (bandOfLines): the band their values choose
-    // unless their rows tell another, whichever band is shown.  The band in
-    // force as the upload starts only decides between bands the lines fit
-    // alike, and takes lines whose values no band's limits hold where they
-    // fit it.
+    // unless their rows tell another.  The band in force as the upload starts
+    // decides where the lines read whole into two bands (bands they fit
+    // alike, or the band their values choose and another band whose every
+    // row they name), and takes lines whose values no band's limits hold
+    // where they fit it.
     LineReaderHooks hooks = window_.channelGrid().lineReaderHooks();
     hooks.afterLine = [this, shown = std::move(hooks.afterLine)](const LineRead& read) {
         if (read.result == LineReadResult::Stored) uploadStoredRows_ = true;

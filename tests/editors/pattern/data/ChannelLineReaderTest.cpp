@@ -389,27 +389,52 @@ TEST(ReadLine, LinesNamingRowsTheirFrequenciesBandLacksGoIntoABandThatHasThem) {
 
 // Lines that leave rows of the band their frequencies choose unnamed, and
 // fill another band exactly (every row of it named in its own form, no line
-// naming a row it lacks), go into the band they fill, with any band on show:
-// of several, the one on show; where it is none of them, or where the lines
-// fill no band (part of a table), their frequencies decide.  A band of the
-// same rows and form as the band the frequencies choose is filled alike: the
-// frequencies decide.
-TEST(ReadLine, LinesFillingABandTheirFrequenciesBandHasMoreRowsOfGoIntoTheBandTheyFill) {
+// naming a row it lacks), read whole both ways where the band they choose
+// takes every line too: the band on show decides between the two, and with
+// neither on show the band they fill takes them.  Of several bands they
+// fill, the one on show; where it is none of them, or where the lines fill
+// no band (part of a table, a guard line missing, a line repeated in place
+// of another), their frequencies decide.  A band of the same rows and form
+// as the band the frequencies choose is filled alike: the frequencies
+// decide.
+TEST(ReadLine, LinesFillingABandTheirFrequenciesDoNotChooseGoWhereTheBandOnShowSays) {
     using namespace patterntest;
     const EditorProfile k644 = klx644::klx644Profile();
     const EditorProfile rnq = klx684rnq();
     const EditorProfile k664 = klx664();
     // Two bands of 200 rows in one form beside a VHF band with guard rows.
     const EditorProfile two = threeBands(2, 0);
+    // Byte for byte both a UHF band at VHF values and VHF's 200 channels
+    // without its guard lines.
     const QList<ReadableLine> uhfOfVhfValues = bandLinesOf(k644, 1, 200, "157.0000");
+    const QList<ReadableLine> vhfChannelsOnly = bandLinesOf(k644, 0, 200, "157.0000");
+    for (qsizetype i = 0; i < uhfOfVhfValues.size(); ++i)
+        ASSERT_TRUE(uhfOfVhfValues[i].text() == vhfChannelsOnly[i].text()) << i;
     const QList<ReadableLine> alikeAtVhf = bandLinesOf(two, 1, 200, "157.0000");
+    const QList<ReadableLine> vhfOfVloValues = bandLinesOf(rnq, 0, 200, "041.0000");
+    const QList<ReadableLine> vhfOfVhfValues = bandLinesOf(k644, 0, 202, "157.0000");
+    const QList<ReadableLine> vhfOfUhfValues = bandLinesOf(k644, 0, 202, "450.0000");
+    // One line VLO's form cannot hold: VLO loses it, VHF takes every line.
+    QList<ReadableLine> vhfOfVloValuesButOne = vhfOfVloValues;
+    vhfOfVloValuesButOne[7] = bandLinesOf(rnq, 0, 8, "141.0000")[7];
+    QList<ReadableLine> uhfRepeatingALine = uhfOfVhfValues;
+    uhfRepeatingALine[199] = uhfRepeatingALine[198];
     const LinesOnShow cases[] = {
         {"644: UHF of VHF values, UHF on show", k644, uhfOfVhfValues, 1, 1},
-        {"644: UHF of VHF values, VHF on show", k644, uhfOfVhfValues, 0, 1},
+        {"644: UHF of VHF values, VHF on show", k644, uhfOfVhfValues, 0, 0},
         {"644: UHF of VHF values, no band on show", k644, uhfOfVhfValues, -1, 1},
         {"644: UHF's first 199 lines of VHF values, UHF on show", k644, uhfOfVhfValues.first(199), 1, 0},
-        {"644: VHF of VHF values with the guard lines, UHF on show", k644, bandLinesOf(k644, 0, 202, "157.0000"), 1, 0},
-        {"684RNQ: VHF of VLO values, VLO with guard rows on show", rnq, bandLinesOf(rnq, 0, 200, "041.0000"), 1, 0},
+        {"644: UHF of VHF values, a line repeated for the last, UHF on show", k644, uhfRepeatingALine, 1, 0},
+        {"644: UHF of VHF values, a line repeated for the last, no band on show", k644, uhfRepeatingALine, -1, 0},
+        {"644: VHF of VHF values with the guard lines, UHF on show", k644, vhfOfVhfValues, 1, 0},
+        {"644: VHF of VHF values without GD2, UHF on show", k644, vhfOfVhfValues.first(201), 1, 0},
+        {"644: VHF of VHF values without GD2, no band on show", k644, vhfOfVhfValues.first(201), -1, 0},
+        {"644: VHF of UHF values without GD2, UHF on show", k644, vhfOfUhfValues.first(201), 1, 0},
+        {"644: VHF of UHF values without GD2, no band on show", k644, vhfOfUhfValues.first(201), -1, 0},
+        {"684RNQ: VHF of VLO values, VHF on show", rnq, vhfOfVloValues, 0, 0},
+        {"684RNQ: VHF of VLO values, VLO with guard rows on show", rnq, vhfOfVloValues, 1, 1},
+        {"684RNQ: VHF of VLO values, no band on show", rnq, vhfOfVloValues, -1, 0},
+        {"684RNQ: VHF of VLO values but one VHF value, VLO on show", rnq, vhfOfVloValuesButOne, 1, 0},
         {"664: VHF of UHF values, whose band they fill alike", k664, bandLinesOf(k664, 0, 200, "457.0000"), 0, 1},
         {"two filled: UHF on show", two, alikeAtVhf, 1, 1},
         {"two filled: MID on show", two, alikeAtVhf, 2, 2},

@@ -6,7 +6,9 @@
 // a word, before and after Set Channels to Default copies channel 1 to every
 // row; the radio's upload of the copied band, with that band in force, reads
 // back the same way.  So does a band copied from a channel 1 inside another
-// band's limits, saved and downloaded, with either band on show.
+// band's limits, saved and downloaded, with either band on show; where its
+// lines are also that other band's first channels, they go there with it on
+// show.
 
 #include "editors/pattern/data/ChannelFile.h"
 #include "editors/pattern/data/ChannelLineGate.h"
@@ -60,6 +62,53 @@ protected:
         EXPECT_EQ(this->editor->currentBand(), band);
         EXPECT_EQ(this->services.messages.shown.last(), this->profile().transfer.upload.complete);
         EXPECT_EQ(this->saveAs(QStringLiteral("uploaded.chn")), file);
+    }
+
+    // Where every one of `lines` belongs to `shown` as well, a band of other
+    // rows (their frequencies choose it, and it holds each line in its own
+    // form), they read whole into it too, as its first channels: with it on
+    // show a new window's Open and Upload put them there without a word,
+    // its rows after them keep their channels, and what it saves then reads
+    // back whole.  The upload never reaches its last row: "Timeout Error".
+    void expectReadIntoFirstRows(const QString& name, const QList<QByteArray>& lines, const QByteArray& freq,
+                                 int shown) {
+        for (const bool uploaded : {false, true}) {
+            SCOPED_TRACE(uploaded ? "uploaded" : "opened");
+            if (uploaded && !this->profile().band(shown).uploadAllowed) continue;
+            reopenWindow();
+            this->showBand(shown);
+            const pattern::ChannelTable before = this->editor->sheet().table;
+            this->services.messages.shown.clear();
+            if (uploaded) {
+                this->radio.setBehaviour(testsupport::SimulatedRadio::Behaviour().uploading(
+                    "RADIO READY\r\n" + lines.join("\r\n") + "\r\n"));
+                this->trigger("mnuUpload");
+                ASSERT_FALSE(this->services.messages.shown.isEmpty());
+                EXPECT_EQ(this->services.messages.shown.takeLast(), this->profile().transfer.upload.timeout);
+                const QString bandPrompt = this->profile().band(shown).uploadPrompt;
+                this->services.messages.shown.removeAll(bandPrompt.isEmpty() ? this->profile().transfer.uploadPrompt
+                                                                             : bandPrompt);
+            } else {
+                this->open(name);
+            }
+            EXPECT_EQ(this->editor->currentBand(), shown);
+            EXPECT_EQ(this->services.messages.shown, QStringList{});
+            const int count = int(lines.size());
+            for (const int row : {1, count})
+                EXPECT_EQ(this->record(shown, row).rxFreq.trimmed().toDouble(), freq.toDouble()) << row;
+            for (int row = count + 1; row <= this->rows(shown); ++row)
+                EXPECT_EQ(this->record(shown, row), before.at(shown, row - 1)) << row;
+            const QByteArray saved = this->saveAs(QStringLiteral("first-rows.chn"));
+            expectOpenedWhole(QStringLiteral("first-rows.chn"), saved, shown);
+        }
+    }
+
+    // True when every one of `lines` that names a row belongs to `band`.
+    bool everyLineBelongsTo(const QList<QByteArray>& lines, int band) {
+        return std::all_of(lines.begin(), lines.end(), [&](const QByteArray& line) {
+            return !pattern::lineNamesRow(line) ||
+                   pattern::lineBelongsToBand(this->profile(), line, band, this->editor->sheet().editorState);
+        });
     }
 
     // True when the two bands have their rows in one line form: their files
@@ -160,7 +209,9 @@ TYPED_TEST(BroughtValuesReadBack, ABandOfChannelsNoCheckTakesReadsBackBeforeAndA
 // copied it), as the program writes it: saved, and downloaded to the radio.
 // The file opened and the radio's lines uploaded, with the band on show and
 // with the band of those limits, go back into the band with every line, and
-// the upload ends "Transfer Complete".
+// the upload ends "Transfer Complete"; where the lines are also the first
+// channels of the band of those limits, with that band on show they go there
+// (expectReadIntoFirstRows).
 TYPED_TEST(BroughtValuesReadBack, ABandOfAnotherBandsValuesGoesBackIntoItsBand) {
     for (int band = 0; band < this->profile().bandCount(); ++band) {
         const auto value = this->valueOfAnotherBand(band);
@@ -193,6 +244,11 @@ TYPED_TEST(BroughtValuesReadBack, ABandOfAnotherBandsValuesGoesBackIntoItsBand) 
         if (!this->hasAlikeBand(band)) shownBands.push_back(holding);
         for (const int shown : shownBands) {
             SCOPED_TRACE(QStringLiteral("band %1 on show").arg(shown).toStdString());
+            if (shown != band && this->everyLineBelongsTo(downloaded, shown) &&
+                this->everyLineBelongsTo(pattern::ChannelFile::splitLines(written), shown)) {
+                this->expectReadIntoFirstRows(QStringLiteral("written.chn"), downloaded, freq, shown);
+                continue;
+            }
             this->expectOpenedWhole(QStringLiteral("written.chn"), written, band, shown);
             if (this->profile().band(band).uploadAllowed && this->profile().band(shown).uploadAllowed)
                 this->expectUploadedWhole(downloaded, written, band, shown);
