@@ -74,9 +74,10 @@ public:
         return row == kNone ? std::nullopt : std::optional<int>(row);
     }
 
-    // Line `i` belongs to `band` (lineBelongsToBand), so it is in the band's
-    // form: the row it names there is all that is left to ask.
-    void belongs(qsizetype i, int band) {
+    // Records the row of `band` that line `i` names, for a line that belongs
+    // to the band (lineBelongsToBand) and so is in its form: rowInForm then
+    // need not build the line again.
+    void recordRowOfBelongingLine(qsizetype i, int band) {
         if (names(i)) rows_[at(i, band)] = lineOwnRow(profile_, lines_[i], band).value_or(kNone);
     }
 
@@ -185,7 +186,7 @@ BandTally belongingLines(const EditorProfile& profile, const std::any& editorSta
         for (int band = 0; band < profile.bandCount(); ++band) {
             if (!lineBelongsToBand(profile, forms.line(i), band, editorState)) continue;
             tally.add(band, i);
-            forms.belongs(i, band);
+            forms.recordRowOfBelongingLine(i, band);
         }
     }
     return tally;
