@@ -84,6 +84,12 @@ struct ChannelSheet {
     void setTxFollows(bool follows) {
         if (hasCurrentRecord()) table.setTxFollowsRx(band, row, follows);
     }
+    // Once a transmit code has been typed (txCodeTyped), choosing a transmit
+    // tone and leaving the transmit code, in its box or its cell, end the
+    // following of the row being edited.
+    void endFollowingOnceTxCodeTyped() {
+        if (txCodeTyped) setTxFollows(false);
+    }
 
     // The download mark of row `row` of `band`: a Download sends the marked
     // rows of the band shown.  Marks are kept nowhere else (no file holds

@@ -84,7 +84,7 @@ void ToneCodeInterlock::onTxToneClicked() {
     if (!row_.bandCarriesTones() || !row_.sheet().userChanging()) return;
     const bool toneOn = !isOff(boxes_.txToneList->currentText());
     if (toneOn) boxes_.txCodeBox->setText(kNoCode);
-    if (row_.sheet().txCodeTyped) row_.sheet().setTxFollows(false);
+    row_.sheet().endFollowingOnceTxCodeTyped();
     if (boxes_.txToneList->currentText().trimmed() != row_.cell(kColTxTone).trimmed())
         row_.setCell(kColTxTone, boxes_.txToneList->currentText());
     if (toneOn && row_.cell(kColTxCode) != kNoCode) row_.setCell(kColTxCode, kNoCode);
@@ -100,9 +100,7 @@ void ToneCodeInterlock::onRxCodeLeft() {
         boxes_.txCodeBox->setText(boxes_.rxCodeBox->text());
 }
 
-void ToneCodeInterlock::onTxCodeLeft() {
-    if (row_.sheet().txCodeTyped) row_.sheet().setTxFollows(false);
-}
+void ToneCodeInterlock::onTxCodeLeft() { row_.sheet().endFollowingOnceTxCodeTyped(); }
 
 int ToneCodeInterlock::onRxCodeKey(int key) { return filterCodeKey(key, &ToneCodeInterlock::onRxCodeLeft); }
 
