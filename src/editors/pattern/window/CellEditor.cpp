@@ -84,6 +84,7 @@ CellEditor::CellEditor(PatternEditor& editor) : ed_(editor) {
     editBox_->onKeyPress = [this](int key) { return onKeyPress(key); };
     editBox_->onPaste = [this] { onPaste(); };
     editBox_->onValidate = [this] { return checkOnLeaving(); };
+    editBox_->onLostFocus = [this] { onLeft(); };
     panel().attachCellEditor(editBox_);
 }
 
@@ -417,12 +418,12 @@ int CellEditor::onKeyPress(int key) {
             return 0;
         }
         if (!bandTakesCodes()) return 0;
-        if (key == 13) p.codeEntered(true);
+        if (key == 13) p.codeLeft(true);
         return codeKey(key);
     case kColTxCode:
         if (!bandTakesCodes()) return 0;
         ed_.sheet().txCodeTyped = true;
-        if (key == 13) p.codeEntered(false);
+        if (key == 13) p.codeLeft(false);
         return codeKey(key);
     default: return key;
     }
@@ -436,7 +437,16 @@ void CellEditor::onPaste() {
     if (g->currentCol() == kColTxCode && bandTakesCodes()) ed_.sheet().txCodeTyped = true;
 }
 
-// ---- Validate ----------------------------------------------------------------------------
+// ---- Validate and leaving -------------------------------------------------------------
+
+// Leaving the transmit code's editor, whatever moves the focus (Tab, a click
+// into the side panel), is leaving the transmit code, as leaving its box is:
+// once a transmit code was typed, the row stops following its receive side,
+// and a receive code changed next does not overwrite the code typed.
+void CellEditor::onLeft() {
+    const platform::CellGrid* g = grid();
+    if (g && g->currentCol() == kColTxCode && bandTakesCodes()) panel().codeLeft(false);
+}
 
 bool CellEditor::checkOnLeaving() {
     platform::CellGrid* g = grid();

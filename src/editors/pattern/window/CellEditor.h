@@ -95,6 +95,8 @@ private:
     void onPaste();
     // On leaving the editor: true when it may be left.
     bool checkOnLeaving();
+    // The editor has been left (its check passed).
+    void onLeft();
     // Shows the text of cell (row, col) of the shown grid, the caret at its end.
     void loadCell(int row, int col);
 

@@ -29,7 +29,7 @@ public:
     void showScanLists() override {}
     void setDescriptionText(const QString&) override {}
     void setCodeText(bool, const QString&) override {}
-    void codeEntered(bool) override {}
+    void codeLeft(bool) override {}
     int checkFreqKey(int key, const platform::TextBox&, bool) override { return key; }
     bool checkFreqFromCellEditor(bool, const platform::TextBox&) override { return true; }
 

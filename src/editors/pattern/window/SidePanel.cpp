@@ -85,7 +85,7 @@ void SidePanel::setCodeText(bool receive, const QString& text) {
     (receive ? boxes_.rxCodeBox : boxes_.txCodeBox)->setText(text);
 }
 
-void SidePanel::codeEntered(bool receive) {
+void SidePanel::codeLeft(bool receive) {
     if (receive)
         interlock_.onRxCodeLeft();
     else

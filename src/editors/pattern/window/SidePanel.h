@@ -56,7 +56,7 @@ public:
     void showScanLists() override;
     void setDescriptionText(const QString& text) override;
     void setCodeText(bool receive, const QString& text) override;
-    void codeEntered(bool receive) override;
+    void codeLeft(bool receive) override;
     int checkFreqKey(int key, const platform::TextBox& typedIn, bool receive) override;
     bool checkFreqFromCellEditor(bool receive, const platform::TextBox& editor) override;
 

@@ -7,6 +7,10 @@
 #include <QMimeData>
 #include <QRadioButton>
 
+#include <functional>
+#include <string>
+#include <utility>
+
 using testsupport::SidePanelFixture;
 
 namespace {
@@ -164,18 +168,114 @@ TEST_F(SidePanelTest, ReceiveEditsReachTheTransmitSideWhileTheRowFollows) {
     EXPECT_EQ(cell(0, 10, 11).trimmed(), QStringLiteral("4"));
 }
 
+// Once a transmit code was typed (in its box or its cell, on any row), every
+// way of leaving the transmit code, and a transmit tone taken across, ends
+// the following of the row then being edited, though nothing was typed
+// there; before, none of them does.  A key in the code (Return among them)
+// types a code itself.  Moving the cell stores the row, which decides its
+// link afresh, unless a failed frequency check holds the row.
 TEST_F(SidePanelTest, OnceATransmitCodeWasTypedLeavingItEndsTheFollowing) {
+    const auto codeBox = [this] { return panel().boxes().txCodeBox; };
+    struct Way {
+        const char* what;
+        std::function<void(int row)> leave;
+        bool types; // the way itself types a transmit code
+    };
+    const Way ways[] = {
+        {"the box left by Tab",
+         [&](int row) {
+             goTo(row, 2);
+             codeBox()->setFocus();
+             leave(codeBox());
+         },
+         false},
+        {"Return in the box",
+         [&](int row) {
+             goTo(row, 2);
+             codeBox()->setFocus();
+             key(codeBox(), Qt::Key_Return);
+         },
+         true},
+        {"the cell left by Tab",
+         [&](int row) {
+             goTo(row, 11);
+             leave(&marker());
+         },
+         false},
+        {"the cell left by a click into the side panel",
+         [&](int row) {
+             goTo(row, 11);
+             QTest::mouseClick(panel().boxes().rxCodeBox, Qt::LeftButton);
+         },
+         false},
+        {"Return in the cell",
+         [&](int row) {
+             goTo(row, 11);
+             key(&marker(), Qt::Key_Return);
+         },
+         true},
+        {"the cell left by Down while a failed frequency check holds the row",
+         [&](int row) {
+             goTo(row, 11);
+             editor->sheet().freqCheckFailed = true;
+             key(&marker(), Qt::Key_Down);
+         },
+         false},
+        {"a receive tone picked in its cell, which the transmit side takes",
+         [&](int row) { grid(0).pickListEntry(row, 7, 5); }, false},
+    };
+    const std::pair<const char*, std::function<void()>> typings[] = {
+        {"box",
+         [&] {
+             goTo(12, 2);
+             codeBox()->setFocus();
+             key(codeBox(), Qt::Key_Backspace);
+             type(codeBox(), QStringLiteral("0"));
+             leave(codeBox());
+         }},
+        {"cell",
+         [&] {
+             goTo(12, 11);
+             marker().selectAll();
+             type(&marker(), QStringLiteral("023"));
+             goTo(12, 2);
+         }},
+    };
+    for (const Way& way : ways) {
+        for (const auto& [typedIn, typeCode] : typings) {
+            SCOPED_TRACE(std::string(way.what) + ", the code typed in the " + typedIn);
+            editor.reset();
+            openEditor();
+            if (!way.types) {
+                way.leave(14);
+                EXPECT_TRUE(follows(0, 14)) << "no transmit code typed yet";
+            }
+            typeCode();
+            ASSERT_TRUE(editor->sheet().txCodeTyped);
+            goTo(16, 2);
+            ASSERT_TRUE(follows(0, 16));
+            way.leave(16);
+            EXPECT_FALSE(follows(0, 16));
+        }
+    }
+}
+
+// A transmit code typed in its cell, the cell left for the side panel: a
+// receive code typed next stays on the receive side.
+TEST_F(SidePanelTest, ATransmitCodeTypedInItsCellIsNotOverwrittenByTheReceiveCode) {
     auto& p = panel().boxes();
-    goTo(12, 2);
-    p.txCodeBox->setFocus();
-    key(p.txCodeBox, Qt::Key_Backspace);
-    type(p.txCodeBox, QStringLiteral("0"));
-    leave(p.txCodeBox);
-    goTo(14, 2);
-    ASSERT_TRUE(follows(0, 14));
-    p.txCodeBox->setFocus();
-    leave(p.txCodeBox); // nothing typed on this row
-    EXPECT_FALSE(follows(0, 14));
+    goTo(16, 11);
+    marker().selectAll();
+    type(&marker(), QStringLiteral("023"));
+    QTest::mouseClick(p.rxCodeBox, Qt::LeftButton);
+    p.rxCodeBox->selectAll();
+    type(p.rxCodeBox, QStringLiteral("45"));
+    leave(p.rxCodeBox);
+    EXPECT_EQ(p.txCodeBox->text(), QStringLiteral("023"));
+    EXPECT_EQ(cell(0, 16, 11).trimmed(), QStringLiteral("023"));
+    goTo(17, 2);
+    EXPECT_EQ(record(0, 16).txCode, 023);
+    EXPECT_EQ(record(0, 16).rxCode, 045);
 }
 
 TEST_F(SidePanelTest, ScanBoxesSetTheListsButNotOnGuardRows) {
