@@ -86,11 +86,15 @@ chanmira_build() {
   # The scripts' trees link with LLVM's linker where it is installed: a test
   # program of the sanitizer tree links in 0.7 s instead of 1.8 s with the
   # system's linker.  A tree configured by hand links with the compiler's own.
-  local link=()
+  # The choice is made again at every configure: a tree configured while lld
+  # was there keeps the flag in its cache, and would no longer link once it
+  # is gone.
+  local linker_flags=""
   if command -v ld.lld >/dev/null 2>&1; then
-    link=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld)
+    linker_flags=-fuse-ld=lld
   fi
-  if ! cmake -S "$CHANMIRA_ROOT" -B "$dir" "$@" ${link[@]+"${link[@]}"} >"$dir/configure.log" 2>&1; then
+  local link=("-DCMAKE_EXE_LINKER_FLAGS=$linker_flags" "-DCMAKE_SHARED_LINKER_FLAGS=$linker_flags")
+  if ! cmake -S "$CHANMIRA_ROOT" -B "$dir" "$@" "${link[@]}" >"$dir/configure.log" 2>&1; then
     cat "$dir/configure.log" >&2
     return 1
   fi
