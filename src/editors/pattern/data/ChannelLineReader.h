@@ -3,8 +3,9 @@
 // line until the lines have ended, then reads them all into the band they
 // came from (bandOfLines): the band most of them belong to, unless their
 // rows tell another (rows it lacks that another band has, or every row of
-// another band where it has rows they lack); for lines whose values no
-// band's limits hold, the band on show where they fit it.  So a channel 1 of
+// another band where it has rows they lack); where the lines read whole
+// into two bands, the one on show; for lines whose values no band's limits
+// hold, the band on show where they fit it.  So a channel 1 of
 // another band's range, or the first lines of a file in another band's
 // values, neither send the whole file or upload into another band nor are
 // lost.  It counts every line that names a row and is not stored, for the
