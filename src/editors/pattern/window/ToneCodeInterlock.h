@@ -37,10 +37,10 @@ public:
     // The code boxes' Change, after their mirror into the row.
     void onRxCodeChanged();
     void onTxCodeChanged();
-    // Leaving a code box, or Enter in it (or in the code's cell): a receive
-    // code the user changed in the row being edited goes across while the
-    // row follows; a transmit code typed since the window loaded ends the
-    // following.
+    // Leaving a code box, or Enter in it (or in the code's cell; for the
+    // transmit code, leaving its cell too): a receive code the user changed
+    // in the row being edited goes across while the row follows; a transmit
+    // code typed since the window loaded ends the following.
     void onRxCodeLeft();
     void onTxCodeLeft();
     // The code boxes' key filter: the key to use, 0 to drop it.
