@@ -11,7 +11,6 @@
 
 #include "ModelProfiles.h"
 #include "editors/pattern/data/ChannelFile.h"
-#include "editors/pattern/data/ChannelLineGate.h"
 #include "editors/pattern/data/ChannelLineReader.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/data/FreqCheck.h"
@@ -165,10 +164,7 @@ std::optional<int> bandWhoseFirstRowsTheyAre(const EditorProfile& profile, const
     const QList<QByteArray> lines = pattern::ChannelFile::splitLines(file);
     for (int other = 0; other < profile.bandCount(); ++other) {
         if (other == band || patterntest::sameRowsAndForm(profile.band(band), profile.band(other))) continue;
-        if (std::all_of(lines.begin(), lines.end(), [&](const QByteArray& line) {
-                return !pattern::lineNamesRow(line) || pattern::lineBelongsToBand(profile, line, other);
-            }))
-            return other;
+        if (patterntest::everyLineBelongsTo(profile, lines, other)) return other;
     }
     return std::nullopt;
 }

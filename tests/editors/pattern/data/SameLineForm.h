@@ -1,8 +1,15 @@
 #pragma once
-// Whether two bands write their rows in one line form, as the tests of where
-// a band's file goes back ask it.
+// Whether two bands write their rows in one line form, and whether lines
+// all belong to a band, as the tests of where a band's file goes back ask it.
 
+#include "editors/pattern/data/ChannelLineGate.h"
 #include "editors/pattern/data/EditorProfile.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <algorithm>
+#include <any>
 
 namespace patterntest {
 
@@ -13,6 +20,16 @@ namespace patterntest {
 // writes as Off and no code.
 inline bool sameRowsAndForm(const pattern::BandProfile& a, const pattern::BandProfile& b) {
     return a.rows == b.rows && a.guardRows == b.guardRows && a.freqDigits == b.freqDigits && a.lineForm == b.lineForm;
+}
+
+// True when every one of `lines` that names a row belongs to `band`
+// (lineBelongsToBand): their frequencies choose it, and it holds each of them
+// in its own form.
+inline bool everyLineBelongsTo(const pattern::EditorProfile& profile, const QList<QByteArray>& lines, int band,
+                               const std::any& editorState = {}) {
+    return std::all_of(lines.begin(), lines.end(), [&](const QByteArray& line) {
+        return !pattern::lineNamesRow(line) || pattern::lineBelongsToBand(profile, line, band, editorState);
+    });
 }
 
 } // namespace patterntest

@@ -105,10 +105,7 @@ protected:
 
     // True when every one of `lines` that names a row belongs to `band`.
     bool everyLineBelongsTo(const QList<QByteArray>& lines, int band) {
-        return std::all_of(lines.begin(), lines.end(), [&](const QByteArray& line) {
-            return !pattern::lineNamesRow(line) ||
-                   pattern::lineBelongsToBand(this->profile(), line, band, this->editor->sheet().editorState);
-        });
+        return patterntest::everyLineBelongsTo(this->profile(), lines, band, this->editor->sheet().editorState);
     }
 
     // True when the two bands have their rows in one line form: their files
