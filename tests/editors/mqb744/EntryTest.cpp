@@ -168,7 +168,7 @@ TEST_F(Mqb744Entry, CodesOnGuardRowsAndOnTheFirstModel) {
     goTo(6, 4);
     EXPECT_EQ(record(kKlx780, 5).txCode, 0);
     EXPECT_EQ(record(kKlx780, 5).rxCode, 0);
-    EXPECT_FALSE(editor->sheet().txCodeTyped);
+    EXPECT_TRUE(follows(kKlx780, 5));
 
     // Other models: a key in a guard row's receive code hides the editor; its
     // transmit code is typed like any other.
@@ -183,7 +183,7 @@ TEST_F(Mqb744Entry, CodesOnGuardRowsAndOnTheFirstModel) {
     goTo(122, 4);
     EXPECT_EQ(record(kKlx11, 122).txCode, 023);
     EXPECT_EQ(record(kKlx11, 122).rxCode, 0);
-    EXPECT_TRUE(editor->sheet().txCodeTyped);
+    EXPECT_FALSE(follows(kKlx11, 122));
 }
 
 TEST_F(Mqb744Entry, TheDownloadMarkFollowsATypedFrequencyOnly) {

@@ -19,6 +19,7 @@
 
 #include "editors/pattern/data/ChannelRecord.h"
 #include "editors/pattern/data/EditorProfile.h"
+#include "editors/pattern/data/GridRules.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,7 +43,6 @@ struct ChannelSheet {
     int row = 0;              // the record being edited (0-based)
     bool dataSaved = false;
     bool bulkLoading = false;     // rows are rendered without repainting
-    bool txCodeTyped = false;     // a transmit code was typed since the window loaded
     bool freqCheckFailed = false; // the last Modes check failed: the row is not stored
     ChannelRecord portRecord;     // in-memory copy of defaults record 1
     std::any editorState;         // the editor's own state (EditorHooks::newState)
@@ -59,11 +59,12 @@ struct ChannelSheet {
 
     // False while the window fills its views to show the records.
     bool userChanging() const { return showingRecords_ == 0; }
-    // The code columns the user changed, in a box or a cell, of the row
-    // being edited (band, row) since the side panel last showed it: the one
-    // answer to whether leaving a code applies it to the row's values.  The
-    // code boxes' Change marks them, which a code typed into its cell runs
-    // too.
+    // The code columns changed, in a box or a cell, of the row being edited
+    // (band, row) since the side panel last showed it: the one answer to
+    // whether leaving a code applies it to the row's values.  The receive
+    // code box's Change marks its column, which a code typed into its cell
+    // runs too; the transmit code's column is marked by the user's own change
+    // alone (userChangedTxCode), never by a receive code copied across.
     void markEdited(int col) {
         if (editedBand_ != band || editedRow_ != row) forgetEdits();
         editedBand_ = band;
@@ -84,12 +85,20 @@ struct ChannelSheet {
     void setTxFollows(bool follows) {
         if (hasCurrentRecord()) table.setTxFollowsRx(band, row, follows);
     }
-    // Once a transmit code has been typed (txCodeTyped), choosing a transmit
-    // tone and leaving the transmit code, in its box or its cell, end the
-    // following of the row being edited.
-    void endFollowingOnceTxCodeTyped() {
-        if (txCodeTyped) setTxFollows(false);
+    // A row's transmit side follows its receive side until the user changes
+    // it in that row.  A transmit code the user typed, pasted or dropped into
+    // the row's code box or cell, changing it, ends the following there and
+    // then, and nothing gives it back until the row is stored, which decides
+    // the link afresh from the row's values: a receive edit that comes after
+    // it, whichever way, leaves the code the user set.  Keys that change no
+    // code, a code only looked at and a code typed in another row end
+    // nothing.  (A transmit tone picked and a transmit frequency typed end
+    // the following by their own rules.)
+    void userChangedTxCode() {
+        markEdited(kColTxCode);
+        setTxFollows(false);
     }
+    bool txCodeSetByUser() const { return edited(kColTxCode); }
 
     // The download mark of row `row` of `band`: a Download sends the marked
     // rows of the band shown.  Marks are kept nowhere else (no file holds

@@ -101,6 +101,9 @@ struct BandProfile {
     // shown, and codes can be typed into the grid's code columns.  A radio
     // without codes keeps the codes its records hold (000) out of reach.
     bool showsCodeFields = true;
+    // Codes can be typed into the band's code boxes and cells: it carries
+    // tones and codes and shows its code fields.
+    bool takesCodes() const { return carriesTones && showsCodeFields; }
     // The prompts of the transfers while this band is shown, where they name
     // the band's radio; empty: the editor's (TransferStyle).
     QString downloadPrompt{};

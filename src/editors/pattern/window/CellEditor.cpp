@@ -82,9 +82,9 @@ CellEditor::CellEditor(PatternEditor& editor) : ed_(editor) {
     editBox_->onChange = [this] { onTextChanged(); };
     editBox_->onKeyDown = [this](int code, int) { return onKeyDown(code); };
     editBox_->onKeyPress = [this](int key) { return onKeyPress(key); };
-    editBox_->onPaste = [this] { onPaste(); };
     editBox_->onValidate = [this] { return checkOnLeaving(); };
-    editBox_->onLostFocus = [this] { onLeft(); };
+    // The user's own edits (keys, pastes, drops) come before their Change.
+    QObject::connect(editBox_, &QLineEdit::textEdited, editBox_, [this](const QString& text) { onEdited(text); });
     panel().attachCellEditor(editBox_);
 }
 
@@ -116,7 +116,7 @@ bool CellEditor::isGuardGridRow(int row) const { return ed_.isGuardRow(ed_.curre
 bool CellEditor::bandTakesCodes() const {
     // Ctrl+C and Ctrl+V have passed before this is asked.
     const int band = ed_.currentBand();
-    return !ed_.profile().hasBand(band) || ed_.profile().band(band).showsCodeFields;
+    return !ed_.profile().hasBand(band) || ed_.profile().band(band).takesCodes();
 }
 
 bool CellEditor::codeTakesKeys(int row, int col) const {
@@ -418,35 +418,23 @@ int CellEditor::onKeyPress(int key) {
             return 0;
         }
         if (!bandTakesCodes()) return 0;
-        if (key == 13) p.codeLeft(true);
+        if (key == 13) p.rxCodeLeft();
         return codeKey(key);
     case kColTxCode:
         if (!bandTakesCodes()) return 0;
-        ed_.sheet().txCodeTyped = true;
-        if (key == 13) p.codeLeft(false);
         return codeKey(key);
     default: return key;
     }
 }
 
-// A paste is the typed text arriving at once: it sets what the column's typed
-// keys set before they type, even where it goes in unfiltered.
-void CellEditor::onPaste() {
+// What the user typed, pasted or dropped into the transmit code is the
+// user's change of the code, as in its box.
+void CellEditor::onEdited(const QString& text) {
     const platform::CellGrid* g = grid();
-    if (!g) return;
-    if (g->currentCol() == kColTxCode && bandTakesCodes()) ed_.sheet().txCodeTyped = true;
+    if (g && g->currentCol() == kColTxCode) panel().txCodeEdited(text);
 }
 
 // ---- Validate and leaving -------------------------------------------------------------
-
-// Leaving the transmit code's editor, whatever moves the focus (Tab, a click
-// into the side panel), is leaving the transmit code, as leaving its box is:
-// once a transmit code was typed, the row stops following its receive side,
-// and a receive code changed next does not overwrite the code typed.
-void CellEditor::onLeft() {
-    const platform::CellGrid* g = grid();
-    if (g && g->currentCol() == kColTxCode && bandTakesCodes()) panel().codeLeft(false);
-}
 
 bool CellEditor::checkOnLeaving() {
     platform::CellGrid* g = grid();

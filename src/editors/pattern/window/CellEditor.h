@@ -91,12 +91,10 @@ private:
     int onKeyDown(int keyCode);
     // The key to use, 0 to drop it.
     int onKeyPress(int key);
-    // Text pasted or dropped is about to go in.
-    void onPaste();
+    // The user's own edit (a key, a paste or a drop) left `text` in the editor.
+    void onEdited(const QString& text);
     // On leaving the editor: true when it may be left.
     bool checkOnLeaving();
-    // The editor has been left (its check passed).
-    void onLeft();
     // Shows the text of cell (row, col) of the shown grid, the caret at its end.
     void loadCell(int row, int col);
 

@@ -154,14 +154,11 @@ void ChannelGrid::leaveCell(int oldRow, int oldCol) {
     // A band without tones and codes skips every tone and code step.
     const bool tones = profile_.band(sheet_.band).carriesTones;
 
-    // A code turned its side's tone off as it was typed (ToneCodeInterlock).
-    // Leaving the transmit code's cell ends the row's following once a
-    // transmit code was typed (it shows where a failed frequency check holds
-    // the row: a row stored below decides its link afresh); leaving the
-    // receive code's cell takes a receive code the user changed in that row
-    // across to a following transmit side.  A channel read with a tone and a
-    // code on one side keeps both.
-    if (tones && oldCol == kColTxCode && moved) sheet_.endFollowingOnceTxCodeTyped();
+    // A code turned its side's tone off as it was typed, and a transmit code
+    // the user set ended the row's following (ToneCodeInterlock).  Leaving
+    // the receive code's cell takes a receive code the user changed in that
+    // row across to a following transmit side.  A channel read with a tone
+    // and a code on one side keeps both.
     if (tones && oldCol == kColRxCode && moved && sheet_.edited(kColRxCode) && sheet_.txFollows() &&
         g->cellText(oldRow, kColRxCode) != g->cellText(oldRow, kColTxCode))
         g->setCellText(oldRow, kColTxCode, g->cellText(oldRow, kColRxCode));

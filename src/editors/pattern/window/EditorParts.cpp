@@ -29,7 +29,8 @@ public:
     void showScanLists() override {}
     void setDescriptionText(const QString&) override {}
     void setCodeText(bool, const QString&) override {}
-    void codeLeft(bool) override {}
+    void rxCodeLeft() override {}
+    void txCodeEdited(const QString&) override {}
     int checkFreqKey(int key, const platform::TextBox&, bool) override { return key; }
     bool checkFreqFromCellEditor(bool, const platform::TextBox&) override { return true; }
 

@@ -91,10 +91,13 @@ public:
     // runs their Change.
     virtual void setDescriptionText(const QString& text) = 0;
     virtual void setCodeText(bool receive, const QString& text) = 0;
-    // A code finished in its cell (Enter, or a transmit code's editor left
-    // whatever moves the focus): what leaving rxCodeBox (receive) or
+    // A receive code finished in its cell (Enter): what leaving rxCodeBox
+    // does.
+    virtual void rxCodeLeft() = 0;
+    // The user typed, pasted or dropped into the transmit code's cell, which
+    // now holds `text` (before its Change): what the user's own edit of
     // txCodeBox does.
-    virtual void codeLeft(bool receive) = 0;
+    virtual void txCodeEdited(const QString& text) = 0;
     // The keystroke check of a frequency typed into `typedIn` (a frequency
     // box or the in-place editor): the key to keep, 0 for a refused key
     // (which also beeps) and for Enter (which checks the typed side and,

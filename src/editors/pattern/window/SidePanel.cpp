@@ -46,9 +46,10 @@ void SidePanel::connectHandlers() {
     b.rxCodeBox->onChange = [this] { interlock_.onRxCodeChanged(); };
     b.rxCodeBox->onLostFocus = [this] { interlock_.onRxCodeLeft(); };
     b.txCodeBox->onKeyPress = [this](int key) { return interlock_.onTxCodeKey(key); };
-    b.txCodeBox->onPaste = [this] { interlock_.onTxCodePasted(); };
+    // The user's own edits (keys, pastes, drops) come before their Change.
+    QObject::connect(b.txCodeBox, &QLineEdit::textEdited, b.txCodeBox,
+                     [this](const QString& text) { interlock_.onTxCodeEdited(text); });
     b.txCodeBox->onChange = [this] { interlock_.onTxCodeChanged(); };
-    b.txCodeBox->onLostFocus = [this] { interlock_.onTxCodeLeft(); };
 }
 
 void SidePanel::startUpLists() {
@@ -85,12 +86,9 @@ void SidePanel::setCodeText(bool receive, const QString& text) {
     (receive ? boxes_.rxCodeBox : boxes_.txCodeBox)->setText(text);
 }
 
-void SidePanel::codeLeft(bool receive) {
-    if (receive)
-        interlock_.onRxCodeLeft();
-    else
-        interlock_.onTxCodeLeft();
-}
+void SidePanel::rxCodeLeft() { interlock_.onRxCodeLeft(); }
+
+void SidePanel::txCodeEdited(const QString& text) { interlock_.onTxCodeEdited(text); }
 
 int SidePanel::checkFreqKey(int key, const platform::TextBox& typedIn, bool receive) {
     return entry_.checkFreqKey(key, typedIn, receive);

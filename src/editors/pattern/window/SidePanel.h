@@ -56,7 +56,8 @@ public:
     void showScanLists() override;
     void setDescriptionText(const QString& text) override;
     void setCodeText(bool receive, const QString& text) override;
-    void codeLeft(bool receive) override;
+    void rxCodeLeft() override;
+    void txCodeEdited(const QString& text) override;
     int checkFreqKey(int key, const platform::TextBox& typedIn, bool receive) override;
     bool checkFreqFromCellEditor(bool receive, const platform::TextBox& editor) override;
 

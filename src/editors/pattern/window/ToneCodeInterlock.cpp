@@ -52,12 +52,14 @@ void ToneCodeInterlock::onTxCodeChanged() {
     codeChanged(boxes_.txCodeBox, kColTxCode, kColTxTone, boxes_.txToneList, &ToneCodeInterlock::onTxToneClicked);
 }
 
-// On a band without tones and codes the hidden code boxes write no cell.
+// On a band without tones and codes the hidden code boxes write no cell.  A
+// transmit code counts as the user's change only as the user typed it
+// (onTxCodeEdited): the receive code copied across is the link's.
 void ToneCodeInterlock::codeChanged(platform::TextBox* code, int codeCol, int toneCol, QComboBox* tones,
                                     void (ToneCodeInterlock::*click)()) {
     if (!row_.bandCarriesTones() || !row_.sheet().userChanging()) return;
     if (putsBackRowCode(code, codeCol)) return;
-    row_.sheet().markEdited(codeCol);
+    if (codeCol == kColRxCode) row_.sheet().markEdited(codeCol);
     row_.mirror(code->text().trimmed().left(3), codeCol, true);
     codeTurnsToneOff(code, toneCol, tones, click);
 }
@@ -84,7 +86,6 @@ void ToneCodeInterlock::onTxToneClicked() {
     if (!row_.bandCarriesTones() || !row_.sheet().userChanging()) return;
     const bool toneOn = !isOff(boxes_.txToneList->currentText());
     if (toneOn) boxes_.txCodeBox->setText(kNoCode);
-    row_.sheet().endFollowingOnceTxCodeTyped();
     if (boxes_.txToneList->currentText().trimmed() != row_.cell(kColTxTone).trimmed())
         row_.setCell(kColTxTone, boxes_.txToneList->currentText());
     if (toneOn && row_.cell(kColTxCode) != kNoCode) row_.setCell(kColTxCode, kNoCode);
@@ -100,22 +101,23 @@ void ToneCodeInterlock::onRxCodeLeft() {
         boxes_.txCodeBox->setText(boxes_.rxCodeBox->text());
 }
 
-void ToneCodeInterlock::onTxCodeLeft() { row_.sheet().endFollowingOnceTxCodeTyped(); }
-
-int ToneCodeInterlock::onRxCodeKey(int key) { return filterCodeKey(key, &ToneCodeInterlock::onRxCodeLeft); }
-
-int ToneCodeInterlock::onTxCodeKey(int key) {
-    row_.sheet().txCodeTyped = true;
-    return filterCodeKey(key, &ToneCodeInterlock::onTxCodeLeft);
+// The edit's text is not yet in the cell, which holds the row's code before
+// it.  Text that is no code gives way to the row's code (codeChanged).
+void ToneCodeInterlock::onTxCodeEdited(const QString& text) {
+    const BandProfile* band = row_.band();
+    if (!band || !band->takesCodes() || !row_.sheet().userChanging()) return;
+    const QString code = text.trimmed();
+    if (isCodeText(code) && code != row_.cell(kColTxCode).trimmed()) row_.sheet().userChangedTxCode();
 }
 
-void ToneCodeInterlock::onTxCodePasted() { row_.sheet().txCodeTyped = true; }
+int ToneCodeInterlock::onRxCodeKey(int key) {
+    if (key == 13) onRxCodeLeft();
+    return filterCodeKey(key);
+}
 
-int ToneCodeInterlock::filterCodeKey(int key, void (ToneCodeInterlock::*left)()) {
-    if (key == 13) {
-        (this->*left)();
-        return key;
-    }
+int ToneCodeInterlock::onTxCodeKey(int key) { return filterCodeKey(key); }
+
+int ToneCodeInterlock::filterCodeKey(int key) {
     if (codeKey(key) == 0) {
         platform::services().sound->beep();
         return 0;

@@ -10,7 +10,8 @@
 // A code typed into its grid cell reaches the code box (the in-place editor
 // sets the box's text), so the code's rules run here for a box and a cell
 // alike, as the code changes: here alone is a code column marked as the
-// user's edit, and a tone turned off by a code.
+// user's edit, a row's following ended by a transmit code the user set, and
+// a tone turned off by a code.
 
 #include <QString>
 
@@ -37,22 +38,21 @@ public:
     // The code boxes' Change, after their mirror into the row.
     void onRxCodeChanged();
     void onTxCodeChanged();
-    // Leaving a code box, or Enter in it (or in the code's cell; for the
-    // transmit code, leaving its cell too): a receive code the user changed
-    // in the row being edited goes across while the row follows; a transmit
-    // code typed since the window loaded ends the following.
+    // Leaving the receive code box, or Enter in it or in the code's cell: a
+    // receive code the user changed in the row being edited goes across
+    // while the row follows.
     void onRxCodeLeft();
-    void onTxCodeLeft();
+    // The user typed, pasted or dropped into the transmit code box or its
+    // cell, which now holds `text`: where that changes the row's code, the
+    // row's transmit side no longer follows its receive side.
+    void onTxCodeEdited(const QString& text);
     // The code boxes' key filter: the key to use, 0 to drop it.
     int onRxCodeKey(int key);
     int onTxCodeKey(int key);
-    // Text pasted into the transmit code box is about to go in: it counts as
-    // a typed transmit code.
-    void onTxCodePasted();
 
 private:
-    // Enter leaves the box; a key the code rules refuse beeps and is dropped.
-    int filterCodeKey(int key, void (ToneCodeInterlock::*left)());
+    // A key the code rules refuse beeps and is dropped.
+    static int filterCodeKey(int key);
     // A text that is no code (pasted) gives way at once to the row's code:
     // true when the box took the cell's text instead.
     bool putsBackRowCode(platform::TextBox* code, int codeCol);

@@ -109,8 +109,10 @@ TEST_F(PasteTest, APastedFrequencyReachesTheTransmitSideAsATypedOne) {
     }
 }
 
-// A transmit code pasted counts as a typed one: once one was, leaving the
-// transmit code box on any later row ends that row's following.
+// A transmit code pasted counts as a typed one: where it changes the code,
+// the row stops following and a receive code typed next stays on the
+// receive side; the same code pasted again changes nothing, and the row goes
+// on following.  A later row whose transmit code is only left follows.
 TEST_F(PasteTest, APastedTransmitCodeCountsAsATypedOne) {
     struct Case {
         Into into;
@@ -122,22 +124,32 @@ TEST_F(PasteTest, APastedTransmitCodeCountsAsATypedOne) {
         {Into::TDPL, PasteRoute::ContextMenu},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.into << ", " << c.route);
-        reopen();
-        if (c.into == Into::TxCodeCell) {
-            goTo(12, pattern::kColTxCode);
-            pasteOver(&marker(), c.route, QStringLiteral("000"));
-        } else {
-            goTo(12, 2);
-            enter(panel().boxes().txCodeBox);
-            pasteOver(panel().boxes().txCodeBox, c.route, QStringLiteral("000"));
-            leave(panel().boxes().txCodeBox);
+        for (const char* pasted : {"023", "000"}) {
+            const bool changes = QLatin1String(pasted) != QLatin1String("000");
+            SCOPED_TRACE(testing::Message() << c.into << ", " << c.route << ", " << pasted);
+            reopen();
+            const auto& p = panel().boxes();
+            if (c.into == Into::TxCodeCell) {
+                goTo(12, pattern::kColTxCode);
+                pasteOver(&marker(), c.route, QLatin1String(pasted));
+            } else {
+                goTo(12, 2);
+                enter(p.txCodeBox);
+                pasteOver(p.txCodeBox, c.route, QLatin1String(pasted));
+                leave(p.txCodeBox);
+            }
+            EXPECT_EQ(follows(0, 12), !changes);
+            enter(p.rxCodeBox);
+            type(p.rxCodeBox, QStringLiteral("45"));
+            leave(p.rxCodeBox);
+            goTo(14, 2);
+            EXPECT_EQ(record(0, 12).rxCode, 045);
+            EXPECT_EQ(record(0, 12).txCode, changes ? 023 : 045);
+            ASSERT_TRUE(follows(0, 14));
+            p.txCodeBox->setFocus();
+            leave(p.txCodeBox); // nothing pasted or typed on this row
+            EXPECT_TRUE(follows(0, 14));
         }
-        goTo(14, 2);
-        ASSERT_TRUE(follows(0, 14));
-        panel().boxes().txCodeBox->setFocus();
-        leave(panel().boxes().txCodeBox); // nothing pasted or typed on this row
-        EXPECT_FALSE(follows(0, 14));
     }
 }
 
