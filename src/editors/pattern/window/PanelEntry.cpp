@@ -113,7 +113,12 @@ bool PanelEntry::checkFreq(bool receive, const platform::TextBox& judged) {
     } else if (fromCellEditor || row_.profile().editRules.txCheckOnlyEndsFollowing) {
         if (boxes_.txFreqBox->text() != boxes_.rxFreqBox->text()) row_.sheet().setTxFollows(false);
     } else {
-        row_.sheet().setTxFollows(boxes_.txFreqBox->text() == boxes_.rxFreqBox->text());
+        // The two frequencies alike make the row follow again only where the
+        // rest of its transmit side is its receive side too and the user did
+        // not set its transmit code here: a receive code typed next would
+        // otherwise overwrite a transmit code it never followed.
+        row_.sheet().setTxFollows(boxes_.txFreqBox->text() == boxes_.rxFreqBox->text() && row_.tonesAndCodesAlike() &&
+                                  !row_.sheet().txCodeSetByUser());
     }
     clearFailedCheckIfGone();
     return true;

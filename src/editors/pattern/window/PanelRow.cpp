@@ -1,9 +1,13 @@
 #include "editors/pattern/window/PanelRow.h"
 
+#include "editors/pattern/data/ChannelSheet.h"
 #include "editors/pattern/data/GridRules.h"
+#include "editors/pattern/window/ChannelGrid.h"
 #include "editors/pattern/window/PatternEditor.h"
 #include "platform/grid/CellGrid.h"
 #include "platform/textbox/TextBox.h"
+
+#include <optional>
 
 namespace pattern {
 
@@ -69,6 +73,14 @@ void PanelRow::storeTone(qint16 ChannelRecord::*tone, int index) const {
     // The record takes a tone at once: the data is no longer what was saved.
     if (rec->*tone != index) sheet().dataSaved = false;
     rec->*tone = qint16(index);
+}
+
+bool PanelRow::tonesAndCodesAlike() const {
+    const ChannelRecord* rec = sheet().currentRecord();
+    if (!rec) return false;
+    const std::optional<ChannelRecord> stored =
+        storeEditedRowTexts(profile(), currentBand(), currentRow(), ed_.channelGrid().shownRowTexts(gridRow()), *rec);
+    return stored && stored->rxTone == stored->txTone && stored->rxCode == stored->txCode;
 }
 
 } // namespace pattern

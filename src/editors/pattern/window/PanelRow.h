@@ -44,6 +44,9 @@ public:
     void showScanText(const QString& text) const;
     // Stores a chosen tone list entry as the current record's tone.
     void storeTone(qint16 ChannelRecord::*tone, int index) const;
+    // The row's tones and its codes are the same on both sides, as storing
+    // the row would take them from its cells.
+    bool tonesAndCodesAlike() const;
 
     // The in-place editor, so that the boxes can mirror into it.
     void attachCellEditor(platform::TextBox* editBox) { cellEditor_ = editBox; }
