@@ -6,11 +6,13 @@
 #include "Mqb744Fixture.h"
 #include "editors/pattern/data/FreqCheck.h"
 #include "editors/pattern/data/FreqTextCases.h"
+#include "support/Pasting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 
 using namespace mqb744test;
+using testsupport::PasteRoute;
 
 namespace {
 
@@ -158,7 +160,7 @@ TEST_F(Mqb744Entry, ScanColumnOnAChannelRowAndOnAGuardRow) {
 
 TEST_F(Mqb744Entry, CodesOnGuardRowsAndOnTheFirstModel) {
     openEditor();
-    // The KLX-780 takes no codes in its grid; Ctrl+C still passes.
+    // The KLX-780 takes no codes in its grid, typed or pasted; Ctrl+C still passes.
     goTo(5, 11);
     marker().selectAll();
     type(&marker(), QStringLiteral("12"));
@@ -169,6 +171,20 @@ TEST_F(Mqb744Entry, CodesOnGuardRowsAndOnTheFirstModel) {
     EXPECT_EQ(record(kKlx780, 5).txCode, 0);
     EXPECT_EQ(record(kKlx780, 5).rxCode, 0);
     EXPECT_TRUE(follows(kKlx780, 5));
+    // Nor does a code put in from outside, whichever way (the context menu's
+    // Paste is off there).
+    for (const PasteRoute route : {PasteRoute::CtrlV, PasteRoute::ShiftInsert, PasteRoute::Drop}) {
+        for (const int col : {pattern::kColRxCode, pattern::kColTxCode}) {
+            SCOPED_TRACE(testing::Message() << route << ", column " << col);
+            goTo(5, col);
+            marker().selectAll();
+            testsupport::pasteIn(&marker(), route, QStringLiteral("023"));
+            EXPECT_EQ(marker().text(), QStringLiteral("000"));
+        }
+    }
+    goTo(6, 4);
+    EXPECT_EQ(record(kKlx780, 5).txCode, 0);
+    EXPECT_EQ(record(kKlx780, 5).rxCode, 0);
 
     // Other models: a key in a guard row's receive code hides the editor; its
     // transmit code is typed like any other.

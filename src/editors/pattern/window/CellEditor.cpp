@@ -197,6 +197,9 @@ void CellEditor::placeCellEditor(bool force) {
     }
     editBox_->setMaxLength(cellEditorMaxLength(c));
     editBox_->setInsertForm(insertFormOf(c));
+    // The codes of a band without them take no paste, drop, cut or Delete
+    // either: the radio has none to carry back.
+    editBox_->setReadOnly((c == kColRxCode || c == kColTxCode) && !bandTakesCodes());
 
     const double tppX = shell::twipsPerPixelX();
     const double tppY = shell::twipsPerPixelY();
