@@ -143,6 +143,11 @@ QByteArray lineAsRead(const pattern::EditorProfile& profile, int band, QByteArra
         }
     }
     while (!line.isEmpty() && line.back() == ' ') line.chop(1);
+    // A narrow guard line without scan field in its original writer's form
+    // (a blank at 60, the flag at 61) is written back without the blank.
+    const bool guardFlagAfterBlank = !profile.lineRules.guardLineKeepsScan && profile.band(band).guardRows > 0 &&
+                                     line.size() == 61 && line.endsWith("TX  N");
+    if (guardFlagAfterBlank) line.remove(59, 1);
     return line.mid(3);
 }
 

@@ -25,8 +25,10 @@ void checkLineRoundTrip(const pattern::EditorProfile& profile, int band, int row
 
 // The line as the reader takes it, from its fourth column on (the row number
 // has its own form): without its line end, a control byte as a blank, a VLO
-// frequency's leading "?" or "0" dropped where the editor drops it, and
-// without blanks after its last field.  A line stored is written back so.
+// frequency's leading "?" or "0" dropped where the editor drops it, without
+// blanks after its last field, and a narrow guard line without scan field
+// without the blank its original writer put before the flag.  A line stored
+// is written back so.
 QByteArray lineAsRead(const pattern::EditorProfile& profile, int band, QByteArray line);
 
 } // namespace fuzzing

@@ -110,6 +110,18 @@ FieldColumns fieldColumns(const EditorProfile& profile, int band, int row) {
     return at;
 }
 
+// The line format's original writer put a guard row whose record holds scan
+// bits (Set Channels to Default gives the guard rows channel 1's) one column
+// longer where guard lines carry no scan field: a blank at 60 and the mode
+// flag at 61.  Files of that form exist, so a narrow guard line in it reads
+// with its flag; a wide one is the program's own line with one blank more.
+// The column of that blank, 0 when the line is in no such form.
+int blankBeforeGuardFlag(const EditorProfile& profile, const ReadableLine& line, int band, int row) {
+    if (!profile.isGuardRow(band, row) || profile.lineRules.guardLineKeepsScan) return 0;
+    const int at = fieldColumns(profile, band, row).afterCodes;
+    return line.column(at) == ' ' && line.column(at + 1) == 'N' ? at : 0;
+}
+
 bool allDigits(QByteArrayView field, int count, char highest) {
     if (field.size() != count) return false;
     return std::all_of(field.begin(), field.end(), [highest](char c) { return c >= '0' && c <= highest; });
@@ -159,7 +171,9 @@ bool toneFreeFieldsPass(const ReadableLine& line, const FieldColumns& at) {
 // where one VLO form carries it, a scan field in the other; a guard line's
 // form on a guard row), and a file saved from it reads back as read.  The
 // row number is the row's own business; a frequency compares as the band's
-// reader forms it; blanks after the last field do not count.
+// reader forms it; blanks after the last field do not count, nor the blank
+// before the flag of a guard line in its original writer's form (the program
+// writes its own).
 bool writtenBackAsRead(const EditorProfile& profile, const ReadableLine& line, int band, int row) {
     const BandProfile* b = bandOf(profile, band);
     ChannelRecord record;
@@ -173,6 +187,7 @@ bool writtenBackAsRead(const EditorProfile& profile, const ReadableLine& line, i
         const QByteArray formed = readFrequency(profile, b, field).trimmed();
         if (formed != trimSpaces(field)) read.replace(at - 1, 8, formed.rightJustified(8, ' '));
     }
+    if (const int blank = blankBeforeGuardFlag(profile, line, band, row)) read.remove(blank - 1, 1);
     const auto withoutTrailingBlanks = [](QByteArray& text) {
         while (!text.isEmpty() && text.back() == ' ') text.chop(1);
     };
@@ -286,6 +301,8 @@ void readLineFields(const EditorProfile& profile, const ReadableLine& line, int 
     } else if (!guard || profile.lineRules.guardLineKeepsScan) {
         record.scanBits = scanBitsOfField(line.columns(p, 5));
         p += record.scanBits != 0 ? 6 : 5;
+    } else if (blankBeforeGuardFlag(profile, line, band, row)) {
+        ++p;
     }
     record.mode = line.column(p) == 'N' ? Mode::kNarrow : Mode::kWide;
 }

@@ -117,9 +117,10 @@ enum class LineRule {
     // form carries it, else a scan field ("LOCK " or five digits and "_"), the
     // blank after a scan field that names lists, and a mode flag "N", a blank
     // or nothing; a guard line carries no receive tone and code (and no scan
-    // field unless the editor's guard lines keep it).  The line, its fields
-    // read and written again, gives itself back but for the row number and
-    // the blanks after its last field.
+    // field unless the editor's guard lines keep it; one without may hold a
+    // blank before its "N", as the line format's original writer put it).
+    // The line, its fields read and written again, gives itself back but for
+    // the row number, the blanks after its last field and that blank.
     OwnForm,
 };
 

@@ -6,6 +6,7 @@
 #include "TestChannels.h"
 #include "TestProfiles.h"
 #include "editors/klx644/Klx644Profile.h"
+#include "editors/pattern/data/ToneList.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,68 @@ TEST(LineGate, EachRuleJudgesALineTheWriterMadeWithOneEdit) {
         if (!passes) {
             EXPECT_EQ(table.at(c.band, c.row), before);
         }
+    }
+}
+
+// The line format's original writer put a guard row that holds scan bits one
+// column longer where its guard lines carry no scan field: a blank at 60 and
+// the mode flag at 61.  Such a line reads with its flag and its transmit
+// fields, leaves the row's scan bits as they were, and writes back in the
+// program's own 60-column form.  A blank before the flag is no part of any
+// other form: a guard line that keeps its scan field, a channel's line, and
+// a guard line with something else than "N" after the blank stay refused.
+TEST(LineGate, AGuardLineWithItsFlagAfterABlankReadsAsTheOriginalWriterPutIt) {
+    const EditorProfile k684 = patterntest::klx684();
+    const EditorProfile k611 = patterntest::klx611();
+    const EditorProfile rnq = patterntest::klx684rnq();
+    const EditorProfile mqb = patterntest::mqb744();
+    struct Case {
+        const char* what;
+        const EditorProfile* profile;
+        int band;
+        int row;          // on an even row writtenLine ends in "N", on an odd one in a blank
+        const char* tail; // in place of the written line's last character
+        LineRule refusedBy;
+        qint16 mode;
+    };
+    const qint16 narrow = Mode::kNarrow;
+    const qint16 wide = Mode::kWide;
+    const Case cases[] = {
+        {"KLX-644 GD1, narrow", &k644(), 0, 200, " N", LineRule::None, narrow},
+        {"KLX-644 GD2, wide", &k644(), 0, 201, "  ", LineRule::None, wide},
+        {"KLX-684 GD1, narrow", &k684, 0, 200, " N", LineRule::None, narrow},
+        {"KLX-611 GD2, narrow", &k611, 0, 201, " N", LineRule::None, narrow},
+        {"MQB-744 VLO model's GD2, narrow", &mqb, 2, 121, " N", LineRule::None, narrow},
+        {"a lower-case flag after the blank", &k644(), 0, 200, " n", LineRule::OwnForm, narrow},
+        {"a flag and more after the blank", &k644(), 0, 200, " NN", LineRule::OwnForm, narrow},
+        {"the flag after two blanks", &k644(), 0, 201, "  N", LineRule::OwnForm, narrow},
+        {"a guard line that keeps its scan field", &rnq, 1, 200, " N", LineRule::OwnForm, narrow},
+        {"a channel in no list", &k644(), 0, 5, " N", LineRule::OwnForm, narrow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const EditorProfile& profile = *c.profile;
+        const QByteArray written = writtenLine(profile, c.band, c.row);
+        const QByteArray line = written.chopped(1) + c.tail;
+        EXPECT_EQ(lineFieldsPass(profile, line, c.band, c.row).refusedBy, c.refusedBy) << line.constData();
+
+        ChannelTable table(profile.bandCount(), profile.recordsPerBand);
+        ChannelRecord& record = table.at(c.band, c.row);
+        record.scanBits = 0b10010;
+        record.mode = c.mode == narrow ? wide : narrow;
+        const ChannelRecord before = record;
+        const bool passes = c.refusedBy == LineRule::None;
+        EXPECT_EQ(parseChannelLine(profile, line, table, c.band, 0).result,
+                  passes ? LineReadResult::Stored : LineReadResult::Refused);
+        if (!passes) {
+            EXPECT_EQ(record, before);
+            continue;
+        }
+        EXPECT_EQ(record.mode, c.mode);
+        EXPECT_EQ(record.txTone, 12);
+        EXPECT_EQ(record.txCode, 0154);
+        EXPECT_EQ(record.scanBits, before.scanBits);
+        EXPECT_EQ(buildChannelLine(profile, record, c.band, c.row, LineTarget::File), written.chopped(1) + c.tail[1]);
     }
 }
 
