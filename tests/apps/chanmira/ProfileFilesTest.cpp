@@ -162,10 +162,8 @@ struct SavedBand {
 
 std::optional<int> bandWhoseFirstRowsTheyAre(const EditorProfile& profile, const QByteArray& file, int band) {
     const QList<QByteArray> lines = pattern::ChannelFile::splitLines(file);
-    for (int other = 0; other < profile.bandCount(); ++other) {
-        if (other == band || patterntest::sameRowsAndForm(profile.band(band), profile.band(other))) continue;
-        if (patterntest::everyLineBelongsTo(profile, lines, other)) return other;
-    }
+    for (int other = 0; other < profile.bandCount(); ++other)
+        if (patterntest::alsoFirstChannelsOf(profile, lines, band, other)) return other;
     return std::nullopt;
 }
 

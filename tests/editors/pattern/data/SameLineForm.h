@@ -1,6 +1,7 @@
 #pragma once
-// Whether two bands write their rows in one line form, and whether lines
-// all belong to a band, as the tests of where a band's file goes back ask it.
+// Whether two bands write their rows in one line form, whether lines all
+// belong to a band, and whether a band's lines are also another band's first
+// channels, as the tests of where a band's file goes back ask it.
 
 #include "editors/pattern/data/ChannelLineGate.h"
 #include "editors/pattern/data/EditorProfile.h"
@@ -30,6 +31,16 @@ inline bool everyLineBelongsTo(const pattern::EditorProfile& profile, const QLis
     return std::all_of(lines.begin(), lines.end(), [&](const QByteArray& line) {
         return !pattern::lineNamesRow(line) || pattern::lineBelongsToBand(profile, line, band, editorState);
     });
+}
+
+// True when `lines`, saved from `band`, are also the first channels of
+// `shown`: another band, whose rows or line form differ from `band`'s
+// (sameRowsAndForm), and every one of the lines that names a row belongs to
+// it (everyLineBelongsTo).  With `shown` on show they go into its first rows.
+inline bool alsoFirstChannelsOf(const pattern::EditorProfile& profile, const QList<QByteArray>& lines, int band,
+                                int shown, const std::any& editorState = {}) {
+    return shown != band && !sameRowsAndForm(profile.band(band), profile.band(shown)) &&
+           everyLineBelongsTo(profile, lines, shown, editorState);
 }
 
 } // namespace patterntest

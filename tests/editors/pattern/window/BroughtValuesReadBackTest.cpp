@@ -103,9 +103,11 @@ protected:
         }
     }
 
-    // True when every one of `lines` that names a row belongs to `band`.
-    bool everyLineBelongsTo(const QList<QByteArray>& lines, int band) {
-        return patterntest::everyLineBelongsTo(this->profile(), lines, band, this->editor->sheet().editorState);
+    // True when `lines`, saved from `band`, are also the first channels of
+    // `shown`, a band of other rows or form: every one that names a row
+    // belongs to it.
+    bool alsoFirstChannelsOf(const QList<QByteArray>& lines, int band, int shown) {
+        return patterntest::alsoFirstChannelsOf(this->profile(), lines, band, shown, this->editor->sheet().editorState);
     }
 
     // True when the two bands have their rows in one line form: their files
@@ -241,8 +243,7 @@ TYPED_TEST(BroughtValuesReadBack, ABandOfAnotherBandsValuesGoesBackIntoItsBand) 
         if (!this->hasAlikeBand(band)) shownBands.push_back(holding);
         for (const int shown : shownBands) {
             SCOPED_TRACE(QStringLiteral("band %1 on show").arg(shown).toStdString());
-            if (shown != band && this->everyLineBelongsTo(downloaded, shown) &&
-                this->everyLineBelongsTo(pattern::ChannelFile::splitLines(written), shown)) {
+            if (this->alsoFirstChannelsOf(downloaded + pattern::ChannelFile::splitLines(written), band, shown)) {
                 this->expectReadIntoFirstRows(QStringLiteral("written.chn"), downloaded, freq, shown);
                 continue;
             }
