@@ -1,0 +1,71 @@
+"""The compile command scripts/check-standalone gives a header: that of the
+source of its name; without one, that of a source in its folder that
+includes it, not the first source of the folder (a header of the widget layer
+beside a source of a library without widgets); without either, that of the
+first source of its folder.  checkable() is driven over a folder of stand-in
+sources and headers, each source with an entry that names it."""
+
+import importlib.machinery
+import os
+import sys
+import tempfile
+import types
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "check-standalone")
+
+
+def load_script():
+    # The script has no .py extension: its loader is named here.  No compiled
+    # copy of it is left beside it.
+    sys.dont_write_bytecode = True
+    loader = importlib.machinery.SourceFileLoader("check_standalone", SCRIPT)
+    script = types.ModuleType(loader.name)
+    script.__file__ = SCRIPT
+    loader.exec_module(script)
+    return script
+
+
+class HeaderCommand(unittest.TestCase):
+    # Each file of the folder src/lists, with what it holds.  Alpha.cpp, the
+    # first source of the folder, includes only Sheet.h, which Sheet.cpp also
+    # includes; Zeta.cpp includes View.h, which has no source of its name.
+    FILES = {
+        "src/lists/Alpha.cpp": '#include "Sheet.h"\n',
+        "src/lists/Sheet.cpp": '#include "Sheet.h"\n',
+        "src/lists/Sheet.h": "struct Sheet {};\n",
+        "src/lists/View.h": "struct View {};\n",
+        "src/lists/Plain.h": "struct Plain {};\n",
+        "src/lists/Zeta.cpp": '#include <vector>\n#include "View.h"\n',
+    }
+
+    def setUp(self):
+        self.script = load_script()
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        self.script.ROOT = folder.name
+        for name, text in self.FILES.items():
+            path = os.path.join(folder.name, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w") as f:
+                f.write(text)
+        # Each built source's entry names the source.
+        self.sources = {os.path.join(folder.name, name): {"source": os.path.basename(name)}
+                        for name in self.FILES if name.endswith(".cpp")}
+
+    def command_source(self, header):
+        return self.script.checkable(self.sources, sorted(self.FILES))[header]["source"]
+
+    # Alpha.cpp includes Sheet.h too, and comes first.
+    def test_a_header_takes_the_command_of_the_source_of_its_name(self):
+        self.assertEqual(self.command_source("src/lists/Sheet.h"), "Sheet.cpp")
+
+    def test_a_header_without_a_source_of_its_name_takes_that_of_a_source_that_includes_it(self):
+        self.assertEqual(self.command_source("src/lists/View.h"), "Zeta.cpp")
+
+    def test_a_header_nothing_includes_takes_that_of_the_first_source_of_its_folder(self):
+        self.assertEqual(self.command_source("src/lists/Plain.h"), "Alpha.cpp")
+
+
+if __name__ == "__main__":
+    unittest.main()
