@@ -37,6 +37,10 @@ class HeaderCommand(unittest.TestCase):
         "src/lists/View.h": "struct View {};\n",
         "src/lists/Plain.h": "struct Plain {};\n",
         "src/lists/Zeta.cpp": '#include <vector>\n#include "View.h"\n',
+        # By its path from src/, as the project's own sources include it.
+        "src/panel/First.cpp": '#include "lists/Sheet.h"\n',
+        "src/panel/Second.cpp": '#include "panel/Frame.h"\n',
+        "src/panel/Frame.h": "struct Frame {};\n",
     }
 
     def setUp(self):
@@ -62,6 +66,9 @@ class HeaderCommand(unittest.TestCase):
 
     def test_a_header_without_a_source_of_its_name_takes_that_of_a_source_that_includes_it(self):
         self.assertEqual(self.command_source("src/lists/View.h"), "Zeta.cpp")
+
+    def test_a_header_included_by_its_path_from_a_folder_above_takes_that_source(self):
+        self.assertEqual(self.command_source("src/panel/Frame.h"), "Second.cpp")
 
     def test_a_header_nothing_includes_takes_that_of_the_first_source_of_its_folder(self):
         self.assertEqual(self.command_source("src/lists/Plain.h"), "Alpha.cpp")
