@@ -9,6 +9,9 @@
 #include "support/Pasting.h"
 #include "support/XServerRun.h"
 
+#include <iterator>
+#include <vector>
+
 namespace {
 
 using testsupport::pasteAtEnd;
@@ -415,27 +418,25 @@ TYPED_TEST(EveryEditorPaste, APastedReceiveFrequencyIsFollowedByTheTransmitSide)
 template <class Editor>
 class EveryEditorMiddleClick : public Pasting<Editor> {
 protected:
-    // What a paste into channel 5's cell in column `col` leaves once the
+    // What a paste into channel `row`'s cell in column `col` leaves once the
     // channel is left: the editor's text just after the paste, the channel's
     // cells, whether its transmit side follows, and its saved line.
-    QStringList pasteIntoCell(int col, PasteRoute route, const QString& text) {
-        this->reopen();
-        this->goTo(5, col);
+    QStringList pasteIntoCell(int row, int col, PasteRoute route, const QString& text) {
+        this->goTo(row, col);
         pasteOver(&this->marker(), route, text);
-        return outcome(this->marker().text(), [&] { this->goTo(2, col); });
+        return outcome(row, this->marker().text(), [&] { this->goTo(2, col); });
     }
     // The same for a box of the side panel, left with Tab.
-    QStringList pasteIntoBox(platform::TextBox* pattern::PanelBoxes::*box, PasteRoute route, const QString& text,
-                             bool over = true) {
-        this->reopen();
-        this->goTo(5, pattern::kColChannel);
+    QStringList pasteIntoBox(int row, platform::TextBox* pattern::PanelBoxes::*box, PasteRoute route,
+                             const QString& text, bool over = true) {
+        this->goTo(row, pattern::kColChannel);
         platform::TextBox* b = this->panel().boxes().*box;
         this->enter(b);
         if (over)
             pasteOver(b, route, text);
         else
             pasteAtEnd(b, route, text);
-        return outcome(b->text(), [&] {
+        return outcome(row, b->text(), [&] {
             this->leave(b);
             this->goTo(2, pattern::kColChannel);
         });
@@ -443,17 +444,20 @@ protected:
 
 private:
     template <class Leave>
-    QStringList outcome(const QString& shown, Leave leave) {
+    QStringList outcome(int row, const QString& shown, Leave leave) {
         leave();
         QStringList cells;
-        for (int c = 1; c <= pattern::kColumnCount; ++c) cells << this->cell(0, 5, c);
+        for (int c = 1; c <= pattern::kColumnCount; ++c) cells << this->cell(0, row, c);
         return {QStringLiteral("shown: ") + shown, QStringLiteral("cells: ") + cells.join(u'|'),
-                QStringLiteral("follows: %1").arg(this->follows(0, 5)),
-                QStringLiteral("saved: ") + QString::fromLatin1(this->savedLine(5))};
+                QStringLiteral("follows: %1").arg(this->follows(0, row)),
+                QStringLiteral("saved: ") + QString::fromLatin1(this->savedLine(row))};
     }
 };
 TYPED_TEST_SUITE(EveryEditorMiddleClick, PasteTypes);
 
+// Each case pastes into a channel of its own (5, 7, 9, ...), as a new window
+// shows it: the box's own paste of every case in one new window, the middle
+// click of every case in another.
 TYPED_TEST(EveryEditorMiddleClick, PastesAsTheBoxsOwnPasteDoes) {
     if (!QGuiApplication::clipboard()->supportsSelection()) GTEST_SKIP() << "this platform has no selection";
     this->openEditor();
@@ -473,11 +477,6 @@ TYPED_TEST(EveryEditorMiddleClick, PastesAsTheBoxsOwnPasteDoes) {
         {pattern::kColRxFreq, freq},
         {pattern::kColTxFreq, QStringLiteral(" ") + freq + QStringLiteral("\r\n")},
     };
-    for (const CellCase& c : cellCases) {
-        SCOPED_TRACE(testing::Message() << "column " << c.col << ": " << c.pasted.toStdString());
-        const QStringList byKeys = this->pasteIntoCell(c.col, PasteRoute::CtrlV, c.pasted);
-        EXPECT_EQ(this->pasteIntoCell(c.col, PasteRoute::MiddleClick, c.pasted), byKeys);
-    }
     using Boxes = pattern::PanelBoxes;
     struct BoxCase {
         platform::TextBox* Boxes::*box;
@@ -491,22 +490,41 @@ TYPED_TEST(EveryEditorMiddleClick, PastesAsTheBoxsOwnPasteDoes) {
         {&Boxes::rxFreqBox, QStringLiteral("5x"), false},
         {&Boxes::channelBox, QStringLiteral("9"), false},
     };
+    const auto cellRow = [](int i) { return 5 + 2 * i; };
+    const auto boxRow = [&](int i) { return cellRow(int(std::size(cellCases)) + i); };
+    // The outcomes of every case, the cells' first, by the box's own paste
+    // (Ctrl+V in a cell, Shift+Insert in a box) and by a middle click.
+    std::vector<QStringList> byKeys, byMiddleClick;
+    for (const bool middle : {false, true}) {
+        this->reopen();
+        std::vector<QStringList>& outcomes = middle ? byMiddleClick : byKeys;
+        for (int i = 0; i < int(std::size(cellCases)); ++i)
+            outcomes.push_back(this->pasteIntoCell(cellRow(i), cellCases[i].col,
+                                                   middle ? PasteRoute::MiddleClick : PasteRoute::CtrlV,
+                                                   cellCases[i].pasted));
+        for (int i = 0; i < int(std::size(boxCases)); ++i)
+            outcomes.push_back(this->pasteIntoBox(boxRow(i), boxCases[i].box,
+                                                  middle ? PasteRoute::MiddleClick : PasteRoute::ShiftInsert,
+                                                  boxCases[i].pasted, boxCases[i].over));
+    }
+    size_t next = 0;
+    for (const CellCase& c : cellCases) {
+        SCOPED_TRACE(testing::Message() << "column " << c.col << ": " << c.pasted.toStdString());
+        EXPECT_EQ(byMiddleClick[next], byKeys[next]);
+        ++next;
+    }
     for (const BoxCase& c : boxCases) {
         SCOPED_TRACE(testing::Message() << (this->panel().boxes().*c.box)->objectName().toStdString() << ": "
                                         << c.pasted.toStdString());
-        const QStringList byKeys = this->pasteIntoBox(c.box, PasteRoute::ShiftInsert, c.pasted, c.over);
-        EXPECT_EQ(this->pasteIntoBox(c.box, PasteRoute::MiddleClick, c.pasted, c.over), byKeys);
+        EXPECT_EQ(byMiddleClick[next], byKeys[next]);
+        ++next;
     }
 
     // What the box's paste gives, as the user sees it: the description
     // filtered, a receive frequency followed by the transmit side.
-    const QByteArray description =
-        this->pasteIntoCell(pattern::kColDescription, PasteRoute::MiddleClick, QStringLiteral("ab,#xy"))
-            .last()
-            .toLatin1();
+    const QByteArray description = byMiddleClick[0].last().toLatin1();
     EXPECT_FALSE(description.contains("ab,#")) << description.toStdString();
-    const QByteArray frequency =
-        this->pasteIntoCell(pattern::kColRxFreq, PasteRoute::MiddleClick, freq).last().toLatin1();
+    const QByteArray frequency = byMiddleClick[3].last().toLatin1();
     EXPECT_EQ(frequency.count(freq.toLatin1()), 2) << frequency.toStdString();
 }
 
