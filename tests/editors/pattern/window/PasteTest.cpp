@@ -312,6 +312,8 @@ TEST_F(PasteTest, OutsideTextRefusedWholeBeepsOnceByEveryWayIn) {
         {Into::TxCodeCell, PasteRoute::ContextMenu},
         {Into::TxCodeCell, PasteRoute::MiddleClick},
     };
+    // Each case on a channel of its own, as the window shows it.
+    int row = 9;
     for (const Way& way : ways) {
         if (way.route == PasteRoute::MiddleClick && !hasSelection) continue;
         const bool frequency = way.into == Into::RFrq || way.into == Into::RxFreqCell;
@@ -320,12 +322,12 @@ TEST_F(PasteTest, OutsideTextRefusedWholeBeepsOnceByEveryWayIn) {
                                    : frequency ? QStringLiteral("146.5250")
                                                : QStringLiteral("12");
             SCOPED_TRACE(testing::Message() << way.into << ", " << way.route << ": " << pasted.toStdString());
-            reopen();
+            row += 2;
             platform::TextBox* box = &marker();
             if (intoCell(way.into)) {
-                goTo(11, columnOf(way.into));
+                goTo(row, columnOf(way.into));
             } else {
-                goTo(11, 2);
+                goTo(row, 2);
                 box = way.into == Into::RFrq ? panel().boxes().rxFreqBox : panel().boxes().rxCodeBox;
                 enter(box);
             }
