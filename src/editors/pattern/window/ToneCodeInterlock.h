@@ -56,9 +56,9 @@ private:
     // A text that is no code (pasted) gives way at once to the row's code:
     // true when the box took the cell's text instead.
     bool putsBackRowCode(platform::TextBox* code, int codeCol);
-    // A code box's Change, the user's change of the code of its side (in the
-    // box or in the code's cell): the column is marked edited and the cell
-    // takes the code, which may turn the side's tone off.
+    // A code box's Change, a change of the code of its side (in the box or
+    // in the code's cell): the receive code's column is marked edited, and
+    // the cell takes the code, which may turn the side's tone off.
     void codeChanged(platform::TextBox* code, int codeCol, int toneCol, QComboBox* tones,
                      void (ToneCodeInterlock::*click)());
     // A code other than "000" turns the tone of its side off.

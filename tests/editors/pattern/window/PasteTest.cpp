@@ -472,6 +472,8 @@ TYPED_TEST(EveryEditorMiddleClick, PastesAsTheBoxsOwnPasteDoes) {
         int col;
         QString pasted;
     };
+    // The cases the user's view is checked on, below.
+    constexpr size_t kFilteredDescription = 0, kReceiveFrequency = 3;
     const CellCase cellCases[] = {
         {pattern::kColDescription, QStringLiteral("ab,#xy")},
         {pattern::kColDescription, withCr},
@@ -524,9 +526,9 @@ TYPED_TEST(EveryEditorMiddleClick, PastesAsTheBoxsOwnPasteDoes) {
 
     // What the box's paste gives, as the user sees it: the description
     // filtered, a receive frequency followed by the transmit side.
-    const QByteArray description = byMiddleClick[0].last().toLatin1();
+    const QByteArray description = byMiddleClick[kFilteredDescription].last().toLatin1();
     EXPECT_FALSE(description.contains("ab,#")) << description.toStdString();
-    const QByteArray frequency = byMiddleClick[3].last().toLatin1();
+    const QByteArray frequency = byMiddleClick[kReceiveFrequency].last().toLatin1();
     EXPECT_EQ(frequency.count(freq.toLatin1()), 2) << frequency.toStdString();
 }
 
