@@ -59,12 +59,12 @@ struct ChannelSheet {
 
     // False while the window fills its views to show the records.
     bool userChanging() const { return showingRecords_ == 0; }
-    // The code columns changed, in a box or a cell, of the row being edited
-    // (band, row) since the side panel last showed it: the one answer to
-    // whether leaving a code applies it to the row's values.  The receive
+    // The code columns the user changed, in a box or a cell, in the row being
+    // edited (band, row) since the side panel last showed it.  The receive
     // code box's Change marks its column, which a code typed into its cell
-    // runs too; the transmit code's column is marked by the user's own change
-    // alone (userChangedTxCode), never by a receive code copied across.
+    // runs too: leaving the code then takes it across to a following
+    // transmit side.  The transmit code's column is marked by
+    // userEditedTxCode alone, never by a receive code copied across.
     void markEdited(int col) {
         if (editedBand_ != band || editedRow_ != row) forgetEdits();
         editedBand_ = band;
@@ -82,23 +82,46 @@ struct ChannelSheet {
     ChannelRecord* currentRecord() { return hasCurrentRecord() ? &table.at(band, row) : nullptr; }
     bool onGuardRow() const { return profile_->isGuardRow(band, row); }
     bool txFollows() const { return hasCurrentRecord() && table.txFollowsRx(band, row); }
+    // While the user's transmit code holds the row's following off, a rule's
+    // verdict on the link is kept for when the code no longer does.
     void setTxFollows(bool follows) {
-        if (hasCurrentRecord()) table.setTxFollowsRx(band, row, follows);
+        if (txCodeSetByUser())
+            followsApartFromTxCode_ = follows;
+        else if (hasCurrentRecord())
+            table.setTxFollowsRx(band, row, follows);
     }
     // A row's transmit side follows its receive side until the user changes
-    // it in that row.  A transmit code the user typed, pasted or dropped into
-    // the row's code box or cell, changing it, ends the following there and
-    // then, and nothing gives it back until the row is stored, which decides
-    // the link afresh from the row's values: a receive edit that comes after
-    // it, whichever way, leaves the code the user set.  Keys that change no
-    // code, a code only looked at and a code typed in another row end
-    // nothing.  (A transmit tone picked and a transmit frequency typed end
-    // the following by their own rules.)
-    void userChangedTxCode() {
-        markEdited(kColTxCode);
-        setTxFollows(false);
+    // it in that row.  The user typed, pasted or dropped into the row's
+    // transmit code box or cell, which then holds a text that stores `code`.
+    // The transmit code counts as the user's while that code differs from the
+    // code the record holds, the one the row was shown with: the row's
+    // following ends there and then, and a receive edit that comes after it,
+    // whichever way, leaves the code the user set.  A code typed back to the
+    // record's, by whatever keys, is no change: the row follows again unless
+    // another of its transmit values ended that meanwhile.  Keys that change
+    // no code, a code only looked at and a code typed in another row end
+    // nothing.  (A transmit tone picked and a transmit frequency typed end the
+    // following by their own rules.)
+    void userEditedTxCode(qint16 code) {
+        const ChannelRecord* record = currentRecord();
+        if (!record || (code != record->txCode) == txCodeSetByUser()) return;
+        if (code != record->txCode) {
+            followsApartFromTxCode_ = txFollows();
+            setTxFollows(false);
+            markEdited(kColTxCode);
+        } else {
+            forgetEdit(kColTxCode);
+            setTxFollows(followsApartFromTxCode_);
+        }
     }
     bool txCodeSetByUser() const { return edited(kColTxCode); }
+    // The row being edited was stored: its link is decided afresh from its
+    // values, and the code it now holds is the one a transmit code typed
+    // next is compared with.
+    void decideTxFollowsAfresh() {
+        forgetEdit(kColTxCode);
+        if (hasCurrentRecord()) table.updateTxFollowsRx(band, row);
+    }
 
     // The download mark of row `row` of `band`: a Download sends the marked
     // rows of the band shown.  Marks are kept nowhere else (no file holds
@@ -110,6 +133,7 @@ struct ChannelSheet {
 
 private:
     friend class ShowingRecords;
+    void forgetEdit(int col) { editedColumns_ &= ~(1u << col); }
     size_t markIndex(int band, int row) const { return size_t(band) * size_t(table.recordsPerBand()) + size_t(row); }
 
     std::vector<char> marks_;
@@ -118,6 +142,7 @@ private:
     unsigned editedColumns_ = 0; // bits by column number
     int editedBand_ = -1;
     int editedRow_ = -1;
+    bool followsApartFromTxCode_ = false; // while the transmit code is the user's
 };
 
 // Fills the views to show what the records hold for as long as it lives

@@ -13,6 +13,11 @@ namespace {
 
 QString latin(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
 
+// The code a code cell's text stores: its first three characters in octal.
+qint16 codeCellValue(const QString& text) {
+    return static_cast<qint16>(fromOctValue(text.trimmed().left(3).toLatin1()));
+}
+
 // A decimal number: optional sign, digits, an optional decimal part, spaces
 // around.  The value rounded to a whole number, a half to the even neighbour.
 std::optional<qint64> wholeNumber(const QString& text) {
@@ -88,6 +93,10 @@ RowTexts rowTexts(const EditorProfile& profile, int band, int row, const Channel
 
 int toneCellIndex(const QString& text) { return ToneList::indexOf(text).value_or(0); }
 
+qint16 storedCode(const QString& text, qint16 held) {
+    return text.trimmed() == latin(toOctalText(held)) ? held : codeCellValue(text);
+}
+
 std::optional<ChannelRecord> storeRowTexts(const RowTexts& cells, ChannelRecord rec, bool readTones) {
     auto cell = [&cells](int col) { return cells[size_t(col - 1)]; };
     if (!readableScanText(cell(kColScan))) return std::nullopt;
@@ -98,9 +107,9 @@ std::optional<ChannelRecord> storeRowTexts(const RowTexts& cells, ChannelRecord 
     rec.txFreq.assign(cell(kColTxFreq).toLatin1());
     if (readTones) {
         rec.rxTone = static_cast<qint16>(toneCellIndex(cell(kColRxTone)));
-        rec.rxCode = static_cast<qint16>(fromOctValue(cell(kColRxCode).trimmed().left(3).toLatin1()));
+        rec.rxCode = codeCellValue(cell(kColRxCode));
         rec.txTone = static_cast<qint16>(toneCellIndex(cell(kColTxTone)));
-        rec.txCode = static_cast<qint16>(fromOctValue(cell(kColTxCode).trimmed().left(3).toLatin1()));
+        rec.txCode = codeCellValue(cell(kColTxCode));
     }
     return rec;
 }

@@ -60,6 +60,11 @@ RowTexts rowTexts(const EditorProfile& profile, int band, int row, const Channel
 
 // The tone list index a tone cell names (spaces aside), 0 when it names none.
 int toneCellIndex(const QString& text);
+// The code a code cell holding `text` stores into a record whose code is
+// `held`: `held` itself while the text shows it (blanks around it aside),
+// else the octal value of the text's first three characters ("00" and ""
+// store 0, as "000" does).
+qint16 storedCode(const QString& text, qint16 held);
 
 // `record` with the cell texts stored into it; nothing when the scan cell
 // holds more than "LOCK", "_" and digits.  The download mark is no field of

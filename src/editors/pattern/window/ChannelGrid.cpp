@@ -88,7 +88,7 @@ void ChannelGrid::storeShownRow() {
         return;
     }
     *sheet_.currentRecord() = *stored;
-    sheet_.table.updateTxFollowsRx(sheet_.band, sheet_.row);
+    sheet_.decideTxFollowsAfresh();
     // The row keeps its download mark: the sheet holds it, the grid shows it.
     showRecordInRow(sheet_.marked(sheet_.band, sheet_.row) ? 1 : 0);
     sheet_.dataSaved = false;

@@ -112,13 +112,16 @@ bool PanelEntry::checkFreq(bool receive, const platform::TextBox& judged) {
         if (row_.sheet().txFollows()) boxes_.txFreqBox->setText(boxes_.rxFreqBox->text());
     } else if (fromCellEditor || row_.profile().editRules.txCheckOnlyEndsFollowing) {
         if (boxes_.txFreqBox->text() != boxes_.rxFreqBox->text()) row_.sheet().setTxFollows(false);
-    } else {
+    } else if (boxes_.txFreqBox->text() != boxes_.rxFreqBox->text()) {
+        row_.sheet().setTxFollows(false);
+    } else if (!row_.sheet().txCodeSetByUser()) {
         // The two frequencies alike make the row follow again only where the
-        // rest of its transmit side is its receive side too and the user did
-        // not set its transmit code here: a receive code typed next would
-        // otherwise overwrite a transmit code it never followed.
-        row_.sheet().setTxFollows(boxes_.txFreqBox->text() == boxes_.rxFreqBox->text() && row_.tonesAndCodesAlike() &&
-                                  !row_.sheet().txCodeSetByUser());
+        // rest of its transmit side is its receive side too: a receive code
+        // typed next would otherwise overwrite a transmit code or tone it
+        // never followed.  While the user's transmit code holds the following
+        // off, alike frequencies change nothing: the code typed back gives
+        // the row the link it had.
+        row_.sheet().setTxFollows(row_.tonesAndCodesAlike());
     }
     clearFailedCheckIfGone();
     return true;

@@ -101,13 +101,13 @@ void ToneCodeInterlock::onRxCodeLeft() {
         boxes_.txCodeBox->setText(boxes_.rxCodeBox->text());
 }
 
-// The edit's text is not yet in the cell, which holds the row's code before
-// it.  Text that is no code gives way to the row's code (codeChanged).
+// Text that is no code gives way to the row's code (codeChanged) and is no
+// change of it.
 void ToneCodeInterlock::onTxCodeEdited(const QString& text) {
     const BandProfile* band = row_.band();
-    if (!band || !band->takesCodes() || !row_.sheet().userChanging()) return;
-    const QString code = text.trimmed();
-    if (isCodeText(code) && code != row_.cell(kColTxCode).trimmed()) row_.sheet().userChangedTxCode();
+    const ChannelRecord* record = row_.sheet().currentRecord();
+    if (!band || !band->takesCodes() || !record || !row_.sheet().userChanging()) return;
+    if (isCodeText(text.trimmed())) row_.sheet().userEditedTxCode(storedCode(text, record->txCode));
 }
 
 int ToneCodeInterlock::onRxCodeKey(int key) {

@@ -43,8 +43,9 @@ public:
     // while the row follows.
     void onRxCodeLeft();
     // The user typed, pasted or dropped into the transmit code box or its
-    // cell, which now holds `text`: where that changes the row's code, the
-    // row's transmit side no longer follows its receive side.
+    // cell, which now holds `text`: while the code it stores differs from the
+    // row's, the row's transmit side does not follow its receive side
+    // (ChannelSheet::userEditedTxCode).
     void onTxCodeEdited(const QString& text);
     // The code boxes' key filter: the key to use, 0 to drop it.
     int onRxCodeKey(int key);
