@@ -302,7 +302,8 @@ TEST_F(Mqb744Entry, SidePanelInterlocksAndLinks) {
     EXPECT_EQ(p.txCodeBox->text(), QStringLiteral("012"));
     EXPECT_EQ(cell(kKlx248, 7, 11).trimmed(), QStringLiteral("012"));
 
-    // Once a transmit code was typed, every transmit tone choice ends the following.
+    // A transmit tone other than the receive one ends the following; the "0"
+    // typed into the code before it is the row's own code, no change.
     goTo(9, 4);
     ASSERT_TRUE(follows(kKlx248, 9));
     enter(p.txCodeBox);
