@@ -41,6 +41,11 @@ class HeaderCommand(unittest.TestCase):
         "src/panel/First.cpp": '#include "lists/Sheet.h"\n',
         "src/panel/Second.cpp": '#include "panel/Frame.h"\n',
         "src/panel/Frame.h": "struct Frame {};\n",
+        # Two headers of one name: Table.cpp includes the one of src/grid by
+        # its path, which is no include of the one beside it.
+        "src/lists/Cell.h": "struct Cell {};\n",
+        "src/lists/Table.cpp": '#include "grid/Cell.h"\n',
+        "src/grid/Cell.h": "struct Cell {};\n",
     }
 
     def setUp(self):
@@ -72,6 +77,9 @@ class HeaderCommand(unittest.TestCase):
 
     def test_a_header_nothing_includes_takes_that_of_the_first_source_of_its_folder(self):
         self.assertEqual(self.command_source("src/lists/Plain.h"), "Alpha.cpp")
+
+    def test_a_header_is_not_included_by_an_include_of_another_of_its_name(self):
+        self.assertEqual(self.command_source("src/lists/Cell.h"), "Alpha.cpp")
 
 
 if __name__ == "__main__":
