@@ -3,7 +3,9 @@ source of its name; without one, that of a source in its folder that
 includes it, not the first source of the folder (a header of the widget layer
 beside a source of a library without widgets); without either, that of the
 first source of its folder.  checkable() is driven over a folder of stand-in
-sources and headers, each source with an entry that names it."""
+sources and headers, each source with an entry that names it.  The line a
+file that failed shows of the compiler's report: its first error, a fatal one
+too, else its first warning; first_fault() is given stand-in reports."""
 
 import importlib.machinery
 import os
@@ -80,6 +82,26 @@ class HeaderCommand(unittest.TestCase):
 
     def test_a_header_is_not_included_by_an_include_of_another_of_its_name(self):
         self.assertEqual(self.command_source("src/lists/Cell.h"), "Alpha.cpp")
+
+
+class FirstFault(unittest.TestCase):
+    # The line a failed file shows, of the compiler's report.
+    NOT_FOUND = "src/lists/Sheet.h:3:10: fatal error: grid/Cell.h: No such file or directory"
+    ERROR = "src/lists/Sheet.h:2:1: error: 'Row' does not name a type"
+    WARNING = "src/lists/Sheet.h:1:9: warning: unused variable 'width' [-Wunused-variable]"
+    CASES = [
+        ("a header not found below the lines that say where it was included",
+         ["In file included from <stdin>:1:", NOT_FOUND, "compilation terminated."], NOT_FOUND),
+        ("an error after a warning", [WARNING, ERROR], ERROR),
+        ("the first error, before a fatal one", [ERROR, NOT_FOUND], ERROR),
+        ("a warning alone", ["In file included from <stdin>:1:", WARNING], WARNING),
+    ]
+
+    def test_a_failed_file_shows_its_first_error_a_fatal_one_too_else_its_first_warning(self):
+        script = load_script()
+        for what, lines, shown in self.CASES:
+            with self.subTest(what):
+                self.assertEqual(script.first_fault("\n".join(lines) + "\n"), shown)
 
 
 if __name__ == "__main__":
