@@ -138,7 +138,8 @@ TEST(LineGate, EachRuleJudgesALineTheWriterMadeWithOneEdit) {
 // fields, leaves the row's scan bits as they were, and writes back in the
 // program's own 60-column form.  A blank before the flag is no part of any
 // other form: a guard line that keeps its scan field, a channel's line, and
-// a guard line with something else than "N" after the blank stay refused.
+// a guard line with something else than "N" after the blank, or with its
+// flag at 61 after another character than a blank, stay refused.
 TEST(LineGate, AGuardLineWithItsFlagAfterABlankReadsAsTheOriginalWriterPutIt) {
     const EditorProfile k684 = patterntest::klx684();
     const EditorProfile k611 = patterntest::klx611();
@@ -164,6 +165,7 @@ TEST(LineGate, AGuardLineWithItsFlagAfterABlankReadsAsTheOriginalWriterPutIt) {
         {"a lower-case flag after the blank", &k644(), 0, 200, " n", LineRule::OwnForm, narrow},
         {"a flag and more after the blank", &k644(), 0, 200, " NN", LineRule::OwnForm, narrow},
         {"the flag after two blanks", &k644(), 0, 201, "  N", LineRule::OwnForm, narrow},
+        {"the flag after a character other than a blank", &k644(), 0, 200, "XN", LineRule::OwnForm, narrow},
         {"a guard line that keeps its scan field", &rnq, 1, 200, " N", LineRule::OwnForm, narrow},
         {"a channel in no list", &k644(), 0, 5, " N", LineRule::OwnForm, narrow},
     };
