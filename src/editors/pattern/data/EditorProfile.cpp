@@ -27,7 +27,7 @@ bool EditorProfile::panelShowsRxCode(int band, int row) const {
 QString EditorProfile::channelLabel(int band, int row) const {
     if (isGuardRow(band, row))
         return row == bands[size_t(band)].rows - 2 ? QStringLiteral("GD1") : QStringLiteral("GD2");
-    return QStringLiteral("%1").arg(row + 1, 3, 10, QLatin1Char('0'));
+    return QString::number(row + 1).rightJustified(3, QLatin1Char('0'));
 }
 
 bool EditorProfile::readsGuardLetterLines() const {

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace pattern {
@@ -38,7 +40,78 @@ bool readableScanText(const QString& text) {
     return true;
 }
 
-QString toneCell(qint16 tone) { return ToneList::text(tone).leftJustified(6, QLatin1Char(' ')); }
+// ---- cell texts ----------------------------------------------------------------
+// A band's rows are filled whole at every start, open and upload, so a row's
+// texts are made with as few allocations as they can be: the texts that many
+// rows share (marks, scan lists, modes, tones, codes, blanks) are made once
+// and shared, the others in one allocation each.
+
+// `bytes` as Latin-1 text with `blanks` blanks after it.
+QString cellText(QByteArrayView bytes, int blanks = 0) {
+    QString text(bytes.size() + blanks, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char c : bytes) *out++ = QLatin1Char(c);
+    for (int i = 0; i < blanks; ++i) *out++ = QLatin1Char(' ');
+    return text;
+}
+
+// The first `count` characters of `text` (all of a shorter one).
+QByteArrayView leftOf(QByteArrayView text, qsizetype count) {
+    return text.first(std::clamp<qsizetype>(count, 0, text.size()));
+}
+
+// `text` without the blanks around it (no other character).
+QByteArrayView withoutBlanks(QByteArrayView text) {
+    while (!text.isEmpty() && text.front() == ' ') text = text.sliced(1);
+    while (!text.isEmpty() && text.back() == ' ') text.chop(1);
+    return text;
+}
+
+QByteArrayView fieldView(const FieldText& field) { return QByteArrayView(field.data(), FieldText::kSize); }
+
+const QString& blanks(int count) {
+    static const QString two(2, QLatin1Char(' ')), six(6, QLatin1Char(' ')), ten(10, QLatin1Char(' '));
+    return count == 2 ? two : count == 6 ? six : ten;
+}
+
+QString markCell(int mark) {
+    static const QString zero = QStringLiteral("0"), one = QStringLiteral("1");
+    return mark == 0 ? zero : mark == 1 ? one : QString::number(mark);
+}
+
+// "LOCK " for no list, else the lists the five low bits name ("1_3__ ").
+const QString& scanCell(qint16 scanBits) {
+    static const std::array<QString, 33> cells = [] {
+        std::array<QString, 33> made;
+        for (int bits = 0; bits < 32; ++bits) made[size_t(bits)] = cellText(scanText(qint16(bits | 0x20)), 1);
+        made[32] = cellText(scanText(0), 1);
+        return made;
+    }();
+    return cells[scanBits == 0 ? 32 : size_t(scanBits & 0x1f)];
+}
+
+const QString& modeCell(qint16 mode) {
+    static const QString narrow = QStringLiteral("n "), wide = QStringLiteral("w ");
+    return Mode::letter(mode) == 'n' ? narrow : wide;
+}
+
+// The tone's text in six characters: an index the list does not hold shows
+// blanks.
+const QString& toneCell(qint16 tone) {
+    static const std::array<QString, ToneList::kCount> cells = [] {
+        std::array<QString, ToneList::kCount> made;
+        for (int i = 0; i < ToneList::kCount; ++i)
+            made[size_t(i)] = ToneList::text(i).leftJustified(6, QLatin1Char(' '));
+        return made;
+    }();
+    return ToneList::contains(tone) ? cells[size_t(tone)] : blanks(6);
+}
+
+// The code's octal digits and a blank ("000 " shared: most rows hold no code).
+QString codeCell(qint16 code) {
+    static const QString none = cellText("000", 1);
+    return code == 0 ? none : cellText(toOctalText(code), 1);
+}
 
 } // namespace
 
@@ -55,9 +128,10 @@ bool isToneOrCodeColumn(int col) {
 bool bandUsesColumn(const BandProfile& band, int col) { return band.carriesTones || !isToneOrCodeColumn(col); }
 
 QString freqCellText(const BandProfile& band, const FieldText& freq) {
-    if (band.cellForm == FreqCellForm::Trimmed) return latin(freq.left(8).trimmed());
-    if (band.freqDigits == 8 || band.cellForm == FreqCellForm::Plain8) return latin(freq.left(8)) + QLatin1Char(' ');
-    return latin(freq.trimmed().left(band.freqDigits)) + QStringLiteral("  ");
+    const QByteArrayView field = fieldView(freq);
+    if (band.cellForm == FreqCellForm::Trimmed) return cellText(field.first(8).trimmed());
+    if (band.freqDigits == 8 || band.cellForm == FreqCellForm::Plain8) return cellText(field.first(8), 1);
+    return cellText(leftOf(withoutBlanks(field), band.freqDigits), 2);
 }
 
 QString freqBoxText(const BandProfile& band, const FieldText& freq) {
@@ -72,21 +146,21 @@ RowTexts rowTexts(const EditorProfile& profile, int band, int row, const Channel
     const bool guard = profile.isGuardRow(band, row);
     const QString label = profile.channelLabel(band, row);
     RowTexts texts{
-        QString::number(profile.isAlwaysMarked(band, row) ? 1 : mark),
+        markCell(profile.isAlwaysMarked(band, row) ? 1 : mark),
         guard ? label : label + QLatin1Char(' '),
-        latin(scanText(rec.scanBits)) + QLatin1Char(' '),
-        latin(rec.description.trimmed().left(9)),
-        QString(QLatin1Char(Mode::letter(rec.mode))) + QLatin1Char(' '),
+        scanCell(rec.scanBits),
+        cellText(leftOf(withoutBlanks(fieldView(rec.description)), 9)),
+        modeCell(rec.mode),
         freqCellText(b, rec.rxFreq),
         profile.rowTakesRxTone(band, row) ? toneCell(rec.rxTone) : QString(),
-        guard ? QString(10, QLatin1Char(' ')) : latin(toOctalText(rec.rxCode)) + QLatin1Char(' '),
+        guard ? blanks(10) : codeCell(rec.rxCode),
         freqCellText(b, rec.txFreq),
         toneCell(rec.txTone),
-        latin(toOctalText(rec.txCode)) + QLatin1Char(' '),
+        codeCell(rec.txCode),
     };
     if (!b.carriesTones) {
-        for (int col : {kColRxTone, kColTxTone}) texts[size_t(col - 1)] = QString(6, QLatin1Char(' '));
-        for (int col : {kColRxCode, kColTxCode}) texts[size_t(col - 1)] = QString(2, QLatin1Char(' '));
+        for (int col : {kColRxTone, kColTxTone}) texts[size_t(col - 1)] = blanks(6);
+        for (int col : {kColRxCode, kColTxCode}) texts[size_t(col - 1)] = blanks(2);
     }
     return texts;
 }

@@ -25,17 +25,28 @@ int tenthsOfHz(int index) {
     return kTones[static_cast<size_t>(index)];
 }
 
-QString text(int index) {
-    if (!contains(index)) return QString();
-    if (index == kOff) return QStringLiteral("Off");
-    const int tenths = kTones[static_cast<size_t>(index)];
-    return QString::number(tenths / 10) + QLatin1Char('.') + QString::number(tenths % 10);
+// Every entry's display text, made once: the grid's lists, its cells and
+// the side panel's lists ask for them by the thousand.
+const std::array<QString, kCount>& texts() {
+    static const std::array<QString, kCount> made = [] {
+        std::array<QString, kCount> list;
+        for (int i = 0; i < kOff; ++i) {
+            const int tenths = kTones[static_cast<size_t>(i)];
+            list[static_cast<size_t>(i)] =
+                QString::number(tenths / 10) + QLatin1Char('.') + QString::number(tenths % 10);
+        }
+        list[kOff] = QStringLiteral("Off");
+        return list;
+    }();
+    return made;
 }
+
+QString text(int index) { return contains(index) ? texts()[static_cast<size_t>(index)] : QString(); }
 
 std::optional<int> indexOf(const QString& wanted) {
     const QString key = wanted.trimmed();
     for (int i = 0; i < kCount; ++i) {
-        if (text(i) == key) return i;
+        if (texts()[static_cast<size_t>(i)] == key) return i;
     }
     return std::nullopt;
 }
