@@ -46,21 +46,30 @@ void ChannelGrid::repaintGrid() {
 
 bool ChannelGrid::showRecordInRow(int mark) {
     if (!sheet_.hasCurrentRecord() || sheet_.row >= window_.bandRows(sheet_.band)) return false;
-    platform::CellGrid* g = window_.grid(sheet_.band);
     // A guard row that its band always marks is marked whatever it is given.
     sheet_.setMarked(sheet_.band, sheet_.row, mark == 1 || profile_.isAlwaysMarked(sheet_.band, sheet_.row));
-    const RowTexts texts = rowTexts(profile_, sheet_.band, sheet_.row, *sheet_.currentRecord(),
-                                    sheet_.marked(sheet_.band, sheet_.row) ? 1 : 0);
-    const int gridRow = sheet_.row + 1;
+    // A band whose grid is not built yet shows its records when it is.
+    platform::CellGrid* g = window_.builtGrid(sheet_.band);
+    if (g && showRow(g, sheet_.band, sheet_.row) && !sheet_.bulkLoading) g->repaintGrid();
+    return true;
+}
+
+void ChannelGrid::showBandRecords(int band) {
+    platform::CellGrid* g = window_.builtGrid(band);
+    if (!g) return;
+    for (int row = 0; row < window_.bandRows(band); ++row) showRow(g, band, row);
+}
+
+bool ChannelGrid::showRow(platform::CellGrid* g, int band, int row) {
+    const RowTexts texts = rowTexts(profile_, band, row, sheet_.table.at(band, row), sheet_.marked(band, row) ? 1 : 0);
     bool written = false;
     for (int c = 1; c <= kColumnCount; ++c) {
-        if (g->cellText(gridRow, c) != texts[c - 1]) {
-            g->setCellText(gridRow, c, texts[c - 1]);
+        if (g->cellText(row + 1, c) != texts[c - 1]) {
+            g->setCellText(row + 1, c, texts[c - 1]);
             written = true;
         }
     }
-    if (written && !sheet_.bulkLoading) g->repaintGrid();
-    return true;
+    return written;
 }
 
 RowTexts ChannelGrid::shownRowTexts(int gridRow) const {
@@ -222,7 +231,7 @@ void ChannelGrid::linkShownGuardMarks(int gridRow) {
 
 void ChannelGrid::setMark(int band, int row, bool marked) {
     sheet_.setMarked(band, row, marked);
-    if (platform::CellGrid* g = window_.grid(band)) g->setCellText(row + 1, kColMark, marked ? 1 : 0);
+    if (platform::CellGrid* g = window_.builtGrid(band)) g->setCellText(row + 1, kColMark, marked ? 1 : 0);
 }
 
 void ChannelGrid::markAllRows(int mark) {

@@ -47,6 +47,9 @@ public:
     // given, which the sheet keeps as the row shows it.  False (nothing
     // written or kept) when the band or row has no grid cell.
     bool showRecordInRow(int mark);
+    // Renders every record of `band` into its grid, just built, with the
+    // download marks the sheet keeps.
+    void showBandRecords(int band);
     void storeShownRow();
     // Stores the grid's current row when its cells no longer show what its
     // record holds: an edit that no move of the cursor has stored yet.
@@ -90,6 +93,9 @@ private:
     void gridCellKey(int band, QKeyEvent* event);
     void gridCellChange(int oldRow, int oldCol);
     void gridReposition();
+    // Writes the cells of row `row` (0-based) of `band` that differ from its
+    // record's texts into `grid`: true when any did.
+    bool showRow(platform::CellGrid* grid, int band, int row);
 
     PatternEditor& window_;
     const EditorProfile& profile_;

@@ -141,7 +141,6 @@ EditorControls buildEditorControls(PatternEditor& window) {
     const WindowDesign& d = profile.design;
     applyWindowDesign(window);
     EditorControls controls;
-    ChannelGrid& channels = window.channelGrid();
     // A place below the toolbar, in the central widget's coordinates.
     auto pyBelowToolbar = [&d](int twips) { return py(twips - d.toolbarTwips); };
     auto* central = new QWidget(&window);
@@ -207,16 +206,16 @@ EditorControls buildEditorControls(PatternEditor& window) {
     controls.titleLabel->setGeometry(px(d.gridTwips.x()), pyBelowToolbar(d.titleTopTwips), px(d.gridTwips.width()),
                                      py(d.titleHeightTwips));
 
-    for (int b = 0; b < profile.bandCount(); ++b) {
-        auto* g = new platform::CellGrid(central);
-        g->setObjectName(QStringLiteral("uSummary%1").arg(b + 1));
+    // The first band's grid; the others are built as they are first needed
+    // (PatternEditor::grid).
+    controls.grids.assign(size_t(profile.bandCount()), nullptr);
+    if (!controls.grids.empty()) {
+        platform::CellGrid* g = makeBandGrid(window, central, 0);
         g->setGeometry(px(d.gridTwips.x()), pyBelowToolbar(d.gridTwips.y()), px(d.gridTwips.width()),
                        py(d.gridTwips.height()));
-        g->hide();
-        channels.connectGrid(g, b);
-        controls.grids.push_back(g);
+        controls.grids[0] = g;
+        platform::placeTitlesOverColumns(controls.titleLabel, g);
     }
-    if (!controls.grids.empty()) platform::placeTitlesOverColumns(controls.titleLabel, controls.grids.front());
 
     if (!d.progressBarTwips.isEmpty()) {
         const QRect bar = d.progressBarTwips;
@@ -348,34 +347,41 @@ void buildToolbarButtons(PatternEditor& window, QToolBar* toolbar) {
     }
 }
 
-void setUpGrids(PatternEditor& window, const EditorControls& controls) {
-    const EditorProfile& profile = window.profile();
-    for (int b = 0; b < profile.bandCount(); ++b)
-        controls.grids[b]->setUpGrid(profile.bands[b].rows, kColumnCount, kGridHeaderFormat);
-    for (int b = 0; b < profile.bandCount(); ++b) {
-        // A band without tones and codes offers no drop-down lists at all.
-        if (!profile.band(b).carriesTones) continue;
-        platform::CellGrid* g = controls.grids[b];
+platform::CellGrid* makeBandGrid(PatternEditor& window, QWidget* parent, int band) {
+    auto* g = new platform::CellGrid(parent);
+    g->setObjectName(QStringLiteral("uSummary%1").arg(band + 1));
+    g->hide();
+    window.channelGrid().connectGrid(g, band);
+    return g;
+}
+
+void setUpBandGrid(const EditorProfile& profile, platform::CellGrid* g, int band) {
+    const BandProfile& b = profile.band(band);
+    g->setUpGrid(b.rows, kColumnCount, kGridHeaderFormat);
+    // A band without tones and codes offers no drop-down lists at all.
+    if (b.carriesTones) {
         for (int col : {7, 10})
             for (int t = 0; t < ToneList::kCount; ++t) g->addListItem(col, ToneList::text(t), ToneList::text(t));
         for (int e = 0; e < Mode::kGridListCount; ++e) g->addListItem(5, Mode::gridListText(e), Mode::gridListValue(e));
     }
-    for (int b = 0; b < profile.bandCount(); ++b) {
-        platform::CellGrid* g = controls.grids[b];
-        g->setColumnKind(1, platform::ColumnKind::Check);
-        g->setColumnKind(2, platform::ColumnKind::FixedText);
-        g->setColumnKind(4, profile.band(b).descriptionColumnKind);
-        for (int col : {6, 9, 8, 11}) g->setColumnKind(col, platform::ColumnKind::Typed);
-        g->setColumnEditable(2, false);
-        if (!profile.band(b).carriesTones) {
-            // Mode, tones and codes are locked: the band has one mode and no tones.
-            g->setColumnEditable(kColMode, false);
-            for (int col : {kColRxTone, kColRxCode, kColTxTone, kColTxCode}) {
-                g->setColumnKind(col, platform::ColumnKind::FixedText);
-                g->setColumnEditable(col, false);
-            }
+    g->setColumnKind(1, platform::ColumnKind::Check);
+    g->setColumnKind(2, platform::ColumnKind::FixedText);
+    g->setColumnKind(4, b.descriptionColumnKind);
+    for (int col : {6, 9, 8, 11}) g->setColumnKind(col, platform::ColumnKind::Typed);
+    g->setColumnEditable(2, false);
+    if (!b.carriesTones) {
+        // Mode, tones and codes are locked: the band has one mode and no tones.
+        g->setColumnEditable(kColMode, false);
+        for (int col : {kColRxTone, kColRxCode, kColTxTone, kColTxCode}) {
+            g->setColumnKind(col, platform::ColumnKind::FixedText);
+            g->setColumnEditable(col, false);
         }
     }
+}
+
+void setUpGrids(PatternEditor& window, const EditorControls& controls) {
+    for (int b = 0; b < int(controls.grids.size()); ++b)
+        if (controls.grids[size_t(b)]) setUpBandGrid(window.profile(), controls.grids[size_t(b)], b);
 }
 
 } // namespace pattern

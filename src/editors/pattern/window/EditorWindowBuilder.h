@@ -25,6 +25,7 @@ class CellGrid;
 namespace pattern {
 
 class PatternEditor;
+struct EditorProfile;
 
 // The header format of every channel grid.
 extern const QString kGridHeaderFormat;
@@ -37,7 +38,7 @@ struct EditorControls {
     QWidget* panelArea = nullptr;
     QFrame* bandFrame = nullptr;
     QLabel* titleLabel = nullptr;
-    std::vector<platform::CellGrid*> grids;
+    std::vector<platform::CellGrid*> grids; // by band; null until built (PatternEditor::grid)
     std::vector<QRadioButton*> bandOptions;
     QProgressBar* progressBar = nullptr;
     QToolBar* toolbar = nullptr;
@@ -52,7 +53,12 @@ EditorControls buildEditorControls(PatternEditor& window);
 void buildEditorMenus(PatternEditor& window, EditorControls& controls);
 // The toolbar's buttons from the profile's design.
 void buildToolbarButtons(PatternEditor& window, QToolBar* toolbar);
-// Rows, columns, lists and column kinds of every band's grid.
+// The grid of band `band` on `parent`, hidden and wired to the window's
+// channel grid; the caller places it.
+platform::CellGrid* makeBandGrid(PatternEditor& window, QWidget* parent, int band);
+// Rows, columns, lists and column kinds of band `band`'s grid.
+void setUpBandGrid(const EditorProfile& profile, platform::CellGrid* grid, int band);
+// The same for every grid built.
 void setUpGrids(PatternEditor& window, const EditorControls& controls);
 
 } // namespace pattern

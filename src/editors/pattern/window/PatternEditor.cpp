@@ -58,11 +58,41 @@ PatternEditor::~PatternEditor() = default;
 
 QAction* PatternEditor::action(const QString& name) const { return findChild<QAction*>(name); }
 
-platform::CellGrid* PatternEditor::grid(int band) const {
+platform::CellGrid* PatternEditor::grid(int band) {
+    if (band < 0 || band >= int(controls_.grids.size())) return nullptr;
+    if (!controls_.grids[band]) buildBandGrid(band);
+    return controls_.grids[band];
+}
+
+platform::CellGrid* PatternEditor::shownGrid() { return grid(sheet_.band); }
+
+platform::CellGrid* PatternEditor::builtGrid(int band) const {
     return band >= 0 && band < int(controls_.grids.size()) ? controls_.grids[band] : nullptr;
 }
 
-platform::CellGrid* PatternEditor::shownGrid() const { return grid(sheet_.band); }
+// A band's grid built after the first: where the first one lies, hidden,
+// next after the grid of the band before it in the stacking and focus order
+// (as though they had been built together, so under the in-place editor),
+// and showing the band's records.
+void PatternEditor::buildBandGrid(int band) {
+    platform::CellGrid* first = controls_.grids[0];
+    platform::CellGrid* g = makeBandGrid(*this, first->parentWidget(), band);
+    g->setGeometry(first->geometry());
+    setUpBandGrid(profile_, g, band);
+    int before = band - 1;
+    while (!controls_.grids[before]) --before;
+    const QObjectList& siblings = first->parentWidget()->children();
+    QWidget* above = nullptr;
+    for (qsizetype i = siblings.indexOf(controls_.grids[before]) + 1; i < siblings.size() && !above; ++i)
+        if (siblings[i] != g) above = qobject_cast<QWidget*>(siblings[i]);
+    if (above)
+        g->stackUnder(above);
+    else
+        g->raise();
+    QWidget::setTabOrder(controls_.grids[before], g);
+    controls_.grids[band] = g;
+    channelGrid_->showBandRecords(band);
+}
 
 QRadioButton* PatternEditor::bandOption(int band) const {
     return band >= 0 && band < int(controls_.bandOptions.size()) ? controls_.bandOptions[band] : nullptr;
@@ -98,7 +128,8 @@ void PatternEditor::startUp() {
     // 10, 14. The Com Port menu, its stored position clicked and selected, and
     // the port's settings.
     transfer_->startUp(partsFactory_.serialPort ? partsFactory_.serialPort() : nullptr);
-    // 12. Every row of every band from the band's default channel.
+    // 12. Every row of every band from the band's default channel (a band
+    // whose grid is built later shows its rows then).
     for (int b = 0; b < profile_.bandCount(); ++b) {
         sheet_.band = b;
         const ChannelRecord def = sheet_.table.at(b, 0);
@@ -136,8 +167,9 @@ void PatternEditor::startUp() {
         else
             controls_.bandOptions[0]->setChecked(true);
     }
-    // 18. Every grid lies where the first one does.
-    for (platform::CellGrid* g : controls_.grids) g->setGeometry(controls_.grids[0]->geometry());
+    // 18. Every grid lies where the first one does (one built later too).
+    for (platform::CellGrid* g : controls_.grids)
+        if (g) g->setGeometry(controls_.grids[0]->geometry());
     // 19. The in-place editor: one row high, as wide as column 6.
     const platform::CellGrid* first = controls_.grids.empty() ? nullptr : controls_.grids[0];
     if (first) {
@@ -204,8 +236,10 @@ void PatternEditor::showBandGrid() {
         sidePanel_->setFreqBoxes(band.boxMaxLength, band.freqBoxWidthTwips > 0 ? band.freqBoxWidthTwips
                                                                                : profile_.design.freqBoxWidthTwips);
     }
-    for (int b = 0; b < int(controls_.grids.size()); ++b) controls_.grids[b]->setVisible(b == sheet_.band);
-    controls_.grids[sheet_.band]->setCurrentRow(1);
+    platform::CellGrid* shown = grid(sheet_.band);
+    for (platform::CellGrid* g : controls_.grids)
+        if (g) g->setVisible(g == shown);
+    shown->setCurrentRow(1);
     if (partsReady()) sidePanel_->showRow();
 }
 

@@ -85,8 +85,12 @@ public:
 
     // ---- controls --------------------------------------------------------------
     const EditorControls& controls() const { return controls_; }
-    platform::CellGrid* grid(int band) const; // the grid of band `band`
-    platform::CellGrid* shownGrid() const;    // the grid of currentBand
+    // The grid of band `band`.  A band's grid is built when it is first
+    // needed (the first paint shows one band alone), showing its records.
+    platform::CellGrid* grid(int band);
+    platform::CellGrid* shownGrid(); // the grid of currentBand
+    // The grid of band `band` where it is built, else null.
+    platform::CellGrid* builtGrid(int band) const;
     QRadioButton* bandOption(int band) const; // VHF, UHF, ...
     // The window area between the toolbar and the column-title label; the side
     // panel places its frames in it (coordinates in the window's client area).
@@ -122,6 +126,7 @@ private:
     // The start-up, run once by the constructor.
     void startUp();
     void showBandGrid();
+    void buildBandGrid(int band);
     QString captionHead() const;
 
     EditorPartsFactory partsFactory_;

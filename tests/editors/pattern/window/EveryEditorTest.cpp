@@ -11,6 +11,7 @@
 #include "support/WidgetChecks.h"
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,48 @@ TYPED_TEST(EveryEditor, ABandSwitchChangesNoRecordAndNoCell) {
             }
         }
     }
+}
+
+// The first paint shows one band: the other bands' grids are built as they
+// are first needed, each (whichever comes first) where the first one lies,
+// next to the grids of the bands before it in the stacking and focus order,
+// under the in-place editor, and showing its band's records and download
+// marks as they are by then.
+TYPED_TEST(EveryEditor, ABandsGridBuiltWhenFirstNeededShowsItsRecordsAmongTheOthers) {
+    pattern::PatternEditor& editor = *this->editor;
+    const int bands = this->profile().bandCount();
+    for (int band = 1; band < bands; ++band) EXPECT_EQ(editor.builtGrid(band), nullptr) << band;
+    for (int band = bands - 1; band >= 1; --band) {
+        SCOPED_TRACE("band " + std::to_string(band));
+        pattern::ChannelRecord& changed = editor.sheet().table.at(band, 2);
+        changed.description.assign("BUILT");
+        editor.channelGrid().setMark(band, 3, true);
+        platform::CellGrid* g = editor.grid(band);
+        ASSERT_NE(g, nullptr);
+        EXPECT_FALSE(g->isVisible());
+        EXPECT_EQ(g->geometry(), editor.grid(0)->geometry());
+        for (int row = 1; row <= this->rows(band); ++row) {
+            const pattern::RowTexts shown = pattern::rowTexts(this->profile(), band, row - 1, this->record(band, row),
+                                                              editor.sheet().marked(band, row - 1) ? 1 : 0);
+            for (int col = 1; col <= pattern::kColumnCount; ++col)
+                ASSERT_EQ(g->cellText(row, col), shown[size_t(col - 1)]) << "row " << row << ", column " << col;
+        }
+        EXPECT_EQ(g->cellText(3, pattern::kColDescription), QStringLiteral("BUILT"));
+        EXPECT_EQ(g->cellText(4, pattern::kColMark), QStringLiteral("1"));
+    }
+    // Stacked and focused in band order, every grid under the in-place editor.
+    QWidget* parent = editor.grid(0)->parentWidget();
+    const QObjectList& stack = parent->children();
+    for (int band = 1; band < bands; ++band)
+        EXPECT_EQ(stack.indexOf(editor.grid(band)), stack.indexOf(editor.grid(band - 1)) + 1) << band;
+    EXPECT_LT(stack.indexOf(editor.grid(bands - 1)), stack.indexOf(&this->marker()));
+    // From the first grid on, the next widgets that take the focus by Tab
+    // are the other grids, in band order.
+    std::vector<QWidget*> focusOrder;
+    for (QWidget* w = editor.grid(0); focusOrder.size() < size_t(bands); w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus) focusOrder.push_back(w);
+    for (int band = 0; band < bands; ++band) EXPECT_EQ(focusOrder[size_t(band)], editor.grid(band)) << band;
+    editor.sheet().dataSaved = true;
 }
 
 // The box shows the widest text a pick of its list puts into the cell whole:
