@@ -72,7 +72,7 @@ TEST_F(Klx611Transfer, AnEnqFirstReadInThePollThatPassesTheLimitIsATimeout) {
     pattern::PatternEditor klx684(klx684::klx684Editor());
     klx684.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&klx684));
-    klx684.action(QStringLiteral("mnuCOMList1"))->trigger();
+    testsupport::chooseComPort(klx684, 1);
     klx684.channelGrid().setMark(kVhf, 4, true);
     services.messages.shown.clear();
     enqInThePollThatPassesTheLimit(services.clock, radio);
@@ -102,7 +102,7 @@ TEST_F(Klx611Transfer, AnLfFirstReadInThePollThatPassesTheLimitEndsTheUploadAsAT
     pattern::PatternEditor klx684(klx684::klx684Editor());
     klx684.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&klx684));
-    klx684.action(QStringLiteral("mnuCOMList1"))->trigger();
+    testsupport::chooseComPort(klx684, 1);
     uploadEndingLate(klx684);
     EXPECT_EQ(services.messages.shown.value(1), QStringLiteral("Transfer Complete"));
     EXPECT_EQ(klx684.grid(kVhf)->cellText(202, 4), QStringLiteral("UP 202"));

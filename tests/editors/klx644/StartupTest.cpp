@@ -1,14 +1,19 @@
 // The KLX-644 window's start-up: its defaults file, bands, captions, menus
 // and toolbar.
 
+#include "editors/klx644/Klx644Editor.h"
 #include "editors/klx644/Klx644Profile.h"
 #include "editors/pattern/data/ChannelRecord.h"
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/data/EditorProfile.h"
 #include "editors/pattern/window/EditorFixture.h"
+#include "editors/pattern/window/FakeRadio.h"
 
 #include <QMenu>
 #include <QRadioButton>
+
+#include <functional>
+#include <utility>
 
 using testsupport::EditorFixture;
 
@@ -194,6 +199,42 @@ TEST_F(Klx644Startup, MenusToolbarAndPortMenuAreThere) {
     // The placeholder is hidden once the ports are listed.
     EXPECT_FALSE(editor->action("mnuCOMList0")->isVisible());
     EXPECT_EQ(editor->controls().comPortMenu->title(), QStringLiteral("&Com Port"));
+}
+
+// The first paint does not wait for the ports to be probed: they are listed
+// right after it, with the stored position ticked, or as soon as the Com
+// Port menu opens or a transfer starts before it.
+TEST_F(Klx644Startup, ThePortsAreListedAfterTheFirstPaintOrWhenFirstNeeded) {
+    // The defaults file the start-up creates keeps position 1.
+    testsupport::FakeRadio radio(3, QByteArray());
+    const std::pair<const char*, std::function<void(pattern::PatternEditor&)>> ways[] = {
+        {"the window painted",
+         [](pattern::PatternEditor& window) {
+             window.show();
+             for (int i = 0; i < 20 && window.action("mnuCOMList0")->isVisible(); ++i)
+                 QCoreApplication::processEvents();
+         }},
+        {"the Com Port menu opened",
+         [](pattern::PatternEditor& window) { Q_EMIT window.controls().comPortMenu->aboutToShow(); }},
+        {"a download started", [](pattern::PatternEditor& window) { window.action("mnuDownload")->trigger(); }},
+        {"an upload started", [](pattern::PatternEditor& window) { window.action("mnuUpload")->trigger(); }},
+    };
+    services.clock.msPerPump = 100; // the radio stays silent: the upload ends at its time limit
+    for (const auto& [way, firstNeed] : ways) {
+        SCOPED_TRACE(way);
+        pattern::PatternEditor window(klx644::klx644Editor(), radio.windowParts());
+        auto& control = dynamic_cast<testsupport::FakeSerialControl&>(window.transfer().serialPort());
+        EXPECT_EQ(control.opens, 0) << "a port probed before the first paint";
+        EXPECT_TRUE(window.action("mnuCOMList0")->isVisible());
+        firstNeed(window);
+        EXPECT_GE(control.opens, 1);
+        EXPECT_FALSE(window.action("mnuCOMList0")->isVisible());
+        ASSERT_NE(window.action("mnuCOMList1"), nullptr);
+        EXPECT_EQ(window.action("mnuCOMList1")->text(), QStringLiteral("COM3"));
+        EXPECT_TRUE(window.action("mnuCOMList1")->isChecked());
+        EXPECT_EQ(control.settings(), QStringLiteral("9600,N,8,1"));
+        window.sheet().dataSaved = true;
+    }
 }
 
 } // namespace

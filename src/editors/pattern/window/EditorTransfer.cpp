@@ -29,6 +29,13 @@ void EditorTransfer::startUp(std::unique_ptr<platform::SerialControl> port) {
         DefaultsFile::writeRecord1(profile_, defaultsPath(), sheet_.portRecord);
     };
     comMenu_.changed = [this] { rebuildComPortMenu(); };
+    if (QMenu* menu = window_.controls().comPortMenu)
+        QObject::connect(menu, &QMenu::aboutToShow, &window_, [this] { listPorts(); });
+}
+
+void EditorTransfer::listPorts() {
+    if (portsListed_) return;
+    portsListed_ = true;
     comMenu_.listPorts(*comm_);
     comMenu_.click(sheet_.portRecord.portMenuIndex);
     comMenu_.selectComPort(sheet_.portRecord.portMenuIndex);
@@ -77,7 +84,7 @@ TransferStyle EditorTransfer::shownBandTransfer() const {
 void EditorTransfer::downloadToRadio() {
     if (running_) return;
     setBusy(true);
-    pattern::downloadToRadio(*comm_, *this, comMenu_.portNumber(), shownBandTransfer());
+    pattern::downloadToRadio(*comm_, *this, comPortMenu().portNumber(), shownBandTransfer());
     setBusy(false);
     window_.channelGrid().returnToShownRow();
 }
@@ -101,7 +108,7 @@ void EditorTransfer::uploadFromRadio() {
         shown(read);
     };
     uploadReader_.emplace(profile_, sheet_.table, std::move(hooks), sheet_.editorState, sheet_.band);
-    pattern::uploadFromRadio(*comm_, *this, comMenu_.portNumber(), shownBandTransfer());
+    pattern::uploadFromRadio(*comm_, *this, comPortMenu().portNumber(), shownBandTransfer());
     setBusy(false);
     const LinesNotRead notRead = uploadReader_ ? uploadReader_->notRead() : LinesNotRead{};
     uploadReader_.reset();

@@ -27,13 +27,20 @@ public:
     explicit EditorTransfer(PatternEditor& window);
     ~EditorTransfer() override;
 
-    // Start-up with the port control `port` (the system's when null): the
-    // ports listed, the stored position clicked and selected, the port's
-    // settings.
+    // Start-up with the port control `port` (the system's when null).
     void startUp(std::unique_ptr<platform::SerialControl> port = nullptr);
+    // The rest of the start-up, once: the ports listed, the stored position
+    // clicked and selected, the port's settings.  The window runs it after
+    // its first paint (probing the ports takes a few milliseconds the first
+    // paint need not wait for), and the Com Port menu, a transfer or
+    // anything that asks for the menu before that runs it then.
+    void listPorts();
 
     platform::SerialControl& serialPort() { return *comm_; }
-    platform::ComPortMenu& comPortMenu() { return comMenu_; }
+    platform::ComPortMenu& comPortMenu() {
+        listPorts();
+        return comMenu_;
+    }
     bool running() const { return running_; }
 
     // The Download and the Upload, each waiting for the radio.
@@ -70,6 +77,7 @@ private:
     std::unique_ptr<platform::SerialControl> comm_;
     platform::ComPortMenu comMenu_;
     QList<QAction*> comItems_;
+    bool portsListed_ = false;
     bool running_ = false;
     bool uploadStoredRows_ = false;
     // The reader of the upload's lines, one for each upload.

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <cmath>
 #include <map>
@@ -125,8 +126,9 @@ void PatternEditor::startUp() {
     sheet_.band = 0;
     sheet_.portRecord = sheet_.table.at(0, 0);
     sheet_.portRecord.flags = 0;
-    // 10, 14. The Com Port menu, its stored position clicked and selected, and
-    // the port's settings.
+    // 10, 14. The port control; its ports are listed, its stored position
+    // clicked and selected and its settings made after the first paint, or
+    // when anything asks for them before (EditorTransfer::listPorts).
     transfer_->startUp(partsFactory_.serialPort ? partsFactory_.serialPort() : nullptr);
     // 12. Every row of every band from the band's default channel (a band
     // whose grid is built later shows its rows then).
@@ -241,6 +243,18 @@ void PatternEditor::showBandGrid() {
         if (g) g->setVisible(g == shown);
     shown->setCurrentRow(1);
     if (partsReady()) sidePanel_->showRow();
+}
+
+// ---- the first paint -----------------------------------------------------------------
+
+// The start-up's last step waits for the window's first paint: the ports are
+// probed right after it (EditorTransfer::listPorts).
+bool PatternEditor::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        QTimer::singleShot(0, this, [this] { transfer_->listPorts(); });
+    }
+    return QMainWindow::event(event);
 }
 
 // ---- closing -----------------------------------------------------------------------

@@ -121,6 +121,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // The start-up, run once by the constructor.
@@ -137,6 +138,7 @@ private:
     std::unique_ptr<SidePanelPart> sidePanel_;
     std::unique_ptr<CellEditorPart> cellEditor_;
     bool unloading_ = false;
+    bool painted_ = false; // the window was painted at least once
 };
 
 // The start-up switch's opener of an editor: creates its window (deleted when

@@ -329,7 +329,7 @@ TEST(LinesNotReadMessage, EveryLineNotStoredIsCountedWithItsReason) {
         testsupport::FakeRadio radio(kMessagePort, profile.transfer.uploadCommand);
         auto editor = std::make_unique<pattern::PatternEditor>(c.editor(), radio.windowParts());
         editor->show();
-        editor->action(QStringLiteral("mnuCOMList1"))->trigger();
+        testsupport::chooseComPort(*editor, 1);
         for (const int band : {c.shownBefore, c.shown})
             if (editor->currentBand() != band) QTest::mouseClick(editor->bandOption(band), Qt::LeftButton);
         ASSERT_EQ(editor->currentBand(), c.shown);

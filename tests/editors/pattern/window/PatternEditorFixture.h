@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTest>
 
@@ -40,6 +41,15 @@ inline void PrintTo(const QRect& r, std::ostream* os) {
 
 namespace testsupport {
 
+// Chooses item `item` of the window's Com Port menu, the menu opened first
+// as a click on its title opens it: its ports are listed by then.
+inline void chooseComPort(pattern::PatternEditor& editor, int item) {
+    Q_EMIT editor.controls().comPortMenu->aboutToShow();
+    QAction* port = editor.action(QStringLiteral("mnuCOMList%1").arg(item));
+    ASSERT_NE(port, nullptr) << "no item " << item << " in the Com Port menu";
+    port->trigger();
+}
+
 template <const pattern::EditorDefinition& (*Editor)()>
 class PatternEditorFixture : public ::testing::Test {
 protected:
@@ -50,6 +60,12 @@ protected:
         editor->show();
         editor->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+        // A user acts on the window as it shows: painted, and its start-up's
+        // last step run, which lists the ports once the first paint is done
+        // (the Com Port menu's placeholder then goes).
+        for (int i = 0; i < 20 && editor->action(QStringLiteral("mnuCOMList0"))->isVisible(); ++i)
+            QCoreApplication::processEvents();
+        ASSERT_FALSE(editor->action(QStringLiteral("mnuCOMList0"))->isVisible()) << "the window's start-up did not end";
     }
 
     // The profile the editor is built from, without a window.
