@@ -2,9 +2,10 @@
 
 #include <QApplication>
 #include <QColor>
-#include <QFile>
 #include <QHash>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QVariant>
@@ -28,21 +29,56 @@ const char* commonPictureOf(QStyle::StandardPixmap which) {
     }
 }
 
+// Whether a standard icon of `base` is made of the common style's pictures
+// alone: not where another style, an icon theme or a screen that draws with
+// more pixels than it is high may give it others.
+bool drawsCommonPictures(const QStyle* base) {
+    return base->name() == QLatin1String("fusion") && QIcon::themeName().isEmpty() && qApp->devicePixelRatio() == 1.0;
+}
+
+// One of the common style's pictures, "<name>.png", as the style's icon holds
+// it.  The reader is told it reads a PNG: Qt's own icons ask every image
+// plugin first whether it knows the file, which loads each plugin (and the
+// JPEG library) into the program before its first window shows.
+QImage commonPicture(const QString& name) {
+    QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1.png").arg(name), "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 // The icon of the one picture the style's icon draws at `pixels`: of the
 // pictures at least that big the smallest, or else the biggest.  Null where the
-// style's icon may come from elsewhere: another style, an icon theme, or a
-// screen that draws with more pixels than it is high.
+// style's icon may come from elsewhere.
 QIcon commonIconShownAt(const QStyle* base, QStyle::StandardPixmap which, int pixels) {
     const char* picture = commonPictureOf(which);
-    if (!picture || base->name() != QLatin1String("fusion") || !QIcon::themeName().isEmpty() ||
-        qApp->devicePixelRatio() != 1.0)
-        return QIcon();
+    if (!picture || !drawsCommonPictures(base)) return QIcon();
     const int size = pixels <= 16 ? 16 : pixels <= 32 ? 32 : 128;
-    const QString path =
-        QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(QLatin1String(picture)).arg(size);
-    if (!QFile::exists(path)) return QIcon();
+    const QImage image = commonPicture(QStringLiteral("%1-%2").arg(QLatin1String(picture)).arg(size));
+    if (image.size() != QSize(size, size)) return QIcon();
+    return QIcon(QPixmap::fromImage(image));
+}
+
+// The button a toolbar shows when its buttons do not fit, with the pictures
+// the common style makes its icon of, smallest first (null for any other
+// icon, and where the style's icon may come from elsewhere).  Every toolbar
+// makes it as it is built, also one that never shows it.
+QIcon commonToolbarExtensionIcon(const QStyle* base, QStyle::StandardPixmap which, bool rightToLeft) {
+    QString name;
+    if (which == QStyle::SP_ToolBarHorizontalExtensionButton)
+        name = rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-%1") : QStringLiteral("toolbar-ext-h-%1");
+    else if (which == QStyle::SP_ToolBarVerticalExtensionButton)
+        name = QStringLiteral("toolbar-ext-v-%1");
+    if (name.isEmpty() || !drawsCommonPictures(base)) return QIcon();
+    // Named by their widths, the vertical pictures standing on end.
+    static constexpr int kHorizontalWidths[] = {8, 16, 32};
+    static constexpr int kVerticalWidths[] = {5, 10, 20};
+    const bool horizontal = which == QStyle::SP_ToolBarHorizontalExtensionButton;
     QIcon icon;
-    icon.addFile(path, QSize(size, size));
+    for (const int width : horizontal ? kHorizontalWidths : kVerticalWidths) {
+        const QImage image = commonPicture(name.arg(width));
+        if (image.isNull()) return QIcon();
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 
@@ -61,6 +97,7 @@ public:
         // back arrow points the other way right to left).
         const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
         QIcon& kept = icons_[qMakePair(int(standardIcon), rightToLeft)];
+        if (kept.isNull()) kept = commonToolbarExtensionIcon(baseStyle(), standardIcon, rightToLeft);
         if (kept.isNull()) kept = QProxyStyle::standardIcon(standardIcon, option, widget);
         return kept;
     }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -48,6 +49,27 @@ TEST(ProductStyle, AToolbarIconDrawsAsTheStyleIconAtTheSizeShown) {
                           style->standardIcon(icon).pixmap(pixels, mode).toImage())
                     << icon << " " << pixels << " " << mode;
             EXPECT_EQ(platform::standardIconShownAt(style, icon, pixels).cacheKey(), shown.cacheKey());
+        }
+    }
+}
+
+TEST(ProductStyle, AToolbarExtensionButtonShowsTheBaseStyleIcon) {
+    // Made from the same pictures as the base style makes it, in the same
+    // order: it draws alike at every size, and lists the same sizes.
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    for (const QStyle::StandardPixmap icon :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            QStyleOption option;
+            option.direction = direction;
+            const QIcon shown = style->standardIcon(icon, &option);
+            const QIcon base = style->baseStyle()->standardIcon(icon, &option);
+            EXPECT_EQ(shown.availableSizes(), base.availableSizes()) << icon << " " << direction;
+            for (const int pixels : {4, 5, 8, 10, 12, 16, 20, 24, 32, 40})
+                for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+                    EXPECT_EQ(shown.pixmap(pixels, mode).toImage(), base.pixmap(pixels, mode).toImage())
+                        << icon << " " << direction << " " << pixels << " " << mode;
         }
     }
 }
