@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QHash>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QVariant>
@@ -82,6 +85,45 @@ QIcon commonToolbarExtensionIcon(const QStyle* base, QStyle::StandardPixmap whic
     return icon;
 }
 
+// The picture Qt's Fusion style draws a group box's frame with.  The style
+// loads it as a file, which asks every image plugin whether it knows the file
+// (and loads them all into the program) at the first frame drawn.
+const QString& groupBoxPicturePath() {
+    static const QString path = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+    return path;
+}
+
+// The key QPixmap::load keeps a file's pixmap under in Qt's pixmap cache: the
+// file's path, time and size and the pixmap's kind (a plain pixmap, 0), each
+// number's bytes in memory order as two hex digits, the low one first.
+QString loadedPixmapKey(const QString& path) {
+    const QFileInfo info(path);
+    QString key = QStringLiteral("qt_pixmap") + info.absoluteFilePath();
+    const auto appendHex = [&key](const auto value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (size_t i = 0; i < sizeof value; ++i) {
+            key += QLatin1Char("0123456789abcdef"[bytes[i] & 0xf]);
+            key += QLatin1Char("0123456789abcdef"[bytes[i] >> 4]);
+        }
+    };
+    appendHex(uint(info.lastModified().toSecsSinceEpoch()));
+    appendHex(quint64(info.size()));
+    appendHex(uint(0));
+    return key;
+}
+
+// Puts the group box picture, read as the PNG it is, where the style's load
+// looks first.  Were the key not Qt's, the style would load its own: the same
+// picture, only later.
+void keepGroupBoxPicture(const QString& key) {
+    QPixmap kept;
+    if (QPixmapCache::find(key, &kept)) return;
+    QImageReader reader(groupBoxPicturePath(), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage picture = reader.read();
+    if (!picture.isNull()) QPixmapCache::insert(key, QPixmap::fromImage(picture));
+}
+
 bool isCellDropDown(QStyle::ComplexControl control, const QWidget* widget) {
     return control == QStyle::CC_ComboBox && widget && widget->property(kCellDropDownProperty).toBool();
 }
@@ -100,6 +142,15 @@ public:
         if (kept.isNull()) kept = commonToolbarExtensionIcon(baseStyle(), standardIcon, rightToLeft);
         if (kept.isNull()) kept = QProxyStyle::standardIcon(standardIcon, option, widget);
         return kept;
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_FrameGroupBox && baseStyle()->name() == QLatin1String("fusion")) {
+            if (groupBoxPictureKey_.isEmpty()) groupBoxPictureKey_ = loadedPixmapKey(groupBoxPicturePath());
+            keepGroupBoxPicture(groupBoxPictureKey_);
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -141,11 +192,22 @@ public:
 private:
     mutable QHash<QPair<int, bool>, QIcon> icons_;
     mutable QHash<QPair<int, int>, QIcon> shownIcons_;
+    mutable QString groupBoxPictureKey_;
 };
 
 } // namespace
 
 void useProductStyle() { QApplication::setStyle(new SteadyIconStyle); }
+
+QIcon pngIcon(const QString& path) {
+    // A screen that draws with more pixels than it is high has QIcon look for
+    // a bigger picture beside the file as well.
+    if (qApp->devicePixelRatio() != 1.0) return QIcon(path);
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage picture = reader.read();
+    return picture.isNull() ? QIcon(path) : QIcon(QPixmap::fromImage(picture));
+}
 
 QIcon standardIconShownAt(const QStyle* style, QStyle::StandardPixmap which, int pixels) {
     if (const auto* product = dynamic_cast<const SteadyIconStyle*>(style)) return product->iconShownAt(which, pixels);

@@ -29,6 +29,11 @@ void useProductStyle();
 // program for each icon and size, as with the style's own.
 QIcon standardIconShownAt(const QStyle* style, QStyle::StandardPixmap which, int pixels);
 
+// The icon of the PNG picture at `path` (a file or a resource), as
+// QIcon(path) makes it, read without asking every image plugin first whether
+// it knows the file (which loads them all into the program).
+QIcon pngIcon(const QString& path);
+
 // A drop-down box whose property of this name is true opens its entries as a
 // list, as many rows high as its maxVisibleItems and with a scroll bar for the
 // rest, where the platform's style would open them as a menu.

@@ -4,13 +4,18 @@
 #include "platform/ProductStyle.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QIcon>
 #include <QImage>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOption>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -72,6 +77,43 @@ TEST(ProductStyle, AToolbarExtensionButtonShowsTheBaseStyleIcon) {
                         << icon << " " << direction << " " << pixels << " " << mode;
         }
     }
+}
+
+TEST(ProductStyle, APngIconDrawsAsTheIconOfItsFile) {
+    for (const QString& picture : {QStringLiteral(":/qt-project.org/styles/commonstyle/images/up-32.png"),
+                                   QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-16.png")}) {
+        const QIcon shown = platform::pngIcon(picture);
+        const QIcon own(picture);
+        EXPECT_EQ(shown.availableSizes(), own.availableSizes()) << picture.toStdString();
+        for (const int pixels : {12, 16, 24, 32, 48})
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+                EXPECT_EQ(shown.pixmap(pixels, mode).toImage(), own.pixmap(pixels, mode).toImage())
+                    << picture.toStdString() << " " << pixels << " " << mode;
+    }
+}
+
+TEST(ProductStyle, AGroupBoxFrameIsDrawnAsTheBaseStyleDrawsIt) {
+    // Drawn first by a style of Qt's own, which loads the frame's picture
+    // itself; then, the pictures forgotten, by the product style, which
+    // gives the base style the picture it read.
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    const std::unique_ptr<QStyle> own(QStyleFactory::create(style->baseStyle()->name()));
+    ASSERT_NE(own, nullptr);
+    const auto frameDrawnBy = [](QStyle* drawing) {
+        QGroupBox box;
+        box.setStyle(drawing);
+        box.resize(120, 60);
+        return box.grab().toImage();
+    };
+    QPixmapCache::clear();
+    const QImage byOwn = frameDrawnBy(own.get());
+    QPixmapCache::clear();
+    const QImage byProduct = frameDrawnBy(QApplication::style());
+    EXPECT_EQ(byProduct, byOwn);
+    // The picture the style draws it with is the file's as Qt reads it.
+    const QString picture = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+    EXPECT_EQ(QPixmap(picture).toImage(), QPixmap::fromImage(QImage(picture)).toImage());
 }
 
 } // namespace

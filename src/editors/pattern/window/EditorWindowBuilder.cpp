@@ -76,7 +76,8 @@ QIcon paintedIcon(const QString& key) {
 
 QIcon toolIcon(const QString& key, QStyle* style, int pixels) {
     // An editor's own picture, by its resource path.
-    if (key.startsWith(QLatin1Char(':'))) return QIcon(key);
+    if (key.startsWith(QLatin1Char(':')))
+        return key.endsWith(QLatin1String(".png")) ? platform::pngIcon(key) : QIcon(key);
     struct Pick {
         const char* key;
         const char* theme;
