@@ -97,12 +97,14 @@ struct ChannelSheet {
     // code the record holds, the one the row was shown with: the row's
     // following ends there and then, and a receive edit that comes after it,
     // whichever way, leaves the code the user set.  A code typed back to the
-    // record's, by whatever keys, is no change: the row follows again unless
-    // another of its transmit values ended that meanwhile.  Keys that change
-    // no code, a code only looked at and a code typed in another row end
-    // nothing.  (A transmit tone picked and a transmit frequency typed end the
-    // following by their own rules.)
-    void userEditedTxCode(qint16 code) {
+    // record's, by whatever keys, is no change: the row follows again where
+    // it did before, no other rule ended that meanwhile and, with the code
+    // typed back, its transmit side is still its receive side
+    // (`sidesAlike`: a receive edit made meanwhile did not go across).  Keys
+    // that change no code, a code only looked at and a code typed in another
+    // row end nothing.  (A transmit tone picked and a transmit frequency
+    // typed end the following by their own rules.)
+    void userEditedTxCode(qint16 code, bool sidesAlike) {
         const ChannelRecord* record = currentRecord();
         if (!record || (code != record->txCode) == txCodeSetByUser()) return;
         if (code != record->txCode) {
@@ -111,7 +113,7 @@ struct ChannelSheet {
             markEdited(kColTxCode);
         } else {
             forgetEdit(kColTxCode);
-            setTxFollows(followsApartFromTxCode_);
+            setTxFollows(followsApartFromTxCode_ && sidesAlike);
         }
     }
     bool txCodeSetByUser() const { return edited(kColTxCode); }

@@ -75,12 +75,23 @@ void PanelRow::storeTone(qint16 ChannelRecord::*tone, int index) const {
     rec->*tone = qint16(index);
 }
 
-bool PanelRow::tonesAndCodesAlike() const {
+std::optional<ChannelRecord> PanelRow::storedRow() const {
     const ChannelRecord* rec = sheet().currentRecord();
-    if (!rec) return false;
-    const std::optional<ChannelRecord> stored =
-        storeEditedRowTexts(profile(), currentBand(), currentRow(), ed_.channelGrid().shownRowTexts(gridRow()), *rec);
+    if (!rec) return std::nullopt;
+    return storeEditedRowTexts(profile(), currentBand(), currentRow(), ed_.channelGrid().shownRowTexts(gridRow()),
+                               *rec);
+}
+
+bool PanelRow::tonesAndCodesAlike() const {
+    const std::optional<ChannelRecord> stored = storedRow();
     return stored && stored->rxTone == stored->txTone && stored->rxCode == stored->txCode;
+}
+
+bool PanelRow::transmitSideIsReceiveSide(qint16 txCode) const {
+    std::optional<ChannelRecord> stored = storedRow();
+    if (!stored) return false;
+    stored->txCode = txCode;
+    return stored->txMatchesRx();
 }
 
 } // namespace pattern

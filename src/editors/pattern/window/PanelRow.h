@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 namespace platform {
 class TextBox;
 class CellGrid;
@@ -47,11 +49,17 @@ public:
     // The row's tones and its codes are the same on both sides, as storing
     // the row would take them from its cells.
     bool tonesAndCodesAlike() const;
+    // The row's transmit side, with the transmit code `txCode`, is its
+    // receive side (frequencies, tones and codes), as storing the row would
+    // take them from its cells.
+    bool transmitSideIsReceiveSide(qint16 txCode) const;
 
     // The in-place editor, so that the boxes can mirror into it.
     void attachCellEditor(platform::TextBox* editBox) { cellEditor_ = editBox; }
 
 private:
+    // The current record as storing the row would make it from its cells.
+    std::optional<ChannelRecord> storedRow() const;
     platform::CellGrid* grid() const;
     int gridRow() const;
 

@@ -107,7 +107,9 @@ void ToneCodeInterlock::onTxCodeEdited(const QString& text) {
     const BandProfile* band = row_.band();
     const ChannelRecord* record = row_.sheet().currentRecord();
     if (!band || !band->takesCodes() || !record || !row_.sheet().userChanging()) return;
-    if (isCodeText(text.trimmed())) row_.sheet().userEditedTxCode(storedCode(text, record->txCode));
+    if (!isCodeText(text.trimmed())) return;
+    const qint16 code = storedCode(text, record->txCode);
+    row_.sheet().userEditedTxCode(code, row_.transmitSideIsReceiveSide(code));
 }
 
 int ToneCodeInterlock::onRxCodeKey(int key) {

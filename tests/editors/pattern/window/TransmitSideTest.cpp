@@ -17,6 +17,7 @@
 #include <QComboBox>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -351,6 +352,8 @@ enum class Do {
     OtherRowTxCode, // the same on another row, which is then stored
     PassTxFreq,     // the Tx Frequency box clicked and left by a click into the panel
     RxCode,         // the Rx Codes box clicked, cleared, `text` typed and Return
+    RxFreq,         // the band\'s highest frequency put into the Rx Frequency box, left by Tab
+    TxFreqKeys,     // the Tx Frequency box: End, Backspace and the digit again, left by a click into the panel
     TxTone,         // another transmit tone picked in its list
     RxTone,         // another receive tone picked in its list
     Store,          // a click on another row
@@ -370,6 +373,9 @@ struct Story {
     const char* what;
     std::vector<Step> steps;
     Outcome outcome;
+    // Where it differs: in the editors where every key typed into the Tx
+    // Frequency box ends the row's following.
+    std::optional<Outcome> whereATxKeyEndsTheFollowing = std::nullopt;
 };
 
 // The steps by which a row's link could be given back, or taken away,
@@ -401,6 +407,14 @@ TYPED_TEST(TransmitSide, NoStepGivesBackOrTakesAwayTheLinkOfAnotherValue) {
         {"a row looked at after a code typed in another row: a tone picked ends its link",
          {{Do::OtherRowTxCode, "632"}, {Do::TxTone}, {Do::RxCode, "45"}},
          {0, true, false}},
+        {"a receive frequency typed while the user's code held the link off: the code typed back gives it not back",
+         {{Do::TxCode, "047"}, {Do::RxFreq}, {Do::TxCode, "000"}, {Do::RxCode, "45"}},
+         {0, false, false}},
+        {"a key in the Tx Frequency box while the user's code held the link off, the text kept: the code typed back "
+         "gives the link back where such a key does not end it",
+         {{Do::TxCode, "632"}, {Do::TxFreqKeys}, {Do::TxCode, "000"}, {Do::RxCode, "45"}},
+         {045, false, true},
+         Outcome{0, false, false}},
         {"a receive code copied across is not the user's: a tone picked after it ends the link",
          {{Do::RxCode, "45"}, {Do::TxTone}, {Do::RxCode, "54"}},
          {0, true, false}},
@@ -449,6 +463,20 @@ TYPED_TEST(TransmitSide, NoStepGivesBackOrTakesAwayTheLinkOfAnotherValue) {
                 typeCode(boxes.rxCodeBox, step.text);
                 QTest::keyClick(boxes.rxCodeBox, Qt::Key_Return);
                 break;
+            case Do::RxFreq:
+                QTest::mouseClick(boxes.rxFreqBox, Qt::LeftButton);
+                this->putAsUsers(boxes.rxFreqBox, this->freqs_[1]);
+                QTest::keyClick(boxes.rxFreqBox, Qt::Key_Tab);
+                break;
+            case Do::TxFreqKeys: {
+                QTest::mouseClick(boxes.txFreqBox, Qt::LeftButton);
+                const QString last = boxes.txFreqBox->text().right(1);
+                QTest::keyClick(boxes.txFreqBox, Qt::Key_End);
+                QTest::keyClick(boxes.txFreqBox, Qt::Key_Backspace);
+                QTest::keyClicks(boxes.txFreqBox, last);
+                QTest::mouseClick(boxes.descriptionBox, Qt::LeftButton);
+                break;
+            }
             case Do::TxTone: pickAnother(boxes.txToneList); break;
             case Do::RxTone: pickAnother(boxes.rxToneList); break;
             case Do::Store: this->goTo(this->kElsewhere, pattern::kColDescription); break;
@@ -457,9 +485,12 @@ TYPED_TEST(TransmitSide, NoStepGivesBackOrTakesAwayTheLinkOfAnotherValue) {
         }
         this->goTo(this->kElsewhere, pattern::kColDescription);
         const pattern::ChannelRecord& r = this->record(this->band_, row);
-        EXPECT_EQ(r.txCode, story.outcome.txCode);
-        EXPECT_EQ(r.txTone != pattern::ToneList::kOff, story.outcome.txToneOn) << "tone " << r.txTone;
-        EXPECT_EQ(this->follows(this->band_, row), story.outcome.follows);
+        const Outcome& outcome = this->profile().editRules.txKeyEndsFollowing
+                                     ? story.whereATxKeyEndsTheFollowing.value_or(story.outcome)
+                                     : story.outcome;
+        EXPECT_EQ(r.txCode, outcome.txCode);
+        EXPECT_EQ(r.txTone != pattern::ToneList::kOff, outcome.txToneOn) << "tone " << r.txTone;
+        EXPECT_EQ(this->follows(this->band_, row), outcome.follows);
     }
     this->editor->sheet().dataSaved = true;
 }
