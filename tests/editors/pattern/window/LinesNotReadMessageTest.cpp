@@ -14,6 +14,7 @@
 #include "editors/pattern/data/DefaultsFile.h"
 #include "editors/pattern/window/FakeRadio.h"
 #include "editors/pattern/window/PatternEditor.h"
+#include "editors/pattern/window/PatternEditorFixture.h"
 #include "editors/worv3844/Worv3844Editor.h"
 #include "support/FakeServices.h"
 #include "support/FileBytes.h"
