@@ -39,14 +39,20 @@ bool drawsCommonPictures(const QStyle* base) {
     return base->name() == QLatin1String("fusion") && QIcon::themeName().isEmpty() && qApp->devicePixelRatio() == 1.0;
 }
 
-// One of the common style's pictures, "<name>.png", as the style's icon holds
-// it.  The reader is told it reads a PNG: Qt's own icons ask every image
-// plugin first whether it knows the file, which loads each plugin (and the
-// JPEG library) into the program before its first window shows.
-QImage commonPicture(const QString& name) {
-    QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1.png").arg(name), "png");
+// The PNG picture at `path` (a file or a resource), null where there is none.
+// The reader is told it reads a PNG: Qt's own loading asks every image plugin
+// first whether it knows the file, which loads each plugin (and the JPEG
+// library) into the program before its first window shows.
+QImage readPng(const QString& path) {
+    QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
+}
+
+// One of the common style's pictures, "<name>.png", as the style's icon holds
+// it.
+QImage commonPicture(const QString& name) {
+    return readPng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1.png").arg(name));
 }
 
 // The icon of the one picture the style's icon draws at `pixels`: of the
@@ -118,9 +124,7 @@ QString loadedPixmapKey(const QString& path) {
 void keepGroupBoxPicture(const QString& key) {
     QPixmap kept;
     if (QPixmapCache::find(key, &kept)) return;
-    QImageReader reader(groupBoxPicturePath(), "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage picture = reader.read();
+    const QImage picture = readPng(groupBoxPicturePath());
     if (!picture.isNull()) QPixmapCache::insert(key, QPixmap::fromImage(picture));
 }
 
@@ -203,9 +207,7 @@ QIcon pngIcon(const QString& path) {
     // A screen that draws with more pixels than it is high has QIcon look for
     // a bigger picture beside the file as well.
     if (qApp->devicePixelRatio() != 1.0) return QIcon(path);
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage picture = reader.read();
+    const QImage picture = readPng(path);
     return picture.isNull() ? QIcon(path) : QIcon(QPixmap::fromImage(picture));
 }
 
