@@ -18,13 +18,15 @@ void FieldText::assign(QByteArrayView text) {
 
 QByteArray FieldText::bytes() const { return QByteArray(chars_.data(), kSize); }
 
-QByteArray FieldText::trimmed() const {
+QByteArrayView FieldText::trimmedView() const {
     int first = 0;
     int last = kSize;
     while (first < last && chars_[first] == ' ') ++first;
     while (last > first && chars_[last - 1] == ' ') --last;
-    return QByteArray(chars_.data() + first, last - first);
+    return QByteArrayView(chars_.data() + first, last - first);
 }
+
+QByteArray FieldText::trimmed() const { return trimmedView().toByteArray(); }
 
 QByteArray FieldText::left(int count) const { return QByteArray(chars_.data(), std::clamp(count, 0, kSize)); }
 

@@ -22,9 +22,11 @@ public:
     explicit FieldText(QByteArrayView text); // first ten characters, space-padded
 
     void assign(QByteArrayView text);
-    QByteArray bytes() const;         // all ten characters, trailing spaces included
-    QByteArray trimmed() const;       // leading and trailing spaces removed
-    QByteArray left(int count) const; // the first `count` characters
+    QByteArray bytes() const;   // all ten characters, trailing spaces included
+    QByteArray trimmed() const; // leading and trailing spaces removed
+    QByteArrayView view() const { return QByteArrayView(chars_.data(), kSize); } // all ten characters
+    QByteArrayView trimmedView() const; // the same characters as trimmed(), in place
+    QByteArray left(int count) const;   // the first `count` characters
     const char* data() const { return chars_.data(); }
 
     friend bool operator==(const FieldText&, const FieldText&) = default;

@@ -60,15 +60,6 @@ QByteArrayView leftOf(QByteArrayView text, qsizetype count) {
     return text.first(std::clamp<qsizetype>(count, 0, text.size()));
 }
 
-// `text` without the blanks around it (no other character).
-QByteArrayView withoutBlanks(QByteArrayView text) {
-    while (!text.isEmpty() && text.front() == ' ') text = text.sliced(1);
-    while (!text.isEmpty() && text.back() == ' ') text.chop(1);
-    return text;
-}
-
-QByteArrayView fieldView(const FieldText& field) { return QByteArrayView(field.data(), FieldText::kSize); }
-
 const QString& blanks(int count) {
     static const QString two(2, QLatin1Char(' ')), six(6, QLatin1Char(' ')), ten(10, QLatin1Char(' '));
     return count == 2 ? two : count == 6 ? six : ten;
@@ -128,10 +119,9 @@ bool isToneOrCodeColumn(int col) {
 bool bandUsesColumn(const BandProfile& band, int col) { return band.carriesTones || !isToneOrCodeColumn(col); }
 
 QString freqCellText(const BandProfile& band, const FieldText& freq) {
-    const QByteArrayView field = fieldView(freq);
-    if (band.cellForm == FreqCellForm::Trimmed) return cellText(field.first(8).trimmed());
-    if (band.freqDigits == 8 || band.cellForm == FreqCellForm::Plain8) return cellText(field.first(8), 1);
-    return cellText(leftOf(withoutBlanks(field), band.freqDigits), 2);
+    if (band.cellForm == FreqCellForm::Trimmed) return cellText(freq.view().first(8).trimmed());
+    if (band.freqDigits == 8 || band.cellForm == FreqCellForm::Plain8) return cellText(freq.view().first(8), 1);
+    return cellText(leftOf(freq.trimmedView(), band.freqDigits), 2);
 }
 
 QString freqBoxText(const BandProfile& band, const FieldText& freq) {
@@ -149,7 +139,7 @@ RowTexts rowTexts(const EditorProfile& profile, int band, int row, const Channel
         markCell(profile.isAlwaysMarked(band, row) ? 1 : mark),
         guard ? label : label + QLatin1Char(' '),
         scanCell(rec.scanBits),
-        cellText(leftOf(withoutBlanks(fieldView(rec.description)), 9)),
+        cellText(leftOf(rec.description.trimmedView(), 9)),
         modeCell(rec.mode),
         freqCellText(b, rec.rxFreq),
         profile.rowTakesRxTone(band, row) ? toneCell(rec.rxTone) : QString(),
